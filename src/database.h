@@ -1,0 +1,121 @@
+#ifndef TONVEXA_DATABASE_H
+#define TONVEXA_DATABASE_H
+
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QPixmap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+
+class QSqlQuery;
+
+// The main program's SQLite store: the settings rows (`config`) and the history of finished
+// outputs (`convert_history`). Writers are serialised by one non-recursive mutex; every signal is
+// emitted after the mutex is released, so slots may call back into the database.
+class Database : public QObject
+{
+    Q_OBJECT
+public:
+    // The tool that made an output; stored in `convert_type` by its key name.
+    enum ConvertType {
+        Convert = 0,
+        Trim = 1,
+        Merge = 2,
+        ToGif = 3,
+        ImageConverter = 4,
+        Compressor = 5,
+        Enhancer = 6,
+    };
+    Q_ENUM(ConvertType)
+
+    // One finished output file.
+    struct ConvertHistoryItem
+    {
+        int id = 0;                 // row id; 0 until stored
+        QString date;               // "yyyy-MM-dd"
+        QString src_path;
+        QString dest_path;
+        ConvertType convertType = Convert;
+        QString resolution;
+        qint64 duration = 0;        // whole seconds
+        QPixmap thumbnail;
+    };
+
+    // Connection user name and password. The SQLite driver ignores both; they are read from the
+    // user's settings file (group "database") with these defaults.
+    static QString connectionUserName();
+    static QString connectionPassword();
+
+    // Current schema version, kept in the `config` row "dbversion".
+    static constexpr int kSchemaVersion = 2;
+
+    // The process-wide database over StoragePath::defaultDBPathName(); opened on the first call.
+    static Database *instance();
+
+    // Opens (creating or migrating) the database file at `path` on the named connection.
+    // The process-wide object uses the default connection; other objects (tests) pass their own.
+    explicit Database(const QString &path,
+                      const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection),
+                      QObject *parent = nullptr);
+    ~Database() override;
+
+    bool isOpen() const;
+    QString filePath() const;
+    QString connectionName() const;
+
+    // Prepares and runs one statement under the mutex.
+    bool exec(const QString &sql);
+    // The two steps every operation uses, each logging its failure.
+    bool prepare(QSqlQuery &query, const QString &sql);
+    bool exec(QSqlQuery &query);
+
+    // Settings rows.
+    void upsertConfig(const QString &key, const QString &value);
+    QString configValue(const QString &key);
+    bool hasConfig(const QString &key);
+    int getDbVersion();
+
+    // History rows.
+    QVector<ConvertHistoryItem> getConvertHistoryItems(ConvertType type);   // newest first
+    // Stores a new row and announces the stored copy; false (and no signal) when nothing was stored.
+    bool addConvertHistoryItem(const ConvertHistoryItem &item);
+    void deleteConvertHistoryItem(int id);
+    void updateConvertHistoryItemDestPath(int id, const QString &destPath);
+    void clearConvertHistoryItems(ConvertType type);
+    // Items with only `id` and `dest_path` filled.
+    QVector<ConvertHistoryItem> getAllConvertHistoryItemPaths();
+
+    bool transaction();
+    bool commit();
+
+    // Key name of a tool ("Enhancer"); -1 from typeFromName for a text that is no key name.
+    static QString typeName(ConvertType type);
+    static int typeFromName(const QString &name);
+
+signals:
+    void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
+    void sConvertHistoryItemDeleted(int fileId);
+    void sConvertHistoryItemCleared(Database::ConvertType convertType);
+
+public slots:
+    // Removes the rows whose output file no longer exists; runs every 1000 ms.
+    void onCleanDeletedFilesTimeout();
+
+private:
+    void init(const QString &path);
+    void migrate(bool fileExisted);
+    QSqlQuery newQuery() const;
+
+    QSqlDatabase m_db;
+    QMutex m_mutex;
+    QTimer m_cleanTimer;
+    QString m_connectionName;
+    QString m_path;
+};
+
+Q_DECLARE_METATYPE(Database::ConvertHistoryItem)
+
+#endif // TONVEXA_DATABASE_H
