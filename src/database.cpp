@@ -1,0 +1,367 @@
+#include "database.h"
+
+#include "storage_path.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const char *const CREATE_CONFIG =
+    "CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+    "param  TEXT NOT NULL, value  TEXT NOT NULL)";
+const char *const CREATE_CONVERT_HISTORY =
+    "CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+    "date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_1 = "ALTER TABLE convert_history ADD COLUMN convert_type TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_2 = "ALTER TABLE convert_history ADD COLUMN resolution TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_3 = "ALTER TABLE convert_history ADD COLUMN duration TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_4 = "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;";
+
+const char *const kDbVersionKey = "dbversion";
+const char *const kDefaultUserName = "mqyc6";
+const char *const kDefaultPassword = "qmwt5837";
+
+// Text columns are NOT NULL: a null QString would bind as SQL NULL, so it goes in as "".
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+QByteArray pngBytes(const QPixmap &pixmap)
+{
+    QByteArray bytes;
+    if (pixmap.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString userSetting(const char *key, const char *defaultValue)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QCoreApplication::applicationName(), QStringLiteral("settings"));
+    return settings.value(QStringLiteral("database/") + QLatin1String(key), QString::fromLatin1(defaultValue))
+        .toString();
+}
+
+} // namespace
+
+QString Database::connectionUserName()
+{
+    return userSetting("user_name", kDefaultUserName);
+}
+
+QString Database::connectionPassword()
+{
+    return userSetting("password", kDefaultPassword);
+}
+
+Database *Database::instance()
+{
+    static Database *const db = new Database(StoragePath::defaultDBPathName());
+    return db;
+}
+
+Database::Database(const QString &path, const QString &connectionName, QObject *parent)
+    : QObject(parent), m_connectionName(connectionName), m_path(path)
+{
+    qRegisterMetaType<Database::ConvertHistoryItem>();
+    qRegisterMetaType<Database::ConvertType>();
+    StoragePath::instance();
+    init(path);
+    m_cleanTimer.setInterval(1000);
+    connect(&m_cleanTimer, &QTimer::timeout, this, &Database::onCleanDeletedFilesTimeout);
+    m_cleanTimer.start();
+}
+
+Database::~Database()
+{
+    m_cleanTimer.stop();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Database::isOpen() const
+{
+    return m_db.isOpen();
+}
+
+QString Database::filePath() const
+{
+    return m_path;
+}
+
+QString Database::connectionName() const
+{
+    return m_connectionName;
+}
+
+void Database::init(const QString &path)
+{
+    const bool fileExisted = QFile::exists(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().exists(folder))
+        QDir().mkpath(folder);
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    m_db.setUserName(connectionUserName());
+    m_db.setPassword(connectionPassword());
+    if (!m_db.open())
+        qDebug() << "Open DataBase Failed:" << path << m_db.lastError().text();
+
+    // Every write is on disk once its statement returns (SQLite's default, stated here).
+    if (m_db.isOpen())
+        exec(QStringLiteral("PRAGMA synchronous = FULL"));
+
+    exec(QString::fromLatin1(CREATE_CONFIG));
+    exec(QString::fromLatin1(CREATE_CONVERT_HISTORY));
+    migrate(fileExisted);
+}
+
+void Database::migrate(bool fileExisted)
+{
+    const char *const patches[] = {CREATE_CONVERT_HISTORY_PATCH_2_1, CREATE_CONVERT_HISTORY_PATCH_2_2,
+                                   CREATE_CONVERT_HISTORY_PATCH_2_3, CREATE_CONVERT_HISTORY_PATCH_2_4};
+    const QString version = QString::number(kSchemaVersion);
+    if (fileExisted && getDbVersion() >= kSchemaVersion)
+        return;
+
+    // The columns and the version number land together or not at all. A patch whose column
+    // exists already fails alone (logged) and the next one runs.
+    const bool inTransaction = m_db.isOpen() && transaction();
+    if (!fileExisted)
+        upsertConfig(QString::fromLatin1(kDbVersionKey), version);
+    for (const char *patch : patches)
+        exec(QString::fromLatin1(patch));
+    if (fileExisted)
+        upsertConfig(QString::fromLatin1(kDbVersionKey), version);
+    if (inTransaction && !commit())
+        qDebug() << "Database::migrate commit failed:" << m_db.lastError().text();
+}
+
+QSqlQuery Database::newQuery() const
+{
+    return QSqlQuery(m_db);
+}
+
+bool Database::exec(const QString &sql)
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlQuery query = newQuery();
+    return prepare(query, sql) && exec(query);
+}
+
+bool Database::prepare(QSqlQuery &query, const QString &sql)
+{
+    const bool ok = query.prepare(sql);
+    if (!ok)
+        qDebug().noquote() << QStringLiteral("Database::prepare failed: ") + sql + QStringLiteral("LastError:")
+                                  + query.lastError().text();
+    return ok;
+}
+
+bool Database::exec(QSqlQuery &query)
+{
+    const bool ok = query.exec();
+    if (!ok)
+        qDebug().noquote() << QStringLiteral("Database::exec sql Error: ") + query.lastQuery()
+                                  + QStringLiteral("lastError:") + query.lastError().text();
+    return ok;
+}
+
+void Database::upsertConfig(const QString &key, const QString &value)
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlQuery query = newQuery();
+    const QString sql = hasConfig(key) ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
+                                       : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
+    if (!prepare(query, sql))
+        return;
+    query.bindValue(QStringLiteral(":key"), textValue(key));
+    query.bindValue(QStringLiteral(":value"), textValue(value));
+    exec(query);
+}
+
+QString Database::configValue(const QString &key)
+{
+    QSqlQuery query = newQuery();
+    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
+        return QString();
+    query.bindValue(QStringLiteral(":key"), textValue(key));
+    if (!exec(query) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+bool Database::hasConfig(const QString &key)
+{
+    QSqlQuery query = newQuery();
+    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
+        return false;
+    query.bindValue(QStringLiteral(":key"), textValue(key));
+    return exec(query) && query.next();
+}
+
+int Database::getDbVersion()
+{
+    return configValue(QString::fromLatin1(kDbVersionKey)).toInt();
+}
+
+QString Database::typeName(ConvertType type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<ConvertType>().valueToKey(type));
+}
+
+int Database::typeFromName(const QString &name)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<ConvertType>().keyToValue(name.toLatin1().constData(), &ok);
+    return ok ? value : -1;
+}
+
+QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertType type)
+{
+    QVector<ConvertHistoryItem> items;
+    QSqlQuery query = newQuery();
+    if (!prepare(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
+                                       "ORDER BY id DESC")))
+        return items;
+    query.bindValue(QStringLiteral(":convert_type"), typeName(type));
+    if (!exec(query))
+        return items;
+    while (query.next()) {
+        ConvertHistoryItem item;
+        item.id = query.value(QStringLiteral("id")).toInt();
+        item.date = query.value(QStringLiteral("date")).toString();
+        item.src_path = query.value(QStringLiteral("src_path")).toString();
+        item.dest_path = query.value(QStringLiteral("dest_path")).toString();
+        item.convertType = static_cast<ConvertType>(typeFromName(query.value(QStringLiteral("convert_type")).toString()));
+        item.resolution = query.value(QStringLiteral("resolution")).toString();
+        item.duration = query.value(QStringLiteral("duration")).toLongLong();
+        const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
+        if (!thumbnail.isEmpty())
+            item.thumbnail.loadFromData(thumbnail);
+        items.append(item);
+    }
+    return items;
+}
+
+bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
+{
+    ConvertHistoryItem stored = item;
+    bool ok = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        QSqlQuery query = newQuery();
+        if (prepare(query, QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, convert_type, "
+                                          "resolution, duration, thumbnail) VALUES (:date, :src_path, :dest_path, "
+                                          ":convert_type, :resolution, :duration, :thumbnail)"))) {
+            query.bindValue(QStringLiteral(":date"), textValue(item.date));
+            query.bindValue(QStringLiteral(":src_path"), textValue(item.src_path));
+            query.bindValue(QStringLiteral(":dest_path"), textValue(item.dest_path));
+            query.bindValue(QStringLiteral(":convert_type"), typeName(item.convertType));
+            query.bindValue(QStringLiteral(":resolution"), textValue(item.resolution));
+            query.bindValue(QStringLiteral(":duration"), QVariant(static_cast<qlonglong>(item.duration)));
+            query.bindValue(QStringLiteral(":thumbnail"), pngBytes(item.thumbnail));
+            ok = exec(query);
+            if (ok)
+                stored.id = query.lastInsertId().toInt();
+        }
+    }
+    if (!ok) {
+        qWarning().noquote() << "[db] history row not stored:" << item.dest_path;
+        return false;
+    }
+    emit sConvertHistoryItemAdded(stored);
+    return true;
+}
+
+void Database::deleteConvertHistoryItem(int id)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        QSqlQuery query = newQuery();
+        if (prepare(query, QStringLiteral("Delete from convert_history WHERE id = :id"))) {
+            query.bindValue(QStringLiteral(":id"), id);
+            exec(query);
+        }
+    }
+    emit sConvertHistoryItemDeleted(id);
+}
+
+void Database::updateConvertHistoryItemDestPath(int id, const QString &destPath)
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlQuery query = newQuery();
+    if (!prepare(query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id")))
+        return;
+    query.bindValue(QStringLiteral(":dest_path"), textValue(destPath));
+    query.bindValue(QStringLiteral(":id"), id);
+    exec(query);
+}
+
+void Database::clearConvertHistoryItems(ConvertType type)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        QSqlQuery query = newQuery();
+        if (prepare(query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"))) {
+            query.bindValue(QStringLiteral(":convert_type"), typeName(type));
+            exec(query);
+        }
+    }
+    emit sConvertHistoryItemCleared(type);
+}
+
+QVector<Database::ConvertHistoryItem> Database::getAllConvertHistoryItemPaths()
+{
+    QVector<ConvertHistoryItem> items;
+    QSqlQuery query = newQuery();
+    if (!prepare(query, QStringLiteral("SELECT id, dest_path FROM convert_history")) || !exec(query))
+        return items;
+    while (query.next()) {
+        ConvertHistoryItem item;
+        item.id = query.value(0).toInt();
+        item.dest_path = query.value(1).toString();
+        items.append(item);
+    }
+    return items;
+}
+
+bool Database::transaction()
+{
+    return m_db.transaction();
+}
+
+bool Database::commit()
+{
+    return m_db.commit();
+}
+
+void Database::onCleanDeletedFilesTimeout()
+{
+    if (!m_db.isOpen())
+        return;
+    const QVector<ConvertHistoryItem> items = getAllConvertHistoryItemPaths();
+    for (const ConvertHistoryItem &item : items) {
+        if (QFile::exists(item.dest_path))
+            continue;
+        deleteConvertHistoryItem(item.id);
+        qDebug() << "File not exist. Auto delete record: file id" << item.id << item.dest_path;
+    }
+}
