@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders the widget kit's pictures from the SVGs beside this script into resources/image/.
+set -euo pipefail
+cd "$(dirname "$0")"
+out=..
+rsvg-convert -o $out/app_logo@2x.png logo.svg
+rsvg-convert -o $out/logo@2x.png logo.svg
+for n in close nav_close main_window_shadow; do rsvg-convert -o $out/$n.png $n.svg; done
+for n in dialog_close msg_success_icon msg_failed_icon home home.hover; do rsvg-convert -o "$out/$n@2x.png" $n.svg; done

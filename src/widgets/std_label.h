@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// Label that reports every mouse release as a click.
+class StdLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StdLabel(QWidget *parent = nullptr);
+
+signals:
+    void sClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
