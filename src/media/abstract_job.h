@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+
+class PostJobAction;
+
+// One run of an external tool as a child process, with its state, progress, log text and two owned
+// follow-up actions (one after success, one after a failed or stopped run).
+//
+// Jobs normally live on the GUI thread and are owned by JobManager. The job id comes from one
+// process-wide counter (from 0, taken atomically, also by jobs made on worker threads); the state
+// is stored atomically so another thread may read it or mark the job waiting.
+class AbstractJob : public QProcess
+{
+    Q_OBJECT
+public:
+    enum JobState { New = 0, Waiting = 1, Running = 2, Finished = 3, Failed = 4, Stopped = 5 };
+    Q_ENUM(JobState)
+
+    // appendToLog() stops adding once the log holds this many characters.
+    static constexpr int MaxLogLength = 100 * 1024 * 1024;
+
+    // `name` becomes the objectName (callers later store the temporary output path there).
+    explicit AbstractJob(const QString &name);
+    ~AbstractJob() override;
+
+    // Marks the job waiting: the queue's next scheduling pass may start it.
+    void waitToStart();
+    // Stores the state; emits jobStateChanged only when it differs from the stored one.
+    void setJobState(JobState state);
+    JobState getJobState() const;
+    int getJobId() const { return m_jobId; }
+
+    QString log() const { return m_log; }
+    void appendToLog(const QString &text);
+    // The run timer, restarted by start().
+    QElapsedTimer time() const { return m_timer; }
+
+    // The job takes ownership; the action held before is deleted (unless it is the same one);
+    // null clears. Both are deleted, without running, with the job.
+    void setPostJobAction(PostJobAction *action);
+    void setPostJobFailedAction(PostJobAction *action);
+    PostJobAction *postJobAction() const { return m_postJobAction; }
+    PostJobAction *postJobFailedAction() const { return m_postJobFailedAction; }
+
+    // Sets a mark that nothing reads.
+    void processSetHighPriorityClass() { m_highPriority = true; }
+    bool isHighPriorityClass() const { return m_highPriority; }
+
+    // The absolute path of "nice", looked up once on the search path (empty when missing).
+    static QString niceProgram();
+
+public slots:
+    // State Running, run timer restarted, progress 0. Subclasses start their process around it.
+    virtual void start();
+    // Closes the input, terminates and kills the process, then state Stopped; no waiting.
+    virtual void stop();
+    // The ending step: success (post-job action, "Completed successfully in %1", progress 100,
+    // Finished), stopped (failure action, "Stopped by user at %1") or failed (failure action,
+    // "Failed with exit code %1", Failed).
+    virtual void onFinished(int exitCode, QProcess::ExitStatus exitStatus = QProcess::NormalExit);
+    virtual void onReadyRead();
+    virtual void onStarted();
+    // A program that cannot start ends the run as failed ("Failed to start" in the log), so it
+    // does not hold a queue slot for ever.
+    virtual void onErrorOccurred(QProcess::ProcessError error);
+
+signals:
+    void jobStateChanged(int jobId, AbstractJob::JobState state);
+    void progressUpdated(double percent);
+
+protected:
+    // Starts `program` under "nice" "-n" "3" with `arguments` (read-write). An empty program
+    // (not found) fails the run like a program that cannot start.
+    void startNiced(const QString &program, const QStringList &arguments);
+    // Ends the current run as failed to start, from the event loop (as QProcess reports it).
+    void failToStart(const QString &reason);
+    // Deletes the file named by objectName when the name holds ".pending" and the file exists.
+    void removePendingOutput();
+    // The run time as "hh:mm:ss" (empty from 24 hours on).
+    QString elapsedText() const;
+
+private:
+    void endFailedStart(int run, const QString &reason);
+
+    QElapsedTimer m_timer;
+    QString m_log;
+    PostJobAction *m_postJobAction = nullptr;
+    PostJobAction *m_postJobFailedAction = nullptr;
+    QAtomicInt m_state{New};
+    const int m_jobId;
+    bool m_highPriority = false;
+    int m_run = 0;  // counts start() calls, so a late start failure cannot end a newer run
+};
+
+Q_DECLARE_METATYPE(AbstractJob::JobState)

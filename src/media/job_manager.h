@@ -1,0 +1,56 @@
+#pragma once
+
+#include "media/abstract_job.h"
+
+#include <QList>
+#include <QObject>
+
+// The process-wide queue that owns every queued job, starts waiting jobs in the order they were
+// added with at most three running, re-publishes each job's state and progress under its id and
+// deletes the ".pending" output of jobs that fail or are stopped. Lives on the GUI thread;
+// startNewJob() may be called from any thread.
+//
+// Calling order of a tool row: create the job; addJob; remember getJobId(); set objectName to
+// the temporary output path, the arguments and both actions; waitToStart(); startNewJob().
+class JobManager : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxRunningJobs = 3;
+    static constexpr int SchedulingDelayMs = 1000;
+
+    static JobManager *instance();
+
+    // Tests make their own queue; the program uses instance().
+    explicit JobManager(QObject *parent = nullptr);
+    // Deletes the jobs still listed.
+    ~JobManager() override;
+
+    // Takes ownership, relays the job's signals, appends it and requests a pass.
+    void addJob(AbstractJob *job);
+    // The first listed job with that id, or null.
+    AbstractJob *getJob(int jobId) const;
+    QList<AbstractJob *> jobs() const { return m_jobs; }
+    // True while any listed job is waiting or running.
+    bool hasIncomplete() const;
+    // Stops every listed job with that id; it stays listed.
+    void stopJob(int jobId);
+    // Drops the success action, stops the job, unlists it and deletes it from the event loop.
+    void removeAndDeleteJob(int jobId);
+    // At quit: reports every waiting or running job as stopped, then deletes every job.
+    void cleanup();
+
+public slots:
+    // Requests a scheduling pass in 1000 ms; every request makes its own pass.
+    void startNewJob();
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+
+signals:
+    void jobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void jobProgressUpdated(int jobId, double percent);
+
+private:
+    void schedulingPass();
+
+    QList<AbstractJob *> m_jobs;
+};
