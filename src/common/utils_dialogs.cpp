@@ -1,0 +1,36 @@
+// The utility functions that need widgets.
+#include "common/utils.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+bool warn_if_not_writable(const QString &path, QWidget *parent, const QString &title)
+{
+    if (path.isEmpty() || path.contains(QLatin1String("://")))
+        return false;
+
+    const QFileInfo info(path);
+    const QFileInfo tested = info.isDir() ? info : QFileInfo(info.absolutePath());
+    if (tested.isWritable())
+        return false;
+
+    QMessageBox::warning(parent, title,
+                         QObject::tr("Unable to write file %1\nPerhaps you do not have permission.\n"
+                                     "Try again with a different folder.")
+                             .arg(info.fileName()),
+                         QMessageBox::Ok);
+    return true;
+}
+
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                             const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter,
+                                         QFileDialog::Options());
+}

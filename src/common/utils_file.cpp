@@ -1,0 +1,106 @@
+#include "common/utils.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString file_seperator()
+{
+    return QStringLiteral("/");
+}
+
+QString file_dir(const QString &path)
+{
+    return QFileInfo(path).path();
+}
+
+bool file_exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+QString check_and_makedir(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkpath(path);
+    return path;
+}
+
+QString generate_not_duplication_filename(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    QString base = info.baseName();
+    if (base.isEmpty())
+        base = QStringLiteral("unknown");
+    const QString suffix = info.completeSuffix();
+
+    QString candidate = folder + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = folder + QLatin1Char('/') + base + QStringLiteral("(%1).").arg(n) + suffix;
+    return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+}
+
+bool is_directory_empty(const QString &path)
+{
+    const QDir dir(path);
+    if (!dir.exists()) {
+        qWarning().noquote() << QStringLiteral("Directory does not exist: ") + path;
+        return true;
+    }
+    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+}
+
+bool find_file_for_delete(const QString &folder, const QString &suffix, const QDateTime &now)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+
+    const QDateTime limit = now.addDays(-90);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() == QLatin1String(".") || entry.fileName() == QLatin1String(".."))
+            continue;
+        if (entry.isDir()) {
+            find_file_for_delete(entry.absoluteFilePath(), QString(), now);
+            continue;
+        }
+        if (!entry.suffix().isEmpty() && entry.suffix() != suffix)
+            continue;
+        const QDateTime born = entry.birthTime();
+        if (!born.isValid() || limit.secsTo(born) >= 0)
+            continue;
+        qDebug() << "Delete file:" << entry.size() << entry.fileName() << entry.absolutePath();
+        dir.remove(entry.fileName());
+    }
+    return true;
+}
+
+QUrl local_file_url(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+void open_file_folder(const QString &path)
+{
+    QDesktopServices::openUrl(local_file_url(path));
+}
+
+bool open_file(const QString &path)
+{
+    return QDesktopServices::openUrl(local_file_url(path));
+}
+
+void open_file_folder_and_select_file(const QString &path)
+{
+    open_file_folder(file_dir(QFileInfo(path).absoluteFilePath()));
+}
+
+void open_url(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
