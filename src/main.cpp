@@ -1,10 +1,107 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QFile>
+#include <QFont>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "global_application.h"
+#include "main_window/main_window.h"
+#include "platform/qcef_config.h"
+#include "platform/qcef_context.h"
+
+namespace {
+const char kBuiltinScheme[] = "CefView";
+}
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    // High-DPI set-up and what the browser engine needs before any application object exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
+
+    GlobalApplication app(argc, argv);
+
+    // Another instance is open: it has been asked to come to the front.
+    if (app.isOpen())
+        return -1;
+
+    QCoreApplication::setApplicationName(QStringLiteral("Tonvexa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption minimumSizeOption(QStringLiteral("s"));
+    const QCommandLineOption oldVersionOption(QStringLiteral("t"));
+    parser.addOption(minimumSizeOption);
+    parser.addOption(oldVersionOption);
+    parser.addOption(QCommandLineOption(QStringLiteral("ignore-gpu-blacklist")));
+    parser.addOption(QCommandLineOption(QStringLiteral("disable-gpu-rasterization")));
+    parser.process(app);
+    if (parser.isSet(oldVersionOption))
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    qDebug().noquote() << "[main]" << QCoreApplication::applicationName()
+                       << QCoreApplication::applicationVersion();
+
+    // Start-up services: old log files are deleted here.
+
+    QFile styleSheet(QStringLiteral(":/qss/default.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+        styleSheet.close();
+    } else {
+        qDebug() << "load app style sheet failed";
+    }
+
+    // Start-up services: the font resources are registered here.
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+
+    // Start-up services: the hidden data folder is created here.
+
+    QCefConfig config;
+    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                                       "(KHTML, like Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QString::fromLatin1(kBuiltinScheme));
+    config.setRemoteDebuggingPort(9000);
+    config.setWindowlessRenderingEnabled(true);
+    config.setSandboxDisabled(true);
+    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
+    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
+    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                        + QStringLiteral("/Cache"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
+                                         QStringLiteral("no-user-gesture-required"));
+
+    QCefContext cefContext(&app, argc, argv, &config);
+
+    MainWindow *window = MainWindow::instance();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (parser.isSet(minimumSizeOption)) {
+        window->setMinimumWidth(1280);
+        window->setMinimumHeight(800);
+    }
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+
+    QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
+
+    // Start-up services: analytics, the first-start record and the remembered language come here.
+
     return app.exec();
 }
