@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QProcess;
+
+// Runs ffprobe on one file and reads its JSON report. One probe per use, on the thread that made it.
+class FFProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct MetaInformation
+    {
+        double duration = 0.0;
+        double start = 0.0;
+        qint64 size = 0;  // bytes; 64 bits so that files of 2 GiB and more keep their size
+        int bitRate = 0;
+        void clear() { *this = MetaInformation(); }
+    };
+
+    struct AudioInformation
+    {
+        bool hasAudio = false;
+        int sampleRate = 0;
+        int bitRate = 0;
+        int channels = 2;
+        QString codec;
+        void clear() { *this = AudioInformation(); }
+    };
+
+    struct VideoInformation
+    {
+        bool hasVideo = false;
+        int streamIndex = 0;
+        int width = 0;
+        int height = 0;
+        int bitRate = 0;
+        double frameRate = 0.0;
+        QString codec;
+        QString codecLongName;
+        void clear() { *this = VideoInformation(); }
+    };
+
+    struct MediaInfo
+    {
+        MetaInformation meta;
+        AudioInformation audio;
+        VideoInformation video;
+        void clear()
+        {
+            meta.clear();
+            audio.clear();
+            video.clear();
+        }
+    };
+
+    explicit FFProbe(QObject *parent = nullptr);
+    ~FFProbe() override;
+
+    bool start(const QString &file);
+    bool start(const char *file);
+    bool wait(int ms);
+    bool run(const QString &file, int ms);
+    bool error() const;
+    void stop();
+    static bool available();
+
+    MediaInfo getMediaInfo() const;
+    double mediaDuration() const;
+    int mediaBitRate() const;
+    bool hasAudio() const;
+    int audioSampleRate() const;
+    int audioBitRate() const;
+    int audioChannels() const;
+    QString audioCodec() const;
+    bool hasVideo() const;
+    int videoStreamIndex() const;
+    int videoWidth() const;
+    int videoHeight() const;
+    int videoBitRate() const;
+    double videoFrameRate() const;
+    QString videoCodec() const;
+    bool isValidMedia() const;
+
+    // Fills `info` from an ffprobe JSON report; exposed for the parser's own tests.
+    static void parseReport(const QString &text, MediaInfo *info);
+
+signals:
+    void process_finished();
+
+private slots:
+    void m_proc_started();
+    void m_proc_finished(int exitCode);
+
+private:
+    struct Private
+    {
+        MediaInfo info;
+        bool validMedia = true;
+        int exitCode = 0;
+        void clear()
+        {
+            info.clear();
+            validMedia = true;
+            exitCode = 0;
+        }
+    };
+    std::unique_ptr<Private> d;
+    std::unique_ptr<QProcess> m_proc;
+};
+
+Q_DECLARE_METATYPE(FFProbe::MediaInfo)
