@@ -74,8 +74,8 @@ signals:
 
 protected:
     // Starts `program` under "nice" "-n" "3" with `arguments` (read-write). An empty program
-    // (not found) fails the run like a program that cannot start.
-    void startNiced(const QString &program, const QStringList &arguments);
+    // (`name` not found) fails the run like a program that cannot start.
+    void startNiced(const QString &program, const QStringList &arguments, const QString &name);
     // Ends the current run as failed to start, from the event loop (as QProcess reports it).
     void failToStart(const QString &reason);
     // Deletes the file named by objectName when the name holds ".pending" and the file exists.
@@ -93,7 +93,7 @@ private:
     QAtomicInt m_state{New};
     const int m_jobId;
     bool m_highPriority = false;
-    int m_run = 0;  // counts start() calls, so a late start failure cannot end a newer run
+    int m_run = 0;  // counts process starts, so a late start failure cannot end a newer run
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

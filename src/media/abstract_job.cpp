@@ -1,0 +1,215 @@
+#include "media/abstract_job.h"
+
+#include "media/post_job_action.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTime>
+
+namespace {
+
+QAtomicInt g_nextJobId{0};
+
+int register_job_state_type()
+{
+    qRegisterMetaType<AbstractJob::JobState>();
+    return qRegisterMetaType<AbstractJob::JobState>("AbstractJob::JobState");
+}
+
+void replace_action(PostJobAction *&held, PostJobAction *action)
+{
+    if (held == action)
+        return;
+    delete held;
+    held = action;
+}
+
+} // namespace
+
+AbstractJob::AbstractJob(const QString &name)
+    : m_jobId(g_nextJobId.fetchAndAddOrdered(1))
+{
+    static const int stateType = register_job_state_type();
+    Q_UNUSED(stateType)
+    setObjectName(name);
+    connect(this, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &AbstractJob::onFinished);
+    connect(this, &QProcess::readyRead, this, &AbstractJob::onReadyRead);
+    connect(this, &QProcess::started, this, &AbstractJob::onStarted);
+    connect(this, &QProcess::errorOccurred, this, &AbstractJob::onErrorOccurred);
+}
+
+AbstractJob::~AbstractJob()
+{
+    // Nothing of a process that QProcess still ends below reaches a half-destroyed job.
+    disconnect();
+    delete m_postJobAction;
+    delete m_postJobFailedAction;
+}
+
+QString AbstractJob::niceProgram()
+{
+    static const QString path = QStandardPaths::findExecutable("nice");
+    return path;
+}
+
+void AbstractJob::waitToStart()
+{
+    setJobState(Waiting);
+}
+
+void AbstractJob::setJobState(JobState state)
+{
+    const int previous = m_state.fetchAndStoreOrdered(state);
+    if (previous != state)
+        emit jobStateChanged(m_jobId, state);
+}
+
+AbstractJob::JobState AbstractJob::getJobState() const
+{
+    return JobState(m_state.loadAcquire());
+}
+
+void AbstractJob::appendToLog(const QString &text)
+{
+    if (m_log.size() < MaxLogLength)
+        m_log.append(text);
+}
+
+void AbstractJob::setPostJobAction(PostJobAction *action)
+{
+    replace_action(m_postJobAction, action);
+}
+
+void AbstractJob::setPostJobFailedAction(PostJobAction *action)
+{
+    replace_action(m_postJobFailedAction, action);
+}
+
+void AbstractJob::start()
+{
+    setJobState(Running);
+    m_timer.restart();
+    emit progressUpdated(0.0);
+}
+
+void AbstractJob::stop()
+{
+    closeWriteChannel();
+    terminate();
+    kill();
+    setJobState(Stopped);
+}
+
+QString AbstractJob::elapsedText() const
+{
+    const qint64 ms = m_timer.isValid() ? m_timer.elapsed() : 0;
+    if (ms >= 24LL * 3600 * 1000)
+        return QString();
+    return QTime::fromMSecsSinceStartOfDay(int(ms)).toString("hh:mm:ss");
+}
+
+void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    const QString elapsed = elapsedText();
+    if (isOpen())
+        m_log.append(QString::fromUtf8(readAll()));
+
+    if (exitStatus == QProcess::NormalExit && exitCode == 0 && getJobState() != Stopped) {
+        if (m_postJobAction && !m_postJobAction->doAction()) {
+            // The run worked but its output could not be filed: that is no success.
+            qWarning().noquote() << "[job] post-job action failed, job" << m_jobId;
+            appendToLog(QString("Post-job action failed in %1\n").arg(elapsed));
+            if (m_postJobFailedAction)
+                m_postJobFailedAction->doAction();
+            setJobState(Failed);
+            return;
+        }
+        const QString line = QString("Completed successfully in %1\n").arg(elapsed);
+        appendToLog(line);
+        qDebug().noquote() << line.trimmed();
+        emit progressUpdated(100.0);
+        setJobState(Finished);
+    } else if (getJobState() == Stopped) {
+        if (m_postJobFailedAction)
+            m_postJobFailedAction->doAction();
+        qDebug() << "job stopped";
+        appendToLog(QString("Stopped by user at %1\n").arg(elapsed));
+        setJobState(Stopped);
+    } else {
+        if (m_postJobFailedAction)
+            m_postJobFailedAction->doAction();
+        qDebug() << "job failed with" << exitCode;
+        appendToLog(QString("Failed with exit code %1\n").arg(exitCode));
+        setJobState(Failed);
+    }
+}
+
+void AbstractJob::onReadyRead()
+{
+    for (;;) {
+        const QByteArray line = readLine();
+        if (line.isEmpty())
+            break;
+        appendToLog(QString::fromUtf8(line));
+    }
+}
+
+void AbstractJob::onStarted()
+{
+}
+
+void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart)
+        failToStart(QString("%1 (%2)").arg(program(), errorString()));
+}
+
+void AbstractJob::startNiced(const QString &program, const QStringList &arguments,
+                             const QString &name)
+{
+    ++m_run;
+    if (program.isEmpty()) {
+        failToStart(name + " not found");
+        return;
+    }
+    const QString nice = niceProgram();
+    if (nice.isEmpty()) {
+        qWarning() << "[job] nice not found, running without it";
+        QProcess::start(program, arguments, QIODevice::ReadWrite);
+        return;
+    }
+    QProcess::start(nice, QStringList{"-n", "3", program} + arguments, QIODevice::ReadWrite);
+}
+
+void AbstractJob::failToStart(const QString &reason)
+{
+    // QProcess may report this inside start(), before a subclass has set the state Running:
+    // the run ends from the event loop instead, and only if no newer run began meanwhile.
+    const int run = m_run;
+    QMetaObject::invokeMethod(
+        this, [this, run, reason] { endFailedStart(run, reason); }, Qt::QueuedConnection);
+}
+
+void AbstractJob::endFailedStart(int run, const QString &reason)
+{
+    if (run != m_run || (getJobState() != Running && getJobState() != Stopped))
+        return;
+    qWarning().noquote() << "[job] Failed to start:" << reason;
+    appendToLog(QString("Failed to start: %1\n").arg(reason));
+    if (m_postJobFailedAction)
+        m_postJobFailedAction->doAction();
+    if (getJobState() != Stopped)
+        setJobState(Failed);
+}
+
+void AbstractJob::removePendingOutput()
+{
+    const QString path = objectName();
+    if (path.contains(".pending") && QFile::exists(path)) {
+        QFile::remove(path);
+        qDebug().noquote() << "Remove temp file:" << path;
+    }
+}

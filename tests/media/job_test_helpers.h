@@ -1,0 +1,93 @@
+#pragma once
+
+// Shared by the job tests: stub programs and recorders of what jobs report.
+
+#include "media/abstract_job.h"
+#include "media/post_job_action.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QStringList>
+
+// Writes the executable shell script `name` (sub-folders allowed) under `dir`; returns its path.
+inline QString write_stub(const QString &dir, const QString &name, const QByteArray &body)
+{
+    const QString path = QDir(dir).absoluteFilePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
+    return path;
+}
+
+inline bool touch_file(const QString &path, const QByteArray &content = "x")
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// Every state change and progress report of the watched jobs, in order: "state:2", "progress:0".
+struct JobRecorder
+{
+    QStringList events;
+    QList<double> progress;
+    QList<AbstractJob::JobState> states;
+    QObject context;
+
+    void watch(AbstractJob *job)
+    {
+        QObject::connect(job, &AbstractJob::jobStateChanged, &context,
+                         [this](int, AbstractJob::JobState s) {
+                             states << s;
+                             events << QString("state:%1").arg(int(s));
+                         });
+        QObject::connect(job, &AbstractJob::progressUpdated, &context, [this](double p) {
+            progress << p;
+            events << QString("progress:%1").arg(p);
+        });
+    }
+};
+
+// A success or failure action that notes when it runs (and optionally moves a file, as the tools'
+// success actions file the temporary output) and when it is deleted.
+class RecordingAction : public PostJobAction
+{
+public:
+    RecordingAction(QStringList *events, const QString &tag, bool result = true,
+                    bool *deleted = nullptr)
+        : m_events(events), m_tag(tag), m_result(result), m_deleted(deleted)
+    {
+    }
+    ~RecordingAction() override
+    {
+        if (m_deleted)
+            *m_deleted = true;
+    }
+    void moveFile(const QString &from, const QString &to)
+    {
+        m_from = from;
+        m_to = to;
+    }
+    bool doAction() override
+    {
+        ++runs;
+        if (m_events)
+            m_events->append(m_tag);
+        if (!m_from.isEmpty())
+            return QFile::rename(m_from, m_to) && m_result;
+        return m_result;
+    }
+    int runs = 0;
+
+private:
+    QStringList *m_events;
+    QString m_tag;
+    bool m_result;
+    bool *m_deleted;
+    QString m_from, m_to;
+};
