@@ -34,6 +34,14 @@ QString masked(const QString &secret)
     return secret.isEmpty() ? QString() : QStringLiteral("***");
 }
 
+// The UTF-8 bytes of the text up to the first zero byte, parsed; false on a parse error.
+bool parse_document(const QString &text, QJsonDocument &doc)
+{
+    QJsonParseError error;
+    doc = QJsonDocument::fromJson(QByteArray(text.toUtf8().constData()), &error);
+    return error.error == QJsonParseError::NoError;
+}
+
 } // namespace
 
 bool is_url(const QString &text)
@@ -87,10 +95,8 @@ QString md5_file(const QString &path)
 
 int parse_json(const QString &text, QJsonObject *out)
 {
-    const QByteArray bytes(text.toUtf8().constData());
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    QJsonDocument doc;
+    if (!parse_document(text, doc) || !doc.isObject())
         return -1;
     if (out)
         *out = doc.object();
@@ -104,10 +110,8 @@ void parse_json(const QString &text, QJsonObject &out)
 
 int parse_json_array(const QString &text, QJsonArray *out)
 {
-    const QByteArray bytes(text.toUtf8().constData());
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray())
+    QJsonDocument doc;
+    if (!parse_document(text, doc) || !doc.isArray())
         return -1;
     if (out)
         *out = doc.array();
