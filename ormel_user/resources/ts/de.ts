@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Log in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>Forgot password &gt;</source>
+        <translation>Passwort vergessen &gt;</translation>
+    </message>
+    <message>
+        <source>New here? Sign up  &gt;</source>
+        <translation>Neu hier? Registrieren  &gt;</translation>
+    </message>
+    <message>
+        <source>Logged in successfully</source>
+        <translation>Erfolgreich angemeldet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Recordar contraseña</translation>
+    </message>
+    <message>
+        <source>Forgot password &gt;</source>
+        <translation>¿Olvidó la contraseña? &gt;</translation>
+    </message>
+    <message>
+        <source>New here? Sign up  &gt;</source>
+        <translation>¿Nuevo aquí? Regístrese  &gt;</translation>
+    </message>
+    <message>
+        <source>Logged in successfully</source>
+        <translation>Sesión iniciada correctamente</translation>
+    </message>
+</context>
+</TS>
