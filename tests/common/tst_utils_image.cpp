@@ -168,6 +168,21 @@ private slots:
         if (!font.isEmpty())
             QVERIFY(!loadFontFamilyFromFiles(font).isEmpty());
 
+        // The application fonts compiled into the resources.
+        const QStringList faces = {"Black", "BlackItalic", "Bold", "BoldItalic", "ExtraBold", "ExtraBoldItalic",
+                                   "ExtraLight", "ExtraLightItalic", "Italic", "Light", "LightItalic", "Medium",
+                                   "MediumItalic", "Regular", "SemiBold", "SemiBoldItalic", "Thin", "ThinItalic"};
+        if (QFileInfo::exists(":/font/Poppins-Regular.ttf")) {
+            for (const QString &face : faces)
+                QVERIFY2(loadFontFamilyFromFiles(":/font/Poppins-" + face + ".ttf").startsWith("Poppins"),
+                         qPrintable(face));
+            QVERIFY(loadFontFamilyFromFiles(":/font/OpenSans-Regular.ttf").startsWith("Open Sans"));
+            QVERIFY(loadFontFamilyFromFiles(":/font/OpenSans-Semibold.ttf").startsWith("Open Sans"));
+            QVERIFY(QFontDatabase().families().contains("Poppins"));
+        } else {
+            qWarning("font resources missing: scripts/setup fetches them");
+        }
+
         QTest::ignoreMessage(QtDebugMsg, "Open font file error");
         QCOMPARE(loadFontFamilyFromFiles(":/font/missing.ttf"), QString());
 
