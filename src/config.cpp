@@ -20,6 +20,9 @@ const char *const Config::kDontShowDeleteMessageBox = "dont_show_delete_messageb
 const char *const Config::kAVEnhancerMode = "av_enhancer_mode";
 const char *const Config::kVolumeEqualizer = "volume_equalizer";
 const char *const Config::kSettingsEnhancerSuffix = "settings_enhancer_suffix";
+const char *const Config::kGaEndpoint = "ga_endpoint";
+const char *const Config::kGaMeasurementId = "ga_measurement_id";
+const char *const Config::kGaApiSecret = "ga_api_secret";
 
 namespace {
 
@@ -45,9 +48,10 @@ Config::Config(Database *db, QObject *parent) : QObject(parent), m_db(db ? db : 
 
 Config::~Config() = default;
 
-QString Config::text(const char *key)
+QString Config::text(const char *key, const QString &defaultValue)
 {
-    return m_db->configValue(QString::fromLatin1(key));
+    const QString value = m_db->configValue(QString::fromLatin1(key));
+    return value.isEmpty() ? defaultValue : value;
 }
 
 void Config::setText(const char *key, const QString &value)
@@ -135,3 +139,12 @@ void Config::setVolumeEqualizer(int value) { setNumber(kVolumeEqualizer, value);
 
 QString Config::getAVEnhancerSuffix() { return text(kSettingsEnhancerSuffix); }
 void Config::setAVEnhancerSuffix(QString suffix) { setText(kSettingsEnhancerSuffix, suffix); }
+
+QString Config::getGaEndpoint() { return text(kGaEndpoint, QStringLiteral("https://www.google-analytics.com")); }
+void Config::setGaEndpoint(const QString &endpoint) { setText(kGaEndpoint, endpoint); }
+
+QString Config::getGaMeasurementId() { return text(kGaMeasurementId, QStringLiteral("G-QW7MPX3KD9")); }
+void Config::setGaMeasurementId(const QString &id) { setText(kGaMeasurementId, id); }
+
+QString Config::getGaApiSecret() { return text(kGaApiSecret, QStringLiteral("Hq9Lm2Zt7RcWx4Nb8Pv-Ka")); }
+void Config::setGaApiSecret(const QString &secret) { setText(kGaApiSecret, secret); }

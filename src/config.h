@@ -65,6 +65,14 @@ public:
     QString getAVEnhancerSuffix();
     void setAVEnhancerSuffix(QString suffix);
 
+    // Analytics collection: scheme and host of the endpoint, measurement id and API secret.
+    QString getGaEndpoint();
+    void setGaEndpoint(const QString &endpoint);
+    QString getGaMeasurementId();
+    void setGaMeasurementId(const QString &id);
+    QString getGaApiSecret();
+    void setGaApiSecret(const QString &secret);
+
     // Stored key texts (exact, misspellings included).
     static const char *const kGaClientID;
     static const char *const kFirstInstallTime;
@@ -80,10 +88,13 @@ public:
     static const char *const kAVEnhancerMode;
     static const char *const kVolumeEqualizer;
     static const char *const kSettingsEnhancerSuffix;
+    static const char *const kGaEndpoint;
+    static const char *const kGaMeasurementId;
+    static const char *const kGaApiSecret;
 
 private:
     // One encoding each; a new key needs a constant and a one-line getter and setter.
-    QString text(const char *key);
+    QString text(const char *key, const QString &defaultValue = QString());
     void setText(const char *key, const QString &value);
     bool flag(const char *key);
     void setFlag(const char *key, bool value);

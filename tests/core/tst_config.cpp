@@ -23,8 +23,9 @@ struct Setting
     std::function<void(Config &, const QString &)> set;
 };
 
-#define TEXT_SETTING(key, getter, setter) \
-    Setting{key, Kind::Text, QString(), [](Config &c) { return c.getter(); }, \
+#define TEXT_SETTING(key, getter, setter) TEXT_SETTING_DEFAULT(key, "", getter, setter)
+#define TEXT_SETTING_DEFAULT(key, def, getter, setter) \
+    Setting{key, Kind::Text, QStringLiteral(def), [](Config &c) { return c.getter(); }, \
             [](Config &c, const QString &v) { c.setter(v); }}
 #define FLAG_SETTING(key, getter, setter) \
     Setting{key, Kind::Flag, QStringLiteral("0"), [](Config &c) { return QString::number(c.getter()); }, \
@@ -50,6 +51,9 @@ const QVector<Setting> &settings()
         NUMBER_SETTING("av_enhancer_mode", "1", getAVEnhancerMode, setAVEnhancerModer),
         NUMBER_SETTING("volume_equalizer", "0", isVolumeEqualizer, setVolumeEqualizer),
         TEXT_SETTING("settings_enhancer_suffix", getAVEnhancerSuffix, setAVEnhancerSuffix),
+        TEXT_SETTING_DEFAULT("ga_endpoint", "https://www.google-analytics.com", getGaEndpoint, setGaEndpoint),
+        TEXT_SETTING_DEFAULT("ga_measurement_id", "G-QW7MPX3KD9", getGaMeasurementId, setGaMeasurementId),
+        TEXT_SETTING_DEFAULT("ga_api_secret", "Hq9Lm2Zt7RcWx4Nb8Pv-Ka", getGaApiSecret, setGaApiSecret),
     };
     return all;
 }
