@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -105,6 +108,7 @@ private slots:
     void statesOnThreadsShareNothing();
     void processKeepsItsSignalHandlers();
     void destroyReleasesAddressSpace();
+    void createFailsWithoutAddressSpace();
     void resizeHeap_data();
     void resizeHeap();
     void copyInsideMemory_data();
@@ -245,6 +249,28 @@ void TestRnnoise::destroyReleasesAddressSpace()
     }
     const qint64 grown = virtualMemoryKb() - before;
     QVERIFY2(grown < 1024 * 1024, qPrintable(QString("%1 kB more").arg(grown)));
+}
+
+void TestRnnoise::createFailsWithoutAddressSpace()
+{
+    const qint64 used = virtualMemoryKb();
+    QVERIFY(used > 0);
+    // In a child limited to 1 GiB more address space than it has: rnnoise_create must say no
+    // instead of taking the process down.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlim_t limit = rlim_t(used) * 1024 + (rlim_t(1) << 30);
+        struct rlimit rl = {limit, limit};
+        if (setrlimit(RLIMIT_AS, &rl) != 0)
+            _exit(2);
+        DenoiseState *st = rnnoise_create(nullptr);
+        _exit(st == nullptr ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), qPrintable(QString("child ended by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestRnnoise::resizeHeap_data()

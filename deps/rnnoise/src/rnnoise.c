@@ -96,6 +96,19 @@ static void free_instance(DenoiseState *st) {
   free(st);
 }
 
+/* The runtime aborts the process when it cannot reserve a memory; tell the caller instead where a
+ * reservation of that size fails now (e.g. under a limit on address space). */
+static int can_reserve_memory(void) {
+#if RNNOISE_RT_RESERVED_BYTES
+  const size_t reserved = (size_t)RNNOISE_RT_RESERVED_BYTES;
+  void *probe = mmap(NULL, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (probe == MAP_FAILED)
+    return 0;
+  munmap(probe, reserved);
+#endif
+  return 1;
+}
+
 int rnnoise_get_frame_size(void) {
   return FRAME_SIZE;
 }
@@ -104,6 +117,8 @@ DenoiseState *rnnoise_create(RNNModel *model) {
   if (model)
     return NULL;
   pthread_once(&runtime_once, init_runtime);
+  if (!can_reserve_memory())
+    return NULL;
   DenoiseState *st = calloc(1, sizeof(*st));
   if (!st)
     return NULL;
