@@ -110,7 +110,7 @@ private slots:
     {
         const QtMessageHandler testHandler = currentHandler();
         const QString path = todaysFile("tonvexa");
-        QVERIFY(!QFileInfo::exists(AppLog::getLogPath()));
+        QFile::remove(path);
 
         AppLog::initLogToAppLogDir("tonvexa");
         QVERIFY(currentHandler() == messageOutput);
