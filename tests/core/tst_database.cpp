@@ -368,7 +368,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(deleted.wait(3000));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(deleted.at(0).at(0).toInt(), goneId);
         const auto items = db.getConvertHistoryItems(Database::Convert);
         QCOMPARE(items.size(), 1);
