@@ -45,6 +45,7 @@ AbstractJob::~AbstractJob()
 {
     // Nothing of a process that QProcess still ends below reaches a half-destroyed job.
     disconnect();
+    endProcess();
     delete m_postJobAction;
     delete m_postJobFailedAction;
 }
@@ -203,6 +204,14 @@ void AbstractJob::endFailedStart(int run, const QString &reason)
         m_postJobFailedAction->doAction();
     if (getJobState() != Stopped)
         setJobState(Failed);
+}
+
+void AbstractJob::endProcess()
+{
+    if (state() != QProcess::NotRunning) {
+        kill();
+        waitForFinished(5000);
+    }
 }
 
 void AbstractJob::removePendingOutput()

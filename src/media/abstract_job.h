@@ -80,6 +80,9 @@ protected:
     void failToStart(const QString &reason);
     // Deletes the file named by objectName when the name holds ".pending" and the file exists.
     void removePendingOutput();
+    // Kills a process that still runs and waits for its end (destructors: before the output
+    // file is removed, nothing may still write it).
+    void endProcess();
     // The run time as "hh:mm:ss" (empty from 24 hours on).
     QString elapsedText() const;
 

@@ -20,6 +20,7 @@ FfmpegJob::~FfmpegJob()
 {
     m_fakeProgressTimer->stop();
     disconnect();
+    endProcess();
     removePendingOutput();
 }
 

@@ -21,6 +21,7 @@ ImageConvertJob::~ImageConvertJob()
 {
     m_fakeProgressTimer->stop();
     disconnect();
+    endProcess();
     removePendingOutput();
 }
 
