@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "widgets/frameless_dialog_support.h"
@@ -213,15 +212,11 @@ void BaseDialog::maximizedOrNormalWindow()
     if (isMaximized()) {
         const int m = marginWidth();
         centralLayout->setContentsMargins(m, m, m, m);
-        showNormal();
-        if (geometry().top() < 0)
-            move(geometry().x(), 0);
+        restore_normal(this, true);
         return;
     }
     centralLayout->setContentsMargins(0, 0, 0, 0);
-    showMaximized();
-    if (QScreen *screen = screen_for_maximize(this))
-        setGeometry(screen->availableGeometry());
+    maximize_on_pointer_screen(this);
 }
 
 void BaseDialog::minimizedWindow()

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "widgets/frameless_dialog_support.h"
@@ -178,14 +177,12 @@ void BaseDialogEx::maximizedOrNormalWindow()
     if (isMaximized()) {
         const int m = marginWidth();
         centralLayout->setContentsMargins(m, m, m, m);
-        showNormal();
+        restore_normal(this, false);
         emit windowShowState(false);
         return;
     }
     centralLayout->setContentsMargins(0, 0, 0, 0);
-    showMaximized();
-    if (QScreen *screen = screen_for_maximize(this))
-        setGeometry(screen->availableGeometry());
+    maximize_on_pointer_screen(this);
     emit windowShowState(true);
 }
 

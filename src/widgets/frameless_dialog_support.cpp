@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 FramelessChrome build_frameless_chrome(QDialog *dialog, int margin, int captionHeight,
                                        const QString &centralSheet, const QString &logoPath,
@@ -194,12 +195,34 @@ QPoint limited_drag_position(QPoint q)
     return q;
 }
 
-QScreen *screen_for_maximize(QWidget *dialog)
+void maximize_on_pointer_screen(QWidget *dialog)
 {
+    dialog->showMaximized();
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = dialog->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen;
+    if (!screen)
+        return;
+    // Through the window, so that the widget keeps its maximised state while the window system
+    // catches up.
+    if (QWindow *window = dialog->windowHandle())
+        window->setGeometry(screen->availableGeometry());
+    else
+        dialog->setGeometry(screen->availableGeometry());
+}
+
+void restore_normal(QWidget *dialog, bool moveBelowScreenTop)
+{
+    // The window system may report the restored geometry later; decide on the geometry being
+    // restored, not on the maximised one still reported.
+    QRect restored = dialog->normalGeometry();
+    dialog->showNormal();
+    if (!moveBelowScreenTop)
+        return;
+    if (!restored.isValid())
+        restored = dialog->geometry();
+    if (restored.top() < 0)
+        dialog->setGeometry(restored.x(), 0, restored.width(), restored.height());
 }

@@ -55,6 +55,9 @@ QRect resized_geometry(const QRect &pressGeometry, int edges, const QPoint &d, i
 // Limits the wanted top-left corner of a dragged dialog so that it stays reachable.
 QPoint limited_drag_position(QPoint wanted);
 
-// Screen a maximised dialog fills: the screen under the pointer, else the dialog's own, else the
-// primary screen.
-QScreen *screen_for_maximize(QWidget *dialog);
+// Maximises the dialog over the available area of the screen under the pointer (else the dialog's
+// own screen, else the primary one).
+void maximize_on_pointer_screen(QWidget *dialog);
+
+// Shows the dialog normal again; with moveBelowScreenTop a restored top above 0 is put at 0.
+void restore_normal(QWidget *dialog, bool moveBelowScreenTop);

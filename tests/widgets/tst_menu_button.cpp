@@ -1,0 +1,196 @@
+#include <QButtonGroup>
+#include <QLabel>
+#include <QTest>
+
+#include "widget_test_helpers.h"
+#include "widgets/menu_button.h"
+
+using namespace widget_test;
+
+namespace {
+
+QPixmap solid(const QColor &colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+QColor head_colour(const MenuButton &button)
+{
+    const QPixmap *pixmap = button.headLabel()->pixmap();
+    return pixmap && !pixmap->isNull() ? pixmap->toImage().pixelColor(8, 8) : QColor();
+}
+
+void enter(QWidget *w)
+{
+    QEvent event(QEvent::Enter);
+    QApplication::sendEvent(w, &event);
+}
+
+void leave(QWidget *w)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestMenuButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formAsBuilt();
+    void placement();
+    void hoverLook();
+    void selectionInGroup();
+    void showNumber_data();
+    void showNumber();
+    void titleFollowsLanguage();
+};
+
+void TestMenuButton::formAsBuilt()
+{
+    MenuButton button(nullptr);
+    QCOMPARE(button.objectName(), QStringLiteral("MenuButton"));
+    QCOMPARE(button.size(), QSize(200, 30));
+    QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(button.isCheckable());
+    QVERIFY(button.autoExclusive());
+    QCOMPARE(button.headLabel()->geometry(), QRect(12, 7, 16, 16));
+    QCOMPARE(button.titleLabel()->geometry(), QRect(36, 0, 70, 30));
+    QCOMPARE(button.numberLabel()->geometry(), QRect(100, 0, 24, 13));
+    QCOMPARE(button.tailLabel()->geometry(), QRect(180, 8, 16, 16));
+    QCOMPARE(button.numberLabel()->text(), QStringLiteral("99+"));
+    QVERIFY(button.headLabel()->hasScaledContents());
+    QVERIFY(button.tailLabel()->hasScaledContents());
+    QVERIFY(button.titleLabel()->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(button.tailLabel()->isHidden());
+    QVERIFY(button.numberLabel()->isHidden());
+}
+
+void TestMenuButton::placement()
+{
+    MenuButton button(nullptr);
+    button.resize(200, 44);
+    button.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    QCOMPARE(button.headLabel()->geometry(), QRect(12, 14, 16, 16));
+    QCOMPARE(head_colour(button), QColor(Qt::gray));
+    button.setTitle(QStringLiteral("Audio Enhancer"));
+    QCOMPARE(button.titleLabel()->geometry(), QRect(40, 0, 160, 44));
+    QCOMPARE(button.titleLabel()->text(), QStringLiteral("Audio Enhancer"));
+    button.setTailIcon(solid(Qt::blue));
+    QCOMPARE(button.tailLabel()->geometry(), QRect(181, 15, 14, 14));
+    button.setNumberPosition(QRect(150, 2, 24, 13));
+    QCOMPARE(button.numberLabel()->geometry(), QRect(150, 2, 24, 13));
+
+    // Checked before the icons are set: the selected icon shows.
+    MenuButton checkedFirst(nullptr);
+    checkedFirst.setChecked(true);
+    checkedFirst.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    QCOMPARE(head_colour(checkedFirst), QColor(Qt::magenta));
+}
+
+void TestMenuButton::hoverLook()
+{
+    MenuButton button(nullptr);
+    button.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    button.setTextNormalColor(QStringLiteral("#797979"));
+    enter(&button);
+    QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #101417;"));
+    QCOMPARE(head_colour(button), QColor(Qt::magenta));
+    leave(&button);
+    QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #797979;"));
+    QCOMPARE(head_colour(button), QColor(Qt::gray));
+
+    // A selected entry keeps its look when the pointer leaves.
+    button.setChecked(true);
+    enter(&button);
+    leave(&button);
+    QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #101417;"));
+    QCOMPARE(head_colour(button), QColor(Qt::magenta));
+}
+
+void TestMenuButton::selectionInGroup()
+{
+    QWidget nav;
+    auto *first = new MenuButton(&nav);
+    auto *second = new MenuButton(&nav);
+    second->move(0, 40);
+    for (MenuButton *b : {first, second}) {
+        b->setIcon(solid(Qt::gray), solid(Qt::magenta));
+        b->setTailIcon(solid(Qt::blue));
+        b->setTextNormalColor(QStringLiteral("#797979"));
+    }
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(first->isChecked());
+    QVERIFY(first->tailLabel()->isVisible());
+    QCOMPARE(head_colour(*first), QColor(Qt::magenta));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    QVERIFY(!first->tailLabel()->isVisible());
+    QVERIFY(second->tailLabel()->isVisible());
+    QCOMPARE(head_colour(*first), QColor(Qt::gray));
+    QCOMPARE(first->titleLabel()->styleSheet(), QStringLiteral("color: #797979;"));
+}
+
+void TestMenuButton::showNumber_data()
+{
+    QTest::addColumn<uint>("n");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("150") << 150u << "99+" << 24 << true;
+    QTest::newRow("100") << 100u << "99+" << 24 << true;
+    QTest::newRow("99") << 99u << "99" << 20 << true;
+    QTest::newRow("7") << 7u << "7" << 20 << true;
+    QTest::newRow("0") << 0u << "0" << 20 << false;
+}
+
+void TestMenuButton::showNumber()
+{
+    QFETCH(uint, n);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+
+    MenuButton button(nullptr);
+    button.setNumberPosition(QRect(150, 3, 24, 13));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    button.showNumber(n);
+    QCOMPARE(button.numberLabel()->text(), text);
+    QCOMPARE(button.numberLabel()->geometry(), QRect(150, 3, width, 13));
+    QCOMPARE(button.numberLabel()->alignment(), Qt::AlignCenter);
+    QCOMPARE(button.numberLabel()->isVisible(), shown);
+}
+
+void TestMenuButton::titleFollowsLanguage()
+{
+    MenuButton known(nullptr);
+    known.setTitle(QStringLiteral("Audio Enhancer"));
+    MenuButton unknown(nullptr);
+    unknown.setTitle(QStringLiteral("Nothing translates me"));
+
+    TableTranslator translator;
+    translator.add("MainWindow", QStringLiteral("Audio Enhancer"), QStringLiteral("Audioverbesserer"));
+    translator.add("MenuButton", QStringLiteral("99+"), QStringLiteral("99 +"));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audioverbesserer"), 2000);
+    QCOMPARE(known.numberLabel()->text(), QStringLiteral("99 +"));
+    QCOMPARE(unknown.titleLabel()->text(), QStringLiteral("Nothing translates me"));
+    QCOMPARE(known.titleSource(), QStringLiteral("Audio Enhancer"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audio Enhancer"), 2000);
+}
+
+QTEST_MAIN(TestMenuButton)
+#include "tst_menu_button.moc"

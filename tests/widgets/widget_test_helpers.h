@@ -1,0 +1,111 @@
+#pragma once
+
+// Small helpers for the widget and dialog tests: pointer gestures at global positions through
+// the window system layer, running a modal dialog while acting on it, and a translator with
+// its texts given in code.
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QPair>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+namespace widget_test {
+
+inline QWindow *window_of(QWidget *w)
+{
+    return w->window()->windowHandle();
+}
+
+inline QPoint local_in_window(QWidget *w, const QPoint &global)
+{
+    return window_of(w)->mapFromGlobal(global);
+}
+
+inline void press_at(QWidget *w, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(window_of(w), button, Qt::NoModifier, local_in_window(w, global));
+}
+
+inline void move_to(QWidget *w, const QPoint &global)
+{
+    QTest::mouseMove(window_of(w), local_in_window(w, global));
+}
+
+inline void release_at(QWidget *w, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseRelease(window_of(w), button, Qt::NoModifier, local_in_window(w, global));
+}
+
+// Press at `from`, move in a few steps to `to`, release there.
+inline void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
+{
+    press_at(w, from, button);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        move_to(w, from + (to - from) * i / steps);
+    release_at(w, to, button);
+}
+
+// Key click delivered the way a user's key arrives: to the focus widget of the dialog's window.
+inline void key_click(QWidget *dialog, Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != dialog->window())
+        target = dialog;
+    QTest::keyClick(target, key);
+}
+
+// Runs dialog->exec(); once the dialog is visible `action` runs on it. Returns exec()'s result.
+inline int exec_with(QDialog *dialog, const std::function<void()> &action)
+{
+    QPointer<QDialog> guard(dialog);
+    QTimer::singleShot(0, dialog, [guard, action] {
+        if (!QTest::qWaitFor([&] { return guard && guard->isVisible(); }, 5000))
+            return;
+        action();
+    });
+    return dialog->exec();
+}
+
+// Runs `call` (which opens a modal box itself) and acts on the box that becomes the active modal
+// widget.
+inline void with_modal(const std::function<void(QWidget *)> &action, const std::function<void()> &call)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = nullptr;
+        QTest::qWaitFor([&] {
+            modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible();
+        }, 5000);
+        if (modal)
+            action(modal);
+    });
+    call();
+}
+
+// Translator whose translations are given in code: (context, source) -> text.
+class TableTranslator : public QTranslator
+{
+public:
+    void add(const char *context, const QString &source, const QString &translation)
+    {
+        m_table.insert(qMakePair(QByteArray(context), source), translation);
+    }
+    bool isEmpty() const override { return m_table.isEmpty(); }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return m_table.value(qMakePair(QByteArray(context), QString::fromUtf8(sourceText)));
+    }
+
+private:
+    QHash<QPair<QByteArray, QString>, QString> m_table;
+};
+
+} // namespace widget_test
