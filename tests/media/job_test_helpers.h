@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 
 // Writes the executable shell script `name` (sub-folders allowed) under `dir`; returns its path.
 inline QString write_stub(const QString &dir, const QString &name, const QByteArray &body)
@@ -29,6 +30,14 @@ inline bool touch_file(const QString &path, const QByteArray &content = "x")
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// Waits until the job left Running and its process ended (a second stage keeps it Running).
+inline bool wait_for_end(AbstractJob &job, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor([&] {
+        return job.getJobState() != AbstractJob::Running && job.state() == QProcess::NotRunning;
+    }, timeoutMs);
 }
 
 // Every state change and progress report of the watched jobs, in order: "state:2", "progress:0".

@@ -181,10 +181,9 @@ private slots:
         if (stopBeforeExit)
             job.setJobState(AbstractJob::Stopped);
         QVERIFY(touch_file(release));
-        QTRY_VERIFY_WITH_TIMEOUT(job.getJobState() != AbstractJob::Running
-                                     && job.state() == QProcess::NotRunning
-                                     && job.log().contains(resultLine),
-                                 10000);
+        QVERIFY(wait_for_end(job));
+        // A stopped job is no longer Running before its process ends: wait for the result line.
+        QTRY_VERIFY_WITH_TIMEOUT(job.log().contains(resultLine), 10000);
         QCOMPARE(int(job.getJobState()), state);
 
         QStringList ran;

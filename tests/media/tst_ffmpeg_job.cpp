@@ -46,9 +46,7 @@ class TestFfmpegJob : public QObject
     static bool runToEnd(FfmpegJob &job)
     {
         job.start();
-        return QTest::qWaitFor([&] {
-            return job.getJobState() != AbstractJob::Running && job.state() == QProcess::NotRunning;
-        }, 20000);
+        return wait_for_end(job);
     }
 
 private slots:

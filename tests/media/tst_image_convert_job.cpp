@@ -15,13 +15,6 @@ class TestImageConvertJob : public QObject
     QTemporaryDir m_stubs;
     QTemporaryDir m_work;
 
-    static bool runToEnd(ImageConvertJob &job)
-    {
-        return QTest::qWaitFor([&] {
-            return job.getJobState() != AbstractJob::Running && job.state() == QProcess::NotRunning;
-        }, 20000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -76,7 +69,7 @@ private slots:
         connect(&job, &AbstractJob::jobStateChanged, this,
                 [&](int, AbstractJob::JobState s) { events << QString("state:%1").arg(s); });
         job.start();
-        QVERIFY(runToEnd(job));
+        QVERIFY(wait_for_end(job));
 
         QCOMPARE(job.getJobState(), AbstractJob::Finished);
         QCOMPARE(job.program(), AbstractJob::niceProgram());
@@ -98,7 +91,7 @@ private slots:
         ImageConvertJob job;
         job.setArguments({"write0", m_work.filePath("out.png")});
         job.start();
-        QVERIFY(runToEnd(job));
+        QVERIFY(wait_for_end(job));
         QCOMPARE(job.arguments().at(2),
                  QDir(m_stubs.path()).absoluteFilePath("image_converter/bin/convert"));
         QCOMPARE(job.getJobState(), AbstractJob::Finished);
@@ -132,7 +125,7 @@ private slots:
         job.setPostJobAction(success);
         job.setPostJobFailedAction(failed);
         job.start();
-        QVERIFY(runToEnd(job));
+        QVERIFY(wait_for_end(job));
         if (mode == "hup") {
             QCOMPARE(job.exitStatus(), QProcess::CrashExit);
             QCOMPARE(job.exitCode(), 1);
@@ -198,7 +191,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 3, 5000);
         QVERIFY(clock.elapsed() >= 790);
         QVERIFY(touch_file(release));
-        QVERIFY(runToEnd(job));
+        QVERIFY(wait_for_end(job));
         QList<double> seen;
         for (const QList<QVariant> &args : progress)
             seen << args.at(0).toDouble();
@@ -211,7 +204,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 2, 5000);
         QCOMPARE(progress.at(1).at(0).toDouble(), 1.0);
         QVERIFY(touch_file(release));
-        QVERIFY(runToEnd(job));
+        QVERIFY(wait_for_end(job));
     }
 };
 
