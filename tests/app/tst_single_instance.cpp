@@ -1,0 +1,285 @@
+// The single-instance guard across real processes: the probe helper plays primary or client, the
+// test plays the other side, often with a raw socket to see the bytes on the wire.
+#include <QtTest>
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+#include "probe_process.h"
+#include "qt_local_peer.h"
+#include "qt_locked_file.h"
+
+namespace {
+
+// "Brivane.Tonvexa": letters cut to six, CRC-16 (ISO 3309) 0x8ff3, then the user id.
+QString socketName()
+{
+    return QStringLiteral("qtsingleapp-Brivan-8ff3-") + QString::number(uint(::getuid()), 16);
+}
+
+QString socketPath()
+{
+    return QDir::tempPath() + QLatin1Char('/') + socketName();
+}
+
+QString lockPath()
+{
+    return socketPath() + QStringLiteral("-lockfile");
+}
+
+QByteArray messageLine(const QByteArray &utf8)
+{
+    return ("message " + utf8.toHex()).trimmed();
+}
+
+QByteArray sendLine(bool running, bool sent)
+{
+    return "running " + QByteArray::number(running) + " sent " + QByteArray::number(sent);
+}
+
+// Reads from a raw socket until `size` bytes arrived or nothing more comes within the time.
+QByteArray readExactly(QLocalSocket &socket, int size, int timeoutMs = 10000)
+{
+    QByteArray data;
+    QDeadlineTimer deadline(timeoutMs);
+    while (data.size() < size && !deadline.hasExpired()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        data += socket.read(size - data.size());
+    }
+    return data;
+}
+
+QByteArray framed(const QByteArray &payload, quint32 announced)
+{
+    QByteArray bytes;
+    QDataStream ds(&bytes, QIODevice::WriteOnly);
+    ds << announced;
+    return bytes + payload;
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        const QFileInfo leftover(socketPath());
+        if (leftover.isDir())
+            QDir(socketPath()).removeRecursively();
+        else
+            QFile::remove(socketPath());
+    }
+
+    void primaryListensForThisUserOnly()
+    {
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+
+        QVERIFY2(QFileInfo::exists(lockPath()), qPrintable(lockPath()));
+        const QFileInfo socket(socketPath());
+        QVERIFY2(socket.exists(), qPrintable(socketPath()));
+        QCOMPARE(socket.ownerId(), uint(::getuid()));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(socket.permissions() & others, QFile::Permissions());
+
+        // A second primary candidate finds the lock taken.
+        ProbeProcess second;
+        QVERIFY(second.start({"primary"}));
+        QCOMPARE(second.nextLine(), QByteArray("client"));
+    }
+
+    void messagesReachThePrimary_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain") << QStringLiteral("hello");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("non-ASCII") << QStringLiteral("Gr\u00fc\u00dfe \u2713 \u4f60\u597d");
+        QString large;
+        for (int i = 0; large.size() < 60000; ++i)
+            large += QString::number(i) + QLatin1Char(' ');
+        QTest::newRow("60 KB") << large;
+    }
+
+    void messagesReachThePrimary()
+    {
+        QFETCH(QString, message);
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(message.toUtf8().toHex())}));
+        QCOMPARE(client.nextLine(), sendLine(true, true));
+        QCOMPARE(primary.nextLine(), messageLine(message.toUtf8()));
+    }
+
+    void primaryInThisProcessReceivesFromAnother()
+    {
+        QtLocalPeer peer(nullptr, QStringLiteral("Brivane.Tonvexa"));
+        QVERIFY(!peer.isClient());
+        QVERIFY(!peer.isClient()); // stays primary
+        QVERIFY(!peer.sendMessage(QStringLiteral("to myself"), 1000));
+
+        QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("wake up").toHex())}));
+        QVERIFY(received.wait(15000));
+        QCOMPARE(received.first().first().toString(), QStringLiteral("wake up"));
+        QCOMPARE(client.nextLine(), sendLine(true, true));
+    }
+
+    // What a client puts on the wire and how it judges the answer.
+    void clientWireFormat_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("ack") << QByteArray("ack") << true;
+        QTest::newRow("other answer") << QByteArray("nak") << false;
+        QTest::newRow("short answer") << QByteArray("ac") << false;
+        QTest::newRow("no answer") << QByteArray() << false;
+    }
+
+    void clientWireFormat()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, sent);
+
+        // This process is the primary: it holds the lock and listens with a plain server.
+        QtLockedFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.lock(QtLockedFile::WriteLock, false));
+        QLocalServer server;
+        QVERIFY2(server.listen(socketName()), qPrintable(server.errorString()));
+
+        const QByteArray message = QStringLiteral("h\u00e9").toUtf8();
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(message.toHex()), "1500"}));
+        QVERIFY(server.waitForNewConnection(15000));
+        QLocalSocket *socket = server.nextPendingConnection();
+        QVERIFY(socket);
+        QCOMPARE(readExactly(*socket, 7), QByteArray::fromHex("00000003") + message);
+
+        if (!reply.isEmpty()) {
+            socket->write(reply);
+            QVERIFY(socket->waitForBytesWritten(5000));
+        }
+        QCOMPARE(client.nextLine(), sendLine(true, sent));
+        delete socket;
+    }
+
+    void clientGivesUpWhenNobodyListens()
+    {
+        QtLockedFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.lock(QtLockedFile::WriteLock, false));
+
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("anyone?").toHex()), "1000"}));
+        QCOMPARE(client.nextLine(), sendLine(true, false));
+    }
+
+    // A raw client talking to the primary.
+    void primaryReadsTheWireFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("delivered");
+        QTest::addColumn<bool>("stalls");
+        QTest::newRow("length and text") << framed("hello", 5) << QByteArray("hello") << false;
+        QTest::newRow("zero length") << framed("", 0) << QByteArray() << false;
+        QTest::newRow("bytes stop arriving") << framed("abcd", 10) << QByteArray("abcd") << true;
+    }
+
+    void primaryReadsTheWireFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, delivered);
+        QFETCH(bool, stalls);
+
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+
+        QLocalSocket socket;
+        socket.connectToServer(socketName());
+        QVERIFY(socket.waitForConnected(5000));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        socket.write(bytes);
+        QVERIFY(socket.waitForBytesWritten(5000));
+
+        QCOMPARE(readExactly(socket, 3), QByteArray("ack"));
+        if (stalls)
+            QVERIFY2(elapsed.elapsed() >= 1500, "the primary must wait for the missing bytes first");
+        QCOMPARE(primary.nextLine(), messageLine(delivered));
+    }
+
+    void peerThatLeavesEarlyIsReported()
+    {
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        {
+            QLocalSocket socket;
+            socket.connectToServer(socketName());
+            QVERIFY(socket.waitForConnected(5000));
+            socket.write("\0\0", 2);
+            QVERIFY(socket.waitForBytesWritten(5000));
+            socket.disconnectFromServer();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains("QtLocalPeer: Peer disconnected"), 15000);
+
+        // The primary goes on serving.
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("still there").toHex())}));
+        QCOMPARE(client.nextLine(), sendLine(true, true));
+        QCOMPARE(primary.nextLine(), messageLine("still there"));
+    }
+
+    void staleSocketOfCrashedPrimary()
+    {
+        {
+            ProbeProcess crashed;
+            QVERIFY(crashed.start({"primary"}));
+            QCOMPARE(crashed.nextLine(), QByteArray("primary"));
+            crashed.process().kill();
+            QVERIFY(crashed.process().waitForFinished(5000));
+        }
+        QVERIFY(QFileInfo::exists(socketPath()));
+
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("after crash").toHex())}));
+        QCOMPARE(client.nextLine(), sendLine(true, true));
+        QCOMPARE(primary.nextLine(), messageLine("after crash"));
+        QVERIFY(!primary.standardError().contains("listen on local socket failed"));
+    }
+
+    void primaryThatCannotListenStaysPrimary()
+    {
+        // A folder where the socket belongs cannot be replaced or removed.
+        QVERIFY(QDir().mkpath(socketPath() + QStringLiteral("/occupied")));
+
+        ProbeProcess primary;
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            primary.standardError().contains("QtSingleCoreApplication: listen on local socket failed, "), 10000);
+
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("lost").toHex()), "1000"}));
+        QCOMPARE(client.nextLine(), sendLine(true, false));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"

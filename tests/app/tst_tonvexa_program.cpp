@@ -1,0 +1,349 @@
+// The Tonvexa program itself, started as a user would on an X display.
+// TONVEXA_TEST_NEEDS_DISPLAY
+#include <QtTest>
+
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+const quint16 kDebuggingPort = 9000;
+
+QString tonvexaPath()
+{
+    return qEnvironmentVariable("TONVEXA_BUILD_DIR") + QStringLiteral("/bin/Tonvexa");
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return QString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+struct XWindow
+{
+    QString id;
+    QRect geometry;
+    bool viewable = false;
+};
+
+// Top-level windows of the display, top of the stack first.
+QStringList stackedWindowIds()
+{
+    QStringList ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &line : run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (m.hasMatch())
+            ids << m.captured(1);
+    }
+    return ids;
+}
+
+XWindow describe(const QString &id)
+{
+    XWindow window;
+    window.id = id;
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", id});
+    auto number = [&info](const char *label) {
+        const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
+        return re.match(info).captured(1).toInt();
+    };
+    window.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                            number("Width"), number("Height"));
+    window.viewable = info.contains(QLatin1String("Map State: IsViewable"));
+    return window;
+}
+
+// The shown main window of the process `pid`, by its title and its _NET_WM_PID.
+XWindow mainWindowOf(qint64 pid)
+{
+    for (const QString &id : stackedWindowIds()) {
+        const QString props = run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_PID", "WM_NAME"});
+        if (!props.contains(QStringLiteral("_NET_WM_PID(CARDINAL) = %1\n").arg(pid))
+            || !props.contains(QLatin1String("WM_NAME(STRING) = \"Tonvexa\"")))
+            continue;
+        const XWindow window = describe(id);
+        if (window.viewable && window.geometry.width() > 100)
+            return window;
+    }
+    return XWindow();
+}
+
+QSize minimumSizeHint(const QString &id)
+{
+    const QString hints = run(QStringLiteral("xprop"), {"-id", id, "WM_NORMAL_HINTS"});
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("program specified minimum size: (\\d+) by (\\d+)")).match(hints);
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+QSize rootSize()
+{
+    const QString info = run(QStringLiteral("xwininfo"), {"-root"});
+    const QRegularExpressionMatch w = QRegularExpression(QStringLiteral("Width:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch h = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info);
+    return QSize(w.captured(1).toInt(), h.captured(1).toInt());
+}
+
+bool loopbackPortOpen(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(1000);
+}
+
+// Addresses (hex, as the kernel lists them) listening on `port` over IPv4 and IPv6.
+QStringList listeningAddresses(quint16 port)
+{
+    QStringList addresses;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() < 4 || f.at(3) != "0A")
+                continue;
+            const QList<QByteArray> local = f.at(1).split(':');
+            if (local.size() == 2 && local.at(1).toUInt(nullptr, 16) == port)
+                addresses << QString::fromLatin1(local.at(0));
+        }
+    }
+    return addresses;
+}
+
+class Tonvexa
+{
+public:
+    explicit Tonvexa(const QString &program = tonvexaPath()) : m_program(program) {}
+    ~Tonvexa() { stop(); }
+
+    void setEnvironment(const QProcessEnvironment &env) { m_process.setProcessEnvironment(env); }
+
+    bool start(const QStringList &arguments)
+    {
+        m_process.start(m_program, arguments);
+        return m_process.waitForStarted(10000);
+    }
+
+    QString standardError()
+    {
+        m_stderr += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_stderr;
+    }
+
+    QProcess &process() { return m_process; }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+private:
+    QString m_program;
+    QProcess m_process;
+    QString m_stderr;
+};
+
+// Files below `dir`, leaving out the shader cache that the graphics driver keeps for any GL program.
+QStringList filesBelow(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.contains(QLatin1String("/mesa_shader_cache/")))
+            files << file;
+    }
+    return files;
+}
+
+} // namespace
+
+class TestTonvexaProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(tonvexaPath()).isExecutable(), qPrintable(tonvexaPath()));
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "xwininfo is needed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop is needed");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on the X display of scripts/test");
+    }
+
+    void unknownOptionEndsTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--foo") << QStringList{"--foo"} << QStringLiteral("Tonvexa: Unknown option 'foo'.");
+        QTest::newRow("-x among known") << QStringList{"-s", "-x"} << QStringLiteral("Tonvexa: Unknown option 'x'.");
+    }
+
+    void unknownOptionEndsTheProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        Tonvexa tonvexa;
+        QVERIFY(tonvexa.start(arguments));
+        QVERIFY(tonvexa.process().waitForFinished(30000));
+        QCOMPARE(tonvexa.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tonvexa.process().exitCode(), 1);
+        QVERIFY2(tonvexa.standardError().contains(message), qPrintable(tonvexa.standardError()));
+    }
+
+    void versionAndAcceptedOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("plain") << QStringList() << QStringLiteral("3.0.0");
+        QTest::newRow("-t") << QStringList{"-t"} << QStringLiteral("1.0.0");
+        QTest::newRow("engine switches") << QStringList{"--ignore-gpu-blacklist", "--disable-gpu-rasterization"}
+                                         << QStringLiteral("3.0.0");
+    }
+
+    void versionAndAcceptedOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, version);
+        Tonvexa tonvexa;
+        QVERIFY(tonvexa.start(arguments));
+        QTRY_VERIFY_WITH_TIMEOUT(tonvexa.standardError().contains(QLatin1String("[main] Tonvexa ")), 30000);
+        QVERIFY2(tonvexa.standardError().contains(QStringLiteral("[main] Tonvexa %1\n").arg(version)),
+                 qPrintable(tonvexa.standardError()));
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(tonvexa.process().processId()).viewable, 30000);
+        QCOMPARE(tonvexa.process().state(), QProcess::Running);
+    }
+
+    void windowIsCentredWithItsMinimumSize_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("plain") << QStringList() << false;
+        QTest::newRow("-s") << QStringList{"-s"} << true;
+    }
+
+    void windowIsCentredWithItsMinimumSize()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, large);
+        Tonvexa tonvexa;
+        QVERIFY(tonvexa.start(arguments));
+        XWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(tonvexa.process().processId())).viewable, 30000);
+        // The minimum size applies after the window is shown, then it is centred: wait until settled.
+        if (large)
+            QTRY_VERIFY_WITH_TIMEOUT(minimumSizeHint(window.id).width() >= 1280, 10000);
+        window = describe(window.id);
+
+        // Sizes on the display are device pixels; the display scale is at least 1.
+        const QSize minimum = minimumSizeHint(window.id);
+        if (large) {
+            QVERIFY2(minimum.width() >= 1280 && minimum.height() >= 800, qPrintable(QString::number(minimum.width())));
+            QVERIFY(window.geometry.width() >= minimum.width());
+            QVERIFY(window.geometry.height() >= minimum.height());
+        } else {
+            QVERIFY(!minimum.isValid() || minimum.width() < 1280);
+        }
+
+        const QSize root = rootSize();
+        const QPoint centred((root.width() - window.geometry.width()) / 2,
+                             (root.height() - window.geometry.height()) / 2);
+        QVERIFY2((window.geometry.topLeft() - centred).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("at %1,%2, centred is %3,%4")
+                                .arg(window.geometry.x()).arg(window.geometry.y())
+                                .arg(centred.x()).arg(centred.y())));
+    }
+
+    void secondInstanceLeavesAndFirstComesToFront()
+    {
+        Tonvexa first;
+        QVERIFY(first.start({}));
+        XWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(first.process().processId())).viewable, 30000);
+
+        // A window of ours on top of the first instance.
+        QWidget cover;
+        cover.setWindowTitle(QStringLiteral("cover"));
+        cover.setGeometry(window.geometry);
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        const QString coverId = QStringLiteral("0x%1").arg(cover.winId(), 0, 16);
+        QTRY_VERIFY(stackedWindowIds().indexOf(coverId) < stackedWindowIds().indexOf(window.id));
+
+        // The second start has a home of its own: nothing may be written there.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env.insert(QString::fromLatin1(var), home.filePath(QString::fromLatin1(var)));
+        Tonvexa second;
+        second.setEnvironment(env);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(second.start({"-s"}));
+        QVERIFY(second.process().waitForFinished(15000));
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 255); // -1
+        QVERIFY2(elapsed.elapsed() < 10000, "the second instance must leave at once");
+        QVERIFY2(!second.standardError().contains(QLatin1String("[main]")), qPrintable(second.standardError()));
+        QCOMPARE(filesBelow(home.path()), QStringList());
+
+        // The first one got the message: its window is raised above ours.
+        QTRY_VERIFY_WITH_TIMEOUT(stackedWindowIds().indexOf(window.id) < stackedWindowIds().indexOf(coverId), 10000);
+        QCOMPARE(first.process().state(), QProcess::Running);
+    }
+
+    void remoteDebuggingOnlyInDebugModeOnLoopback()
+    {
+        if (loopbackPortOpen(kDebuggingPort) || !listeningAddresses(kDebuggingPort).isEmpty())
+            QSKIP("something else listens on the debugging port");
+
+        {
+            Tonvexa plain;
+            QVERIFY(plain.start({}));
+            QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(plain.process().processId()).viewable, 30000);
+            QVERIFY(!loopbackPortOpen(kDebuggingPort));
+            QCOMPARE(listeningAddresses(kDebuggingPort), QStringList());
+        }
+
+        // A copy of the program in an application folder with a "debug" folder beside it.
+        QTemporaryDir app;
+        QVERIFY(app.isValid());
+        QVERIFY(QDir().mkpath(app.filePath(QStringLiteral("bin/debug"))));
+        const QString program = app.filePath(QStringLiteral("bin/Tonvexa"));
+        QVERIFY(QFile::copy(tonvexaPath(), program));
+        Tonvexa debug(program);
+        QVERIFY(debug.start({}));
+        QTRY_VERIFY_WITH_TIMEOUT(loopbackPortOpen(kDebuggingPort), 30000);
+        QCOMPARE(listeningAddresses(kDebuggingPort), QStringList{QStringLiteral("0100007F")});
+
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, kDebuggingPort);
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET /json/version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += socket.readAll()).contains("\"Browser\""), 10000);
+    }
+};
+
+QTEST_MAIN(TestTonvexaProgram)
+#include "tst_tonvexa_program.moc"
