@@ -2,13 +2,20 @@
 
 #include "media/post_job_action.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
 
 JobManager *JobManager::instance()
 {
-    static JobManager *manager = new JobManager;
+    static JobManager *manager = [] {
+        auto *m = new JobManager;
+        // The queue belongs to the GUI thread even when a worker asks for it first.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            m->moveToThread(app->thread());
+        return m;
+    }();
     return manager;
 }
 
