@@ -4,9 +4,11 @@
 
 #include "qt_local_peer.h"
 
+// A widget application always has its GUI: QApplication's third argument is not a GUI switch.
 QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled)
-    : QApplication(argc, argv, GUIenabled)
+    : QApplication(argc, argv)
 {
+    Q_UNUSED(GUIenabled)
     sysInit();
 }
 

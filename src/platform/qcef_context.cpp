@@ -86,7 +86,8 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
     QByteArray flags = qgetenv(kFlagsVariable).trimmed();
     for (const QString &flag : settings.chromiumFlags)
         flags += (flags.isEmpty() ? "" : " ") + flag.toLocal8Bit();
-    qputenv(kFlagsVariable, flags);
+    if (!flags.isEmpty())
+        qputenv(kFlagsVariable, flags);
     if (!settings.remoteDebugging.isEmpty())
         qputenv(kRemoteDebuggingVariable, settings.remoteDebugging);
 
