@@ -4,10 +4,12 @@
 //                                "message <hex>" per received message, until stdin closes
 //   send <hex> [timeout]         print "running <0|1> sent <0|1>"
 //   lock <file> <read|write>     print "locked <0|1>", hold the lock until stdin closes
+//   connect <socket name>        print "connected <0|1>" for a plain connection attempt
 //   keys                         as the application object: print "debug <0|1>", then
 //                                "press <key> <modifiers>" for every key press a widget receives
 // Texts travel hex-encoded UTF-8, so no locale can change them.
 #include <QKeyEvent>
+#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QWidget>
@@ -97,6 +99,15 @@ int runLock(int argc, char **argv)
     return app.exec();
 }
 
+int runConnect(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromLocal8Bit(argv[2]));
+    say("connected " + QByteArray::number(socket.waitForConnected(3000)));
+    return 0;
+}
+
 int runKeys(int argc, char **argv)
 {
     GlobalApplication app(argc, argv);
@@ -132,9 +143,11 @@ int main(int argc, char **argv)
         return runSend(argc, argv);
     if (mode == "lock" && argc > 3)
         return runLock(argc, argv);
+    if (mode == "connect" && argc > 2)
+        return runConnect(argc, argv);
     if (mode == "keys")
         return runKeys(argc, argv);
-    std::fprintf(stderr, "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | keys\n",
+    std::fprintf(stderr, "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | connect <name> | keys\n",
                  argv[0]);
     return 2;
 }

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "probe_process.h"
@@ -241,6 +242,43 @@ private slots:
         QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("still there").toHex())}));
         QCOMPARE(client.nextLine(), sendLine(true, true));
         QCOMPARE(primary.nextLine(), messageLine("still there"));
+    }
+
+    // Root can play a second user: a process of that user has its own guard and cannot reach ours.
+    void anotherUserHasItsOwnGuard()
+    {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv to run a process as another user");
+
+        // A temporary folder both users can reach, as /tmp is.
+        QTemporaryDir shared(QStringLiteral("/tmp/tonvexa-shared-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), shared.path());
+
+        ProbeProcess primary;
+        primary.process().setProcessEnvironment(env);
+        QVERIFY(primary.start({"primary"}));
+        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        const QString ourSocket = shared.path() + QLatin1Char('/') + socketName();
+        QVERIFY(QFileInfo::exists(ourSocket));
+
+        const QStringList asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", "env",
+                                      "HOME=" + shared.path(), "TMPDIR=" + shared.path(),
+                                      ProbeProcess::probePath()};
+        ProbeProcess other(setpriv);
+        QVERIFY(other.start(asNobody + QStringList{"send", QString::fromLatin1(QByteArray("hi").toHex()), "1000"}));
+        QCOMPARE(other.nextLine(), sendLine(false, false)); // it became the primary of its own user
+        QVERIFY(QFileInfo::exists(shared.path() + QStringLiteral("/qtsingleapp-Brivan-8ff3-fffe-lockfile")));
+
+        ProbeProcess intruder(setpriv);
+        QVERIFY(intruder.start(asNobody + QStringList{"connect", ourSocket}));
+        QCOMPARE(intruder.nextLine(), QByteArray("connected 0"));
+        ProbeProcess owner;
+        QVERIFY(owner.start({"connect", ourSocket}));
+        QCOMPARE(owner.nextLine(), QByteArray("connected 1"));
     }
 
     void staleSocketOfCrashedPrimary()

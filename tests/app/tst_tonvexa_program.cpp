@@ -49,6 +49,15 @@ QStringList stackedWindowIds()
     return ids;
 }
 
+// Whether window `upper` is above window `lower`, both on the display.
+bool isAbove(const QString &upper, const QString &lower)
+{
+    const QStringList stack = stackedWindowIds();
+    const int u = stack.indexOf(upper);
+    const int l = stack.indexOf(lower);
+    return u >= 0 && l >= 0 && u < l;
+}
+
 XWindow describe(const QString &id)
 {
     XWindow window;
@@ -286,7 +295,7 @@ private slots:
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
         const QString coverId = QStringLiteral("0x%1").arg(cover.winId(), 0, 16);
-        QTRY_VERIFY(stackedWindowIds().indexOf(coverId) < stackedWindowIds().indexOf(window.id));
+        QTRY_VERIFY(isAbove(coverId, window.id));
 
         // The second start has a home of its own: nothing may be written there.
         QTemporaryDir home;
@@ -308,7 +317,7 @@ private slots:
         QCOMPARE(filesBelow(home.path()), QStringList());
 
         // The first one got the message: its window is raised above ours.
-        QTRY_VERIFY_WITH_TIMEOUT(stackedWindowIds().indexOf(window.id) < stackedWindowIds().indexOf(coverId), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isAbove(window.id, coverId), 10000);
         QCOMPARE(first.process().state(), QProcess::Running);
     }
 
