@@ -51,6 +51,21 @@ void BaseDialog::useFrameSize()
     centerWindow(false);
 }
 
+void BaseDialog::growToFitContent()
+{
+    QLayout *form = mainFrame->layout();
+    if (!form)
+        return;
+    const int needed = form->hasHeightForWidth() ? form->totalHeightForWidth(mainFrame->width())
+                                                 : form->totalSizeHint().height();
+    const int extra = needed - mainFrame->height();
+    if (extra <= 0)
+        return;
+    mainFrame->resize(mainFrame->width(), needed);
+    resize(width(), height() + extra);
+    centerWindow(false);
+}
+
 void BaseDialog::setWindowSize(int width, int height)
 {
     const int m = marginWidth();

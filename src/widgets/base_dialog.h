@@ -76,6 +76,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
     void updateCaptionStyleSheet();
+    // Grows the dialog (never shrinks it) when the content frame's form needs more height than
+    // it has, e.g. for a text longer than the form was drawn for, and centres it again.
+    void growToFitContent();
     int marginWidth() const { return hasMargins ? 20 : 0; }
 
     QFrame *mainFrame = nullptr;

@@ -90,6 +90,16 @@ inline void with_modal(const std::function<void(QWidget *)> &action, const std::
     call();
 }
 
+// The named child of a form; a missing one ends the test program with a clear message.
+template <class T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s of type %s", name, T::staticMetaObject.className());
+    return found;
+}
+
 // Translator whose translations are given in code: (context, source) -> text.
 class TableTranslator : public QTranslator
 {

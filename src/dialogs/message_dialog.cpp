@@ -1,0 +1,69 @@
+#include "dialogs/message_dialog.h"
+
+#include <QDesktopServices>
+
+#include "ui_message_dialog.h"
+
+MessageDialog::MessageDialog(const QString &message, QWidget *parent)
+    : BaseDialog(parent, false)
+    , ui(new Ui::MessageDialog)
+{
+    setWindowFlags(windowFlags() | Qt::Popup);
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(24);
+
+    ui->setupUi(mainFrame);
+    useFrameSize();
+    setBorderRadius(16);
+    setNeedESC(true);
+    centerWindow(false);
+
+    ui->lblMessage->setText(message);
+    ui->lblMessage->adjustSize();
+    growToFitContent();
+
+    connect(ui->lblMessage, &StdLabel::sClicked, this, &MessageDialog::onMessageClicked);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+MessageDialog::~MessageDialog()
+{
+    delete ui;
+}
+
+void MessageDialog::information(const QString &message, QWidget *parent)
+{
+    MessageDialog box(message, parent);
+    box.exec();
+}
+
+bool MessageDialog::information(const QString &message, const QString &buttonText, QWidget *parent)
+{
+    MessageDialog box(message, parent);
+    box.ui->btnOk->setText(buttonText);
+    return box.exec() != 0;
+}
+
+void MessageDialog::information(const QString &message, const QUrl &url, QWidget *parent)
+{
+    MessageDialog box(message, parent);
+    box.setOpenExternalLink(url);
+    box.exec();
+}
+
+void MessageDialog::setOpenExternalLink(const QUrl &url)
+{
+    ui->lblMessage->setTextFormat(Qt::RichText);
+    ui->lblMessage->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    ui->lblMessage->setOpenExternalLinks(true);
+    ui->lblMessage->setCursor(Qt::PointingHandCursor);
+    m_url = url;
+}
+
+void MessageDialog::onMessageClicked()
+{
+    if (!m_url.isEmpty())
+        QDesktopServices::openUrl(m_url);
+}
