@@ -1,0 +1,35 @@
+#pragma once
+
+// Helpers shared by every reader of the account API: the two reply forms, the address policy and
+// log lines that never carry a secret.
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkRequest;
+
+struct AccountReply
+{
+    bool readable = false; // a JSON object
+    bool success = false;  // "code" 200, or "code"."error" "00000"
+    QString code;          // the code as text, for the log
+    QString msg;           // "msg", or "code"."msg"
+    QJsonObject data;
+};
+
+// Reads either form; a body that is not a JSON object gives readable false.
+AccountReply read_account_reply(const QString &body);
+
+// Requests leave only for https addresses, or plain http on a loopback host.
+bool is_allowed_account_url(const QUrl &url);
+// The address to hand to the network layer: the parsed address when allowed, else an empty one,
+// which fails the way an unreachable host does.
+QUrl account_request_url(const QString &address);
+
+// Scheme, host, port and path; never the query.
+QString url_for_log(const QUrl &url);
+// "code=<code> msg=<msg>" of a reply body, or "unreadable body (<n> bytes)".
+QString reply_for_log(const QString &body);
+// A secret in the log: only its length.
+QString masked(const QString &secret);

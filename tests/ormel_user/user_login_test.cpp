@@ -1,0 +1,600 @@
+// The login state and silent login against a fake account server on 127.0.0.1.
+
+#include "account_reply.h"
+#include "build_settings.h"
+#include "config.h"
+#include "database.h"
+#include "fake_account_server.h"
+#include "parse.h"
+#include "user.h"
+#include "utils.h"
+
+#include <QJsonDocument>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Reports
+{
+    QList<QPair<int, bool>> updates;
+    int trueReports() const
+    {
+        int n = 0;
+        for (const auto &u : updates)
+            n += u.second ? 1 : 0;
+        return n;
+    }
+};
+
+QString cached_info(const QString &token)
+{
+    return QStringLiteral("{\"email\":\"ann@example.com\",\"username\":\"Ann\",\"lastname\":\"Cached\",\"token\":\"%1\"}")
+        .arg(token);
+}
+
+void reset_store()
+{
+    Config *c = Config::Instance();
+    c->setRememberUserLogin(false);
+    for (auto setter : {&Config::setMemberName, &Config::setUserInfo, &Config::setRememberUserAccount,
+                        &Config::setRememberUserPwd, &Config::setRegisterEmail, &Config::setRegisterPwdNotice,
+                        &Config::setAccountEmail, &Config::setAccountToken})
+        (c->*setter)(QString());
+}
+
+// A port on 127.0.0.1 that nobody listens on.
+quint16 closed_port()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// A failed request as the network layer sees it: an error status and a page that is no reply.
+QList<TestHttpServer::Reply> busy_pages(int n)
+{
+    QList<TestHttpServer::Reply> replies;
+    for (int i = 0; i < n; ++i)
+        replies << TestHttpServer::Reply(503, "<html>busy</html>");
+    return replies;
+}
+
+QJsonObject body_of(const TestHttpServer::Request &request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+QStringList g_log;
+QMutex g_logMutex;
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_log << message;
+}
+
+} // namespace
+
+class UserLoginTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void startupPaths_data();
+    void startupPaths();
+    void logoutStopsStartupLogin();
+    void userInfoRetriesAreSpaced();
+    void timeoutCountsOnce();
+    void channelLogin_data();
+    void channelLogin();
+    void loginRetriesAreSpacedAndBounded();
+    void refusalWithErrorStatus_data();
+    void refusalWithErrorStatus();
+    void lateReplyKeepsTheToken();
+    void noSecretsInTheLog();
+    void channelIdsAndStatuses();
+    void refusedAddresses_data();
+    void refusedAddresses();
+    void logoutAndUserInfoEdges();
+
+private:
+    void configure() { Parse::Instance()->parseApiUrls(m_server.urlsJson()); }
+    std::unique_ptr<User> newUser(Reports *reports);
+
+    FakeAccountServer m_server;
+};
+
+void UserLoginTest::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_server.setExpectedEncryptionKey(ormel_user_settings::encryptionKey());
+    m_server.addAccount(QStringLiteral("ann@example.com"), QStringLiteral("secret123"), QStringLiteral("Ann"),
+                        QStringLiteral("Lee"));
+    m_server.addAccount(QStringLiteral("o'neil@example.com"), QStringLiteral("pa\"ss'word"), QStringLiteral("Pat"));
+}
+
+void UserLoginTest::init()
+{
+    reset_store();
+    configure();
+    m_server.setLoginForm(FakeAccountServer::FormA);
+    m_server.reset();
+}
+
+std::unique_ptr<User> UserLoginTest::newUser(Reports *reports)
+{
+    auto user = std::make_unique<User>();
+    QObject::connect(user.get(), &User::sUserInfoUpdate, user.get(),
+                     [reports](int type, bool flag) { reports->updates << qMakePair(type, flag); });
+    return user;
+}
+
+void UserLoginTest::startupPaths_data()
+{
+    QTest::addColumn<QString>("storedPwd");
+    QTest::addColumn<QString>("storedToken");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("network"); // "up", "down", or a scripted failure
+    QTest::addColumn<int>("loginCalls");
+    QTest::addColumn<int>("infoCalls");
+    QTest::addColumn<int>("trueReports");
+    QTest::addColumn<int>("startupType");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QString>("tokenAfter"); // "new" for the token the server issued
+
+    QTest::newRow("nothing stored") << "" << "" << "" << "up" << 0 << 0 << 1 << 0 << false << "";
+    QTest::newRow("remembered, reachable") << "secret123" << "old-token" << "" << "up" << 1 << 1 << 1 << 1 << true
+                                           << "new";
+    QTest::newRow("remembered, no network") << "secret123" << "old-token" << "" << "down" << 0 << 0 << 1 << 1
+                                            << true << "old-token";
+    QTest::newRow("token without password") << "" << "old-token" << "" << "up" << 0 << 0 << 1 << 1 << true
+                                            << "old-token";
+    QTest::newRow("rejected credentials") << "wrong-pass" << "old-token" << "" << "up" << 1 << 0 << 1 << 1 << true
+                                          << "old-token";
+    QTest::newRow("success code without token") << "secret123" << "old-token" << "" << "no token" << 1 << 0 << 1
+                                                << 1 << true << "old-token";
+    QTest::newRow("repeated failures") << "secret123" << "old-token" << "" << "info drops" << 1 << 7 << 2 << 1
+                                       << true << "new";
+    QTest::newRow("pending notice") << "secret123" << "old-token" << "reset" << "up" << 0 << 0 << 1 << 1 << true
+                                    << "old-token";
+}
+
+void UserLoginTest::startupPaths()
+{
+    QFETCH(QString, storedPwd);
+    QFETCH(QString, storedToken);
+    QFETCH(QString, notice);
+    QFETCH(QString, network);
+    QFETCH(int, loginCalls);
+    QFETCH(int, infoCalls);
+    QFETCH(int, trueReports);
+    QFETCH(int, startupType);
+    QFETCH(bool, loggedIn);
+    QFETCH(QString, tokenAfter);
+
+    Config *c = Config::Instance();
+    if (!storedToken.isEmpty()) {
+        c->setRememberUserLogin(true);
+        c->setRememberUserAccount(QStringLiteral("ann@example.com"));
+        c->setRememberUserPwd(storedPwd);
+        c->setAccountToken(storedToken);
+        c->setAccountEmail(QStringLiteral("ann@example.com"));
+        c->setUserInfo(cached_info(storedToken));
+    }
+    if (!notice.isEmpty()) {
+        c->setRegisterEmail(QStringLiteral("ann@example.com"));
+        c->setRegisterPwdNotice(notice);
+    }
+    if (network == "down")
+        Parse::Instance()->login_url = QStringLiteral("http://127.0.0.1:%1/login").arg(closed_port());
+    if (network == "no token")
+        m_server.script(FakeAccountServer::Login, {FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}})});
+    if (network == "info drops")
+        m_server.script(FakeAccountServer::UserInfo, busy_pages(7));
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy changePwd(user.get(), &User::sUserChangePwd);
+    QSignalSpy loginResult(user.get(), &User::sTokenLoginSuccess);
+    user->loginImm();
+    user->tryLogin();
+
+    QTRY_COMPARE_WITH_TIMEOUT(reports.trueReports(), trueReports, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::UserInfo), infoCalls, 5000);
+    if (infoCalls == 1)
+        QTRY_VERIFY_WITH_TIMEOUT(c->getUserInfo().contains(QStringLiteral("\"Lee\"")), 5000);
+    QCOMPARE(m_server.count(FakeAccountServer::Login), loginCalls);
+
+    int firstTrue = -1;
+    for (const auto &u : reports.updates) {
+        if (u.second) {
+            firstTrue = u.first;
+            break;
+        }
+    }
+    QCOMPARE(firstTrue, startupType);
+    QCOMPARE(user->isLogin(), loggedIn);
+    const QString expectedToken = tokenAfter == "new" ? m_server.lastIssuedToken() : tokenAfter;
+    QCOMPARE(c->getAccountToken(), expectedToken);
+    QCOMPARE(changePwd.count(), notice == "reset" ? 1 : 0);
+    if (loginCalls == 1) {
+        const QJsonObject body = body_of(m_server.received(FakeAccountServer::Login).first());
+        QCOMPARE(body.value("email").toString(), QStringLiteral("ann@example.com"));
+        QCOMPARE(body.value("password").toString(), storedPwd);
+        QCOMPARE(body.value("site").toInt(), FakeAccountServer::kSite);
+        QCOMPARE(body.value("product").toInt(), FakeAccountServer::kProduct);
+        QCOMPARE(body.value("platform").toInt(), FakeAccountServer::kPlatform);
+        QCOMPARE(body.value("encryption_key").toString(), ormel_user_settings::encryptionKey());
+        QCOMPARE(m_server.received(FakeAccountServer::Login).first().header("Content-Type"),
+                 QByteArray("application/json"));
+    }
+    if (infoCalls >= 1) {
+        const TestHttpServer::Request info = m_server.received(FakeAccountServer::UserInfo).first();
+        QCOMPARE(info.method, QByteArray("GET"));
+        QCOMPARE(QString::fromUtf8(info.header("token")), m_server.lastIssuedToken());
+        QVERIFY(info.header("User-Agent").startsWith("Mozilla/5.0"));
+    }
+    if (network == "info drops")
+        QVERIFY(!loginResult.isEmpty() && loginResult.last().at(0).toBool());
+}
+
+void UserLoginTest::logoutStopsStartupLogin()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    user->logout();
+    QCOMPARE(reports.updates, (QList<QPair<int, bool>>{{0, true}}));
+    QSignalSpy token(user.get(), &User::sUseUserToken);
+    user->tryLogin();
+    // A second user started now reports after the start-up delay; by then the first would have.
+    Reports otherReports;
+    auto other = newUser(&otherReports);
+    other->tryLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(otherReports.updates.size(), 1, 5000);
+    QCOMPARE(reports.updates.size(), 1);
+    QCOMPARE(token.count(), 0);
+}
+
+void UserLoginTest::userInfoRetriesAreSpaced()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    // Error pages, and a 200 whose body is no JSON object: each a failed request.
+    QList<TestHttpServer::Reply> failures = busy_pages(7);
+    failures[3] = TestHttpServer::Reply(200, "not json");
+    m_server.script(FakeAccountServer::UserInfo, failures);
+    user->setUserToken(QStringLiteral("some-token"));
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.last().at(0).toBool(), false);
+    QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 1 + User::kMaxRetries);
+    const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::UserInfo);
+    for (int i = 1; i < at.size(); ++i)
+        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kUserInfoRetryDelayMs - 20, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+    // A non-start-up series ends without applying cached information.
+    QVERIFY(reports.updates.isEmpty());
+    QCOMPARE(user->getUserToken(), QString());
+}
+
+// A stalled request is aborted after its time-out, and that counts as one retry, not two: with
+// one stall and six failures, the series ends at the seventh request.
+void UserLoginTest::timeoutCountsOnce()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    const QList<TestHttpServer::Reply> replies = QList<TestHttpServer::Reply>{FakeAccountServer::stalled()}
+        + busy_pages(6);
+    m_server.script(FakeAccountServer::UserInfo, replies);
+    user->setUserToken(QStringLiteral("slow-token"));
+    QVERIFY(result.wait(User::kUserInfoTimeoutMs + 10000));
+    QCOMPARE(result.last().at(0).toBool(), false);
+    QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 7);
+    const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::UserInfo);
+    QVERIFY(at.at(1) - at.at(0) >= User::kUserInfoTimeoutMs);
+}
+
+void UserLoginTest::channelLogin_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("form A") << int(FakeAccountServer::FormA) << "ann@example.com" << "secret123" << true << true;
+    QTest::newRow("form B") << int(FakeAccountServer::FormB) << "ann@example.com" << "secret123" << false << true;
+    QTest::newRow("quotes in address and password") << int(FakeAccountServer::FormB) << "o'neil@example.com"
+                                                    << "pa\"ss'word" << true << true;
+    QTest::newRow("rejected, form A") << int(FakeAccountServer::FormA) << "ann@example.com" << "nope" << true << false;
+    QTest::newRow("rejected, form B") << int(FakeAccountServer::FormB) << "ann@example.com" << "nope" << true << false;
+}
+
+void UserLoginTest::channelLogin()
+{
+    QFETCH(int, form);
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(bool, remember);
+    QFETCH(bool, success);
+    m_server.setLoginForm(FakeAccountServer::Form(form));
+    Config *c = Config::Instance();
+    c->setRememberUserLogin(remember);
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    user->login(email, password);
+    QVERIFY(result.wait(5000));
+    QCOMPARE(result.last().at(0).toBool(), success);
+    QCOMPARE(m_server.count(FakeAccountServer::Login), 1);
+    const QJsonObject body = body_of(m_server.received(FakeAccountServer::Login).first());
+    QCOMPARE(body.value("email").toString(), email);
+    QCOMPARE(body.value("password").toString(), password);
+    if (success) {
+        QCOMPARE(user->getUserToken(), m_server.lastIssuedToken());
+        QCOMPARE(c->getAccountToken(), m_server.lastIssuedToken());
+        QCOMPARE(c->getRememberUserAccount(), email);
+        QCOMPARE(c->getRememberUserPwd(), remember ? password : QString());
+        QCOMPARE(c->getAccountEmail(), email);
+        QVERIFY(user->isLogin());
+        QVERIFY(Database::Instance()->allLoginEmailList().contains(email));
+        QCOMPARE(reports.updates.last(), qMakePair(1, false));
+    } else {
+        // A refusal is final: no retries.
+        QCOMPARE(c->getAccountToken(), QString());
+        QVERIFY(!user->isLogin());
+    }
+}
+
+void UserLoginTest::loginRetriesAreSpacedAndBounded()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    QSignalSpy relogin(user.get(), &User::sLogin);
+    QList<TestHttpServer::Reply> failures{FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}}),
+                                          TestHttpServer::Reply(200, "{broken")};
+    failures += busy_pages(5);
+    m_server.script(FakeAccountServer::Login, failures);
+    user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 1 + User::kMaxRetries, 10000);
+    QCOMPARE(relogin.count(), User::kMaxRetries);
+    const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::Login);
+    for (int i = 1; i < at.size(); ++i)
+        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kLoginRetryDelayMs - 20, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+    // The exhausted series ends quietly; a new attempt starts a fresh count and succeeds.
+    QVERIFY(result.isEmpty());
+    user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    QVERIFY(result.wait(5000));
+    QVERIFY(result.last().at(0).toBool());
+    QCOMPARE(m_server.count(FakeAccountServer::Login), 2 + User::kMaxRetries);
+}
+
+void UserLoginTest::refusalWithErrorStatus_data()
+{
+    QTest::addColumn<int>("endpoint");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("info: 401 with message") << int(FakeAccountServer::UserInfo) << 401
+                                            << QByteArray(R"({"code":401,"msg":"Token expired","data":{}})") << 1;
+    QTest::newRow("info: 503 page") << int(FakeAccountServer::UserInfo) << 503 << QByteArray("<html>busy</html>")
+                                    << 1 + User::kMaxRetries;
+    QTest::newRow("login: 403 with message") << int(FakeAccountServer::Login) << 403
+                                             << QByteArray(R"({"code":{"error":"10003","msg":"Account locked"}})") << 1;
+}
+
+void UserLoginTest::refusalWithErrorStatus()
+{
+    QFETCH(int, endpoint);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, requests);
+    QList<TestHttpServer::Reply> replies;
+    for (int i = 0; i < 1 + User::kMaxRetries; ++i)
+        replies << TestHttpServer::Reply(status, body).header("Content-Type", "application/json");
+    m_server.script(FakeAccountServer::Endpoint(endpoint), replies);
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    QSignalSpy relogin(user.get(), &User::sLogin);
+    if (endpoint == FakeAccountServer::UserInfo)
+        user->setUserToken(QStringLiteral("t1"));
+    else
+        user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.last().at(0).toBool(), false);
+    QCOMPARE(m_server.count(FakeAccountServer::Endpoint(endpoint)), requests);
+    QVERIFY(relogin.isEmpty());
+}
+
+void UserLoginTest::lateReplyKeepsTheToken()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    m_server.acceptToken(QStringLiteral("first"), QStringLiteral("ann@example.com"));
+    m_server.acceptToken(QStringLiteral("second"), QStringLiteral("ann@example.com"));
+    QJsonObject slow{{"code", 200}, {"data", QJsonObject{{"email", "ann@example.com"}, {"username", "Slow"}}}};
+    m_server.script(FakeAccountServer::UserInfo, {FakeAccountServer::json(slow, 200, 600)});
+    QSignalSpy info(user.get(), &User::sUserInfo);
+    user->setUserToken(QStringLiteral("first"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::UserInfo), 1, 5000);
+    user->setUserToken(QStringLiteral("second"));
+    QVERIFY(info.wait(5000));
+    QCOMPARE(user->getUserToken(), QStringLiteral("second"));
+    QCOMPARE(Config::Instance()->getAccountToken(), QStringLiteral("second"));
+    QCOMPARE(user->getUserMemberName(), QStringLiteral("Ann Lee"));
+
+    // A reply that no request waits for changes nothing.
+    user->processResponse(QStringLiteral(R"({"code":200,"data":{"email":"x@example.com","username":"Late"}})"));
+    user->processResponse(QStringLiteral(R"({"code":500,"msg":"late failure"})"));
+    QCOMPARE(user->getUserToken(), QStringLiteral("second"));
+    QCOMPARE(Config::Instance()->getAccountToken(), QStringLiteral("second"));
+    QCOMPARE(user->getUserMemberName(), QStringLiteral("Ann Lee"));
+}
+
+void UserLoginTest::noSecretsInTheLog()
+{
+    Config *c = Config::Instance();
+    c->setRememberUserLogin(true);
+    c->setRememberUserAccount(QStringLiteral("ann@example.com"));
+    c->setRememberUserPwd(QStringLiteral("secret123"));
+    c->setAccountToken(QStringLiteral("old-token-4711"));
+    c->setUserInfo(cached_info(QStringLiteral("old-token-4711")));
+
+    g_log.clear();
+    QtMessageHandler previous = qInstallMessageHandler(capture);
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy info(user.get(), &User::sUserInfo);
+    user->loginImm();
+    user->tryLogin();
+    const bool gotInfo = info.wait(5000);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    const bool relogged = result.wait(5000) && info.wait(5000);
+    qInstallMessageHandler(previous);
+
+    QVERIFY(gotInfo);
+    QVERIFY(relogged);
+    const QStringList secrets{QStringLiteral("secret123"), QStringLiteral("old-token-4711"),
+                              m_server.lastIssuedToken(), ormel_user_settings::encryptionKey()};
+    QVERIFY(g_log.size() > 5);
+    bool tagsSeen = false;
+    for (const QString &line : qAsConst(g_log)) {
+        for (const QString &secret : secrets)
+            QVERIFY2(!line.contains(secret), qPrintable(line));
+        tagsSeen = tagsSeen || line.startsWith(QStringLiteral("[Login]"));
+    }
+    QVERIFY(tagsSeen);
+    QVERIFY(g_log.contains(QStringLiteral("[tryLogin]")));
+}
+
+void UserLoginTest::channelIdsAndStatuses()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    auto other = newUser(&reports);
+    m_server.http().setReply("*", "/status/404", TestHttpServer::Reply(404, "<html>missing</html>"));
+    m_server.http().setReply("*", "/status/201", TestHttpServer::Reply(201, "{\"created\":true}"));
+    m_server.http().setReply("*", "/drop", FakeAccountServer::dropped());
+    QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
+    QSignalSpy otherReplies(other.get(), &User::sPerformRemoteUrl);
+    const int a = user->performRemoteUrl(m_server.http().url("/status/404").toString(), "{}", true, {});
+    const int b = other->performRemoteUrl(m_server.http().url("/status/201").toString(), "ignored", false,
+                                          {{"token", "abc"}, {"X-Extra", "1"}});
+    const int c = user->performRemoteUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port()), "{}", true, {});
+    const int d = user->performRemoteUrl(m_server.http().url("/drop").toString(), "{}", true, {});
+    QCOMPARE(b, a + 1);
+    QCOMPARE(c, b + 1);
+    QCOMPARE(d, c + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count() + otherReplies.count(), 4, 5000);
+    QMap<int, QPair<int, QString>> byId;
+    for (const auto &r : replies + otherReplies)
+        byId.insert(r.at(0).toInt(), qMakePair(r.at(1).toInt(), r.at(2).toString()));
+    QCOMPARE(byId.value(a), qMakePair(404, QStringLiteral("<html>missing</html>")));
+    QCOMPARE(byId.value(b), qMakePair(200, QStringLiteral("{\"created\":true}")));
+    QCOMPARE(byId.value(c).first, 0);
+    QCOMPARE(byId.value(d).first, 0);
+    const TestHttpServer::Request get = m_server.http().requestsFor("/status/201").first();
+    QCOMPARE(get.method, QByteArray("GET"));
+    QVERIFY(get.body.isEmpty());
+    QCOMPARE(get.header("token"), QByteArray("abc"));
+    QCOMPARE(get.header("Content-Type"), QByteArray("application/json"));
+    QCOMPARE(user->emailErrorCodeMsg(QStringLiteral("00000")), QString());
+    QCOMPARE(user->emailErrorCodeMsg(QStringLiteral("10001")), QString());
+}
+
+void UserLoginTest::refusedAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://accounts.example.com/login" << true;
+    QTest::newRow("http loopback") << "http://127.0.0.1:8080/login" << true;
+    QTest::newRow("http loopback range") << "http://127.3.4.5/login" << true;
+    QTest::newRow("http localhost") << "http://LOCALHOST:9/login" << true;
+    QTest::newRow("http ipv6 loopback") << "http://[::1]:9/login" << true;
+    QTest::newRow("http remote") << "http://accounts.example.com/login" << false;
+    QTest::newRow("http any address") << "http://0.0.0.0/login" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/login" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("no host") << "https:///login" << false;
+}
+
+void UserLoginTest::refusedAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    QCOMPARE(is_allowed_account_url(QUrl(address, QUrl::TolerantMode)), allowed);
+    if (allowed)
+        return;
+    // Refused before any byte leaves; 0.0.0.0 would otherwise reach the local server.
+    const QString local = address.isEmpty() ? address
+        : QUrl(address).adjusted(QUrl::RemovePath).toString().contains("0.0.0.0")
+            ? QStringLiteral("http://0.0.0.0:%1/login").arg(m_server.http().port()) : address;
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
+    const int id = user->performRemoteUrl(local, "{}", true, {});
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.first().at(0).toInt(), id);
+    QCOMPARE(replies.first().at(1).toInt(), 0);
+    QCOMPARE(m_server.http().requestCount(), 0);
+}
+
+void UserLoginTest::logoutAndUserInfoEdges()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy info(user.get(), &User::sUserInfo);
+    QSignalSpy change(user.get(), &User::sUserChangePwd);
+    Config *c = Config::Instance();
+    c->setRegisterPwdNotice(QStringLiteral("reset"));
+    m_server.acceptToken(QStringLiteral("edge"), QStringLiteral("o'neil@example.com"));
+    user->setUserToken(QStringLiteral("edge"));
+    QVERIFY(info.wait(5000));
+    // "none" from the server keeps the stored notice in force.
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(user->getUserMemberName(), QStringLiteral("Pat"));
+    QCOMPARE(user->getUserMemberEmail(), QStringLiteral("o'neil@example.com"));
+    QVERIFY(user->isLogin());
+
+    reports.updates.clear();
+    info.clear();
+    user->logout();
+    QCOMPARE(reports.updates, (QList<QPair<int, bool>>{{0, true}}));
+    QCOMPARE(info.first().at(0).toString(), QStringLiteral("{}"));
+    QVERIFY(!user->isLogin());
+    QCOMPARE(user->getUserToken(), QStringLiteral("edge"));
+    QCOMPARE(c->getAccountToken(), QString());
+    QCOMPARE(c->getUserInfo(), QString());
+
+    // Accepted after logout: reported, but the user stays logged out until a new token is adopted.
+    reports.updates.clear();
+    user->onUseUserToken(QStringLiteral("edge"));
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.updates.isEmpty(), 5000);
+    QCOMPARE(reports.updates.first(), qMakePair(1, false));
+    QVERIFY(!user->isLogin());
+
+    // Without a token, updateData2 only reports the attempt.
+    auto fresh = newUser(&reports);
+    QSignalSpy freshResult(fresh.get(), &User::sTokenLoginSuccess);
+    reports.updates.clear();
+    fresh->updateData(QJsonObject{{"username", "Solo"}});
+    fresh->updateData2(false);
+    QCOMPARE(freshResult.count(), 1);
+    QVERIFY(reports.updates.isEmpty());
+    QCOMPARE(fresh->getUserMemberName(), QStringLiteral("Solo"));
+}
+
+QTEST_GUILESS_MAIN(UserLoginTest)
+#include "user_login_test.moc"
