@@ -42,12 +42,17 @@ QCefContext::EngineSettings QCefContext::engineSettings(const QCefConfig &config
                                .arg(QLatin1String(kLoopback))
                                .arg(config.remoteDebuggingPort());
 
-    // Switches of the program's own command line go to the engine as well (the first is the program).
+    // Switches of the program's own command line go first (the first argument is the program).
+    QList<QCefConfig::Switch> switches;
     for (const QString &argument : arguments.mid(1)) {
-        if (argument.startsWith(QLatin1String("--")) && argument.size() > 2)
-            settings.chromiumFlags << argument;
+        if (!argument.startsWith(QLatin1String("--")) || argument.size() <= 2)
+            continue;
+        const int equals = argument.indexOf(QLatin1Char('='));
+        switches << (equals < 0 ? QCefConfig::Switch(argument.mid(2), QString())
+                                : QCefConfig::Switch(argument.mid(2, equals - 2), argument.mid(equals + 1)));
     }
-    for (const QCefConfig::Switch &sw : config.commandLineSwitches()) {
+    switches += config.commandLineSwitches();
+    for (const QCefConfig::Switch &sw : switches) {
         if (sw.first == kRemoteDebuggingPort)
             continue; // only through the setting below, on the loopback address
         QString value = sw.second;

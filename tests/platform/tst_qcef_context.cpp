@@ -74,8 +74,10 @@ private slots:
         QFETCH(QStringList, flags);
         QFETCH(QByteArray, remoteDebugging);
 
-        // The program's own options that are not engine switches stay behind.
-        const QStringList arguments = {"/opt/app/bin/Tonvexa", "-s", "--ignore-gpu-blacklist", "-t"};
+        // The program's own options that are not engine switches stay behind; debugging switches on
+        // the command line get no further than those of the configuration.
+        const QStringList arguments = {"/opt/app/bin/Tonvexa", "-s", "--ignore-gpu-blacklist", "-t",
+                                       "--remote-debugging-port=9333"};
         const QCefContext::EngineSettings settings =
             QCefContext::engineSettings(startUpConfig(), arguments, debugMode, root);
         QCOMPARE(settings.chromiumFlags, flags);
