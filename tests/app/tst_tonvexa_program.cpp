@@ -73,19 +73,20 @@ XWindow describe(const QString &id)
     return window;
 }
 
-// The shown main window of the process `pid`, by its title and its _NET_WM_PID.
+// The shown main window of the process `pid`: its largest viewable top-level window.
 XWindow mainWindowOf(qint64 pid)
 {
+    XWindow best;
     for (const QString &id : stackedWindowIds()) {
-        const QString props = run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_PID", "WM_NAME"});
-        if (!props.contains(QStringLiteral("_NET_WM_PID(CARDINAL) = %1\n").arg(pid))
-            || !props.contains(QLatin1String("WM_NAME(STRING) = \"Tonvexa\"")))
+        const QString props = run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_PID"});
+        if (!props.contains(QStringLiteral("_NET_WM_PID(CARDINAL) = %1\n").arg(pid)))
             continue;
         const XWindow window = describe(id);
-        if (window.viewable && window.geometry.width() > 100)
-            return window;
+        const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+        if (window.viewable && window.geometry.width() > 100 && area(window.geometry) > area(best.geometry))
+            best = window;
     }
-    return XWindow();
+    return best;
 }
 
 QSize minimumSizeHint(const QString &id)
