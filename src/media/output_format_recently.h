@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/av_output_format.h"
+
+#include <QObject>
+#include <QVector>
+
+// The output formats that finished jobs used, newest first and each once, kept in an INI file of
+// the local data folder. GUI thread only.
+//
+// The list in memory is a working copy of the file. It is read from the file before the first
+// change, look-up or write, so that filing a result before anything has read the list does not
+// wipe the older entries.
+class OutputFormatRecently : public QObject
+{
+    Q_OBJECT
+public:
+    static OutputFormatRecently *instance();
+
+    // Tests make their own; the program uses instance().
+    explicit OutputFormatRecently(QObject *parent = nullptr);
+
+    // AppLocalDataLocation + "/data/output_format_recently.ini", computed anew each time.
+    static QString getConfigFilePath();
+
+    // Replaces the list by the file's entries (a missing or unreadable file gives none).
+    void readConfig();
+    // Replaces the file's content by the list, then emits dataChanged (also after a failed write).
+    void writeConfig();
+
+    // Inserts at the front unless an equal format is listed (which then stays where it is).
+    void addItem(const AVOutputFormat &format);
+    // Out-of-range indexes are ignored.
+    void removeItem(int index);
+    // Empties the list in memory only.
+    void clear();
+    bool hasItem(const AVOutputFormat &format) const;
+    QVector<AVOutputFormat> getItems() const;
+
+signals:
+    void dataChanged();
+
+private:
+    void ensureLoaded() const;
+
+    mutable QVector<AVOutputFormat> m_items;
+    mutable bool m_loaded = false;
+};

@@ -1,0 +1,27 @@
+#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "pages/common/job_output_filing.h"
+
+AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath,
+                                                 AVEnhancerListWidgetItem *row,
+                                                 QString suffixOverride, bool flag)
+    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row), m_flag(flag)
+{
+}
+
+bool AVEnhancerPostJobAction::doAction()
+{
+    return file_job_output(m_tempPath, m_suffixOverride, m_row);
+}
+
+AVPcmPostJobAction::AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
+                                       QString suffixOverride, bool flag)
+    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row), m_flag(flag)
+{
+}
+
+bool AVPcmPostJobAction::doAction()
+{
+    return true;
+}
