@@ -14,6 +14,16 @@ namespace {
 UserManager *g_instance = nullptr;
 }
 
+// The translations' resource object must be linked and registered also from a static build.
+static void register_translations()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(ormel_user_ts);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 // Made on first use; destroyed while the application object still exists (from its destructor),
 // so the library's network objects and translator never outlive it.
 UserManager *UserManager::Instance()
@@ -35,6 +45,7 @@ void UserManager::destroyInstance()
 
 UserManager::UserManager()
 {
+    register_translations();
     connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
     QTimer::singleShot(0, this, [this] { loginImm(); });
 }

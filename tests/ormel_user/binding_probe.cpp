@@ -1,14 +1,23 @@
 // A program with classes and functions named like the accounts library's own, linked against the
 // shared library. If the library bound to any of these, the probe would notice.
 //   binding_probe folders <path>   creates <path>/a/b through the library and prints what it saw
+//   binding_probe store            applies user information through the library, prints user.db
+//   binding_probe startup [urls]   runs the host's start-up calls and quits after the start-up report
 
+#include "ormel_user/user_manager.h"
 #include "ormel_user/utils.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QWidget>
 #include <QFileInfo>
 #include <QString>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -62,11 +71,72 @@ bool dir_exists(const QString &)
     return true;
 }
 
+static QString stored_value(QSqlDatabase &db, const QString &key)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
+    q.addBindValue(key);
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     QTextStream out(stdout);
+    if (args.value(1) == QLatin1String("store")) {
+        UserManager *manager = UserManager::Instance();
+        manager->updateData(QJsonObject{{QStringLiteral("email"), QStringLiteral("probe@example.com")},
+                                        {QStringLiteral("username"), QStringLiteral("Probe")},
+                                        {QStringLiteral("token"), QStringLiteral("probe-token")}});
+        manager->updateData2(false);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            db.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                               + QStringLiteral("/user.db"));
+            db.open();
+            QSqlQuery emails(db);
+            emails.exec(QStringLiteral("SELECT email FROM login_emails"));
+            QStringList list;
+            while (emails.next())
+                list << emails.value(0).toString();
+            out << "account_email=" << stored_value(db, QStringLiteral("account_email"))
+                << " member_name=" << stored_value(db, QStringLiteral("member_name"))
+                << " login_emails=" << list.join(QLatin1Char(',')) << " loggedIn=" << manager->isLogin()
+                << " programCalls=" << g_programCalls << "\n";
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        return 0;
+    }
+    if (args.value(1) == QLatin1String("startup")) {
+        QWidget mainWindow;
+        UserManager *manager = UserManager::Instance();
+        // The library's state must go while the application object still exists.
+        QObject::connect(manager, &QObject::destroyed, [] {
+            std::printf("entry object destroyed, application %s\n", QCoreApplication::instance() ? "alive" : "gone");
+            std::fflush(stdout);
+        });
+        manager->isLogin();
+        manager->changeLanguage(QStringLiteral("de"));
+        QObject::connect(manager, &User::sUserInfoUpdate, &app, [&](int type, bool startup) {
+            if (startup) {
+                out << "report type=" << type << "\n";
+                out.flush();
+                // One request through the channel, so that the network objects have worked.
+                QObject::connect(manager, &User::sPerformRemoteUrl, &app, [&app] { app.quit(); });
+                manager->performRemoteUrl(QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("{}"), true, {});
+            }
+        });
+        QTimer::singleShot(0, &app, [&] {
+            manager->setConfig(args.value(2, QStringLiteral("{}")),
+                               QStringLiteral("{\"normal_color\":\"#7419e3\",\"pressed_color\":\"#5a0fb8\"}"));
+            manager->setParentDlg(&mainWindow);
+            manager->tryLogin();
+        });
+        const int status = app.exec();
+        out.flush();
+        return status;
+    }
     if (args.value(1) == QLatin1String("folders")) {
         const QString path = args.value(2) + QStringLiteral("/a/b");
         const bool made = mkpath_dir(path);
