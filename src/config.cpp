@@ -23,6 +23,9 @@ const char *const Config::kSettingsEnhancerSuffix = "settings_enhancer_suffix";
 const char *const Config::kGaEndpoint = "ga_endpoint";
 const char *const Config::kGaMeasurementId = "ga_measurement_id";
 const char *const Config::kGaApiSecret = "ga_api_secret";
+const char *const Config::kConfigHost = "cliconf_host";
+const char *const Config::kConfigAesKey = "cliconf_aes_key";
+const char *const Config::kConfigAesIv = "cliconf_aes_iv";
 
 namespace {
 
@@ -148,3 +151,13 @@ void Config::setGaMeasurementId(const QString &id) { setText(kGaMeasurementId, i
 
 QString Config::getGaApiSecret() { return text(kGaApiSecret, QStringLiteral("Hq9Lm2Zt7RcWx4Nb8Pv-Ka")); }
 void Config::setGaApiSecret(const QString &secret) { setText(kGaApiSecret, secret); }
+
+QString Config::getConfigHost() { return text(kConfigHost, QStringLiteral("https://api.tonvexa.com")); }
+void Config::setConfigHost(const QString &host) { setText(kConfigHost, host); }
+QString Config::getConfigAesKey()
+{
+    return text(kConfigAesKey, QStringLiteral("a3c8e1b7d2f04a6c9e5b1d7f3a8c0e2b4d6f8a1c3e5b7d9f0a2c4e6b8d1f3a5c"));
+}
+void Config::setConfigAesKey(const QString &key) { setText(kConfigAesKey, key); }
+QString Config::getConfigAesIv() { return text(kConfigAesIv, QStringLiteral("7c2e9b4a1f6d3e80")); }
+void Config::setConfigAesIv(const QString &iv) { setText(kConfigAesIv, iv); }

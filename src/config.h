@@ -73,6 +73,14 @@ public:
     QString getGaApiSecret();
     void setGaApiSecret(const QString &secret);
 
+    // Remote client configuration: the host serving it (also the account API host) and its AES key and IV.
+    QString getConfigHost();
+    void setConfigHost(const QString &host);
+    QString getConfigAesKey();
+    void setConfigAesKey(const QString &key);
+    QString getConfigAesIv();
+    void setConfigAesIv(const QString &iv);
+
     // Stored key texts (exact, misspellings included).
     static const char *const kGaClientID;
     static const char *const kFirstInstallTime;
@@ -91,6 +99,9 @@ public:
     static const char *const kGaEndpoint;
     static const char *const kGaMeasurementId;
     static const char *const kGaApiSecret;
+    static const char *const kConfigHost;
+    static const char *const kConfigAesKey;
+    static const char *const kConfigAesIv;
 
 private:
     // One encoding each; a new key needs a constant and a one-line getter and setter.
