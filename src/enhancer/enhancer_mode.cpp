@@ -1,0 +1,140 @@
+#include "enhancer/enhancer_mode.h"
+
+#include "common/external_program.h"
+#include "media/ffmpeg_command.h"
+#include "media/ffmpeg_job.h"
+#include "media/job_manager.h"
+#include "media/post_job_action.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "storage_path.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <limits>
+
+EnhancerMode::EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
+    : QObject(parent)
+    , m_wavPath(wavPath)
+    , m_inputFile(row ? row->getFileName() : QString())
+    , m_durationSeconds(row ? row->getDurationSeconds() : 0)
+{
+    JobManager *manager = JobManager::instance();
+    connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);
+
+    auto *job = new FfmpegJob;
+    m_job = job;
+    m_jobId = job->getJobId();
+    m_sourceFile =
+        QFileInfo(StoragePath::defaultTempPath() + job->getTempFileName() + ".pcm").absoluteFilePath();
+    m_destFile = m_sourceFile + ".out.pcm";
+    // Deleted without ending (the queue cleared at quit): nobody may wait for it any longer.
+    connect(job, &QObject::destroyed, this, &EnhancerMode::releaseJob);
+    manager->addJob(job);
+}
+
+EnhancerMode::~EnhancerMode()
+{
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    if (m_job) {
+        disconnect(m_job, nullptr, this, nullptr);
+        JobManager::instance()->removeAndDeleteJob(m_jobId);
+    }
+}
+
+void EnhancerMode::toPcm(int sampleRate)
+{
+    m_sampleRate = sampleRate;
+    // The job belongs to the GUI thread: everything about it happens there.
+    QMetaObject::invokeMethod(
+        this, [this, sampleRate] { queuePcmJob(sampleRate); }, Qt::AutoConnection);
+}
+
+void EnhancerMode::queuePcmJob(int sampleRate)
+{
+    FfmpegJob *job = m_job;
+    if (!job || job->getJobState() != AbstractJob::New) {
+        // Removed or stopped before it was queued.
+        releaseJob();
+        return;
+    }
+    QJsonObject parameters;
+    parameters.insert("sampleRate", QString::number(sampleRate));
+    parameters.insert("channel", "1");
+    const QString parameterText =
+        QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+
+    job->setDurationMS(m_durationSeconds * 1000);
+    job->setObjectName(m_sourceFile);
+    job->setPostJobAction(new AVPcmPostJobAction(m_sourceFile, nullptr, QString(), false));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(m_sourceFile));
+    job->setArguments(FFmpegCommand::convertAudioToPcm(m_inputFile, m_sourceFile, parameterText));
+    job->waitToStart();
+    JobManager::instance()->startNewJob();
+}
+
+void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || int(jobState) == m_jobState.loadAcquire())
+        return;
+    m_jobState.storeRelease(jobState);
+    emit sChangeState(jobState);
+}
+
+void EnhancerMode::releaseJob()
+{
+    const int state = m_jobState.loadAcquire();
+    if (state == AbstractJob::Finished || state == AbstractJob::Failed
+        || state == AbstractJob::Stopped)
+        return;
+    qWarning().noquote() << "[enhancer] PCM job" << m_jobId << "went away before it ended";
+    m_jobState.storeRelease(AbstractJob::Stopped);
+    emit sChangeState(AbstractJob::Stopped);
+}
+
+QStringList EnhancerMode::wavArguments() const
+{
+    return {"-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac", "1", "-i", m_destFile,
+            "-filter:a", "pan=stereo|c0=c0|c1=c0", m_wavPath};
+}
+
+int EnhancerMode::wavTimeLimitMs(qint64 durationMs)
+{
+    const qint64 limit = WavBaseTimeLimitMs + qMax<qint64>(0, durationMs);
+    return int(qMin<qint64>(limit, std::numeric_limits<int>::max()));
+}
+
+void EnhancerMode::toWav()
+{
+    int outcome = 0;
+    const QFileInfo denoised(m_destFile);
+    if (denoised.exists()) {
+        const qint64 durationMs = denoised.size() / 2 * 1000 / qMax(1, m_sampleRate);
+        QProcess process;
+        connect(&process, &QProcess::errorOccurred, [&process](QProcess::ProcessError) {
+            qDebug().noquote() << "FFmpeg error: " + process.errorString();
+        });
+        connect(&process, &QProcess::readyReadStandardError, [&process] {
+            qDebug().noquote() << "Error Output: " + QString::fromUtf8(process.readAllStandardError());
+        });
+        process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
+        if (process.waitForFinished(wavTimeLimitMs(durationMs))) {
+            outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                      && QFileInfo::exists(m_wavPath);
+            if (!outcome)
+                qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
+                                     << process.exitCode() << "for" << m_wavPath;
+        } else if (process.state() != QProcess::NotRunning) {
+            qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
+            process.kill();
+            process.waitForFinished(5000);
+            QFile::remove(m_wavPath);
+        }
+    }
+    emit sRunState(outcome);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "media/abstract_job.h"
+
+#include <QAtomicInt>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class AVEnhancerListWidgetItem;
+class FfmpegJob;
+
+// The file work of one denoise run: the PCM job that decodes the row's file to raw 16-bit mono
+// PCM, the paths of the run's files, and the conversion of the denoised PCM back to a stereo WAV.
+//
+// Lives on the GUI thread, which owns the PCM job: the job is created, prepared, queued and
+// followed there. The worker thread of the run only asks for the job (toPcm), reads the paths and
+// runs toWav.
+class EnhancerMode : public QObject
+{
+    Q_OBJECT
+public:
+    // The WAV conversion may take this long for a file of no length; every second of sound adds
+    // a second (a conversion runs many times faster than real time).
+    static constexpr int WavBaseTimeLimitMs = 30000;
+
+    // GUI thread. Copies the row's file name and duration (the row may be removed afterwards),
+    // registers a new PCM job in state New with JobManager and names the run's files.
+    EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
+    // GUI thread: removes and deletes the PCM job (with it the decoded PCM).
+    ~EnhancerMode() override;
+
+    // Any thread: the PCM job is prepared (duration, name, actions, arguments) and marked waiting
+    // on the GUI thread, then a scheduling pass is requested.
+    void toPcm(int sampleRate);
+    // Worker thread: converts the denoised PCM to the WAV file; emits sRunState once, 1 when
+    // ffmpeg ended normally with code 0 within the time limit and the WAV exists, else 0.
+    void toWav();
+
+    QString getSourceFile() const { return m_sourceFile; }
+    QString getDestFile() const { return m_destFile; }
+    QString getWavFile() const { return m_wavPath; }
+    QString inputFile() const { return m_inputFile; }
+    int getJobId() const { return m_jobId; }
+    AbstractJob::JobState getJobState() const { return AbstractJob::JobState(m_jobState.loadAcquire()); }
+    int sampleRate() const { return m_sampleRate; }
+
+    // The arguments of the WAV conversion.
+    QStringList wavArguments() const;
+    // Time limit of the WAV conversion for a sound of that length.
+    static int wavTimeLimitMs(qint64 durationMs);
+
+public slots:
+    // GUI thread: follows the PCM job's state (other ids and repeated states are ignored).
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+
+signals:
+    void sChangeState(AbstractJob::JobState jobState);
+    void sRunState(int st);
+
+private:
+    void queuePcmJob(int sampleRate);
+    // The PCM job went away without ending: the waiting worker is released as if it had stopped.
+    void releaseJob();
+
+    const QString m_wavPath;
+    const QString m_inputFile;
+    const qint64 m_durationSeconds;
+    QString m_sourceFile;
+    QString m_destFile;
+    QPointer<FfmpegJob> m_job;
+    int m_jobId = -1;
+    QAtomicInt m_jobState{AbstractJob::New};
+    int m_sampleRate = 16000;
+};

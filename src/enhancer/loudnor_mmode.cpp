@@ -1,0 +1,67 @@
+#include "enhancer/loudnor_mmode.h"
+
+#include "media/ffmpeg_command.h"
+#include "media/ffmpeg_job.h"
+#include "media/ffprobe.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int ProbeTimeLimitMs = 3000;
+}
+
+LoudnorMmode::LoudnorMmode(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoudnorMmode::~LoudnorMmode()
+{
+    delete m_job;
+}
+
+void LoudnorMmode::setParams(const QString &inFile, QString &outFile)
+{
+    m_outFile = outFile;
+    m_inFile = inFile;
+}
+
+QStringList LoudnorMmode::arguments(const QString &inFile, const QString &outFile, int sampleRate)
+{
+    QStringList args = FFmpegCommand::loudnorm(inFile, outFile);
+    // The filter works at 192 kHz and hands that on unless the output rate is given.
+    if (sampleRate > 0) {
+        args.insert(args.size() - 1, "-ar");
+        args.insert(args.size() - 1, QString::number(sampleRate));
+    }
+    return args;
+}
+
+bool LoudnorMmode::start()
+{
+    if (!m_job) {
+        m_job = new FfmpegJob;
+        connect(m_job, &FfmpegJob::jobStateChanged, this,
+                [this](int, AbstractJob::JobState state) {
+                    if (state == AbstractJob::Finished || state == AbstractJob::Failed)
+                        emit finish(m_runInFile, state == AbstractJob::Finished);
+                },
+                Qt::DirectConnection);
+    } else if (m_job->getJobState() == AbstractJob::Running) {
+        qWarning().noquote() << "[loudnorm] still normalising" << m_runInFile << "- not starting"
+                             << m_inFile;
+        return false;
+    }
+
+    int sampleRate = 0;
+    FFProbe probe;
+    if (probe.run(m_inFile, ProbeTimeLimitMs))
+        sampleRate = probe.audioSampleRate();
+    else
+        qWarning().noquote() << "[loudnorm] cannot read the sample rate of" << m_inFile;
+
+    m_runInFile = m_inFile;
+    m_job->setArguments(arguments(m_inFile, m_outFile, sampleRate));
+    m_job->start();
+    return true;
+}

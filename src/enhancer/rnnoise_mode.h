@@ -1,0 +1,29 @@
+#pragma once
+
+#include "enhancer/denoise_thread.h"
+
+#include <QString>
+
+// Voice mode: the row's sound at 48000 Hz through the rnnoise network, 480 samples (10 ms) a frame.
+class RnnoiseMode : public DenoiseThread
+{
+    Q_OBJECT
+public:
+    static constexpr int SampleRate = 48000;
+    static constexpr int FrameSize = 480;
+
+    // GUI thread.
+    RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
+
+    // Denoises the raw PCM file `input` into `output`. A final partial frame is dropped and the
+    // first frame's output is not written, so k full frames give (k - 1) * 480 samples. False
+    // (with a line on standard error) when a file cannot be opened or written or the network
+    // cannot be made; a read error ends the loop and keeps the frames written so far.
+    static bool denoiseFile(const QString &input, const QString &output);
+
+    // A network output back to a sample: truncated toward zero, limited to the 16-bit range.
+    static qint16 toSample(float value);
+
+protected:
+    bool doEnhancer() override;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+// Shared by the enhancer tests: raw PCM files, an ffmpeg wrapper that records its calls, and a
+// receiver of run outcomes on the GUI thread.
+
+#include "../media/job_test_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+// Raw 16-bit PCM of `count` samples of a seeded noise at `amplitude` (0..1).
+inline QVector<qint16> noise_samples(int count, double amplitude = 0.3, quint32 seed = 1)
+{
+    QVector<qint16> samples(count);
+    quint32 x = seed;
+    for (int i = 0; i < count; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const double unit = double(x >> 8) / double(1 << 24) * 2.0 - 1.0;
+        samples[i] = qint16(std::lround(unit * amplitude * 32767.0));
+    }
+    return samples;
+}
+
+inline bool write_pcm(const QString &path, const QVector<qint16> &samples)
+{
+    QFile f(path);
+    const qint64 bytes = qint64(samples.size()) * 2;
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && f.write(reinterpret_cast<const char *>(samples.constData()), bytes) == bytes;
+}
+
+inline QVector<qint16> read_pcm(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    QVector<qint16> samples(data.size() / 2);
+    memcpy(samples.data(), data.constData(), size_t(samples.size()) * 2);
+    return samples;
+}
+
+// Root mean square of samples [from, to) of the signal, in full-scale units.
+inline double rms(const QVector<qint16> &samples, int from, int to)
+{
+    double sum = 0.0;
+    to = qMin(to, samples.size());
+    for (int i = from; i < to; ++i)
+        sum += double(samples[i]) * samples[i];
+    return to > from ? std::sqrt(sum / (to - from)) / 32768.0 : 0.0;
+}
+
+// Catches what the code under test writes to a C stream (stdout or stderr).
+class StreamCapture
+{
+public:
+    StreamCapture(FILE *stream, const QString &path) : m_stream(stream), m_path(path)
+    {
+        fflush(m_stream);
+        m_saved = dup(fileno(m_stream));
+        FILE *target = fopen(QFile::encodeName(path).constData(), "w");
+        dup2(fileno(target), fileno(m_stream));
+        fclose(target);
+    }
+    ~StreamCapture() { text(); }
+    // Ends the capture (once) and returns what was written.
+    QByteArray text()
+    {
+        if (m_saved >= 0) {
+            fflush(m_stream);
+            dup2(m_saved, fileno(m_stream));
+            close(m_saved);
+            m_saved = -1;
+            QFile f(m_path);
+            if (f.open(QIODevice::ReadOnly))
+                m_text = f.readAll();
+        }
+        return m_text;
+    }
+
+private:
+    FILE *m_stream;
+    QString m_path;
+    int m_saved = -1;
+    QByteArray m_text;
+};
+
+// An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
+// calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
+// (the call with the stereo pan filter) exit with it instead, without writing anything.
+class FfmpegRecorder
+{
+public:
+    FfmpegRecorder(const QString &dir, const QString &realFfmpeg) : m_dir(dir)
+    {
+        QDir().mkpath(dir + "/calls");
+        const QByteArray d = QFile::encodeName(dir);
+        m_path = write_stub(dir, "ffmpeg",
+                            "d='" + d + "'\n"
+                            "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                            "case \"$*\" in *pan=stereo*)\n"
+                            "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
+                            "esac\n"
+                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+    }
+    QString path() const { return m_path; }
+    void setWavExit(int code) { touch_file(m_dir + "/wav_exit", QByteArray::number(code)); }
+    void clear()
+    {
+        QFile::remove(m_dir + "/wav_exit");
+        QDir calls(m_dir + "/calls");
+        for (const QString &name : calls.entryList(QDir::Files))
+            calls.remove(name);
+    }
+    // Every recorded argument list.
+    QList<QStringList> calls() const
+    {
+        QList<QStringList> result;
+        QDir calls(m_dir + "/calls");
+        for (const QString &name : calls.entryList(QDir::Files)) {
+            QFile f(calls.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QString text = QString::fromUtf8(f.readAll());
+            if (text.endsWith('\n'))
+                text.chop(1);
+            result << text.split('\n');
+        }
+        return result;
+    }
+    // The recorded lists that contain `argument`.
+    QList<QStringList> callsWith(const QString &argument) const
+    {
+        QList<QStringList> result;
+        for (const QStringList &call : calls())
+            if (call.contains(argument))
+                result << call;
+        return result;
+    }
+
+private:
+    QString m_dir;
+    QString m_path;
+};
