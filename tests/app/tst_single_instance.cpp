@@ -53,6 +53,18 @@ QByteArray readExactly(QLocalSocket &socket, int size, int timeoutMs = 10000)
     return data;
 }
 
+// Starts the helper as primary; true once it says so.
+bool startPrimary(ProbeProcess &primary)
+{
+    return primary.start({"primary"}) && primary.nextLine() == "primary";
+}
+
+bool connectRaw(QLocalSocket &socket)
+{
+    socket.connectToServer(socketName());
+    return socket.waitForConnected(5000);
+}
+
 QByteArray framed(const QByteArray &payload, quint32 announced)
 {
     QByteArray bytes;
@@ -80,8 +92,7 @@ private slots:
     void primaryListensForThisUserOnly()
     {
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
 
         QVERIFY2(QFileInfo::exists(lockPath()), qPrintable(lockPath()));
         const QFileInfo socket(socketPath());
@@ -113,8 +124,7 @@ private slots:
     {
         QFETCH(QString, message);
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
 
         ProbeProcess client;
         QVERIFY(client.start({"send", QString::fromLatin1(message.toUtf8().toHex())}));
@@ -205,12 +215,10 @@ private slots:
         QFETCH(bool, stalls);
 
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
 
         QLocalSocket socket;
-        socket.connectToServer(socketName());
-        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(connectRaw(socket));
         QElapsedTimer elapsed;
         elapsed.start();
         socket.write(bytes);
@@ -225,12 +233,10 @@ private slots:
     void peerThatLeavesEarlyIsReported()
     {
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
         {
             QLocalSocket socket;
-            socket.connectToServer(socketName());
-            QVERIFY(socket.waitForConnected(5000));
+            QVERIFY(connectRaw(socket));
             socket.write("\0\0", 2);
             QVERIFY(socket.waitForBytesWritten(5000));
             socket.disconnectFromServer();
@@ -260,8 +266,7 @@ private slots:
 
         ProbeProcess primary;
         primary.process().setProcessEnvironment(env);
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
         const QString ourSocket = shared.path() + QLatin1Char('/') + socketName();
         QVERIFY(QFileInfo::exists(ourSocket));
 
@@ -285,16 +290,14 @@ private slots:
     {
         {
             ProbeProcess crashed;
-            QVERIFY(crashed.start({"primary"}));
-            QCOMPARE(crashed.nextLine(), QByteArray("primary"));
+            QVERIFY(startPrimary(crashed));
             crashed.process().kill();
             QVERIFY(crashed.process().waitForFinished(5000));
         }
         QVERIFY(QFileInfo::exists(socketPath()));
 
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
         ProbeProcess client;
         QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("after crash").toHex())}));
         QCOMPARE(client.nextLine(), sendLine(true, true));
@@ -308,8 +311,7 @@ private slots:
         QVERIFY(QDir().mkpath(socketPath() + QStringLiteral("/occupied")));
 
         ProbeProcess primary;
-        QVERIFY(primary.start({"primary"}));
-        QCOMPARE(primary.nextLine(), QByteArray("primary"));
+        QVERIFY(startPrimary(primary));
         QTRY_VERIFY_WITH_TIMEOUT(
             primary.standardError().contains("QtSingleCoreApplication: listen on local socket failed, "), 10000);
 
