@@ -54,6 +54,10 @@ HttpResponse *HttpDownloader::exec()
                                                 })));
     probe.exec();
     m_response = new HttpResponse(m_request, nullptr);
+    // A blocking download is over here and reported through the transfer's own response; this
+    // one is never attached, so it goes (with this downloader) once the caller is back in its loop.
+    if (m_request.m_block)
+        m_response->deleteLater();
     return m_response;
 }
 

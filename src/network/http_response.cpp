@@ -44,6 +44,19 @@ qint64 content_range_start(const QByteArray &value)
     return ok && dash > 0 ? start : -1;
 }
 
+// One past the last byte of a Content-Range value ("bytes 1000-4999/5000" gives 5000), or -1.
+qint64 content_range_end(const QByteArray &value)
+{
+    const QByteArray text = value.trimmed();
+    const int dash = text.indexOf('-');
+    const int slash = text.indexOf('/');
+    if (!text.startsWith("bytes ") || dash < 0 || slash < dash)
+        return -1;
+    bool ok = false;
+    const qint64 last = text.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok);
+    return ok ? last + 1 : -1;
+}
+
 } // namespace
 
 HttpResponse::HttpResponse(const HttpRequest &request, QObject *parent)
@@ -242,6 +255,16 @@ void HttpResponse::onFinished()
         return;
     }
 
+    // The connection can end early without an error being reported: never call a short file done.
+    if (isDownload && m_file.isOpen() && m_expectedEnd >= 0 && m_request.m_downloader.currentSize != m_expectedEnd) {
+        m_file.close();
+        handleError(QNetworkReply::RemoteHostClosedError,
+                    QStringLiteral("incomplete transfer: %1 of %2 bytes")
+                        .arg(m_request.m_downloader.currentSize)
+                        .arg(m_expectedEnd));
+        return;
+    }
+
     if (m_request.m_isRetry)
         emit retried();
 
@@ -278,7 +301,12 @@ void HttpResponse::onError(QNetworkReply::NetworkError code)
         return;
     if (m_request.m_logLevel > 4)
         qDebug().noquote() << QStringLiteral("%1 error: %2").arg(reply->url().toString()).arg(int(code));
+    handleError(code, QString());
+}
 
+void HttpResponse::handleError(QNetworkReply::NetworkError code, const QString &detail)
+{
+    QNetworkReply *reply = m_request.m_reply;
     // A failed download file is final: sending again would fail the same way.
     if (m_fileFailure.isEmpty() && m_retriesLeft-- > 0) {
         HttpRequest copy(m_request);
@@ -291,7 +319,7 @@ void HttpResponse::onError(QNetworkReply::NetworkError code)
 
     QString text = m_fileFailure;
     if (text.isEmpty()) {
-        text = reply->errorString();
+        text = detail.isEmpty() ? reply->errorString() : detail;
         if (text.isEmpty())
             text = QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code));
         if (m_request.m_downloader.enabled) {
@@ -420,6 +448,19 @@ void HttpResponse::prepareDownloadFile()
             append = true;
         } else {
             downloader.currentSize = 0; // the whole file came back: rewrite it from the start
+        }
+    }
+    if (!append)
+        downloader.currentSize = 0;
+    m_expectedEnd = -1;
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (encoding.isEmpty() || encoding == "identity") {
+        if (status == 206) {
+            m_expectedEnd = content_range_end(reply->rawHeader("Content-Range"));
+        } else if (reply->hasRawHeader("Content-Length")) {
+            bool ok = false;
+            const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+            m_expectedEnd = ok ? downloader.currentSize + length : -1;
         }
     }
     const QIODevice::OpenMode mode =

@@ -91,6 +91,7 @@ private:
     void repeatStep();
     void failDownloadFile(const QString &text);
     void prepareDownloadFile();
+    void handleError(QNetworkReply::NetworkError code, const QString &detail);
     void reportFailure(QNetworkReply::NetworkError code, const QString &text);
     QString downloadFileName() const;
 
@@ -101,6 +102,7 @@ private:
     bool m_headHandled = false;
     bool m_replyTaken = false;     // a callback owns the reply
     bool m_filePrepared = false;
+    qint64 m_expectedEnd = -1;     // file size the transfer announced it ends at, or -1
     QString m_fileFailure;         // set when the download file could not be opened or written
 };
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Quillnet;
 
 namespace {
@@ -83,13 +85,14 @@ private:
             .onResponse(HttpRequest::Finished, fn(std::function<void()>([out] { ++out->finished; })));
     }
 
-    // Requests that carried the transfer (every second one; the first of a pair is the probe).
-    QList<TestHttpServer::Request> transfers(const QByteArray &path) const
+    // Range headers of the requests after the probe (the client may send one again on its own
+    // when a connection closes under it, so there can be more than one).
+    QList<QByteArray> transferRanges(const QByteArray &path) const
     {
-        QList<TestHttpServer::Request> out;
+        QList<QByteArray> out;
         const auto all = m_server.requestsFor(path);
-        for (int i = 1; i < all.size(); i += 2)
-            out << all.at(i);
+        for (int i = 1; i < all.size(); ++i)
+            out << all.at(i).header("Range");
         return out;
     }
 
@@ -115,9 +118,7 @@ private slots:
         QCOMPARE(out.failures, QStringList());
         QCOMPARE(out.successes, QStringList({target}));
         QCOMPARE(read_file(target), m_content);
-        const auto sent = transfers("/setup.dmg");
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().header("Range"), QByteArray("bytes=1000-"));
+        QCOMPARE(transferRanges("/setup.dmg").value(0), QByteArray("bytes=1000-"));
         QVERIFY(!out.progress.isEmpty());
         QVERIFY(out.progress.first().first > 1000);
         QCOMPARE(out.progress.first().second, qint64(5000));
@@ -172,13 +173,14 @@ private slots:
         QCOMPARE(out.failures, QStringList());
         QCOMPARE(out.successes, QStringList({target}));
         QCOMPARE(read_file(target), m_content);
-        const auto sent = transfers("/file.bin");
+        const QList<QByteArray> sent = transferRanges("/file.bin");
         if (range == "-") {
             QCOMPARE(sent.size(), 0);
             QCOMPARE(out.progress, (QList<QPair<qint64, qint64>>{{5000, 5000}}));
         } else {
-            QCOMPARE(sent.size(), 1);
-            QCOMPARE(sent.first().header("Range"), range);
+            QVERIFY(!sent.isEmpty());
+            for (const QByteArray &sentRange : sent)
+                QCOMPARE(sentRange, range);
             QCOMPARE(out.progress.last().first, qint64(5000));
         }
         QCOMPARE(out.finished, 1);
@@ -188,59 +190,68 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("failure"); // text the failure callback receives, after the URL
-        QTest::newRow("wrong Content-Range") << "badRange" << "unexpected Content-Range";
-        QTest::newRow("error status") << "404" << "error:";
-        QTest::newRow("dropped mid-body") << "drop" << "error:";
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("wrong Content-Range") << "badRange" << "unexpected Content-Range" << -1;
+        QTest::newRow("error status") << "404" << "error:" << -1;
+        QTest::newRow("dropped mid-body") << "drop" << "error:" << -1;
+        QTest::newRow("stalled, time-out") << "stall" << "error: Operation canceled" << 500;
+        QTest::newRow("ranged body shorter than announced") << "short" << "error: incomplete transfer: 3000 of 5000 bytes"
+                                                           << -1;
     }
     void failuresKeepTheFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, failure);
+        QFETCH(int, timeoutMs);
         QTemporaryDir dir;
         const QString target = dir.filePath("file.bin");
         QVERIFY(write_file(target, m_content.left(1000)));
         const QByteArray content = m_content;
-        QAtomicInt calls;
-        m_server.setHandler("GET", "/broken", [content, kind, &calls](const TestHttpServer::Request &r) {
-            const bool probe = calls.fetchAndAddRelaxed(1) == 0;
+        auto calls = std::make_shared<QAtomicInt>(0);
+        m_server.setHandler("GET", "/broken", [content, kind, calls](const TestHttpServer::Request &r) {
+            const bool probe = calls->fetchAndAddRelaxed(1) == 0;
             if (kind == "404")
                 return TestHttpServer::Reply(404, "<html>not here</html>");
             TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
             if (probe)
                 return reply;
-            if (kind == "badRange") {
+            if (kind == "short") {
+                reply.body = reply.body.left(2000);
+            } else if (kind == "badRange") {
                 reply.removeHeader("Content-Range");
                 reply.header("Content-Range", "bytes 0-3999/5000");
             } else {
-                reply.drop = TestHttpServer::DropMidBody;
+                reply.drop = kind == "stall" ? TestHttpServer::StallMidBody : TestHttpServer::DropMidBody;
                 reply.dropAfterBytes = 1500;
             }
             return reply;
         });
         Outcome out;
-        download("/broken", target, &out).exec();
+        download("/broken", target, &out).timeoutMs(timeoutMs).exec();
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
         QCOMPARE(out.successes, QStringList());
         QCOMPARE(out.failures.size(), 1);
         QVERIFY2(out.failures.first().startsWith("Url: " + url("/broken")), qPrintable(out.failures.first()));
         QVERIFY2(out.failures.first().contains(failure), qPrintable(out.failures.first()));
         QCOMPARE(out.finished, 0);
-        if (kind == "drop") // what arrived before the drop stays for the next attempt
-            QCOMPARE(read_file(target), m_content.left(qMin(5000, 1000 + 1500)));
+        if (kind == "drop" || kind == "stall") // what arrived stays for the next attempt
+            QCOMPARE(read_file(target), m_content.left(1000 + 1500));
+        else if (kind == "short")
+            QCOMPARE(read_file(target), m_content.left(3000));
         else
             QCOMPARE(read_file(target), m_content.left(1000));
     }
 
-    void retryResumesAfterDrop()
+    void retryResumesAfterTimeout()
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("file.bin");
         const QByteArray content = m_content;
-        QAtomicInt calls;
-        m_server.setHandler("GET", "/flaky", [content, &calls](const TestHttpServer::Request &r) {
+        auto calls = std::make_shared<QAtomicInt>(0);
+        m_server.setHandler("GET", "/flaky", [content, calls](const TestHttpServer::Request &r) {
             TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
-            if (calls.fetchAndAddRelaxed(1) == 1) { // first transfer breaks off
-                reply.drop = TestHttpServer::DropMidBody;
+            if (calls->fetchAndAddRelaxed(1) == 1) { // first transfer stalls until the time-out
+                reply.drop = TestHttpServer::StallMidBody;
                 reply.dropAfterBytes = 2000;
             }
             return reply;
@@ -249,6 +260,7 @@ private slots:
         bool retried = false;
         download("/flaky", target, &out)
             .retry(1)
+            .timeoutMs(1000)
             .onResponse(HttpRequest::Retried, fn(std::function<void()>([&] { retried = true; })))
             .exec();
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
@@ -256,10 +268,8 @@ private slots:
         QCOMPARE(out.successes, QStringList({target}));
         QVERIFY(retried);
         QCOMPARE(read_file(target), m_content);
-        const auto sent = transfers("/flaky");
-        QCOMPARE(sent.size(), 2);
-        QCOMPARE(sent.at(0).header("Range"), QByteArray());
-        QCOMPARE(sent.at(1).header("Range"), QByteArray("bytes=2000-"));
+        // probe, stalled transfer, probe again, resumed transfer
+        QCOMPARE(transferRanges("/flaky"), QList<QByteArray>({"", "", "bytes=2000-"}));
     }
 
     void unwritableTargets_data()
@@ -328,7 +338,7 @@ private slots:
         QCOMPARE(out.failures, QStringList());
         QCOMPARE(out.successes, QStringList({target}));
         QCOMPARE(read_file(target), m_content);
-        QCOMPARE(transfers("/quiet").first().header("Range"), QByteArray());
+        QCOMPARE(transferRanges("/quiet").value(0, "none sent"), QByteArray());
     }
 
     void emptyResourceLandsAsEmptyFile()
@@ -393,7 +403,7 @@ private slots:
         QVERIFY(download("/file.bin", target, &out).block(true).exec());
         QCOMPARE(out.successes, QStringList({target}));
         QCOMPARE(read_file(target), m_content);
-        QCOMPARE(transfers("/file.bin").first().header("Range"), QByteArray("bytes=1000-"));
+        QCOMPARE(transferRanges("/file.bin").value(0), QByteArray("bytes=1000-"));
     }
 };
 
