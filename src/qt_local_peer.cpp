@@ -58,6 +58,12 @@ bool QtLocalPeer::isClient()
 {
     if (m_lockFile.isLocked())
         return false;
+    if (!m_lockFile.isOpen()) {
+        // Without its lock file the guard cannot tell; starting beats refusing to start for good.
+        qWarning("QtLocalPeer: cannot open the lock file %s, %s", qPrintable(m_lockFile.fileName()),
+                 qPrintable(m_lockFile.errorString()));
+        return false;
+    }
     if (!m_lockFile.lock(QtLockedFile::WriteLock, false))
         return true;
 

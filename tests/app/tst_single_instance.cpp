@@ -286,6 +286,19 @@ private slots:
         QCOMPARE(owner.nextLine(), QByteArray("connected 1"));
     }
 
+    void unusableLockFileDoesNotBlockTheStart()
+    {
+        QFile::remove(lockPath());
+        QVERIFY(QDir().mkpath(lockPath())); // a folder where the lock file belongs
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("hello").toHex()), "1000"}));
+        QCOMPARE(client.nextLine(), sendLine(false, false));
+        QVERIFY(client.finish());
+        QVERIFY2(client.standardError().contains("QtLocalPeer: cannot open the lock file"),
+                 client.standardError().constData());
+        QVERIFY(QDir().rmdir(lockPath()));
+    }
+
     void staleSocketOfCrashedPrimary()
     {
         {
