@@ -96,8 +96,10 @@ int main(int argc, char **argv)
         window->setMinimumWidth(1280);
         window->setMinimumHeight(800);
     }
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+    }
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
 
