@@ -255,6 +255,11 @@ void HttpResponse::onFinished()
         return;
     }
 
+    if (isDownload && !m_file.isOpen()) { // an answer without the file, e.g. a redirect not followed
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        handleError(QNetworkReply::UnknownContentError, QStringLiteral("unexpected HTTP status %1").arg(status));
+        return;
+    }
     // The connection can end early without an error being reported: never call a short file done.
     if (isDownload && m_file.isOpen() && m_expectedEnd >= 0 && m_request.m_downloader.currentSize != m_expectedEnd) {
         m_file.close();

@@ -195,6 +195,7 @@ private slots:
         QTest::newRow("error status") << "404" << "error:" << -1;
         QTest::newRow("dropped mid-body") << "drop" << "error:" << -1;
         QTest::newRow("stalled, time-out") << "stall" << "error: Operation canceled" << 500;
+        QTest::newRow("answer without the file") << "304" << "error: unexpected HTTP status 304" << -1;
         QTest::newRow("ranged body shorter than announced") << "short" << "error: incomplete transfer: 3000 of 5000 bytes"
                                                            << -1;
     }
@@ -215,6 +216,8 @@ private slots:
             TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
             if (probe)
                 return reply;
+            if (kind == "304")
+                return TestHttpServer::Reply(304);
             if (kind == "short") {
                 reply.body = reply.body.left(2000);
             } else if (kind == "badRange") {
