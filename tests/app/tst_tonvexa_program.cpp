@@ -331,8 +331,10 @@ private slots:
             Tonvexa plain;
             QVERIFY(plain.start({}));
             QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(plain.process().processId()).viewable, 30000);
-            QVERIFY(!loopbackPortOpen(kDebuggingPort));
-            QCOMPARE(listeningAddresses(kDebuggingPort), QStringList());
+            // The engine says when its debugging server starts (the port may be another suite's).
+            QVERIFY2(!plain.standardError().contains(QLatin1String("DevTools listening"))
+                         && !plain.standardError().contains(QLatin1String("Remote debugging server")),
+                     qPrintable(plain.standardError()));
         }
 
         // A copy of the program in an application folder with a "debug" folder beside it.
@@ -343,7 +345,14 @@ private slots:
         QVERIFY(QFile::copy(tonvexaPath(), program));
         Tonvexa debug(program);
         QVERIFY(debug.start({}));
-        QTRY_VERIFY_WITH_TIMEOUT(loopbackPortOpen(kDebuggingPort), 30000);
+        const QString started = QStringLiteral("Remote debugging server started successfully");
+        const QString refused = QStringLiteral("Cannot start http server for devtools");
+        QTRY_VERIFY_WITH_TIMEOUT(debug.standardError().contains(started) || debug.standardError().contains(refused),
+                                 30000);
+        if (debug.standardError().contains(refused))
+            QSKIP("another program took the debugging port meanwhile");
+        QVERIFY(debug.standardError().contains(QStringLiteral("http://127.0.0.1:%1").arg(kDebuggingPort)));
+        QVERIFY(loopbackPortOpen(kDebuggingPort));
         QCOMPARE(listeningAddresses(kDebuggingPort), QStringList{QStringLiteral("0100007F")});
 
         QTcpSocket socket;
