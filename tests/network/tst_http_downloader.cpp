@@ -396,6 +396,21 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"chosen"}));
     }
 
+    void followsRedirects()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("moved.bin");
+        QVERIFY(write_file(target, m_content.left(1000)));
+        m_server.setReply("GET", "/old", TestHttpServer::Reply(302).header("Location", "/new"));
+        m_server.serveFile("/new", m_content);
+        Outcome out;
+        download("/old", target, &out).exec();
+        QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
+        QCOMPARE(out.successes, QStringList({target}));
+        QCOMPARE(read_file(target), m_content);
+        QCOMPARE(m_server.requestsFor("/new").last().header("Range"), QByteArray("bytes=1000-"));
+    }
+
     void blockingDownloadEndsInsideExec()
     {
         QTemporaryDir dir;
