@@ -1,0 +1,213 @@
+#include <QtTest>
+
+#include "../common/filing_test_helpers.h"
+#include "media_factory.h"
+
+#include "database.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "storage_path.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+
+namespace {
+
+AVOutputFormat audio_format(const QString &suffix)
+{
+    AVOutputFormat f;
+    f.mediaType = 0;
+    f.suffix = suffix;
+    return f;
+}
+
+} // namespace
+
+class TestAVEnhancerPostJobAction : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_mp3;   // 2 s tone at 128 kbit/s
+    QString m_m4a;   // 1 s AAC, as a ringtone job writes it
+    int m_folders = 0;
+
+    QString useNewOutputFolder()
+    {
+        const QString folder = m_work.filePath(QString("out-%1").arg(++m_folders));
+        QDir().mkpath(folder);
+        StoragePath::setStoragePath(folder);
+        return QFileInfo(folder).absoluteFilePath();
+    }
+
+    static QString temp() { return StoragePath::defaultTempPath(); }
+
+    // An enhancer row as the page makes it for an added file, with its enhanced WAV committed.
+    static void fillRow(AVEnhancerListWidgetItem &row, const QString &added)
+    {
+        row.setFileName(added);
+        row.setSourceFileName(temp() + ".voice_x.pcm.out.wav");
+        QPixmap thumb(130, 84);
+        thumb.fill(Qt::darkCyan);
+        row.setThumbnail(thumb);
+        FFProbe::MediaInfo info;
+        info.clear();
+        info.meta.duration = 61.7;
+        info.audio.hasAudio = true;
+        row.setMediaInfo(info);
+        row.setOutputFormat(audio_format("MP3"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        MediaFactory media(m_work.filePath("fixtures"));
+        QVERIFY2(media.isValid(), qPrintable(media.lastError()));
+        m_mp3 = media.tone("tone.mp3", 440, 2.0, 44100, 2, {"-b:a", "128k"});
+        m_m4a = media.tone("ring.m4a", 660, 1.0);
+        QVERIFY2(!m_mp3.isEmpty() && !m_m4a.isEmpty(), qPrintable(media.lastError()));
+    }
+
+    void recordOfTheEnhancer()
+    {
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        QVERIFY(row.getSourceFileName().isEmpty());
+        QCOMPARE(row.getConvertType(), Database::Enhancer);
+
+        // A 4K video source gets its unset size capped, never divided by ten.
+        row.setFileName("/in/talk.mp4");
+        FFProbe::MediaInfo info;
+        info.clear();
+        info.video.hasVideo = true;
+        info.video.width = 4096;
+        info.video.height = 2160;
+        row.setMediaInfo(info);
+        row.adjustOutputFormatFor4K();
+        QCOMPARE(row.getOutputFormat().videoFormat.width, 1920);
+        QCOMPARE(row.getOutputFormat().videoFormat.height, 1080);
+        QCOMPARE(row.getVideoCutInfo().srcWidth, 4096);
+
+        QListWidget list;
+        auto *shown = new AVEnhancerListWidgetItem(Database::Enhancer);
+        list.addItem(shown);
+        row.setSourceFileName("/tmp/a.out.wav");
+        row.setText("talk");
+        *shown = row;
+        QCOMPARE(shown->getSourceFileName(), QString("/tmp/a.out.wav"));
+        QCOMPARE(shown->getFileName(), QString("/in/talk.mp4"));
+        QCOMPARE(shown->text(), QString("talk"));
+        QCOMPARE(shown->listWidget(), &list);
+    }
+
+    void historyNamesTheAddedFile()
+    {
+        const QString out = useNewOutputFolder();
+        const QString pending = make_pending(temp(), "mp3", m_mp3);
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/my_voice:take.wav");
+        const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+        const int eventsBefore = queued_event_names().size();
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        QVERIFY(action.doAction());
+
+        QCOMPARE(row.getOutputFileName(), out + "/my voice take.mp3");
+        QVERIFY(!QFile::exists(pending));
+        QCOMPARE(added.count(), 1);
+        const QVector<Database::ConvertHistoryItem> items =
+            Database::instance()->getConvertHistoryItems(Database::Enhancer);
+        QCOMPARE(items.size(), before + 1);
+        const Database::ConvertHistoryItem stored = items.first();
+        QCOMPARE(stored.convertType, Database::Enhancer);
+        QCOMPARE(stored.src_path, QString("/in/my_voice:take.wav"));
+        QCOMPARE(stored.dest_path, out + "/my voice take.mp3");
+        QCOMPARE(stored.resolution, QString("128kbps"));
+        QCOMPARE(stored.duration, qint64(2));
+        QCOMPARE(stored.date, QDate::currentDate().toString("yyyy-MM-dd"));
+        QCOMPARE(stored.thumbnail.toImage().convertToFormat(QImage::Format_RGB32),
+                 row.getThumbnail().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(events_since(eventsBefore),
+                 QStringList({"export_files_resolution_Same_as_source", "export_files_MP3"}));
+        // The enhanced WAV the export read is not touched or recorded.
+        QCOMPARE(row.getSourceFileName(), temp() + ".voice_x.pcm.out.wav");
+    }
+
+    void takenNamesAreNumbered_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("filed");
+        QTest::newRow("free") << "" << 0 << "lecture.mp3";
+        QTest::newRow("one taken") << "" << 1 << "lecture(1).mp3";
+        QTest::newRow("three taken") << "" << 3 << "lecture(3).mp3";
+        QTest::newRow("new name") << "Lecture clean" << 0 << "Lecture clean.mp3";
+    }
+
+    void takenNamesAreNumbered()
+    {
+        QFETCH(QString, newName);
+        QFETCH(int, taken);
+        const QString out = useNewOutputFolder();
+        if (taken > 0)
+            QVERIFY(write_all(out + "/lecture.mp3", "older"));
+        for (int i = 1; i < taken; ++i)
+            QVERIFY(write_all(out + QString("/lecture(%1).mp3").arg(i), "older"));
+
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/lecture.flac");
+        row.setNewFileName(newName);
+        AVEnhancerPostJobAction action(make_pending(temp(), "mp3", m_mp3), &row, QString(), false);
+        QVERIFY(action.doAction());
+        QTEST(QFileInfo(row.getOutputFileName()).fileName(), "filed");
+        QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp3));
+        if (taken > 0)
+            QCOMPARE(read_all(out + "/lecture.mp3"), QByteArray("older"));
+    }
+
+    void ringtoneFiledAsM4r()
+    {
+        const QString out = useNewOutputFolder();
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/bell.wav");
+        AVEnhancerPostJobAction action(make_pending(temp(), "m4a", m_m4a), &row, "m4r", false);
+        QVERIFY(action.doAction());
+        QCOMPARE(row.getOutputFileName(), out + "/bell.m4r");
+        QCOMPARE(read_all(row.getOutputFileName()), read_all(m_m4a));
+    }
+
+    void exportIntoFolderThatCannotTakeItFails()
+    {
+        StoragePath::setStoragePath("/proc");
+        const QString pending = make_pending(temp(), "mp3", m_mp3);
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/podcast.wav");
+        const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
+        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        QVERIFY(!action.doAction());
+        QVERIFY(row.getOutputFileName().isEmpty());
+        QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
+        QCOMPARE(read_all(temp() + "unfiled_podcast.mp3"), read_all(m_mp3));
+    }
+
+    void pcmActionLeavesThePcm()
+    {
+        useNewOutputFolder();
+        const QString pcm = make_pending(temp(), "pcm", QString(), QByteArray(3200, '\1'));
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/noisy.wav");
+        const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+        AVPcmPostJobAction action(pcm, &row, QString(), false);
+        QVERIFY(action.doAction());
+        QCOMPARE(read_all(pcm), QByteArray(3200, '\1'));
+        QVERIFY(row.getOutputFileName().isEmpty());
+        QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
+        QCOMPARE(QDir(StoragePath::storagePath()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_MAIN(TestAVEnhancerPostJobAction)
+#include "tst_av_enhancer_post_job_action.moc"

@@ -1,0 +1,94 @@
+#pragma once
+
+// Shared by the tests of the actions that file a finished job's output.
+
+#include "network/ganalytics.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QUuid>
+
+#include <sys/stat.h>
+
+// Names of the analytics events queued so far, oldest first.
+inline QStringList queued_event_names()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << *GAnalytics::instance();
+    }
+    QDataStream in(bytes);
+    QStringList entries;
+    in >> entries;
+    QStringList names;
+    for (int i = 0; i < entries.size(); i += 2) {
+        const QJsonObject message = QJsonDocument::fromJson(entries.at(i).toUtf8()).object();
+        for (const QJsonValue &event : message.value("events").toArray())
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}
+
+// The events queued after the first `before` ones.
+inline QStringList events_since(int before)
+{
+    return queued_event_names().mid(before);
+}
+
+inline QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool write_all(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Copies `fixture` (or writes `bytes` when it is empty) to a new job output name in `folder`:
+// ".pending_" + UUID + "." + suffix, as a job would have written it.
+inline QString make_pending(const QString &folder, const QString &suffix,
+                            const QString &fixture = QString(), const QByteArray &bytes = "junk")
+{
+    const QString path = QDir(folder).absoluteFilePath(
+        ".pending_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "." + suffix);
+    const QByteArray content = fixture.isEmpty() ? bytes : read_all(fixture);
+    return write_all(path, content) ? path : QString();
+}
+
+inline bool same_device(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0
+        || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return true;
+    return sa.st_dev == sb.st_dev;
+}
+
+// True when the current user can create a file in `folder` (root can in a read-only one).
+inline bool can_create_in(const QString &folder)
+{
+    QFile probe(QDir(folder).absoluteFilePath(".probe-" + QUuid::createUuid().toString(QUuid::Id128)));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// The "unfiled_" copies the filing kept in `folder`.
+inline QStringList unfiled_in(const QString &folder)
+{
+    return QDir(folder).entryList({"unfiled_*"}, QDir::Files | QDir::Hidden, QDir::Name);
+}

@@ -1,0 +1,462 @@
+#include <QtTest>
+
+#include "../../media/job_test_helpers.h"
+#include "filing_test_helpers.h"
+#include "media_factory.h"
+
+#include "database.h"
+#include "media/ffmpeg_job.h"
+#include "media/output_format_recently.h"
+#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/av_converter_post_job_action.h"
+#include "storage_path.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <memory>
+
+Q_DECLARE_METATYPE(Database::ConvertType)
+
+namespace {
+
+AVOutputFormat video_format(const QString &suffix, int width = 0, int height = 0)
+{
+    AVOutputFormat f;
+    f.mediaType = 1;
+    f.suffix = suffix;
+    f.videoFormat.width = width;
+    f.videoFormat.height = height;
+    f.videoFormat.description = QString("%1x%2").arg(width).arg(height);
+    return f;
+}
+
+AVOutputFormat audio_format(const QString &suffix)
+{
+    AVOutputFormat f;
+    f.mediaType = 0;
+    f.suffix = suffix;
+    f.audioFormat = AudioFormat(AudioFormat::MediumQuality, "Medium Quality");
+    return f;
+}
+
+QPixmap filled(const QColor &colour, const QSize &size = QSize(130, 84))
+{
+    QPixmap p(size);
+    p.fill(colour);
+    return p;
+}
+
+QImage rgb(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestAVConverterPostJobAction : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_fixtures;
+    QString m_mp3;   // 2 s tone at 128 kbit/s
+    QString m_mp4;   // 2 s 160x120 with sound
+    QString m_gif;   // 1 s 96x64
+    QString m_corrupt;  // no media at all
+    int m_folders = 0;
+
+    // A fresh output folder, made the current one.
+    QString useNewOutputFolder()
+    {
+        const QString folder = m_work.filePath(QString("out-%1").arg(++m_folders));
+        QDir().mkpath(folder);
+        StoragePath::setStoragePath(folder);
+        return QFileInfo(folder).absoluteFilePath();
+    }
+
+    static QString temp() { return StoragePath::defaultTempPath(); }
+
+    static int historyCount(Database::ConvertType type)
+    {
+        return Database::instance()->getConvertHistoryItems(type).size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        // An older list in the recently used file, written before anything reads it.
+        QSettings old(OutputFormatRecently::getConfigFilePath(), QSettings::IniFormat);
+        old.beginWriteArray("HistoryList");
+        old.setArrayIndex(0);
+        old.setValue("mediaType", 1);
+        old.setValue("suffix", "MKV");
+        old.setValue("videoWidth", 1234);
+        old.setValue("videoHeight", 567);
+        old.setValue("description", "older entry");
+        old.endArray();
+        old.sync();
+        QCOMPARE(old.status(), QSettings::NoError);
+
+        m_fixtures = m_work.filePath("fixtures");
+        MediaFactory media(m_fixtures);
+        QVERIFY2(media.isValid(), qPrintable(media.lastError()));
+        m_mp3 = media.tone("tone.mp3", 440, 2.0, 44100, 2, {"-b:a", "128k"});
+        m_mp4 = media.video("clip.mp4", QSize(160, 120), 25, 2.0, true);
+        m_gif = media.video("anim.gif", QSize(96, 64), 10, 1.0, false);
+        m_corrupt = media.corrupt("corrupt.bin");
+        QVERIFY2(!m_mp3.isEmpty() && !m_mp4.isEmpty() && !m_gif.isEmpty() && !m_corrupt.isEmpty(),
+                 qPrintable(media.lastError()));
+    }
+
+    void filingNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("tempSuffix");
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("filed");
+
+        const QString long140(140, QChar('a'));
+        QTest::newRow("source base name") << "/in/holiday.clip.mov" << "" << "mp4" << ""
+                                          << QStringList() << "holiday.clip.mp4";
+        QTest::newRow("taken name numbered") << "/in/holiday.clip.mov" << "" << "mp3" << ""
+                                             << QStringList{"holiday.clip.mp3"} << "holiday(1).clip.mp3";
+        QTest::newRow("numbered until free")
+            << "/in/holiday.clip.mov" << "" << "mp3" << ""
+            << QStringList{"holiday.clip.mp3", "holiday(1).clip.mp3"} << "holiday(2).clip.mp3";
+        QTest::newRow("colon and underscore become blanks")
+            << "/in/x.mov" << "my:new_name" << "mp4" << "" << QStringList() << "my new name.mp4";
+        QTest::newRow("long name cut to 128") << "/in/x.mov" << long140 << "mp4" << ""
+                                              << QStringList() << long140.left(128) + ".mp4";
+        QTest::newRow("typed name keeps its dots") << "/in/x.mov" << "Mr. Smith v2" << "mp3" << ""
+                                                   << QStringList() << "Mr. Smith v2.mp3";
+        QTest::newRow("ringtone override") << "/in/song.mp3" << "" << "m4a" << "m4r"
+                                           << QStringList() << "song.m4r";
+        QTest::newRow("suffix kept as written") << "/in/Song.WAV" << "" << "MP3" << ""
+                                                << QStringList() << "Song.MP3";
+    }
+
+    void filingNames()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, newName);
+        QFETCH(QString, tempSuffix);
+        QFETCH(QString, override);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, filed);
+
+        const QString out = useNewOutputFolder();
+        for (const QString &name : taken)
+            QVERIFY(write_all(out + "/" + name, "older"));
+        const QString pending = make_pending(temp(), tempSuffix, QString(), "result");
+        QVERIFY(!pending.isEmpty());
+
+        AVConverterListWidgetItem row(Database::Convert);
+        row.setFileName(source);
+        row.setNewFileName(newName);
+        AVConverterPostJobAction action(pending, &row, override, false);
+        QVERIFY(action.doAction());
+
+        QCOMPARE(row.getOutputFileName(), out + "/" + filed);
+        QCOMPARE(read_all(row.getOutputFileName()), QByteArray("result"));
+        QVERIFY(!QFile::exists(pending));
+        for (const QString &name : taken)
+            QCOMPARE(read_all(out + "/" + name), QByteArray("older"));
+    }
+
+    void historyRecord_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("tempSuffix");
+        QTest::addColumn<Database::ConvertType>("type");
+        QTest::addColumn<AVOutputFormat>("format");
+        QTest::addColumn<QString>("cutStart");
+        QTest::addColumn<QString>("cutEnd");
+        QTest::addColumn<double>("sourceSeconds");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<QStringList>("events");
+
+        QTest::newRow("audio output probed")
+            << "mp3" << "mp3" << Database::Convert << audio_format("MP3") << "" << "" << 30.0
+            << "128kbps" << qint64(2)
+            << QStringList{"export_files_resolution_Same_as_source", "export_files_MP3"};
+        QTest::newRow("video output probed, probe beats the cut")
+            << "mp4" << "mp4" << Database::Compressor << video_format("MP4", 640, 360)
+            << "00:00:00.000" << "00:00:01.000" << 30.0 << "160*120" << qint64(2)
+            << QStringList{"export_files_resolution_Same_as_source", "export_files_MP4"};
+        QTest::newRow("trimmed, probe fails")
+            << "" << "mp4" << Database::Trim << video_format("MP4", 640, 360)
+            << "00:00:10.000" << "00:00:25.500" << 30.0 << "640*360" << qint64(15)
+            << QStringList{"export_files_MP4"};
+        QTest::newRow("whole file, probe fails")
+            << "" << "flac" << Database::Convert << audio_format("FLAC") << "" << "" << 42.9
+            << QObject::tr("None") << qint64(42) << QStringList();
+    }
+
+    void historyRecord()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, tempSuffix);
+        QFETCH(Database::ConvertType, type);
+        QFETCH(AVOutputFormat, format);
+        QFETCH(QString, cutStart);
+        QFETCH(QString, cutEnd);
+        QFETCH(double, sourceSeconds);
+
+        useNewOutputFolder();
+        const QString pending = make_pending(
+            temp(), tempSuffix, fixture == "mp3" ? m_mp3 : fixture == "mp4" ? m_mp4 : m_corrupt);
+        QVERIFY(!pending.isEmpty());
+
+        AVConverterListWidgetItem row(type);
+        row.setFileName("/in/source file.mov");
+        row.setThumbnail(filled(Qt::red));
+        FFProbe::MediaInfo info;
+        info.clear();
+        info.meta.duration = sourceSeconds;
+        info.video.hasVideo = true;
+        info.video.width = 1280;
+        info.video.height = 720;
+        row.setMediaInfo(info);
+        AVCutInfo cut = row.getVideoCutInfo();
+        cut.startTime = cutStart;
+        cut.endTime = cutEnd;
+        row.setVideoCutInfo(cut);
+        row.setOutputFormat(format);
+
+        const int before = historyCount(type);
+        const int eventsBefore = queued_event_names().size();
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+        AVConverterPostJobAction action(pending, &row, QString(), false);
+        QVERIFY(action.doAction());
+
+        QCOMPARE(added.count(), 1);
+        const auto announced = added.first().first().value<Database::ConvertHistoryItem>();
+        const QVector<Database::ConvertHistoryItem> items =
+            Database::instance()->getConvertHistoryItems(type);
+        QCOMPARE(items.size(), before + 1);
+        const Database::ConvertHistoryItem stored = items.first();
+        QVERIFY(stored.id > 0);
+        QCOMPARE(announced.id, stored.id);
+        QCOMPARE(stored.date, QDate::currentDate().toString("yyyy-MM-dd"));
+        QCOMPARE(stored.src_path, QString("/in/source file.mov"));
+        QCOMPARE(stored.dest_path, row.getOutputFileName());
+        QVERIFY(QFileInfo(stored.dest_path).isAbsolute());
+        QVERIFY(QFile::exists(stored.dest_path));
+        QCOMPARE(stored.convertType, type);
+        QTEST(stored.resolution, "resolution");
+        QTEST(stored.duration, "duration");
+        QCOMPARE(rgb(stored.thumbnail), rgb(row.getThumbnail()));
+        QTEST(events_since(eventsBefore), "events");
+    }
+
+    // A relative output folder and temporary path still reach the probe as absolute paths.
+    void relativePathsBecomeAbsolute()
+    {
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_work.path()));
+        StoragePath::setStoragePath("relative-out");
+        QDir().mkpath("relative-temp");
+        const QString pending = "relative-temp/-rel.mp3";
+        QVERIFY(write_all(pending, read_all(m_mp3)));
+
+        AVConverterListWidgetItem row(Database::Convert);
+        row.setFileName("/in/-dash.wav");
+        row.setOutputFormat(audio_format("MP3"));
+        AVConverterPostJobAction action(pending, &row, QString(), false);
+        const bool filed = action.doAction();
+        QDir::setCurrent(cwd);
+        QVERIFY(filed);
+
+        QCOMPARE(row.getOutputFileName(), m_work.filePath("relative-out/-dash.mp3"));
+        const Database::ConvertHistoryItem stored =
+            Database::instance()->getConvertHistoryItems(Database::Convert).first();
+        QCOMPARE(stored.dest_path, row.getOutputFileName());
+        QCOMPARE(stored.resolution, QString("128kbps"));
+        QCOMPARE(stored.duration, qint64(2));
+    }
+
+    void gifOutputGetsItsOwnThumbnail()
+    {
+        useNewOutputFolder();
+        const QString pending = make_pending(temp(), "gif", m_gif);
+        AVConverterListWidgetItem row(Database::ToGif);
+        row.setFileName("/in/party.mp4");
+        row.setThumbnail(filled(Qt::red));
+        AVConverterPostJobAction action(pending, &row, "gif", false);
+        QVERIFY(action.doAction());
+
+        QCOMPARE(QFileInfo(row.getOutputFileName()).fileName(), QString("party.gif"));
+        const Database::ConvertHistoryItem stored =
+            Database::instance()->getConvertHistoryItems(Database::ToGif).first();
+        const QImage thumb = rgb(stored.thumbnail);
+        QCOMPARE(thumb.size(), QSize(130, 84));
+        QVERIFY(thumb != rgb(row.getThumbnail()));
+        // The first frame (96x64 test pattern) sits in the middle of a white canvas.
+        QCOMPARE(QColor(thumb.pixel(0, 0)), QColor(Qt::white));
+        int coloured = 0;
+        for (int y = 10; y < 74; ++y)
+            for (int x = 17; x < 113; ++x)
+                if (QColor(thumb.pixel(x, y)) != QColor(Qt::white)
+                    && QColor(thumb.pixel(x, y)) != QColor(Qt::red))
+                    ++coloured;
+        QVERIFY2(coloured > 96 * 64 / 2, qPrintable(QString::number(coloured)));
+    }
+
+    void recentlyUsedFormatsHoldEachOnce()
+    {
+        // Formats no other test files, so that their places show the order of filing.
+        const AVOutputFormat ogg = audio_format("OGG");
+        const AVOutputFormat webm = video_format("WEBM", 320, 240);
+        for (const AVOutputFormat &format : {ogg, ogg, webm}) {
+            useNewOutputFolder();
+            AVConverterListWidgetItem row(Database::Convert);
+            row.setFileName("/in/a.wav");
+            row.setOutputFormat(format);
+            AVConverterPostJobAction action(make_pending(temp(), "mp3"), &row, QString(), false);
+            QVERIFY(action.doAction());
+        }
+
+        OutputFormatRecently reread;
+        reread.readConfig();
+        const QVector<AVOutputFormat> items = reread.getItems();
+        QVERIFY(items.size() >= 3);
+        QCOMPARE(items.at(0), webm);
+        QCOMPARE(items.at(1), ogg);
+        for (const AVOutputFormat &format : items)
+            QCOMPARE(items.count(format), 1);
+        // What the file held before the first filing is still there.
+        QCOMPARE(items.last().suffix, QString("MKV"));
+        QCOMPARE(items.last().videoFormat.width, 1234);
+        QCOMPARE(items.last().videoFormat.description, QString("older entry"));
+    }
+
+    void moveIntoFolderThatCannotTakeIt_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("system folder") << "/proc";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+
+    void moveIntoFolderThatCannotTakeIt()
+    {
+        QFETCH(QString, folder);
+        if (folder == "read-only") {
+            folder = m_work.filePath("read-only");
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            if (can_create_in(folder))
+                QSKIP("this user can write into read-only folders");
+        }
+        StoragePath::setStoragePath(folder);
+        QCOMPARE(StoragePath::storagePath(), folder + "/");
+
+        const QString pending = make_pending(temp(), "mp3", m_mp3);
+        const QStringList keptBefore = unfiled_in(temp());
+        const int before = historyCount(Database::Enhancer) + historyCount(Database::Convert);
+        const int eventsBefore = queued_event_names().size();
+        const QByteArray recentlyBefore = read_all(OutputFormatRecently::getConfigFilePath());
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+        AVConverterListWidgetItem row(Database::Convert);
+        row.setFileName("/in/interview.wav");
+        row.setOutputFormat(audio_format("AAC"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
+        AVConverterPostJobAction action(pending, &row, QString(), false);
+        QVERIFY(!action.doAction());
+
+        QVERIFY(row.getOutputFileName().isEmpty());
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(historyCount(Database::Enhancer) + historyCount(Database::Convert), before);
+        QVERIFY(!QFile::exists(folder + "/interview.mp3"));
+        QCOMPARE(events_since(eventsBefore), QStringList());
+        QCOMPARE(read_all(OutputFormatRecently::getConfigFilePath()), recentlyBefore);
+
+        // The result is kept under a name the job's clean-up does not remove.
+        const QStringList kept = unfiled_in(temp());
+        QCOMPARE(kept.size(), keptBefore.size() + 1);
+        QVERIFY(!QFile::exists(pending));
+        QVERIFY(kept.contains("unfiled_interview.mp3"));
+        QCOMPARE(read_all(temp() + "unfiled_interview.mp3"), read_all(m_mp3));
+        QFile::remove(temp() + "unfiled_interview.mp3");
+        if (folder != "/proc")
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void moveAcrossFileSystems()
+    {
+        if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm"))
+            QSKIP("no second file system to move onto");
+        QTemporaryDir other("/dev/shm/tonvexa-filing-XXXXXX");
+        QVERIFY(other.isValid());
+        if (same_device(other.path(), temp()))
+            QSKIP("the temporary folder and /dev/shm share a file system");
+        StoragePath::setStoragePath(other.path());
+
+        const QString pending = make_pending(temp(), "mp4", m_mp4);
+        AVConverterListWidgetItem row(Database::Merge);
+        row.setFileName("/in/joined.mov");
+        AVConverterPostJobAction action(pending, &row, QString(), true);
+        QVERIFY(action.doAction());
+
+        QCOMPARE(row.getOutputFileName(), other.filePath("joined.mp4"));
+        QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp4));
+        QVERIFY(!QFile::exists(pending));
+        QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Merge).first().resolution,
+                 QString("160*120"));
+    }
+
+    // Through a real ffmpeg run: the job finishes only when its output was filed.
+    void jobEndsByFilingResult_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<AbstractJob::JobState>("state");
+        QTest::newRow("filed") << true << AbstractJob::Finished;
+        QTest::newRow("not filed") << false << AbstractJob::Failed;
+    }
+
+    void jobEndsByFilingResult()
+    {
+        QFETCH(bool, writable);
+        QFETCH(AbstractJob::JobState, state);
+        const QString out = writable ? useNewOutputFolder() : QString("/proc");
+        StoragePath::setStoragePath(out);
+
+        AVConverterListWidgetItem row(Database::Convert);
+        row.setFileName("/in/beep.wav");
+        row.setOutputFormat(audio_format("MP3"));
+        const int before = historyCount(Database::Convert);
+        {
+            FfmpegJob job;
+            const QString pending = temp() + job.getTempFileName() + ".mp3";
+            job.setObjectName(pending);
+            job.setArguments({"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
+            job.setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
+            job.setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
+            if (!writable) {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[job\\] post-job action failed"));
+            }
+            job.start();
+            QVERIFY(wait_for_end(job));
+            QCOMPARE(job.getJobState(), state);
+        }
+        if (writable) {
+            QCOMPARE(historyCount(Database::Convert), before + 1);
+            QCOMPARE(row.getOutputFileName(), out + "/beep.mp3");
+            QVERIFY(QFileInfo(row.getOutputFileName()).size() > 0);
+        } else {
+            QCOMPARE(historyCount(Database::Convert), before);
+            QVERIFY(row.getOutputFileName().isEmpty());
+            QVERIFY(QFileInfo(temp() + "unfiled_beep.mp3").size() > 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestAVConverterPostJobAction)
+#include "tst_av_converter_post_job_action.moc"
