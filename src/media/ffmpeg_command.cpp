@@ -228,7 +228,9 @@ static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format, con
 {
     Q_UNUSED(format)
     Q_UNUSED(cutInfo)
-    return {"-shortest"};
+    // "-shortest" alone lets the encoder's look-ahead run the looped picture on for seconds
+    // after the audio ended; the muxer-level flag ends both together.
+    return {"-shortest", "-fflags", "+shortest", "-max_interleave_delta", "100M"};
 }
 
 static QStringList hardware_video_codec(const QString &suffix)

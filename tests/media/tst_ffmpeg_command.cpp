@@ -236,7 +236,7 @@ private slots:
         row("mp4", format(1, "MP4"), cut(), kHead + kInput + kMp4 + QStringList{"<out>"});
         row("mp4 from audio-only source", format(1, "mp4"), audio_only(),
             kHead + QStringList{"-loop", "1", "-i", "<picture>"} + kInput + kMp4
-                + QStringList{"-shortest", "<out>"});
+                + QStringList{"-shortest", "-fflags", "+shortest", "-max_interleave_delta", "100M", "<out>"});
         row("mp4 scaled to odd size", format(1, "mp4", 1279, 719), cut(),
             kHead + kInput + kMp4 + QStringList{"-s", "1280x720", "<out>"});
         row("mp4 without audio", no_audio(format(1, "mp4")), cut(),
@@ -294,7 +294,7 @@ private slots:
             kHead + QStringList{"-loop", "1", "-i", "<picture>", "-ss", "5", "-to", "65"} + kInput
                 + kMp4
                 + QStringList{"-af", "afade=t=out:st=57:d=3,atempo=2.0,atempo=1.5,volume=1.5",
-                              "-shortest", "<out>"});
+                              "-shortest", "-fflags", "+shortest", "-max_interleave_delta", "100M", "<out>"});
         row("fade out without trim, length unknown", format(0, "wav"), fade_out(2, 0),
             kHead + kInput + QStringList{"-vn", "-c:a", "pcm_s16le", "-af", "afade=t=out:st=0:d=2", "<out>"});
         row("fade out without trim ends at the source end", format(0, "wav"), fade_out(2, 10.5),
