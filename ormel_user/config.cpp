@@ -32,15 +32,29 @@ QString secret_service_name()
 
 } // namespace
 
+// The secrets are read once, here; the instance is known before that wait, so a call that comes
+// in meanwhile gets it (with the secrets not loaded yet) instead of a second one.
 Config *Config::Instance()
 {
-    if (!_config)
+    if (!_config) {
         _config = new Config;
+        _config->loadSecrets();
+    }
     return _config;
 }
 
-Config::Config() : m_database(Database::Instance()), m_secretStore(secret_service_name())
+Config::Config() : m_database(Database::Instance()), m_secretStore(secret_service_name()) {}
+
+void Config::loadSecrets()
 {
+    const QStringList keys{kRememberPwd, kAccountToken, kAccountPwd};
+    const QHash<QString, QString> stored = m_secretStore.readAll(keys);
+    for (const QString &key : keys) {
+        Secret &entry = m_secrets[key];
+        // A value set while the read was under way is newer.
+        if (!entry.set)
+            entry.value = stored.value(key);
+    }
     moveClearSecretsAway();
 }
 
@@ -68,21 +82,14 @@ void Config::setValue(const QString &key, const QString &value)
 
 QString Config::secret(const QString &key)
 {
-    Secret &entry = m_secrets[key];
-    if (!entry.loaded) {
-        QString stored;
-        if (m_secretStore.read(key, &stored) == SecretStore::Found)
-            entry.value = stored;
-        entry.loaded = true;
-    }
-    return entry.value;
+    return m_secrets.value(key).value;
 }
 
 void Config::setSecret(const QString &key, const QString &value)
 {
     Secret &entry = m_secrets[key];
     entry.value = value;
-    entry.loaded = true;
+    entry.set = true;
     if (!value.isEmpty() && getRememberUserLogin())
         m_secretStore.write(key, value);
     else
@@ -97,7 +104,7 @@ void Config::moveClearSecretsAway()
         if (!m_database->hasConfig(key))
             continue;
         const QString clear = m_database->configValue(key);
-        if (!clear.isEmpty())
+        if (!clear.isEmpty() && secret(key).isEmpty())
             setSecret(key, clear);
         m_database->upsertConfig(key, QString());
     }
@@ -141,17 +148,11 @@ void Config::setRememberUserLogin(bool remember)
 {
     setValue(kRememberLogin, remember ? QStringLiteral("1") : QStringLiteral("0"));
     // Secrets held for this run follow the choice: stored while remembered, removed otherwise.
-    for (auto it = m_secrets.begin(); it != m_secrets.end(); ++it) {
-        if (remember && it->loaded && !it->value.isEmpty())
+    for (auto it = m_secrets.cbegin(); it != m_secrets.cend(); ++it) {
+        if (remember && !it->value.isEmpty())
             m_secretStore.write(it.key(), it->value);
         else if (!remember)
             m_secretStore.remove(it.key());
-    }
-    if (!remember) {
-        for (const QString &key : {kRememberPwd, kAccountToken, kAccountPwd}) {
-            if (!m_secrets.contains(key))
-                m_secretStore.remove(key);
-        }
     }
 }
 

@@ -60,12 +60,13 @@ private:
     void setValue(const QString &key, const QString &value);
     QString secret(const QString &key);
     void setSecret(const QString &key, const QString &value);
+    void loadSecrets();
     void moveClearSecretsAway();
 
     struct Secret
     {
         QString value;
-        bool loaded = false;
+        bool set = false; // written in this run
     };
 
     Database *m_database = nullptr;

@@ -7,89 +7,86 @@
 
 #include <qt5keychain/keychain.h>
 
-#include <memory>
+namespace {
 
-SecretStore::SecretStore(const QString &service) : m_service(service) {}
-
-SecretStore::Result SecretStore::read(const QString &key, QString *value)
+template<typename JobType>
+JobType *make_job(const QString &service, const QString &key)
 {
-    return run(Read, key, QString(), value);
-}
-
-bool SecretStore::write(const QString &key, const QString &value)
-{
-    return run(Write, key, value, nullptr) == Found;
-}
-
-bool SecretStore::remove(const QString &key)
-{
-    const Result result = run(Remove, key, QString(), nullptr);
-    return result != Unavailable;
-}
-
-SecretStore::Result SecretStore::run(Kind kind, const QString &key, const QString &input, QString *output)
-{
-    if (!m_available || !QCoreApplication::instance())
-        return Unavailable;
-
-    QKeychain::Job *job = nullptr;
-    switch (kind) {
-    case Read:
-        job = new QKeychain::ReadPasswordJob(m_service);
-        break;
-    case Write: {
-        auto *write = new QKeychain::WritePasswordJob(m_service);
-        write->setTextData(input);
-        job = write;
-        break;
-    }
-    case Remove:
-        job = new QKeychain::DeletePasswordJob(m_service);
-        break;
-    }
+    auto *job = new JobType(service);
     // Never fall back to a plain settings file.
     job->setInsecureFallback(false);
     job->setAutoDelete(true);
     job->setKey(key);
+    return job;
+}
 
-    struct Outcome
-    {
-        bool done = false;
-        QKeychain::Error error = QKeychain::NoError;
-        QString errorText;
-        QString value;
-    };
-    auto outcome = std::make_shared<Outcome>();
+bool is_failure(QKeychain::Error error)
+{
+    return error != QKeychain::NoError && error != QKeychain::EntryNotFound;
+}
+
+} // namespace
+
+SecretStore::SecretStore(const QString &service) : m_service(service) {}
+
+void SecretStore::markUnavailable(const QString &reason)
+{
+    if (!m_available)
+        return;
+    m_available = false;
+    qDebug() << "[SecretStore] secret service unavailable:" << reason << "- secrets are kept for this run only";
+}
+
+QHash<QString, QString> SecretStore::readAll(const QStringList &keys)
+{
+    QHash<QString, QString> values;
+    if (!m_available || !QCoreApplication::instance() || keys.isEmpty())
+        return values;
     QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [outcome, &loop, kind](QKeychain::Job *finished) {
-        outcome->done = true;
-        outcome->error = finished->error();
-        outcome->errorText = finished->errorString();
-        if (kind == Read && finished->error() == QKeychain::NoError)
-            outcome->value = static_cast<QKeychain::ReadPasswordJob *>(finished)->textData();
-        loop.quit();
-    });
+    int pending = keys.size();
+    QString failure;
+    for (const QString &key : keys) {
+        auto *job = make_job<QKeychain::ReadPasswordJob>(m_service, key);
+        QObject::connect(job, &QKeychain::Job::finished, &loop, [&, key](QKeychain::Job *finished) {
+            if (finished->error() == QKeychain::NoError)
+                values.insert(key, static_cast<QKeychain::ReadPasswordJob *>(finished)->textData());
+            else if (is_failure(finished->error()))
+                failure = finished->errorString();
+            if (--pending == 0)
+                loop.quit();
+        });
+        job->start();
+    }
     QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!outcome->done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (pending > 0)
+        markUnavailable(QStringLiteral("no answer"));
+    else if (!failure.isEmpty())
+        markUnavailable(failure);
+    return values;
+}
 
-    if (!outcome->done) {
-        m_available = false;
-        qDebug() << "[SecretStore] no answer from the secret service; secrets are kept for this run only";
-        return Unavailable;
-    }
-    switch (outcome->error) {
-    case QKeychain::NoError:
-        if (output)
-            *output = outcome->value;
-        return Found;
-    case QKeychain::EntryNotFound:
-        return NotFound;
-    default:
-        m_available = false;
-        qDebug() << "[SecretStore] secret service unavailable:" << outcome->errorText
-                 << "- secrets are kept for this run only";
-        return Unavailable;
-    }
+void SecretStore::write(const QString &key, const QString &value)
+{
+    if (!m_available || !QCoreApplication::instance())
+        return;
+    auto *job = make_job<QKeychain::WritePasswordJob>(m_service, key);
+    job->setTextData(value);
+    QObject::connect(job, &QKeychain::Job::finished, [this](QKeychain::Job *finished) {
+        if (is_failure(finished->error()))
+            markUnavailable(finished->errorString());
+    });
+    job->start();
+}
+
+void SecretStore::remove(const QString &key)
+{
+    if (!m_available || !QCoreApplication::instance())
+        return;
+    auto *job = make_job<QKeychain::DeletePasswordJob>(m_service, key);
+    QObject::connect(job, &QKeychain::Job::finished, [this](QKeychain::Job *finished) {
+        if (is_failure(finished->error()))
+            markUnavailable(finished->errorString());
+    });
+    job->start();
 }

@@ -1,28 +1,29 @@
 #pragma once
 
-// Synchronous access to the desktop's secret store. When no secret service answers, every call
-// fails quickly from then on and nothing is written anywhere else.
+// Access to the desktop's secret store. Reading waits (bounded); writing and removing are sent off
+// in order and not waited for. Once the secret service fails to answer, nothing more is tried and
+// nothing is written anywhere else.
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class SecretStore
 {
 public:
-    enum Result { Found, NotFound, Unavailable };
-
     explicit SecretStore(const QString &service);
 
-    Result read(const QString &key, QString *value);
-    bool write(const QString &key, const QString &value);
-    bool remove(const QString &key);
+    // The stored values of the keys that have one; waits in a local event loop.
+    QHash<QString, QString> readAll(const QStringList &keys);
+    void write(const QString &key, const QString &value);
+    void remove(const QString &key);
     bool isAvailable() const { return m_available; }
 
-    // Bound of one call; a secret service that does not answer in time counts as missing.
+    // Bound of a read; a secret service that does not answer in time counts as missing.
     static constexpr int kTimeoutMs = 5000;
 
 private:
-    enum Kind { Read, Write, Remove };
-    Result run(Kind kind, const QString &key, const QString &input, QString *output);
+    void markUnavailable(const QString &reason);
 
     QString m_service;
     bool m_available = true;

@@ -191,6 +191,7 @@ void User::onUseUserToken(QString t)
     request.setRawHeader("token", pendingToken.toUtf8());
     qDebug() << "[use Token]" << masked(pendingToken);
     qDebug() << "[Token User Info]" << url_for_log(request.url()) << " [with token]";
+    qDebug() << "url:" << url_for_log(request.url());
     userInfoReply = userInfoManager->get(request);
     // The abort on time-out ends the reply as a failure, which counts as one retry.
     new QReplyTimeout(userInfoReply, kUserInfoTimeoutMs);

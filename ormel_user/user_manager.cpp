@@ -1,5 +1,6 @@
 #include "user_manager.h"
 
+#include "config.h"
 #include "parse.h"
 
 #include <QApplication>
@@ -29,9 +30,14 @@ static void register_translations()
 UserManager *UserManager::Instance()
 {
     if (!g_instance) {
-        g_instance = new UserManager;
-        if (QCoreApplication::instance())
-            qAddPostRoutine(&UserManager::destroyInstance);
+        // The store (and its one wait for the secret service) comes first, so that nothing runs
+        // in between once the instance exists and its first step is scheduled.
+        Config::Instance();
+        if (!g_instance) {
+            g_instance = new UserManager;
+            if (QCoreApplication::instance())
+                qAddPostRoutine(&UserManager::destroyInstance);
+        }
     }
     return g_instance;
 }

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,15 +35,53 @@ void BindingTest::libraryBindsItsOwnSymbols()
 }
 
 // The probe's own Config and Database would record calls; the library must use its own over user.db.
+// The store exists already, written by an older build with secrets in the clear: the tables are
+// taken as they are and the secrets leave the file.
 void BindingTest::libraryWritesItsOwnStore()
 {
-    QProcess p;
-    p.start(probe(), {QStringLiteral("store")});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-             QStringLiteral("account_email=probe@example.com member_name=Probe login_emails=probe@example.com "
-                            "loggedIn=1 programCalls=0"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/ormel_user_binding_probe");
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(folder + QStringLiteral("/user.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  "
+                                      "TEXT NOT NULL, value  TEXT NOT NULL)")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                                      "email  TEXT NOT NULL, pwd  TEXT NOT NULL,createtm TIMESTAMP default "
+                                      "(datetime('now', 'localtime')))")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO config(param, value) VALUES ('member_remember_login_pwd', "
+                                      "'clear-pw'), ('account_token', 'clear-token'), ('user_info', "
+                                      "'{\"email\":\"old@example.com\",\"token\":\"clear-token\"}')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+    for (int run = 0; run < 2; ++run) {
+        QProcess p;
+        p.start(probe(), {QStringLiteral("store")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("account_email=probe@example.com member_name=Probe login_emails=probe@example.com "
+                                "loggedIn=1 programCalls=0"));
+        const QString log = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(!log.contains(QStringLiteral("failed")), qPrintable(log));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+    db.setDatabaseName(folder + QStringLiteral("/user.db"));
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT group_concat(param || '=' || value, ';') FROM config")));
+    QVERIFY(q.next());
+    const QString all = q.value(0).toString();
+    QVERIFY2(!all.contains(QStringLiteral("clear-pw")) && !all.contains(QStringLiteral("clear-token"))
+                 && !all.contains(QStringLiteral("probe-token")),
+             qPrintable(all));
+    QVERIFY(all.contains(QStringLiteral("old@example.com")));
 }
 
 // The host's calls at start, then quitting: status 0 and not a single warning on the way out.

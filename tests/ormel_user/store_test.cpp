@@ -81,18 +81,41 @@ private:
     QSqlDatabase m_db;
 };
 
+// Writes to the secret service directly, as a run before this one would have.
+bool keychain_write(const QString &key, const QString &value)
+{
+    QKeychain::WritePasswordJob job(QCoreApplication::applicationName() + QStringLiteral(" accounts"));
+    job.setAutoDelete(false);
+    job.setKey(key);
+    job.setTextData(value);
+    bool finished = false;
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    return finished && job.error() == QKeychain::NoError;
+}
+
 // Reads the secret service directly, past the library's in-memory copy.
 QString keychain_value(const QString &key, bool *found)
 {
     QKeychain::ReadPasswordJob job(QCoreApplication::applicationName() + QStringLiteral(" accounts"));
     job.setAutoDelete(false);
     job.setKey(key);
+    bool finished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
-    *found = job.error() == QKeychain::NoError;
+    *found = finished && job.error() == QKeychain::NoError;
     return job.textData();
 }
 
@@ -109,6 +132,7 @@ class StoreTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstStartCreatesFolderFileAndTables();
     void plainKeys_data();
     void plainKeys();
@@ -133,6 +157,13 @@ private:
     bool secretService() const { return qgetenv("ORMEL_TEST_SECRET_SERVICE") == "1"; }
 };
 
+void StoreTest::initTestCase()
+{
+    // A password remembered in an earlier run.
+    QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"), QStringLiteral("from-last-run")),
+             secretService());
+}
+
 void StoreTest::firstStartCreatesFolderFileAndTables()
 {
     const QString folder = Database::folderPath();
@@ -152,6 +183,8 @@ void StoreTest::firstStartCreatesFolderFileAndTables()
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("login_emails")));
     QVERIFY(!Database::Instance()->tableExists(QStringLiteral("convert_history")));
     QVERIFY(Database::Instance()->allLoginEmailList().isEmpty());
+    QCOMPARE(config->getRememberUserPwd(), secretService() ? QStringLiteral("from-last-run") : QString());
+    config->setRememberUserPwd(QString());
 }
 
 void StoreTest::plainKeys_data()
