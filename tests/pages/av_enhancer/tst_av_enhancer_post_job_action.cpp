@@ -30,15 +30,8 @@ class TestAVEnhancerPostJobAction : public QObject
     QTemporaryDir m_work;
     QString m_mp3;   // 2 s tone at 128 kbit/s
     QString m_m4a;   // 1 s AAC, as a ringtone job writes it
-    int m_folders = 0;
 
-    QString useNewOutputFolder()
-    {
-        const QString folder = m_work.filePath(QString("out-%1").arg(++m_folders));
-        QDir().mkpath(folder);
-        StoragePath::setStoragePath(folder);
-        return QFileInfo(folder).absoluteFilePath();
-    }
+    QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
 
     static QString temp() { return StoragePath::defaultTempPath(); }
 

@@ -3,6 +3,7 @@
 // Shared by the tests of the actions that file a finished job's output.
 
 #include "network/ganalytics.h"
+#include "storage_path.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -65,6 +66,16 @@ inline QString make_pending(const QString &folder, const QString &suffix,
         ".pending_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "." + suffix);
     const QByteArray content = fixture.isEmpty() ? bytes : read_all(fixture);
     return write_all(path, content) ? path : QString();
+}
+
+// A new folder below `base`, made the output folder; its absolute path.
+inline QString use_new_output_folder(const QString &base)
+{
+    static int folders = 0;
+    const QString folder = QDir(base).absoluteFilePath(QString("out-%1").arg(++folders));
+    QDir().mkpath(folder);
+    StoragePath::setStoragePath(folder);
+    return folder;
 }
 
 inline bool same_device(const QString &a, const QString &b)

@@ -63,16 +63,8 @@ class TestAVConverterPostJobAction : public QObject
     QString m_mp4;   // 2 s 160x120 with sound
     QString m_gif;   // 1 s 96x64
     QString m_corrupt;  // no media at all
-    int m_folders = 0;
 
-    // A fresh output folder, made the current one.
-    QString useNewOutputFolder()
-    {
-        const QString folder = m_work.filePath(QString("out-%1").arg(++m_folders));
-        QDir().mkpath(folder);
-        StoragePath::setStoragePath(folder);
-        return QFileInfo(folder).absoluteFilePath();
-    }
+    QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
 
     static QString temp() { return StoragePath::defaultTempPath(); }
 
