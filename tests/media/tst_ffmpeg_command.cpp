@@ -5,6 +5,7 @@
 #include "media/ffmpeg_command.h"
 #include "network/ganalytics.h"
 #include "storage_path.h"
+#include "tst_ffmpeg_command_helpers.h"
 
 #include <QImage>
 
@@ -15,12 +16,7 @@ namespace {
 
 AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
 {
-    AVOutputFormat f;
-    f.mediaType = mediaType;
-    f.suffix = suffix;
-    f.videoFormat.width = width;
-    f.videoFormat.height = height;
-    return f;
+    return make_format(mediaType, suffix, width, height);
 }
 
 AVOutputFormat audio_quality(const QString &suffix, AudioFormat::AudioQuality quality)
@@ -48,10 +44,7 @@ AVOutputFormat no_audio(AVOutputFormat f)
 
 AVCutInfo cut()
 {
-    AVCutInfo c;
-    c.srcWidth = 1920;
-    c.srcHeight = 1080;
-    return c;
+    return make_source(1920, 1080);
 }
 
 AVCutInfo times(const QString &start, const QString &end)

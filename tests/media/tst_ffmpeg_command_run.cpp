@@ -9,6 +9,7 @@
 #include "media/post_job_action.h"
 #include "media_factory.h"
 #include "storage_path.h"
+#include "tst_ffmpeg_command_helpers.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -141,21 +142,10 @@ class TestFFmpegCommandRun : public QObject
 
     static AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
     {
-        AVOutputFormat f;
-        f.mediaType = mediaType;
-        f.suffix = suffix;
-        f.videoFormat.width = width;
-        f.videoFormat.height = height;
-        return f;
+        return make_format(mediaType, suffix, width, height);
     }
 
-    static AVCutInfo source(int width, int height)
-    {
-        AVCutInfo c;
-        c.srcWidth = width;
-        c.srcHeight = height;
-        return c;
-    }
+    static AVCutInfo source(int width, int height) { return make_source(width, height); }
 
     static AVOutputFormat customAudio(AVOutputFormat f, const QString &codec)
     {
