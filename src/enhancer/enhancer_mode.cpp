@@ -123,6 +123,8 @@ void EnhancerMode::toWav()
             qDebug().noquote() << "Error Output: " + QString::fromUtf8(process.readAllStandardError());
         });
         process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
+        // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
+        process.closeWriteChannel();
         if (process.waitForFinished(wavTimeLimitMs(durationMs))) {
             outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
                       && QFileInfo::exists(m_wavPath);

@@ -95,7 +95,8 @@ private:
 
 // An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
-// (the call with the stereo pan filter) exit with it instead, without writing anything.
+// (the call with the stereo pan filter) exit with it instead, without writing anything; the file
+// "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
 class FfmpegRecorder
 {
 public:
@@ -108,14 +109,18 @@ public:
                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
                             "case \"$*\" in *pan=stereo*)\n"
                             "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
+                            "*-vn*)\n"
+                            "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
                             "esac\n"
                             "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     QString path() const { return m_path; }
     void setWavExit(int code) { touch_file(m_dir + "/wav_exit", QByteArray::number(code)); }
+    void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
     void clear()
     {
         QFile::remove(m_dir + "/wav_exit");
+        QFile::remove(m_dir + "/pcm_hang");
         QDir calls(m_dir + "/calls");
         for (const QString &name : calls.entryList(QDir::Files))
             calls.remove(name);

@@ -1,0 +1,463 @@
+// Whole denoise runs through the job queue with the real ffmpeg (behind a wrapper that records its
+// calls), rnnoise and speexdsp: the WAV that results, the one outcome of every run, failures,
+// runs released when their job goes away, and several runs at once.
+
+#include "enhancer/enhancer_mode.h"
+#include "enhancer/rnnoise_mode.h"
+#include "enhancer/speexdsp_mode.h"
+#include "media/ffmpeg_job.h"
+#include "media/ffprobe.h"
+#include "media/job_manager.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "storage_path.h"
+
+#include "common/external_program.h"
+#include "enhancer_test_helpers.h"
+#include "media_factory.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int RunTimeoutMs = 60000;
+
+// What one run reported, seen on the GUI thread.
+struct RunWatch
+{
+    QList<int> outcomes;
+    QList<bool> wavExisted;
+    bool ended = false;
+    QString wav;
+    QString pcm;
+    QString denoisedPcm;
+    int jobId = -1;
+    QObject context;
+};
+
+std::unique_ptr<AVEnhancerListWidgetItem> make_row(const QString &file, double seconds)
+{
+    auto row = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+    row->setFileName(file);
+    FFProbe::MediaInfo info;
+    info.meta.duration = seconds;
+    info.audio.hasAudio = true;
+    row->setMediaInfo(info);
+    return row;
+}
+
+// A "voice" (a tone with harmonics in syllable-like bursts) from 1 s to 2 s in white noise that
+// runs from start to end, as raw 48 kHz samples.
+QVector<qint16> voice_in_noise(int extraSamples = 0)
+{
+    const int rate = 48000;
+    QVector<qint16> samples = noise_samples(3 * rate + extraSamples, 0.05, 3);
+    for (int i = rate; i < 2 * rate; ++i) {
+        const double t = double(i) / rate;
+        const double envelope = 0.5 - 0.5 * std::cos(2 * M_PI * 4 * t);
+        const double voice = (0.3 * std::sin(2 * M_PI * 220 * t) + 0.15 * std::sin(4 * M_PI * 220 * t)
+                              + 0.08 * std::sin(6 * M_PI * 220 * t)) * envelope;
+        samples[i] = qint16(qBound(-32768.0, samples[i] + voice * 32767.0, 32767.0));
+    }
+    return samples;
+}
+
+} // namespace
+
+class TestDenoiseRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void runWritesStereoWav_data();
+    void runWritesStereoWav();
+    void enhancedResultHasLessNoise_data();
+    void enhancedResultHasLessNoise();
+    void failedRunsReportZeroOnce_data();
+    void failedRunsReportZeroOnce();
+    void runIsReleasedWhenItsJobGoesAway_data();
+    void runIsReleasedWhenItsJobGoesAway();
+    void jobIsPreparedOnGuiThreadFromCopiedRow();
+    void severalRunsAtOnce();
+    void waitEndsForStateRecordedBeforeOrDuring_data();
+    void waitEndsForStateRecordedBeforeOrDuring();
+    void wavTimeLimitGrowsWithLength_data();
+    void wavTimeLimitGrowsWithLength();
+
+private:
+    // Starts a run in `voice` or Music mode; the thread deletes itself when it has finished.
+    DenoiseThread *startRun(bool voice, AVEnhancerListWidgetItem *row, RunWatch &watch,
+                            const QString &wavName, bool start = true);
+    // A 48 kHz mono WAV of exactly these samples.
+    QString wavOf(const QString &name, const QVector<qint16> &samples);
+    // Mono samples of a media file at `rate` Hz (the first channel).
+    QVector<qint16> samplesOf(const QString &file, int rate);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MediaFactory> m_media;
+    std::unique_ptr<FfmpegRecorder> m_recorder;
+    QString m_brokenDir;
+};
+
+void TestDenoiseRun::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Runs name their WAV files; none may be left from an earlier start of this program.
+    QDir(StoragePath::defaultTempPath()).removeRecursively();
+    m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
+    QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
+    m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
+    QVERIFY(!m_recorder->path().isEmpty());
+
+    // An ffmpeg that cannot be started: its interpreter does not exist.
+    m_brokenDir = m_dir.filePath("broken");
+    QDir().mkpath(m_brokenDir);
+    QVERIFY(touch_file(m_brokenDir + "/ffmpeg", "#!/nonexistent/interpreter\n"));
+    QFile::setPermissions(m_brokenDir + "/ffmpeg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestDenoiseRun::init()
+{
+    m_recorder->clear();
+    set_external_program_dir(m_dir.filePath("app"));
+}
+
+void TestDenoiseRun::cleanupTestCase()
+{
+    set_external_program_dir(QString());
+}
+
+DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *row,
+                                        RunWatch &watch, const QString &wavName, bool start)
+{
+    // Every run writes a WAV of its own name.
+    const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_');
+    watch.wav = StoragePath::defaultTempPath() + tag + wavName;
+    DenoiseThread *thread = voice ? static_cast<DenoiseThread *>(new RnnoiseMode(watch.wav, row))
+                                  : new SpeexdspMode(watch.wav, row);
+    watch.pcm = thread->enhancerMode()->getSourceFile();
+    watch.denoisedPcm = thread->enhancerMode()->getDestFile();
+    watch.jobId = thread->enhancerMode()->getJobId();
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(thread, &DenoiseThread::sRunState, &watch.context, [&watch](int st) {
+        watch.outcomes << st;
+        watch.wavExisted << QFile::exists(watch.wav);
+    });
+    QObject::connect(thread, &QObject::destroyed, &watch.context, [&watch] { watch.ended = true; });
+    if (start)
+        thread->start();
+    return thread;
+}
+
+QString TestDenoiseRun::wavOf(const QString &name, const QVector<qint16> &samples)
+{
+    const QString raw = m_dir.filePath(name + ".raw");
+    if (!write_pcm(raw, samples))
+        return QString();
+    return m_media->make(name, {"-f", "s16le", "-ar", "48000", "-ac", "1", "-i", raw});
+}
+
+QVector<qint16> TestDenoiseRun::samplesOf(const QString &file, int rate)
+{
+    const QString raw = m_media->make(QFileInfo(file).fileName() + QString(".%1.raw").arg(rate),
+                                      {"-i", file},
+                                      {"-af", "pan=mono|c0=c0", "-ar", QString::number(rate), "-f", "s16le"});
+    return read_pcm(raw);
+}
+
+void TestDenoiseRun::runWritesStereoWav_data()
+{
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("inputSamples");
+    QTest::addColumn<int>("outputSamples");
+    // Voice: 100 full frames and a part give 99 frames; Music keeps every sample.
+    QTest::newRow("voice") << true << 48000 << 100 * 480 + 123 << 99 * 480;
+    // Music: 200 frames and 57 samples after decoding at a third of the input's rate.
+    QTest::newRow("music") << false << 16000 << 3 * (200 * 160 + 57) << 200 * 160 + 57;
+}
+
+void TestDenoiseRun::runWritesStereoWav()
+{
+    QFETCH(bool, voice);
+    QFETCH(int, rate);
+    QFETCH(int, inputSamples);
+    QFETCH(int, outputSamples);
+    const QString input = wavOf("input.wav", noise_samples(inputSamples));
+    QVERIFY2(!input.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = make_row(input, 1.0);
+
+    RunWatch watch;
+    startRun(voice, row.get(), watch, "run.out.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QCOMPARE(watch.outcomes, QList<int>{1});
+    QCOMPARE(watch.wavExisted, QList<bool>{true});
+
+    FFProbe probe;
+    QVERIFY(probe.run(watch.wav, 10000));
+    QCOMPARE(probe.audioChannels(), 2);
+    QCOMPARE(probe.audioSampleRate(), rate);
+    const QVector<qint16> left = samplesOf(watch.wav, rate);
+    QCOMPARE(left.size(), outputSamples);
+    // Both channels carry the denoised mono signal.
+    const QString right = m_media->make("right.raw", {"-i", watch.wav},
+                                        {"-af", "pan=mono|c0=c1", "-f", "s16le"});
+    QCOMPARE(read_pcm(right), left);
+    QCOMPARE(read_pcm(watch.denoisedPcm), left);
+
+    // The exact command lines: decoding through the job queue, then the WAV conversion.
+    const QString rateText = QString::number(rate);
+    QCOMPARE(m_recorder->callsWith("-vn"),
+             (QList<QStringList>{{"-i", input, "-f", "s16le", "-ar", rateText, "-ac", "1", "-vn",
+                                  watch.pcm}}));
+    QCOMPARE(m_recorder->callsWith(watch.wav),
+             (QList<QStringList>{{"-f", "s16le", "-ar", rateText, "-ac", "1", "-i",
+                                  watch.pcm + ".out.pcm", "-filter:a", "pan=stereo|c0=c0|c1=c0",
+                                  watch.wav}}));
+    QVERIFY(QFileInfo(watch.pcm).isAbsolute());
+    QVERIFY(watch.pcm.startsWith(StoragePath::defaultTempPath() + ".pending_"));
+    // The decoded PCM goes with its job, which goes with the run.
+    QTRY_VERIFY(!QFile::exists(watch.pcm));
+}
+
+void TestDenoiseRun::enhancedResultHasLessNoise_data()
+{
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("voice") << true << 48000;
+    QTest::newRow("music") << false << 16000;
+}
+
+void TestDenoiseRun::enhancedResultHasLessNoise()
+{
+    QFETCH(bool, voice);
+    QFETCH(int, rate);
+    const QString input = wavOf("noisy.wav", voice_in_noise());
+    QVERIFY2(!input.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = make_row(input, 3.0);
+
+    RunWatch watch;
+    startRun(voice, row.get(), watch, "noisy.out.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QCOMPARE(watch.outcomes, QList<int>{1});
+
+    // Noise alone before and after the voice, compared at the rate the mode works at.
+    const QVector<qint16> before = samplesOf(input, rate);
+    const QVector<qint16> after = samplesOf(watch.wav, rate);
+    QVERIFY(after.size() > 2.9 * rate);
+    for (const auto &stretch : {qMakePair(0.5, 0.95), qMakePair(2.3, 2.9)}) {
+        const int from = int(stretch.first * rate), to = int(stretch.second * rate);
+        const double noiseIn = rms(before, from, to), noiseOut = rms(after, from, to);
+        QVERIFY2(noiseOut < noiseIn / 2,
+                 qPrintable(QString("noise %1 s-%2 s: %3 in, %4 out")
+                                .arg(stretch.first).arg(stretch.second).arg(noiseIn).arg(noiseOut)));
+    }
+    // The voice itself survives.
+    QVERIFY(rms(after, int(1.1 * rate), int(1.9 * rate)) > 4 * rms(after, int(2.3 * rate), int(2.9 * rate)));
+}
+
+void TestDenoiseRun::failedRunsReportZeroOnce_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("wavAttempted");
+    QTest::newRow("missing input") << "missing" << true << false;
+    QTest::newRow("unreadable file") << "corrupt" << false << false;
+    QTest::newRow("no sound in the file") << "silent video" << true << false;
+    QTest::newRow("decoder cannot start") << "broken" << false << false;
+    QTest::newRow("WAV conversion fails") << "wav exit 1" << true << true;
+    QTest::newRow("WAV conversion writes nothing") << "wav exit 0" << false << true;
+    QTest::newRow("WAV name taken") << "wav exists" << true << true;
+}
+
+void TestDenoiseRun::failedRunsReportZeroOnce()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, voice);
+    QFETCH(bool, wavAttempted);
+
+    QString input = wavOf("fine.wav", noise_samples(48000));
+    if (what == "missing")
+        input = m_dir.filePath("no-such-file.wav");
+    else if (what == "corrupt")
+        input = m_media->corrupt("corrupt.mp3");
+    else if (what == "silent video")
+        input = m_media->video("silent.mp4", QSize(64, 48), 10, 1.0, false);
+    else if (what == "broken")
+        set_external_program_dir(m_brokenDir);
+    else if (what == "wav exit 1")
+        m_recorder->setWavExit(1);
+    else if (what == "wav exit 0")
+        m_recorder->setWavExit(0);
+    else if (what == "wav exists")
+        QVERIFY(touch_file(StoragePath::defaultTempPath() + "WAV_name_takenfailed.out.wav"));
+    QVERIFY(!input.isEmpty());
+    auto row = make_row(input, 1.0);
+
+    RunWatch watch;
+    startRun(voice, row.get(), watch, "failed.out.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QCOMPARE(watch.outcomes, QList<int>{0});
+    QCOMPARE(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").size(), wavAttempted ? 1 : 0);
+    QVERIFY(!QFile::exists(watch.pcm));
+}
+
+void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::newRow("queue cleared before the job is queued") << int(AbstractJob::New);
+    QTest::newRow("queue cleared while the job waits") << int(AbstractJob::Waiting);
+    QTest::newRow("job removed while it runs") << int(AbstractJob::Running);
+}
+
+void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway()
+{
+    QFETCH(int, when);
+    m_recorder->setPcmHang();
+    const QString input = wavOf("fine.wav", noise_samples(48000));
+    auto row = make_row(input, 1.0);
+
+    RunWatch watch;
+    QList<AbstractJob::JobState> states;
+    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
+                     [&](int id, AbstractJob::JobState state) {
+                         if (id == watch.jobId)
+                             states << state;
+                     });
+    startRun(true, row.get(), watch, "released.out.wav");
+    if (when == AbstractJob::New) {
+        JobManager::instance()->cleanup();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(AbstractJob::JobState(when)), RunTimeoutMs);
+        if (when == AbstractJob::Waiting)
+            JobManager::instance()->cleanup();
+        else
+            JobManager::instance()->removeAndDeleteJob(watch.jobId);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QCOMPARE(watch.outcomes, QList<int>{0});
+    QVERIFY(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").isEmpty());
+}
+
+void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
+{
+    const QString input = wavOf("copied.wav", noise_samples(48000));
+    auto row = make_row(input, 2.0);
+
+    RunWatch watch;
+    QPointer<AbstractJob> waitingJob;
+    QThread *jobThreadWhenWaiting = nullptr;
+    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
+                     [&](int id, AbstractJob::JobState state) {
+                         if (id != watch.jobId || state != AbstractJob::Waiting)
+                             return;
+                         waitingJob = JobManager::instance()->getJob(id);
+                         jobThreadWhenWaiting = QThread::currentThread();
+                     });
+    startRun(false, row.get(), watch, "copied.out.wav", false)->start();
+    // The row goes away at once; the run has its own copy of the file and the duration.
+    row.reset();
+
+    QTRY_VERIFY_WITH_TIMEOUT(waitingJob, RunTimeoutMs);
+    QCOMPARE(jobThreadWhenWaiting, qApp->thread());
+    QCOMPARE(waitingJob->thread(), qApp->thread());
+    auto *job = qobject_cast<FfmpegJob *>(waitingJob.data());
+    QVERIFY(job);
+    QCOMPARE(job->objectName(), watch.pcm);
+    QCOMPARE(job->durationMS(), qint64(2000));
+    QCOMPARE(job->getArguments().mid(0, 2), (QStringList{"-i", input}));
+    QVERIFY(job->postJobAction());
+    QVERIFY(job->postJobFailedAction());
+
+    QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QCOMPARE(watch.outcomes, QList<int>{1});
+}
+
+void TestDenoiseRun::severalRunsAtOnce()
+{
+    constexpr int Runs = 4;
+    std::vector<std::unique_ptr<AVEnhancerListWidgetItem>> rows;
+    RunWatch watches[Runs];
+    for (int i = 0; i < Runs; ++i) {
+        const QString input = wavOf(QString("many%1.wav").arg(i), noise_samples(48000 + 480 * i, 0.2, i + 10));
+        QVERIFY(!input.isEmpty());
+        rows.push_back(make_row(input, 1.0));
+        startRun(i % 2 == 0, rows.back().get(), watches[i], QString("many%1.out.wav").arg(i));
+    }
+    for (RunWatch &watch : watches)
+        QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
+    QSet<QString> wavs;
+    for (int i = 0; i < Runs; ++i) {
+        QCOMPARE(watches[i].outcomes, QList<int>{1});
+        QCOMPARE(watches[i].wavExisted, QList<bool>{true});
+        wavs << watches[i].wav;
+        // Voice runs drop their first frame; Music runs keep every sample (at a third of the rate).
+        const qint64 samples = i % 2 == 0 ? (100 + i - 1) * 480 : (48000 + 480 * i) / 3;
+        QCOMPARE(QFileInfo(watches[i].denoisedPcm).size(), samples * 2);
+    }
+    QCOMPARE(wavs.size(), Runs);
+}
+
+void TestDenoiseRun::waitEndsForStateRecordedBeforeOrDuring_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("before");
+    for (int state : {int(AbstractJob::Finished), int(AbstractJob::Failed), int(AbstractJob::Stopped)}) {
+        QTest::addRow("state %d before the wait", state) << state << true;
+        QTest::addRow("state %d during the wait", state) << state << false;
+    }
+}
+
+void TestDenoiseRun::waitEndsForStateRecordedBeforeOrDuring()
+{
+    QFETCH(int, state);
+    QFETCH(bool, before);
+    auto row = make_row(m_dir.filePath("unused.wav"), 1.0);
+    std::unique_ptr<DenoiseThread> thread(new RnnoiseMode(m_dir.filePath("unused.out.wav"), row.get()));
+
+    thread->onChangeState(AbstractJob::Waiting);
+    thread->onChangeState(AbstractJob::Running);
+    if (before)
+        thread->onChangeState(AbstractJob::JobState(state));
+    std::atomic_bool returned{false};
+    std::thread waiter([&] {
+        thread->waitForEvent();
+        returned = true;
+    });
+    if (!before)
+        thread->onChangeState(AbstractJob::JobState(state));
+    const bool ok = QTest::qWaitFor([&] { return returned.load(); }, 10000);
+    if (!ok)
+        thread->onChangeState(AbstractJob::Stopped);
+    waiter.join();
+    QVERIFY(ok);
+}
+
+void TestDenoiseRun::wavTimeLimitGrowsWithLength_data()
+{
+    QTest::addColumn<qint64>("durationMs");
+    QTest::newRow("empty") << qint64(0);
+    QTest::newRow("a song") << qint64(4 * 60 * 1000);
+    QTest::newRow("an audiobook") << qint64(12LL * 3600 * 1000);
+    QTest::newRow("longer than an int of milliseconds") << qint64(30LL * 24 * 3600 * 1000);
+}
+
+void TestDenoiseRun::wavTimeLimitGrowsWithLength()
+{
+    QFETCH(qint64, durationMs);
+    const int limit = EnhancerMode::wavTimeLimitMs(durationMs);
+    QVERIFY(limit >= 30000);
+    QVERIFY(qint64(limit) >= qMin<qint64>(durationMs, std::numeric_limits<int>::max()));
+}
+
+QTEST_GUILESS_MAIN(TestDenoiseRun)
+#include "tst_denoise_run.moc"
