@@ -150,7 +150,8 @@ void QtLocalPeer::receiveConnection()
     const QString message = QString::fromUtf8(bytes);
     socket->write(ack, qstrlen(ack));
     socket->waitForBytesWritten(kReplyMs);
-    socket->waitForDisconnected(kReplyMs);
+    if (socket->state() != QLocalSocket::UnconnectedState)
+        socket->waitForDisconnected(kReplyMs);
     delete socket;
     emit messageReceived(message);
 }
