@@ -81,13 +81,11 @@ private:
     QSqlDatabase m_db;
 };
 
-// Writes to the secret service directly, as a run before this one would have.
-bool keychain_write(const QString &key, const QString &value)
+// Runs one job against the secret service directly, past the library; true when it succeeded.
+bool run_keychain_job(QKeychain::Job &job, const QString &key)
 {
-    QKeychain::WritePasswordJob job(QCoreApplication::applicationName() + QStringLiteral(" accounts"));
     job.setAutoDelete(false);
     job.setKey(key);
-    job.setTextData(value);
     bool finished = false;
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
@@ -100,22 +98,23 @@ bool keychain_write(const QString &key, const QString &value)
     return finished && job.error() == QKeychain::NoError;
 }
 
-// Reads the secret service directly, past the library's in-memory copy.
+QString keychain_service()
+{
+    return QCoreApplication::applicationName() + QStringLiteral(" accounts");
+}
+
+// As a run before this one would have stored it.
+bool keychain_write(const QString &key, const QString &value)
+{
+    QKeychain::WritePasswordJob job(keychain_service());
+    job.setTextData(value);
+    return run_keychain_job(job, key);
+}
+
 QString keychain_value(const QString &key, bool *found)
 {
-    QKeychain::ReadPasswordJob job(QCoreApplication::applicationName() + QStringLiteral(" accounts"));
-    job.setAutoDelete(false);
-    job.setKey(key);
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    *found = finished && job.error() == QKeychain::NoError;
+    QKeychain::ReadPasswordJob job(keychain_service());
+    *found = run_keychain_job(job, key);
     return job.textData();
 }
 

@@ -11,8 +11,13 @@
 
 #include <QJsonDocument>
 #include <QMutex>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +84,35 @@ void capture(QtMsgType, const QMessageLogContext &, const QString &message)
     g_log << message;
 }
 
+// A one-reply HTTPS server on 127.0.0.1 with a certificate made for the test.
+class TlsServer : public QTcpServer
+{
+public:
+    QSslCertificate certificate;
+    QSslKey key;
+    int requests = 0;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(handle);
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        connect(socket, &QSslSocket::readyRead, socket, [this, socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            ++requests;
+            const QByteArray body = R"({"code":200,"msg":"ok","data":{}})";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        socket->startServerEncryption();
+    }
+};
+
 } // namespace
 
 class UserLoginTest : public QObject
@@ -103,6 +137,7 @@ private slots:
     void channelIdsAndStatuses();
     void refusedAddresses_data();
     void refusedAddresses();
+    void httpsChecksCertificates();
     void logoutAndUserInfoEdges();
 
 private:
@@ -549,6 +584,51 @@ void UserLoginTest::refusedAddresses()
     QCOMPARE(replies.first().at(0).toInt(), id);
     QCOMPARE(replies.first().at(1).toInt(), 0);
     QCOMPARE(m_server.http().requestCount(), 0);
+}
+
+// An https address is spoken to only when its certificate checks out.
+void UserLoginTest::httpsChecksCertificates()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS support in this Qt");
+    QTemporaryDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
+                   dir.filePath("cert.pem")});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    TlsServer server;
+    server.certificate = QSslCertificate::fromPath(dir.filePath("cert.pem")).value(0);
+    QFile keyFile(dir.filePath("key.pem"));
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    server.key = QSslKey(keyFile.readAll(), QSsl::Rsa);
+    QVERIFY(!server.certificate.isNull() && !server.key.isNull());
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QString address = QStringLiteral("https://127.0.0.1:%1/api").arg(server.serverPort());
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
+    user->performRemoteUrl(address, "{}", true, {});
+    QVERIFY(replies.wait(10000));
+    QCOMPARE(replies.last().at(1).toInt(), 0);
+    QCOMPARE(server.requests, 0);
+
+    // Once the certificate is trusted, the same address answers.
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusted = original;
+    trusted.addCaCertificate(server.certificate);
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    auto second = newUser(&reports);
+    QSignalSpy trustedReplies(second.get(), &User::sPerformRemoteUrl);
+    second->performRemoteUrl(address, "{}", true, {});
+    const bool answered = trustedReplies.wait(10000);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QVERIFY(answered);
+    QCOMPARE(trustedReplies.last().at(1).toInt(), 200);
+    QCOMPARE(server.requests, 1);
 }
 
 void UserLoginTest::logoutAndUserInfoEdges()
