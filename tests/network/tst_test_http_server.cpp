@@ -205,7 +205,7 @@ private slots:
     {
         QSignalSpy spy(&m_server, &TestHttpServer::sRequestReceived);
         m_server.setReply("GET", "/sig", TestHttpServer::Reply(204));
-        m_nam.get(QNetworkRequest(m_server.url("/sig")))->deleteLater();
+        std::unique_ptr<QNetworkReply> reply(m_nam.get(QNetworkRequest(m_server.url("/sig"))));
         QVERIFY(spy.wait(5000));
         QCOMPARE(spy.first().first().value<TestHttpServer::Request>().path, QByteArray("/sig"));
         QVERIFY(m_server.waitForRequests(1));

@@ -1,0 +1,28 @@
+# Translations: resources/ts/<code>.ts compiled by lrelease when configuring (a changed .ts file
+# reconfigures) and compiled in as ":/ts/<code>.qm", with ":/ts/en.ts" as the key file.
+set(TONVEXA_LANGUAGES de en es fr it ja ko nl pl pt sv zh-cn zh-tw)
+set(_ts_dir ${CMAKE_CURRENT_SOURCE_DIR}/ts)
+set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/ts)
+file(MAKE_DIRECTORY ${_qm_dir})
+get_target_property(_lrelease Qt5::lrelease IMPORTED_LOCATION)
+set(_ts_entries "")
+foreach(_code ${TONVEXA_LANGUAGES})
+  set(_ts ${_ts_dir}/${_code}.ts)
+  if(NOT EXISTS ${_ts})
+    message(WARNING "translations: ${_ts} is missing")
+    continue()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_ts})
+  execute_process(COMMAND ${_lrelease} -silent ${_ts} -qm ${_qm_dir}/${_code}.qm
+                  RESULT_VARIABLE _result)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "translations: lrelease failed for ${_ts}")
+  endif()
+  string(APPEND _ts_entries "    <file>ts/${_code}.qm</file>\n")
+endforeach()
+configure_file(${_ts_dir}/en.ts ${_qm_dir}/en.ts COPYONLY)
+string(APPEND _ts_entries "    <file>ts/en.ts</file>\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc.in
+     "<RCC>\n  <qresource prefix=\"/\">\n${_ts_entries}  </qresource>\n</RCC>\n")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/translations.qrc.in ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc COPYONLY)
+list(APPEND TONVEXA_QRC_FILES ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc)
