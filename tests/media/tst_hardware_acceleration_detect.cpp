@@ -56,11 +56,11 @@ private slots:
     {
         QVERIFY(m_stubs.isValid());
         m_calls = m_stubs.filePath("calls");
-        // Writes the output named by the last argument, records the line, succeeds.
+        // Records the line, writes the test output (an MP4 named last), succeeds.
         QVERIFY(!write_stub(m_stubs.path(), "ffmpeg",
                             "echo \"$*\" >> \"$(dirname \"$0\")/calls\"\n"
                             "for last; do :; done\n"
-                            "echo x > \"$last\"\n")
+                            "case \"$last\" in *.mp4) echo x > \"$last\" ;; esac\n")
                      .isEmpty());
     }
 
