@@ -1,15 +1,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 
-class QFrame;
+#include "widgets/frameless_dialog_core.h"
+
 class QGraphicsDropShadowEffect;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
 
 // Frameless, translucent dialog that draws its own chrome: optional 20 px shadow margins, a caption
 // row (logo, title, close button), a white content frame for the subclass's form, dragging by the
@@ -19,7 +15,7 @@ class QVBoxLayout;
 // enableCaptionCanMove(true); setCaptionHeight(h); install the form into mainFrame; useFrameSize();
 // setBorderRadius(r); optionally setNeedESC(true) / setCloseOnClickShadowBorder(true);
 // centerWindow(false).
-class BaseDialog : public QDialog
+class BaseDialog : public QDialog, public FramelessDialogCore
 {
     Q_OBJECT
 
@@ -27,40 +23,22 @@ public:
     BaseDialog(QWidget *parent, bool hasMargins);
     ~BaseDialog() override;
 
-    // Geometry.
-    void useFrameSize();
-    void setWindowSize(int width, int height);
-    void centerWindow(bool onScreen);
-    // Content frame rectangle: dialog top-left plus the margin, content frame size.
-    QRect frameGeometry() const;
+    using FramelessDialogCore::frameGeometry;
 
-    // Caption.
-    void showCaption(bool show);
-    void setCaptionText(const QString &text);
+    // Centred on the parent's top-level window, or on the desktop without one or with onScreen.
+    void centerWindow(bool onScreen) override;
+
     void setCaptionHeight(int height);
     void setTitleBarBackgroundColor(const QString &color);
     void setTitleBarBackgroundCloseColor(const QString &color);
     void setTitleBarTextColor(const QString &color);
 
-    // Behaviour switches.
-    void setNeedESC(bool need);
     void setCloseOnClickShadowBorder(bool close);
-    void enableCaptionCanMove(bool enable);
-    void enableCaptionCanDBClick(bool enable);
-    void enableStretch(bool enable);
+    // Changes the layout margins only; sizes and mouse handling keep the constructor's choice.
     void setHasMargins(bool has);
 
-    // Look.
     void setBorderRadius(int radius);
     void setMaskLayer(bool show);
-
-    // Read-only views used by subclasses and tests.
-    int captionHeightValue() const { return captionHeight; }
-    bool isCaptionShown() const { return captionShown; }
-    bool isNeedESC() const { return needEsc; }
-    bool hasShadowMargins() const { return hasMargins; }
-    QWidget *maskLayerWidget() const { return maskLayer; }
-    QFrame *contentFrame() const { return mainFrame; }
 
 public slots:
     void maximizedOrNormalWindow();
@@ -79,33 +57,8 @@ protected:
     // Grows the dialog (never shrinks it) when the content frame's form needs more height than
     // it has, e.g. for a text longer than the form was drawn for, and centres it again.
     void growToFitContent();
-    int marginWidth() const { return hasMargins ? 20 : 0; }
 
-    QFrame *mainFrame = nullptr;
-    QWidget *centralWidget = nullptr;
-    QVBoxLayout *centralLayout = nullptr;
-
-    bool stretchEnabled = false;
-    bool resizing = false;
-    int resizeEdges = 0;
-    QPoint pressGlobalPos;
-    QRect pressGeometry;
-
-    bool captionCanMove = false;
-    bool moving = false;
-    QPoint dragOffset;
-    bool captionCanDBClick = false;
-    int captionHeight = 30;
-
-    QLabel *captionLabel = nullptr;
-    QLabel *logoLabel = nullptr;
-    QPushButton *closeButton = nullptr;
-    bool captionShown = false;
-    bool needEsc = false;
-    const bool hasMargins;
-    QWidget *maskLayer = nullptr;
     QGraphicsDropShadowEffect *shadowEffect = nullptr;
-
     QString titleBarBackgroundColor;
     QString titleBarBackgroundCloseColor;
     QString titleBarTextColor;

@@ -1,18 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
-#include <QString>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+#include "widgets/frameless_dialog_core.h"
 
 // Second frameless dialog base: the same chrome and mouse behaviour as BaseDialog, plus a
 // maximise signal, a mask layer that may be fully transparent and a drop shadow for any widget.
-class BaseDialogEx : public QDialog
+class BaseDialogEx : public QDialog, public FramelessDialogCore
 {
     Q_OBJECT
 
@@ -20,26 +14,15 @@ public:
     BaseDialogEx(QWidget *parent, bool hasMargins);
     ~BaseDialogEx() override;
 
-    void useFrameSize();
-    void setWindowSize(int width, int height);
-    void centerWindow(bool onScreen);
-    QRect frameGeometry() const;
+    using FramelessDialogCore::frameGeometry;
 
-    void enableStretch(bool enable);
-    void enableCaptionCanMove(bool enable);
-    void enableCaptionCanDBClick(bool enable);
-    void setNeedESC(bool need);
-    void setCaptionText(const QString &text);
-    void showCaption(bool show);
+    // Centred on the parent widget itself (not its window), or on the desktop.
+    void centerWindow(bool onScreen) override;
+
     void setCaptionHeight(int height);
     void setBorderRadius(int radius);
     void setMaskLayer(bool show, bool transparent);
     void setShadowEffect(QWidget *widget, double opacity);
-
-    int captionHeightValue() const { return captionHeight; }
-    bool hasShadowMargins() const { return hasMargins; }
-    QWidget *maskLayerWidget() const { return maskLayer; }
-    QFrame *contentFrame() const { return mainFrame; }
 
 signals:
     void windowShowState(bool showmax);
@@ -57,30 +40,4 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-
-    int marginWidth() const { return hasMargins ? 20 : 0; }
-
-    QFrame *mainFrame = nullptr;
-    QWidget *centralWidget = nullptr;
-    QVBoxLayout *centralLayout = nullptr;
-
-    bool stretchEnabled = false;
-    bool resizing = false;
-    int resizeEdges = 0;
-    QPoint pressGlobalPos;
-    QRect pressGeometry;
-
-    bool captionCanMove = false;
-    bool moving = false;
-    QPoint dragOffset;
-    bool captionCanDBClick = false;
-    int captionHeight = 30;
-
-    QLabel *captionLabel = nullptr;
-    QLabel *logoLabel = nullptr;
-    QPushButton *closeButton = nullptr;
-    bool captionShown = false;
-    bool needEsc = false;
-    const bool hasMargins;
-    QWidget *maskLayer = nullptr;
 };

@@ -46,6 +46,12 @@ void TestQuestionDialog::formAsBuilt()
     QCOMPARE(child<QPushButton>(&box, "btnYes")->height(), 40);
     QVERIFY(child<QPushButton>(&box, "btnYes")->width() >= 120);
     QVERIFY(child<QLabel>(&box, "lblMessage")->height() >= 48);
+
+    // All four corners are rounded: transparent outside, white inside.
+    const QImage image = box.grab().toImage();
+    for (const QPoint &corner : {QPoint(1, 1), QPoint(358, 1), QPoint(1, 144), QPoint(358, 144)})
+        QCOMPARE(image.pixelColor(corner).alpha(), 0);
+    QCOMPARE(image.pixelColor(8, 70), QColor(Qt::white));
 }
 
 void TestQuestionDialog::result_data()

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "form_dialog.h"
 #include "widget_test_helpers.h"
 #include "widgets/base_dialog.h"
 
@@ -14,46 +15,11 @@ using namespace widget_test;
 
 namespace {
 
-// A dialog as subclasses build it: a 300 x 200 form with a default OK button in the content frame.
-class FormDialog : public BaseDialog
-{
-public:
-    FormDialog(QWidget *parent, bool margins, bool caption = true)
-        : BaseDialog(parent, margins)
-    {
-        if (!caption)
-            showCaption(false);
-        auto *layout = new QVBoxLayout(mainFrame);
-        okButton = new QPushButton(QStringLiteral("OK"), mainFrame);
-        okButton->setDefault(true);
-        layout->addStretch();
-        layout->addWidget(okButton);
-        connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-        mainFrame->setMinimumSize(120, 80);
-        mainFrame->resize(300, 200);
-        useFrameSize();
-    }
-
-    QLabel *caption() const { return captionLabel; }
-    QLabel *logo() const { return logoLabel; }
-    QPushButton *close() const { return closeButton; }
-    QWidget *central() const { return centralWidget; }
-    QVBoxLayout *layoutOfCentral() const { return centralLayout; }
-
-    QPushButton *okButton = nullptr;
-};
+using Form = FormDialog<BaseDialog>;
 
 QRect available_area()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-void show_at(QWidget *dialog, const QPoint &topLeft)
-{
-    dialog->move(topLeft);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->pos(), topLeft, 2000);
 }
 
 QColor average_colour(const QImage &image, const QRect &area)
@@ -108,7 +74,7 @@ private slots:
 
 void TestBaseDialog::chromeAsBuilt()
 {
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(dialog.central()->objectName(), QStringLiteral("mainCentralWidget"));
@@ -164,7 +130,7 @@ void TestBaseDialog::captionHeight()
     QFETCH(QString, fontRule);
     QFETCH(QSize, closeIconFile);
 
-    FormDialog dialog(nullptr, true, captionShown);
+    Form dialog(nullptr, true, captionShown);
     dialog.setCaptionHeight(height);
     QCOMPARE(dialog.captionHeightValue(), height);
     QCOMPARE(dialog.caption()->indent(), indent);
@@ -186,7 +152,7 @@ void TestBaseDialog::captionHeight()
 
 void TestBaseDialog::captionColours()
 {
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.setBorderRadius(8);
     QVERIFY(dialog.caption()->styleSheet().contains(QStringLiteral("border-top-left-radius: 8px")));
 
@@ -226,7 +192,7 @@ void TestBaseDialog::sizes()
     QFETCH(QSize, outer);
     QFETCH(int, frameOffset);
 
-    FormDialog dialog(nullptr, margins, caption);
+    Form dialog(nullptr, margins, caption);
     QCOMPARE(dialog.size(), outer);
     dialog.move(100, 60);
     QCOMPARE(dialog.frameGeometry(), QRect(100 + frameOffset, 60 + frameOffset, 300, 200));
@@ -246,7 +212,7 @@ void TestBaseDialog::centring()
 {
     const QSize screen = QGuiApplication::primaryScreen()->virtualSize();
     {
-        FormDialog dialog(nullptr, true);
+        Form dialog(nullptr, true);
         QCOMPARE(dialog.pos(), QPoint((screen.width() - 340) / 2, (screen.height() - 270) / 2));
     }
 
@@ -259,7 +225,7 @@ void TestBaseDialog::centring()
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
 
     // The reference is the parent's top-level window, also for a parent deep inside it.
-    FormDialog dialog(inner, true);
+    Form dialog(inner, true);
     QCOMPARE(dialog.pos(), origin + QPoint((701 - 340) / 2, (501 - 270) / 2));
     dialog.centerWindow(true);
     QCOMPARE(dialog.pos(), QPoint((screen.width() - 340) / 2, (screen.height() - 270) / 2));
@@ -293,7 +259,7 @@ void TestBaseDialog::keyPolicy()
     QFETCH(int, result);
 
     const bool margins = QByteArray(QTest::currentDataTag()).startsWith("margins");
-    FormDialog dialog(nullptr, margins);
+    Form dialog(nullptr, margins);
     dialog.setNeedESC(needEsc);
     QSignalSpy clicked(dialog.okButton, &QPushButton::clicked);
     const int got = exec_with(&dialog, [&] {
@@ -330,10 +296,10 @@ void TestBaseDialog::dragByCaptionStrip()
     QFETCH(int, pressY);
     QFETCH(bool, moves);
 
-    FormDialog dialog(nullptr, margins, caption);
+    Form dialog(nullptr, margins, caption);
     dialog.enableCaptionCanMove(true);
     dialog.setCaptionHeight(captionHeight);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
 
     const QPoint from = dialog.mapToGlobal(QPoint(150, pressY));
     drag(&dialog, from, from + QPoint(60, 45));
@@ -360,9 +326,9 @@ void TestBaseDialog::dragLimits()
     QFETCH(QPoint, by);
     QFETCH(QPoint, expected);
 
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableCaptionCanMove(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(150, 30));
     drag(&dialog, from, from + by);
     QTRY_COMPARE_WITH_TIMEOUT(dialog.pos(), expected, 2000);
@@ -395,10 +361,10 @@ void TestBaseDialog::edgeResize()
     QFETCH(QPoint, by);
     QFETCH(QRect, expected);
 
-    FormDialog dialog(nullptr, margins);
+    Form dialog(nullptr, margins);
     dialog.enableStretch(true);
     dialog.enableCaptionCanMove(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(pressAt);
     drag(&dialog, from, from + by);
     QTRY_COMPARE_WITH_TIMEOUT(dialog.geometry(), expected, 2000);
@@ -426,9 +392,9 @@ void TestBaseDialog::edgeCursor()
     QFETCH(QPoint, at);
     QFETCH(int, shape);
 
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableStretch(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     move_to(&dialog, dialog.mapToGlobal(QPoint(150, 130)));
     move_to(&dialog, dialog.mapToGlobal(at));
     QCOMPARE(int(dialog.cursor().shape()), shape);
@@ -455,10 +421,10 @@ void TestBaseDialog::closeOnShadowBand()
     QFETCH(QPoint, pressAt);
     QFETCH(bool, closes);
 
-    FormDialog dialog(nullptr, margins);
+    Form dialog(nullptr, margins);
     dialog.setCloseOnClickShadowBorder(true);
     dialog.enableStretch(stretch);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QRect before = dialog.geometry();
     const QPoint at = dialog.mapToGlobal(pressAt);
     press_at(&dialog, at);
@@ -473,9 +439,9 @@ void TestBaseDialog::closeOnShadowBand()
 
 void TestBaseDialog::doubleClickMaximisesAndRestores()
 {
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableCaptionCanDBClick(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
 
     // Below the strip nothing happens.
     QTest::mouseDClick(window_of(&dialog), Qt::LeftButton, Qt::NoModifier, QPoint(150, 55));
@@ -495,18 +461,18 @@ void TestBaseDialog::doubleClickMaximisesAndRestores()
     QTRY_COMPARE_WITH_TIMEOUT(dialog.geometry(), QRect(100, 100, 340, 270), 2000);
 
     // Without margins a double click does nothing.
-    FormDialog plain(nullptr, false);
+    Form plain(nullptr, false);
     plain.enableCaptionCanDBClick(true);
-    show_at(&plain, QPoint(50, 50));
+    QVERIFY(show_at(&plain, QPoint(50, 50)));
     QTest::mouseDClick(window_of(&plain), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
     QVERIFY(!plain.isMaximized());
 }
 
 void TestBaseDialog::restoreAboveScreenTopMovesToZero()
 {
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableCaptionCanMove(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(150, 30));
     drag(&dialog, from, from + QPoint(0, -140));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.pos(), QPoint(100, -40), 2000);
@@ -520,8 +486,8 @@ void TestBaseDialog::restoreAboveScreenTopMovesToZero()
 
 void TestBaseDialog::maximiseWithPointerOffScreen()
 {
-    FormDialog dialog(nullptr, true);
-    show_at(&dialog, QPoint(100, 100));
+    Form dialog(nullptr, true);
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     QCursor::setPos(-5000, -5000);
     QVERIFY(!QGuiApplication::screenAt(QCursor::pos()));
     dialog.maximizedOrNormalWindow();
@@ -547,8 +513,8 @@ void TestBaseDialog::maskLayer()
     QFETCH(bool, maximised);
     QFETCH(QRect, expected);
 
-    FormDialog dialog(nullptr, margins);
-    show_at(&dialog, QPoint(100, 100));
+    Form dialog(nullptr, margins);
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     if (maximised) {
         dialog.maximizedOrNormalWindow();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isMaximized(), 2000);
@@ -596,7 +562,7 @@ void TestBaseDialog::borderRadiusAndShadow()
     QFETCH(bool, caption);
     QFETCH(QString, frameRule);
 
-    FormDialog dialog(nullptr, margins, caption);
+    Form dialog(nullptr, margins, caption);
     const QString dialogSheet = dialog.styleSheet();
     dialog.setBorderRadius(12);
     QCOMPARE(dialog.styleSheet(), dialogSheet);
@@ -619,7 +585,7 @@ void TestBaseDialog::borderRadiusAndShadow()
 
 void TestBaseDialog::marginsSwitchKeepsComputations()
 {
-    FormDialog dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.setHasMargins(false);
     QCOMPARE(dialog.layoutOfCentral()->contentsMargins(), QMargins(0, 0, 0, 0));
     QVERIFY(dialog.hasShadowMargins());
@@ -627,7 +593,7 @@ void TestBaseDialog::marginsSwitchKeepsComputations()
     QCOMPARE(dialog.size(), QSize(340, 270));
 
     dialog.enableCaptionCanMove(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(150, 30));
     drag(&dialog, from, from + QPoint(30, 30));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.pos(), QPoint(130, 130), 2000);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "form_dialog.h"
 #include "widget_test_helpers.h"
 #include "widgets/base_dialog_ex.h"
 
@@ -14,41 +15,7 @@ using namespace widget_test;
 
 namespace {
 
-class FormDialogEx : public BaseDialogEx
-{
-public:
-    FormDialogEx(QWidget *parent, bool margins, bool caption = true)
-        : BaseDialogEx(parent, margins)
-    {
-        if (!caption)
-            showCaption(false);
-        auto *layout = new QVBoxLayout(mainFrame);
-        okButton = new QPushButton(QStringLiteral("OK"), mainFrame);
-        okButton->setDefault(true);
-        layout->addStretch();
-        layout->addWidget(okButton);
-        connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-        mainFrame->setMinimumSize(120, 80);
-        mainFrame->resize(300, 200);
-        useFrameSize();
-    }
-
-    QLabel *caption() const { return captionLabel; }
-    QLabel *logo() const { return logoLabel; }
-    QPushButton *close() const { return closeButton; }
-    QWidget *central() const { return centralWidget; }
-    QVBoxLayout *layoutOfCentral() const { return centralLayout; }
-
-    QPushButton *okButton = nullptr;
-};
-
-void show_at(QWidget *dialog, const QPoint &topLeft)
-{
-    dialog->move(topLeft);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->pos(), topLeft, 2000);
-}
+using Form = FormDialog<BaseDialogEx>;
 
 } // namespace
 
@@ -77,7 +44,7 @@ private slots:
 
 void TestBaseDialogEx::chromeDifferences()
 {
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     QCOMPARE(dialog.central()->styleSheet(),
              QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                             "url(:/image/main_window_shadow.png) 20; }"));
@@ -90,7 +57,7 @@ void TestBaseDialogEx::chromeDifferences()
 
 void TestBaseDialogEx::captionHeightKeepsCloseIcon()
 {
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.setCaptionHeight(30);
     QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize>{QSize(32, 32)}); // close.png again
     QCOMPARE(dialog.close()->iconSize(), QSize(10, 10));
@@ -108,7 +75,7 @@ void TestBaseDialogEx::centresOnParentWidget()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    FormDialogEx dialog(inner, true);
+    Form dialog(inner, true);
     const QPoint origin = inner->mapToGlobal(QPoint(0, 0));
     QCOMPARE(dialog.pos(), origin + QPoint((201 - 340) / 2, (101 - 270) / 2));
 }
@@ -132,7 +99,7 @@ void TestBaseDialogEx::keyPolicy()
     QFETCH(int, key);
     QFETCH(int, result);
 
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.setNeedESC(needEsc);
     const int got = exec_with(&dialog, [&] {
         key_click(&dialog, Qt::Key(key));
@@ -145,10 +112,10 @@ void TestBaseDialogEx::keyPolicy()
 
 void TestBaseDialogEx::maximiseSignalsAndRestore()
 {
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableCaptionCanMove(true);
     dialog.enableCaptionCanDBClick(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(150, 30));
     drag(&dialog, from, from + QPoint(0, -135));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.pos(), QPoint(100, -35), 2000);
@@ -174,8 +141,8 @@ void TestBaseDialogEx::maximiseSignalsAndRestore()
 
 void TestBaseDialogEx::noCloseOnShadowBand()
 {
-    FormDialogEx dialog(nullptr, true);
-    show_at(&dialog, QPoint(100, 100));
+    Form dialog(nullptr, true);
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint at = dialog.mapToGlobal(QPoint(5, 130));
     press_at(&dialog, at);
     release_at(&dialog, at);
@@ -200,9 +167,9 @@ void TestBaseDialogEx::narrowLeftCursorBand()
     QFETCH(QPoint, at);
     QFETCH(int, shape);
 
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableStretch(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     move_to(&dialog, dialog.mapToGlobal(QPoint(150, 130)));
     move_to(&dialog, dialog.mapToGlobal(at));
     QCOMPARE(int(dialog.cursor().shape()), shape);
@@ -210,9 +177,9 @@ void TestBaseDialogEx::narrowLeftCursorBand()
 
 void TestBaseDialogEx::leftBandPressStillResizes()
 {
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     dialog.enableStretch(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(13, 130));
     drag(&dialog, from, from + QPoint(-30, 0));
     QTRY_COMPARE_WITH_TIMEOUT(dialog.geometry(), QRect(70, 100, 370, 270), 2000);
@@ -220,10 +187,10 @@ void TestBaseDialogEx::leftBandPressStillResizes()
 
 void TestBaseDialogEx::dragWithoutMarginsDoesNothing()
 {
-    FormDialogEx dialog(nullptr, false);
+    Form dialog(nullptr, false);
     dialog.enableCaptionCanMove(true);
     dialog.enableStretch(true);
-    show_at(&dialog, QPoint(100, 100));
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     const QPoint from = dialog.mapToGlobal(QPoint(3, 10));
     drag(&dialog, from, from + QPoint(40, 40));
     QCOMPARE(dialog.geometry(), QRect(100, 100, 300, 230));
@@ -247,8 +214,8 @@ void TestBaseDialogEx::maskLayer()
     QFETCH(bool, transparent);
     QFETCH(QString, sheet);
 
-    FormDialogEx dialog(nullptr, margins);
-    show_at(&dialog, QPoint(100, 100));
+    Form dialog(nullptr, margins);
+    QVERIFY(show_at(&dialog, QPoint(100, 100)));
     dialog.setMaskLayer(true, transparent);
     QWidget *mask = dialog.maskLayerWidget();
     QVERIFY(mask && mask->isVisible());
@@ -268,7 +235,7 @@ void TestBaseDialogEx::maskLayer()
 
 void TestBaseDialogEx::borderRadiusShadowOnDialog()
 {
-    FormDialogEx dialog(nullptr, true, false);
+    Form dialog(nullptr, true, false);
     dialog.setBorderRadius(10);
     QVERIFY(dialog.central()->styleSheet().endsWith(QStringLiteral("QFrame#baseMainFrame{ border-radius: 10px;}")));
     QPointer<QGraphicsEffect> first = dialog.graphicsEffect();
@@ -283,7 +250,7 @@ void TestBaseDialogEx::borderRadiusShadowOnDialog()
     QVERIFY(dialog.graphicsEffect());
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000); // the replaced effect is deleted
 
-    FormDialogEx plain(nullptr, false);
+    Form plain(nullptr, false);
     plain.setBorderRadius(10);
     QVERIFY(!plain.graphicsEffect());
 }
@@ -303,7 +270,7 @@ void TestBaseDialogEx::shadowEffectOnWidget()
     QFETCH(double, opacity);
     QFETCH(int, alpha);
 
-    FormDialogEx dialog(nullptr, true);
+    Form dialog(nullptr, true);
     QWidget card(&dialog);
     dialog.setShadowEffect(&card, opacity);
     auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(card.graphicsEffect());

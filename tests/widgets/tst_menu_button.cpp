@@ -9,29 +9,10 @@ using namespace widget_test;
 
 namespace {
 
-QPixmap solid(const QColor &colour)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 QColor head_colour(const MenuButton &button)
 {
     const QPixmap *pixmap = button.headLabel()->pixmap();
     return pixmap && !pixmap->isNull() ? pixmap->toImage().pixelColor(8, 8) : QColor();
-}
-
-void enter(QWidget *w)
-{
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(w, &event);
-}
-
-void leave(QWidget *w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
 }
 
 } // namespace
@@ -74,13 +55,13 @@ void TestMenuButton::placement()
 {
     MenuButton button(nullptr);
     button.resize(200, 44);
-    button.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    button.setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
     QCOMPARE(button.headLabel()->geometry(), QRect(12, 14, 16, 16));
     QCOMPARE(head_colour(button), QColor(Qt::gray));
     button.setTitle(QStringLiteral("Audio Enhancer"));
     QCOMPARE(button.titleLabel()->geometry(), QRect(40, 0, 160, 44));
     QCOMPARE(button.titleLabel()->text(), QStringLiteral("Audio Enhancer"));
-    button.setTailIcon(solid(Qt::blue));
+    button.setTailIcon(solid_pixmap(Qt::blue));
     QCOMPARE(button.tailLabel()->geometry(), QRect(181, 15, 14, 14));
     button.setNumberPosition(QRect(150, 2, 24, 13));
     QCOMPARE(button.numberLabel()->geometry(), QRect(150, 2, 24, 13));
@@ -88,26 +69,26 @@ void TestMenuButton::placement()
     // Checked before the icons are set: the selected icon shows.
     MenuButton checkedFirst(nullptr);
     checkedFirst.setChecked(true);
-    checkedFirst.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    checkedFirst.setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
     QCOMPARE(head_colour(checkedFirst), QColor(Qt::magenta));
 }
 
 void TestMenuButton::hoverLook()
 {
     MenuButton button(nullptr);
-    button.setIcon(solid(Qt::gray), solid(Qt::magenta));
+    button.setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
     button.setTextNormalColor(QStringLiteral("#797979"));
-    enter(&button);
+    send_enter(&button);
     QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #101417;"));
     QCOMPARE(head_colour(button), QColor(Qt::magenta));
-    leave(&button);
+    send_leave(&button);
     QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #797979;"));
     QCOMPARE(head_colour(button), QColor(Qt::gray));
 
     // A selected entry keeps its look when the pointer leaves.
     button.setChecked(true);
-    enter(&button);
-    leave(&button);
+    send_enter(&button);
+    send_leave(&button);
     QCOMPARE(button.titleLabel()->styleSheet(), QStringLiteral("color: #101417;"));
     QCOMPARE(head_colour(button), QColor(Qt::magenta));
 }
@@ -119,8 +100,8 @@ void TestMenuButton::selectionInGroup()
     auto *second = new MenuButton(&nav);
     second->move(0, 40);
     for (MenuButton *b : {first, second}) {
-        b->setIcon(solid(Qt::gray), solid(Qt::magenta));
-        b->setTailIcon(solid(Qt::blue));
+        b->setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
+        b->setTailIcon(solid_pixmap(Qt::blue));
         b->setTextNormalColor(QStringLiteral("#797979"));
     }
     nav.show();

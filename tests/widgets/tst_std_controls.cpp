@@ -13,13 +13,6 @@ using namespace widget_test;
 
 namespace {
 
-QPixmap solid(const QColor &colour)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 // Colour of the icon the button shows now (invalid when it shows none).
 QColor shown_colour(const StdButton &button)
 {
@@ -28,18 +21,6 @@ QColor shown_colour(const StdButton &button)
         return QColor();
     const QImage image = icon.pixmap(QSize(16, 16)).toImage();
     return image.isNull() ? QColor() : image.pixelColor(8, 8);
-}
-
-void enter(QWidget *w)
-{
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(w, &event);
-}
-
-void leave(QWidget *w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
 }
 
 } // namespace
@@ -72,26 +53,26 @@ void TestStdControls::buttonIconCycle()
     StdButton button(&window);
     button.setGeometry(10, 10, 60, 30);
     button.setIconSize(QSize(16, 16));
-    button.setNormalIcon(solid(Qt::red));
-    button.setHoverIcon(solid(Qt::green));
-    button.setPressedIcon(solid(Qt::blue));
+    button.setNormalIcon(solid_pixmap(Qt::red));
+    button.setHoverIcon(solid_pixmap(Qt::green));
+    button.setPressedIcon(solid_pixmap(Qt::blue));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(shown_colour(button), QColor(Qt::red));
 
     QSignalSpy entered(&button, &StdButton::sEnter);
-    enter(&button);
+    send_enter(&button);
     QCOMPARE(entered.count(), 1);
     QCOMPARE(shown_colour(button), QColor(Qt::green));
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(shown_colour(button), QColor(Qt::blue));
     QTest::mouseRelease(&button, Qt::LeftButton);
     QCOMPARE(shown_colour(button), QColor(Qt::green)); // back to what showed before the press
-    leave(&button);
+    send_leave(&button);
     QCOMPARE(shown_colour(button), QColor(Qt::red));
 
     // Any mouse button presses the icon.
-    enter(&button);
+    send_enter(&button);
     QTest::mousePress(&button, Qt::RightButton);
     QCOMPARE(shown_colour(button), QColor(Qt::blue));
     QTest::mouseRelease(&button, Qt::RightButton);
@@ -101,22 +82,22 @@ void TestStdControls::buttonIconCycle()
 void TestStdControls::buttonDisabledIcon()
 {
     StdButton button(nullptr);
-    button.setNormalIcon(solid(Qt::red));
-    button.setHoverIcon(solid(Qt::green));
-    button.setPressedIcon(solid(Qt::blue));
-    button.setDisabledIcon(solid(Qt::gray));
+    button.setNormalIcon(solid_pixmap(Qt::red));
+    button.setHoverIcon(solid_pixmap(Qt::green));
+    button.setPressedIcon(solid_pixmap(Qt::blue));
+    button.setDisabledIcon(solid_pixmap(Qt::gray));
     button.setEnabled(false);
     QCOMPARE(shown_colour(button), QColor(Qt::gray));
 
     QSignalSpy entered(&button, &StdButton::sEnter);
-    enter(&button);
+    send_enter(&button);
     QCOMPARE(entered.count(), 1); // also while disabled
     QCOMPARE(shown_colour(button), QColor(Qt::gray));
-    leave(&button);
+    send_leave(&button);
     QCOMPARE(shown_colour(button), QColor(Qt::gray));
 
     // Enabling shows the normal icon even with the pointer over the button.
-    enter(&button);
+    send_enter(&button);
     button.setEnabled(true);
     QCOMPARE(shown_colour(button), QColor(Qt::red));
 }
@@ -124,10 +105,10 @@ void TestStdControls::buttonDisabledIcon()
 void TestStdControls::buttonMissingIcons()
 {
     StdButton button(nullptr);
-    button.setNormalIcon(solid(Qt::red));
-    enter(&button);
+    button.setNormalIcon(solid_pixmap(Qt::red));
+    send_enter(&button);
     QVERIFY(!shown_colour(button).isValid()); // no hover icon: none shown
-    leave(&button);
+    send_leave(&button);
     QCOMPARE(shown_colour(button), QColor(Qt::red));
     button.setEnabled(false);
     QVERIFY(!shown_colour(button).isValid());
@@ -198,7 +179,7 @@ void TestStdControls::customToolTipPlacement()
     QCOMPARE(tip->arrowStart(), tip->width() / 2 + 4);
     QCOMPARE(tip->color(), QColor(92, 92, 92, 255));
 
-    enter(&button);
+    send_enter(&button);
     QVERIFY(tip->isVisible());
     const QPoint buttonTopLeft = button.mapToGlobal(QPoint(0, 0));
     // The arrow's apex lies over the button's centre, the bubble ends 2 px above the button.
@@ -206,7 +187,7 @@ void TestStdControls::customToolTipPlacement()
     QCOMPARE(apexX, buttonTopLeft.x() + 8);
     QCOMPARE(tip->y() + tip->height(), buttonTopLeft.y() - 2);
 
-    leave(&button);
+    send_leave(&button);
     QVERIFY(!tip->isVisible());
 }
 
@@ -330,8 +311,8 @@ void TestStdControls::stdWidgetSignals()
     QSignalSpy left(&widget, &StdWidget::sLeave);
     QSignalSpy focusOut(&widget, &StdWidget::sFocusOut);
     QSignalSpy resized(&widget, &StdWidget::resized);
-    enter(&widget);
-    leave(&widget);
+    send_enter(&widget);
+    send_leave(&widget);
     QFocusEvent lost(QEvent::FocusOut);
     QApplication::sendEvent(&widget, &lost);
     widget.resize(77, 33);

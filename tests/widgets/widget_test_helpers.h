@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPair>
+#include <QPixmap>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,35 @@ inline void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButt
     for (int i = 1; i <= steps; ++i)
         move_to(w, from + (to - from) * i / steps);
     release_at(w, to, button);
+}
+
+// Shows a top-level widget at the given place and waits until the window system has put it there.
+inline bool show_at(QWidget *w, const QPoint &topLeft)
+{
+    w->move(topLeft);
+    w->show();
+    return QTest::qWaitForWindowExposed(w) && QTest::qWaitFor([&] { return w->pos() == topLeft; }, 2000);
+}
+
+// Enter and leave as the pointer causes them.
+inline void send_enter(QWidget *w)
+{
+    QEvent event(QEvent::Enter);
+    QApplication::sendEvent(w, &event);
+}
+
+inline void send_leave(QWidget *w)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+}
+
+// A 16 x 16 picture of one colour.
+inline QPixmap solid_pixmap(const QColor &colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return pixmap;
 }
 
 // Key click delivered the way a user's key arrives: to the focus widget of the dialog's window.
