@@ -145,9 +145,10 @@ static QStringList audio_trim_cmd(const AVCutInfo &cutInfo, bool audioOutput)
         filters << QString("atrim=start=%1:end=%2").arg(short_number(a.start), short_number(a.end))
                 << "asetpts=PTS-STARTPTS";
     }
-    // Without a range the whole source is kept: a fade-out belongs at its end when its length
+    // Without any range the whole source is kept: a fade-out belongs at its end when its length
     // is known.
-    const double span = a.trim ? a.end - a.start : qMax(0.0, cutInfo.sourceDuration);
+    const bool whole = cutInfo.startTime.isEmpty() && cutInfo.endTime.isEmpty();
+    const double span = a.trim ? a.end - a.start : whole ? qMax(0.0, cutInfo.sourceDuration) : 0.0;
     if (a.fadeIn)
         filters << QString("afade=t=in:ss=0:d=%1").arg(short_number(a.fadeInLength));
     if (a.fadeOut) {

@@ -292,6 +292,11 @@ private slots:
             kHead + kInput + QStringList{"-vn", "-c:a", "pcm_s16le", "-af", "afade=t=out:st=0:d=2", "<out>"});
         row("fade out without trim ends at the source end", format(0, "wav"), fade_out(2, 10.5),
             kHead + kInput + QStringList{"-vn", "-c:a", "pcm_s16le", "-af", "afade=t=out:st=8.5:d=2", "<out>"});
+        AVCutInfo fadeInRange = fade_out(2, 10.5);
+        fadeInRange.startTime = "00:00:01";
+        row("fade out without trim, with a time range", format(0, "wav"), fadeInRange,
+            kHead + kInput
+                + QStringList{"-ss", "00:00:01", "-vn", "-c:a", "pcm_s16le", "-af", "afade=t=out:st=0:d=2", "<out>"});
         row("fade in, slow speed, reverse, levelling", format(0, "flac"), other_edits(0.25),
             kHead + kInput
                 + QStringList{"-vn", "-c:a", "flac", "-af",

@@ -246,6 +246,13 @@ private slots:
             c.audioCropOptions.fadeOutLength = 0.5;
             return FFmpegCommand::convertVideo(m_media["tone3"], out, format(1, "mp4"), c, nullptr);
         });
+        queue("fade out of the whole source", "wav", [&](const QString &out) {
+            AVCutInfo c = source(0, 0);
+            c.sourceDuration = 2.0;
+            c.audioCropOptions.fadeOut = true;
+            c.audioCropOptions.fadeOutLength = 0.5;
+            return FFmpegCommand::convertVideo(m_media["tone"], out, format(0, "wav"), c, nullptr);
+        });
         queue("scaled merge asked to copy", "mp4", [&](const QString &out) {
             const QString list = FFmpegCommand::writeConcatList({m_media["video"], m_media["quoted"]});
             return FFmpegCommand::mergeVideoFast(list, out, true, format(1, "mp4", 160, 120));
@@ -375,6 +382,19 @@ private slots:
         QVERIFY2(last < 0.08, qPrintable(QString::number(last)));
         const double midFade = rms(s, rate, 1.65, 1.8);
         QVERIFY2(midFade > last && midFade < steady, qPrintable(QString::number(midFade)));
+    }
+
+    // Without a trim the fade-out ends with the source instead of silencing it from the start.
+    void fadeOutOfWholeSource()
+    {
+        const int rate = 8000;
+        const QVector<double> s = samples(output("fade out of the whole source"), rate);
+        const double length = double(s.size()) / rate;
+        QVERIFY2(qAbs(length - 2.0) < 0.05, qPrintable(QString::number(length)));
+        const double steady = rms(s, rate, 0.5, 1.4);
+        const double last = rms(s, rate, length - 0.06, length);
+        QVERIFY2(steady > 0.25, qPrintable(QString::number(steady)));
+        QVERIFY2(last < 0.08, qPrintable(QString::number(last)));
     }
 
     // Asked to copy with a size set, the merge is encoded at that size instead of failing.
