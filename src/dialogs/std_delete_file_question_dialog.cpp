@@ -94,8 +94,10 @@ void StdDeleteFileQuestionDialog::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     case Qt::Key_Escape:
+        // Rejected once: the standard handling would reject (and report it) a second time.
         reject();
-        break;
+        event->accept();
+        return;
     default:
         break;
     }

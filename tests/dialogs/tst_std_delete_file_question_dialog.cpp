@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../widgets/widget_test_helpers.h"
@@ -81,6 +82,7 @@ void TestStdDeleteFileQuestionDialog::result()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     StdDeleteFileQuestionDialog dialog(&window);
+    QSignalSpy finished(&dialog, &QDialog::finished);
     const int got = exec_with(&dialog, [&] {
         if (ending == QLatin1String("delete"))
             QTest::mouseClick(child<QPushButton>(&dialog, "btnDelete"), Qt::LeftButton);
@@ -92,6 +94,7 @@ void TestStdDeleteFileQuestionDialog::result()
             key_click(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(got, result);
+    QCOMPARE(finished.count(), 1); // one ending is reported once
 }
 
 void TestStdDeleteFileQuestionDialog::returnAndEnterDoNothing()
