@@ -340,6 +340,11 @@ void User::updateUserInfo(int type, const QString &name, bool upgradeDlg)
 
 void User::login(const QString &email, const QString &pwd)
 {
+    // One login at a time: the running one ends as a failure that nobody waits for.
+    if (QNetworkReply *running = channelReplies.value(loginCallbackId)) {
+        loginCallbackId = 0;
+        running->abort();
+    }
     loginEmail = email;
     loginPassword = pwd;
     loginCallbackId = performRemoteUrl(Parse::Instance()->login_url, loginBody(email, pwd), true, {});
@@ -464,6 +469,7 @@ int User::performRemoteUrl(const QString &url, const QString &body, bool post, Q
         requestManager = new QNetworkAccessManager(this);
     QNetworkReply *reply = post ? requestManager->post(request, body.toUtf8()) : requestManager->get(request);
     reply->setProperty("callbackId", callbackId);
+    channelReplies.insert(callbackId, reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onChannelReplyFinished(reply); });
     return callbackId;
 }
@@ -471,6 +477,7 @@ int User::performRemoteUrl(const QString &url, const QString &body, bool post, Q
 void User::onChannelReplyFinished(QNetworkReply *reply)
 {
     const int callbackId = reply->property("callbackId").toInt();
+    channelReplies.remove(callbackId);
     const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
     const int status = reply->error() != QNetworkReply::NoError ? http_status(reply) : 200;
     qDebug() << "[Request]" << url_for_log(reply->url()) << "status" << status << reply_for_log(body);

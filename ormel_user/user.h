@@ -5,6 +5,7 @@
 
 #include "ormel_user_global.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -98,4 +99,6 @@ private:
     QNetworkAccessManager *requestManager = nullptr;
     // The user-information request in flight; at most one at a time.
     QPointer<QNetworkReply> userInfoReply;
+    // Channel requests in flight by callback id; a new login replaces the running one.
+    QHash<int, QPointer<QNetworkReply>> channelReplies;
 };

@@ -135,6 +135,9 @@ private slots:
     void lateReplyKeepsTheToken();
     void noSecretsInTheLog();
     void channelIdsAndStatuses();
+    void replyForms_data();
+    void replyForms();
+    void newLoginReplacesRunningOne();
     void refusedAddresses_data();
     void refusedAddresses();
     void httpsChecksCertificates();
@@ -547,6 +550,63 @@ void UserLoginTest::channelIdsAndStatuses()
     QCOMPARE(get.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(user->emailErrorCodeMsg(QStringLiteral("00000")), QString());
     QCOMPARE(user->emailErrorCodeMsg(QStringLiteral("10001")), QString());
+}
+
+void UserLoginTest::replyForms_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("msg");
+    QTest::addColumn<QString>("token");
+    QTest::newRow("A success") << R"({"code":200,"msg":"ok","data":{"token":"t"}})" << true << true << "ok" << "t";
+    QTest::newRow("A failure") << R"({"code":401,"msg":"Token expired"})" << true << false << "Token expired" << "";
+    QTest::newRow("A code as text") << R"({"code":"200","msg":"ok"})" << true << false << "ok" << "";
+    QTest::newRow("B success") << R"({"code":{"error":"00000","msg":"done"},"data":{"token":"u"}})" << true << true
+                               << "done" << "u";
+    QTest::newRow("B failure") << R"({"code":{"error":"10001","msg":"Wrong password"}})" << true << false
+                               << "Wrong password" << "";
+    QTest::newRow("B message at top") << R"({"code":{"error":"10001"},"msg":"Locked"})" << true << false << "Locked"
+                                      << "";
+    QTest::newRow("no code") << R"({"data":{"token":"v"}})" << true << false << "" << "v";
+    QTest::newRow("not json") << "<html>" << false << false << "" << "";
+    QTest::newRow("array") << "[1]" << false << false << "" << "";
+}
+
+void UserLoginTest::replyForms()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, readable);
+    QFETCH(bool, success);
+    QFETCH(QString, msg);
+    QFETCH(QString, token);
+    const AccountReply reply = read_account_reply(body);
+    QCOMPARE(reply.readable, readable);
+    QCOMPARE(reply.success, success);
+    QCOMPARE(reply.msg, msg);
+    QCOMPARE(reply.data.value("token").toString(), token);
+}
+
+void UserLoginTest::newLoginReplacesRunningOne()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    QSignalSpy channel(user.get(), &User::sPerformRemoteUrl);
+    QSignalSpy relogin(user.get(), &User::sLogin);
+    m_server.script(FakeAccountServer::Login, {FakeAccountServer::json(
+        {{"code", 200}, {"data", QJsonObject{{"token", "from-the-slow-one"}}}}, 200, 1500)});
+    user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 1, 5000);
+    user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    QVERIFY(result.wait(5000));
+    QVERIFY(result.last().at(0).toBool());
+    QCOMPARE(user->getUserToken(), m_server.lastIssuedToken());
+    // The first request ended at once, as a failure, without a retry.
+    QCOMPARE(channel.first().at(1).toInt(), 0);
+    // No retry follows the replaced request (it would come after the retry delay).
+    QVERIFY(!relogin.wait(User::kLoginRetryDelayMs * 3));
+    QCOMPARE(m_server.count(FakeAccountServer::Login), 2);
 }
 
 void UserLoginTest::refusedAddresses_data()
