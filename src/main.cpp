@@ -11,6 +11,7 @@
 #include "main_window/main_window.h"
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
+#include "startup_services.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";
@@ -46,7 +47,7 @@ int main(int argc, char **argv)
     qDebug().noquote() << "[main]" << QCoreApplication::applicationName()
                        << QCoreApplication::applicationVersion();
 
-    // Start-up services: old log files are deleted here.
+    delete_old_logs();
 
     QFile styleSheet(QStringLiteral(":/qss/default.qss"));
     if (styleSheet.open(QIODevice::ReadOnly)) {
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         qDebug() << "load app style sheet failed";
     }
 
-    // Start-up services: the font resources are registered here.
+    register_fonts();
 
     QFont font;
     font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 
-    // Start-up services: the hidden data folder is created here.
+    make_data_folder();
 
     QCefConfig config;
     config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
@@ -103,7 +104,8 @@ int main(int argc, char **argv)
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
 
-    // Start-up services: analytics, the first-start record and the remembered language come here.
+    start_analytics();
+    install_remembered_language();
 
     return app.exec();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// Start-up steps that rest on the application core's services, in the order main() runs them.
+
+// Deletes ".log" files older than 90 days from the log folder.
+void delete_old_logs();
+// Registers the application's font resources.
+void register_fonts();
+// Creates the hidden data folder.
+void make_data_folder();
+// Configures the analytics client (client id created once) and sends the start events.
+void start_analytics();
+// Builds the source-text table and installs the remembered language.
+void install_remembered_language();
