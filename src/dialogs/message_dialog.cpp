@@ -1,5 +1,6 @@
 #include "dialogs/message_dialog.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 
 #include "ui_message_dialog.h"
@@ -64,6 +65,14 @@ void MessageDialog::setOpenExternalLink(const QUrl &url)
 
 void MessageDialog::onMessageClicked()
 {
-    if (!m_url.isEmpty())
-        QDesktopServices::openUrl(m_url);
+    if (m_url.isEmpty())
+        return;
+    // The address comes from the remote configuration: open web and mail addresses only, never a
+    // local file or program.
+    const QString scheme = m_url.scheme().toLower();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http") && scheme != QLatin1String("mailto")) {
+        qWarning() << "[message] not opening" << m_url.toString();
+        return;
+    }
+    QDesktopServices::openUrl(m_url);
 }

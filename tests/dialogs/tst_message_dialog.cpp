@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private slots:
     void plainInformationReturnsAfterClose();
     void linkOpensStoredUrl();
     void noUrlOpensNothing();
+    void onlyWebAndMailAddressesOpen_data();
+    void onlyWebAndMailAddressesOpen();
     void ignoresLanguageChange();
 };
 
@@ -204,10 +207,11 @@ void TestMessageDialog::plainInformationReturnsAfterClose()
 void TestMessageDialog::linkOpensStoredUrl()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("tonvexa-test"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
 
     MessageDialog box(QStringLiteral("Write to <u>help@example.org</u>"), nullptr);
-    box.setOpenExternalLink(QUrl(QStringLiteral("tonvexa-test://support")));
+    box.setOpenExternalLink(QUrl(QStringLiteral("https://support.example.org/")));
     QLabel *label = child<QLabel>(&box, "lblMessage");
     QCOMPARE(label->textFormat(), Qt::RichText);
     QCOMPARE(label->textInteractionFlags(), Qt::TextBrowserInteraction);
@@ -217,7 +221,7 @@ void TestMessageDialog::linkOpensStoredUrl()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tonvexa-test://support"))});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://support.example.org/"))});
 
     // The static form with a URL opens it from the box it shows.
     catcher.opened.clear();
@@ -228,17 +232,19 @@ void TestMessageDialog::linkOpensStoredUrl()
             QTest::mouseClick(child<QPushButton>(message, "btnOk"), Qt::LeftButton);
         },
         [&] {
-            MessageDialog::information(QStringLiteral("Mail <u>us</u>"), QUrl(QStringLiteral("tonvexa-test://mail")),
+            MessageDialog::information(QStringLiteral("Mail <u>us</u>"), QUrl(QStringLiteral("mailto:help@example.org")),
                                        nullptr);
         });
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tonvexa-test://mail"))});
-    QDesktopServices::unsetUrlHandler(QStringLiteral("tonvexa-test"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@example.org"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 void TestMessageDialog::noUrlOpensNothing()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("tonvexa-test"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     with_modal(
         [&](QWidget *shown) {
             auto *message = qobject_cast<MessageDialog *>(shown);
@@ -248,7 +254,43 @@ void TestMessageDialog::noUrlOpensNothing()
         },
         [&] { MessageDialog::information(QStringLiteral("Plain text"), QUrl(), nullptr); });
     QVERIFY(catcher.opened.isEmpty());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("tonvexa-test"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void TestMessageDialog::onlyWebAndMailAddressesOpen_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("https") << "https://support.example.org/help" << true;
+    QTest::newRow("http") << "http://support.example.org/help" << true;
+    QTest::newRow("mailto") << "mailto:help@example.org" << true;
+    QTest::newRow("local file") << "file:///Applications/Calculator.app" << false;
+    QTest::newRow("other scheme") << "tonvexa-test://anything" << false;
+}
+
+void TestMessageDialog::onlyWebAndMailAddressesOpen()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+
+    UrlCatcher catcher;
+    const QStringList schemes{"https", "http", "mailto", "file", "tonvexa-test"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+
+    MessageDialog box(QStringLiteral("Contact <u>us</u>"), nullptr);
+    box.setOpenExternalLink(QUrl(address));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    if (!opens)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[message\\] not opening")));
+    QTest::mouseClick(child<QLabel>(&box, "lblMessage"), Qt::LeftButton);
+    QCOMPARE(catcher.opened.size(), opens ? 1 : 0);
+
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void TestMessageDialog::ignoresLanguageChange()
