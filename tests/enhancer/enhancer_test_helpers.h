@@ -58,6 +58,17 @@ inline double rms(const QVector<qint16> &samples, int from, int to)
     return to > from ? std::sqrt(sum / (to - from)) / 32768.0 : 0.0;
 }
 
+// A folder holding an "ffmpeg" that cannot be started (its interpreter does not exist).
+inline QString write_unstartable_ffmpeg(const QString &dir)
+{
+    QDir().mkpath(dir);
+    const QString path = dir + "/ffmpeg";
+    if (!touch_file(path, "#!/nonexistent/interpreter\n"))
+        return QString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir;
+}
+
 // Catches what the code under test writes to a C stream (stdout or stderr).
 class StreamCapture
 {

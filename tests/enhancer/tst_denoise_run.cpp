@@ -118,11 +118,8 @@ void TestDenoiseRun::initTestCase()
     m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
     QVERIFY(!m_recorder->path().isEmpty());
 
-    // An ffmpeg that cannot be started: its interpreter does not exist.
-    m_brokenDir = m_dir.filePath("broken");
-    QDir().mkpath(m_brokenDir);
-    QVERIFY(touch_file(m_brokenDir + "/ffmpeg", "#!/nonexistent/interpreter\n"));
-    QFile::setPermissions(m_brokenDir + "/ffmpeg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_brokenDir = write_unstartable_ffmpeg(m_dir.filePath("broken"));
+    QVERIFY(!m_brokenDir.isEmpty());
 }
 
 void TestDenoiseRun::init()

@@ -51,10 +51,8 @@ void TestLoudnorMmode::initTestCase()
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
     m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
-    m_brokenDir = m_dir.filePath("broken");
-    QDir().mkpath(m_brokenDir);
-    QVERIFY(touch_file(m_brokenDir + "/ffmpeg", "#!/nonexistent/interpreter\n"));
-    QFile::setPermissions(m_brokenDir + "/ffmpeg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_brokenDir = write_unstartable_ffmpeg(m_dir.filePath("broken"));
+    QVERIFY(!m_brokenDir.isEmpty());
 }
 
 void TestLoudnorMmode::init()
