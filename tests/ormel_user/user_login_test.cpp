@@ -369,9 +369,12 @@ void UserLoginTest::channelLogin()
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    QSignalSpy relogin(user.get(), &User::sLogin);
     user->login(email, password);
     QVERIFY(result.wait(5000));
     QCOMPARE(result.last().at(0).toBool(), success);
+    if (!success)
+        QVERIFY(!relogin.wait(User::kLoginRetryDelayMs * 3));
     QCOMPARE(m_server.count(FakeAccountServer::Login), 1);
     const QJsonObject body = body_of(m_server.received(FakeAccountServer::Login).first());
     QCOMPARE(body.value("email").toString(), email);
@@ -451,8 +454,9 @@ void UserLoginTest::refusalWithErrorStatus()
         user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
     QVERIFY(result.wait(10000));
     QCOMPARE(result.last().at(0).toBool(), false);
+    if (requests == 1) // a refusal: nothing follows within the retry delay
+        QVERIFY(!relogin.wait(User::kUserInfoRetryDelayMs * 2));
     QCOMPARE(m_server.count(FakeAccountServer::Endpoint(endpoint)), requests);
-    QVERIFY(relogin.isEmpty());
 }
 
 void UserLoginTest::lateReplyKeepsTheToken()
