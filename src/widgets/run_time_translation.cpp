@@ -2,26 +2,11 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-RunTimeContextLookup &context_lookup()
-{
-    static RunTimeContextLookup lookup;
-    return lookup;
-}
-
-} // namespace
-
-void set_run_time_context_lookup(RunTimeContextLookup lookup)
-{
-    context_lookup() = std::move(lookup);
-}
+#include "ormel_translator_manage.h"
 
 QString translate_run_time_text(const QString &source, const char *fallbackContext)
 {
-    QByteArray context;
-    if (context_lookup())
-        context = context_lookup()(source);
+    QByteArray context = OrmelTranslatorManage::Instance()->translateKey(source);
     if (context.isEmpty())
         context = fallbackContext;
     const QByteArray key = source.toUtf8();

@@ -1,13 +1,15 @@
 #include <QFrame>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../widgets/widget_test_helpers.h"
 #include "dialogs/std_delete_file_question_dialog.h"
-#include "widgets/run_time_translation.h"
+#include "ormel_translator_manage.h"
 
 using namespace widget_test;
 
@@ -30,7 +32,7 @@ private slots:
 
 void TestStdDeleteFileQuestionDialog::cleanup()
 {
-    set_run_time_context_lookup(nullptr);
+    OrmelTranslatorManage::Instance()->parseTsFile(QString()); // empty source-text table
 }
 
 void TestStdDeleteFileQuestionDialog::formAsBuilt()
@@ -186,10 +188,18 @@ void TestStdDeleteFileQuestionDialog::languageChange()
     QFETCH(QString, title);
     QFETCH(QString, expectedTitle);
 
-    // A page's question belongs to the page's own context.
-    set_run_time_context_lookup([](const QString &source) -> QByteArray {
-        return source == QLatin1String("Are you sure to clear the list?") ? "AvConverterPage" : QByteArray();
-    });
+    // The key file says a page's question belongs to the page's own context.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString keyFile = folder.filePath(QStringLiteral("en.ts"));
+    QFile file(keyFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\">\n"
+               "<context><name>AvConverterPage</name>\n"
+               "<message><source>Are you sure to clear the list?</source><translation/></message>\n"
+               "</context>\n</TS>\n");
+    file.close();
+    OrmelTranslatorManage::Instance()->parseTsFile(keyFile);
 
     StdDeleteFileQuestionDialog dialog(nullptr);
     if (!title.isEmpty())

@@ -1,8 +1,11 @@
 #include <QButtonGroup>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "widget_test_helpers.h"
+#include "ormel_translator_manage.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;
@@ -159,18 +162,31 @@ void TestMenuButton::titleFollowsLanguage()
     known.setTitle(QStringLiteral("Audio Enhancer"));
     MenuButton unknown(nullptr);
     unknown.setTitle(QStringLiteral("Nothing translates me"));
+    // A title the key file places in another context is translated there.
+    MenuButton elsewhere(nullptr);
+    elsewhere.setTitle(QStringLiteral("Products"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile keyFile(folder.filePath(QStringLiteral("en.ts")));
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write("<TS><context><name>ProductsPage</name><message><source>Products</source></message></context></TS>");
+    keyFile.close();
+    OrmelTranslatorManage::Instance()->parseTsFile(keyFile.fileName());
 
     TableTranslator translator;
     translator.add("MainWindow", QStringLiteral("Audio Enhancer"), QStringLiteral("Audioverbesserer"));
     translator.add("MenuButton", QStringLiteral("99+"), QStringLiteral("99 +"));
+    translator.add("ProductsPage", QStringLiteral("Products"), QStringLiteral("Produkte"));
     QCoreApplication::installTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audioverbesserer"), 2000);
     QCOMPARE(known.numberLabel()->text(), QStringLiteral("99 +"));
     QCOMPARE(unknown.titleLabel()->text(), QStringLiteral("Nothing translates me"));
+    QCOMPARE(elsewhere.titleLabel()->text(), QStringLiteral("Produkte"));
     QCOMPARE(known.titleSource(), QStringLiteral("Audio Enhancer"));
 
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audio Enhancer"), 2000);
+    OrmelTranslatorManage::Instance()->parseTsFile(QString());
 }
 
 QTEST_MAIN(TestMenuButton)
