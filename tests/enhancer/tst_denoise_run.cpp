@@ -351,29 +351,38 @@ void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
     auto row = make_row(input, 2.0);
 
     RunWatch watch;
-    QPointer<AbstractJob> waitingJob;
-    QThread *jobThreadWhenWaiting = nullptr;
-    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
-                     [&](int id, AbstractJob::JobState state) {
-                         if (id != watch.jobId || state != AbstractJob::Waiting)
+    DenoiseThread *thread = startRun(false, row.get(), watch, "copied.out.wav", false);
+    QPointer<AbstractJob> job = JobManager::instance()->getJob(watch.jobId);
+    QVERIFY(job);
+    QCOMPARE(job->getJobState(), AbstractJob::New);
+    // Seen on the thread that marks the job waiting: by then everything about it is set.
+    std::atomic<QThread *> markedOn{nullptr};
+    QString nameWhenWaiting;
+    QStringList argumentsWhenWaiting;
+    bool actionsWhenWaiting = false;
+    QObject::connect(job, &AbstractJob::jobStateChanged, &watch.context,
+                     [&](int, AbstractJob::JobState state) {
+                         if (state != AbstractJob::Waiting)
                              return;
-                         waitingJob = JobManager::instance()->getJob(id);
-                         jobThreadWhenWaiting = QThread::currentThread();
-                     });
-    startRun(false, row.get(), watch, "copied.out.wav", false)->start();
+                         auto *ffmpegJob = static_cast<FfmpegJob *>(job.data());
+                         nameWhenWaiting = ffmpegJob->objectName();
+                         argumentsWhenWaiting = ffmpegJob->getArguments();
+                         actionsWhenWaiting = ffmpegJob->postJobAction() && ffmpegJob->postJobFailedAction();
+                         markedOn = QThread::currentThread();
+                     },
+                     Qt::DirectConnection);
+    thread->start();
     // The row goes away at once; the run has its own copy of the file and the duration.
     row.reset();
 
-    QTRY_VERIFY_WITH_TIMEOUT(waitingJob, RunTimeoutMs);
-    QCOMPARE(jobThreadWhenWaiting, qApp->thread());
-    QCOMPARE(waitingJob->thread(), qApp->thread());
-    auto *job = qobject_cast<FfmpegJob *>(waitingJob.data());
-    QVERIFY(job);
-    QCOMPARE(job->objectName(), watch.pcm);
-    QCOMPARE(job->durationMS(), qint64(2000));
-    QCOMPARE(job->getArguments().mid(0, 2), (QStringList{"-i", input}));
-    QVERIFY(job->postJobAction());
-    QVERIFY(job->postJobFailedAction());
+    QTRY_VERIFY_WITH_TIMEOUT(markedOn.load(), RunTimeoutMs);
+    QCOMPARE(markedOn.load(), qApp->thread());
+    QCOMPARE(job->thread(), qApp->thread());
+    QCOMPARE(nameWhenWaiting, watch.pcm);
+    QCOMPARE(argumentsWhenWaiting,
+             (QStringList{"-i", input, "-f", "s16le", "-ar", "16000", "-ac", "1", "-vn", watch.pcm}));
+    QVERIFY(actionsWhenWaiting);
+    QCOMPARE(static_cast<FfmpegJob *>(job.data())->durationMS(), qint64(2000));
 
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
     QCOMPARE(watch.outcomes, QList<int>{1});
