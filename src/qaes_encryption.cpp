@@ -309,14 +309,29 @@ QByteArray QAESEncryption::byteXor(const QByteArray &a, const QByteArray &b)
     return ret;
 }
 
-QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv)
+QByteArray QAESEncryption::checkedExpandedKey(const QByteArray &key, const QByteArray &iv)
 {
     if (m_mode != ECB && iv.size() != m_blocklen)
         return QByteArray();
     if (m_mode < ECB || m_mode > OFB)
         return QByteArray();
+    return expandKey(key);
+}
 
-    const QByteArray expandedKey = expandKey(key);
+QByteArray QAESEncryption::ofbKeystream(const QByteArray &expKey, const QByteArray &iv, int length)
+{
+    QByteArray keystream;
+    QByteArray block(iv);
+    while (keystream.size() < length) {
+        block = cipher(expKey, block);
+        keystream.append(block);
+    }
+    return keystream;
+}
+
+QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv)
+{
+    const QByteArray expandedKey = checkedExpandedKey(key, iv);
     if (expandedKey.isEmpty())
         return QByteArray();
     const QByteArray alignedText = rawText + getPadding(rawText.size(), m_blocklen);
@@ -342,28 +357,16 @@ QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &k
         }
         break;
     }
-    case OFB: {
-        QByteArray keystream;
-        QByteArray block(iv);
-        while (keystream.size() < alignedText.size()) {
-            block = cipher(expandedKey, block);
-            keystream.append(block);
-        }
-        ret = byteXor(alignedText, keystream);
+    case OFB:
+        ret = byteXor(alignedText, ofbKeystream(expandedKey, iv, alignedText.size()));
         break;
-    }
     }
     return ret;
 }
 
 QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv)
 {
-    if (m_mode != ECB && iv.size() != m_blocklen)
-        return QByteArray();
-    if (m_mode < ECB || m_mode > OFB)
-        return QByteArray();
-
-    const QByteArray expandedKey = expandKey(key);
+    const QByteArray expandedKey = checkedExpandedKey(key, iv);
     if (expandedKey.isEmpty())
         return QByteArray();
     QByteArray ret;
@@ -391,16 +394,9 @@ QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &k
         }
         break;
     }
-    case OFB: {
-        QByteArray keystream;
-        QByteArray block(iv);
-        while (keystream.size() < rawText.size()) {
-            block = cipher(expandedKey, block);
-            keystream.append(block);
-        }
-        ret = byteXor(rawText, keystream);
+    case OFB:
+        ret = byteXor(rawText, ofbKeystream(expandedKey, iv, rawText.size()));
         break;
-    }
     }
     return ret;
 }

@@ -64,4 +64,7 @@ private:
     QByteArray cipher(const QByteArray &expKey, const QByteArray &in);
     QByteArray invCipher(const QByteArray &expKey, const QByteArray &in);
     QByteArray byteXor(const QByteArray &a, const QByteArray &b);
+    // The expanded key, or empty when the IV, mode or key does not fit.
+    QByteArray checkedExpandedKey(const QByteArray &key, const QByteArray &iv);
+    QByteArray ofbKeystream(const QByteArray &expKey, const QByteArray &iv, int length);
 };
