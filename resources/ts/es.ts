@@ -5,18 +5,18 @@
     <name>MainWindow</name>
     <message>
         <source>Tonvexa</source>
-        <translation type="unfinished" />
+        <translation>Tonvexa</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished" />
+        <translation>99+</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,9 @@
         <source>Unable to write file %1
 Perhaps you do not have permission.
 Try again with a different folder.</source>
-        <translation type="unfinished" />
+        <translation>No se puede escribir el archivo %1
+Quizá no tenga permiso.
+Inténtelo de nuevo con otra carpeta.</translation>
     </message>
     <message>
         <source>None</source>

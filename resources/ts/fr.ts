@@ -5,18 +5,18 @@
     <name>MainWindow</name>
     <message>
         <source>Tonvexa</source>
-        <translation type="unfinished" />
+        <translation>Tonvexa</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished" />
+        <translation>99+</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,9 @@
         <source>Unable to write file %1
 Perhaps you do not have permission.
 Try again with a different folder.</source>
-        <translation type="unfinished" />
+        <translation>Impossible d&apos;écrire le fichier %1
+Vous n&apos;avez peut-être pas l&apos;autorisation.
+Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>None</source>
@@ -70,7 +72,7 @@ Try again with a different folder.</source>
     </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
-        <translation>Voulez-vous vraiment supprimer l'élément sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné ?</translation>
     </message>
     <message>
         <source>Also delete the converted file</source>

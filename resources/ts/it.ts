@@ -5,18 +5,18 @@
     <name>MainWindow</name>
     <message>
         <source>Tonvexa</source>
-        <translation type="unfinished" />
+        <translation>Tonvexa</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished" />
+        <translation>99+</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Same as Source</source>
-        <translation>Come l'originale</translation>
+        <translation>Come l&apos;originale</translation>
     </message>
     <message>
         <source>auto</source>
@@ -44,7 +44,9 @@
         <source>Unable to write file %1
 Perhaps you do not have permission.
 Try again with a different folder.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il file %1
+Forse non si dispone dell&apos;autorizzazione.
+Riprovare con un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>None</source>
@@ -70,7 +72,7 @@ Try again with a different folder.</source>
     </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
-        <translation>Eliminare l'elemento selezionato?</translation>
+        <translation>Eliminare l&apos;elemento selezionato?</translation>
     </message>
     <message>
         <source>Also delete the converted file</source>

@@ -5,18 +5,18 @@
     <name>MainWindow</name>
     <message>
         <source>Tonvexa</source>
-        <translation type="unfinished" />
+        <translation>Tonvexa</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished" />
+        <translation>99+</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,9 @@
         <source>Unable to write file %1
 Perhaps you do not have permission.
 Try again with a different folder.</source>
-        <translation type="unfinished" />
+        <translation>無法寫入檔案 %1
+您可能沒有權限。
+請換一個資料夾再試。</translation>
     </message>
     <message>
         <source>None</source>
