@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "global_application.h"
+#include "qcef_cookie_mirror.h"
+#include "qcef_scheme_handler.h"
 
 namespace {
 QCefContext *g_context = nullptr;
@@ -108,6 +110,10 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
         profile->setCachePath(m_config.cachePath());
         profile->setPersistentStoragePath(m_config.cachePath());
     }
+    if (!scheme.isEmpty() && !QWebEngineUrlScheme::schemeByName(scheme.toLatin1()).name().isEmpty()
+        && !profile->urlSchemeHandler(scheme.toLatin1()))
+        profile->installUrlSchemeHandler(scheme.toLatin1(), new QCefSchemeHandler(this));
+    m_cookies = new QCefCookieMirror(profile->cookieStore(), this);
 
     g_context = this;
 }
@@ -126,4 +132,11 @@ QCefContext *QCefContext::instance()
 const QCefConfig *QCefContext::cefConfig() const
 {
     return &m_config;
+}
+
+void QCefContext::VisitUrlCookies(const QString &url)
+{
+    const QString cookies = m_cookies->cookieHeaderFor(QUrl(url));
+    QMetaObject::invokeMethod(
+        this, [this, url, cookies] { emit sGetUrlCookiesComplete(url, cookies); }, Qt::QueuedConnection);
 }

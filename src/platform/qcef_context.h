@@ -7,6 +7,7 @@
 #include "qcef_config.h"
 
 class QApplication;
+class QCefCookieMirror;
 
 // The embedded browser engine of the process, set up from a QCefConfig. It lives from start-up
 // until main returns. Over QtWebEngine it applies the user agent and cache folder to the default
@@ -37,6 +38,14 @@ public:
     static QCefContext *instance();
     const QCefConfig *cefConfig() const;
 
+    // Reads the engine's cookies for url; the answer comes as sGetUrlCookiesComplete.
+    void VisitUrlCookies(const QString &url);
+
+signals:
+    // Cookies as "name=value; name2=value2" (empty when there are none).
+    void sGetUrlCookiesComplete(const QString &url, const QString &Cookies);
+
 private:
     QCefConfig m_config;
+    QCefCookieMirror *m_cookies = nullptr;
 };

@@ -1,0 +1,13 @@
+#include "qcef_scheme_handler.h"
+
+#include <QWebEngineUrlRequestJob>
+
+QCefSchemeHandler::QCefSchemeHandler(QObject *parent)
+    : QWebEngineUrlSchemeHandler(parent)
+{
+}
+
+void QCefSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+}
