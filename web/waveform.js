@@ -1,0 +1,1057 @@
+// Waveform page: draws one audio file, plays it with a playhead, two range handles and previews of
+// fades, speed, volume and reversal. The program talks to it through window.cToJs(json); the page
+// answers through the bridge object with window.CefViewClient.invoke(json).
+(function () {
+  'use strict';
+
+  var ACCENT = '#7419E3';
+  var BASELINE = '#D9DDE3';
+  var BUCKETS = 4000;            // min/max pairs kept per file, whatever its length
+  var CHUNK_BYTES = 1 << 21;     // PCM read per step while scanning a file
+  var HEADER_BYTES = 1 << 16;
+  var WHOLE_DECODE_SECONDS = 600; // longer compressed files are decoded slice by slice
+  var REVERSE_MAX_SECONDS = 600;  // reversed preview holds at most this much decoded sound
+  var TICK_MS = 50;
+  var REPORT_MS = 250;
+
+  var dom = null;
+  var early = [];
+  var st = {
+    gen: 0,
+    path: '',
+    url: '',
+    ready: false,
+    duration: 0,
+    pos: 0,
+    left: 0,
+    right: 0,
+    playing: false,
+    peaks: null,
+    filled: 0,
+    wav: null,
+    fadeIn: 0,
+    fadeOut: 0,
+    speed: 1,
+    volume: 1,
+    reverse: false
+  };
+  var audio = null;
+  var audioCtx = null;
+  var elementGain = null;
+  var elementRouted = false;
+  var rev = null;           // reversed playback: {source, gain, startCtx, startPos}
+  var revCache = null;      // {gen, left, right, buffer}
+  var tickTimer = 0;
+  var lastReport = 0;
+  var drawQueued = false;
+  var drag = null;
+
+  // ---- bridge -------------------------------------------------------------------------------
+
+  function send(message) {
+    try {
+      var client = window.CefViewClient;
+      if (client && typeof client.invoke === 'function')
+        client.invoke(JSON.stringify(message));
+    } catch (e) {
+      log('send failed: ' + e);
+    }
+  }
+
+  function log(text) {
+    try { console.log('[waveform] ' + text); } catch (e) { /* no console */ }
+  }
+
+  window.cToJs = function (text) {
+    try {
+      var message = JSON.parse(String(text));
+      if (!message || typeof message !== 'object' || Array.isArray(message))
+        return;
+      if (!dom) {
+        early.push(message);
+        return;
+      }
+      dispatch(message);
+    } catch (e) {
+      log('message ignored: ' + e);
+    }
+  };
+
+  function dispatch(message) {
+    switch (message.type) {
+    case 'loadAudio': loadAudio(message.value); break;
+    case 'play': if (message.value === true) play(); else if (message.value === false) pause(); break;
+    case 'handleMove': moveHandles(message.leftTime, message.rightTime); break;
+    case 'fadeIn': st.fadeIn = fadeLength(message); applyGain(); break;
+    case 'fadeOut': st.fadeOut = fadeLength(message); applyGain(); break;
+    case 'speed': setSpeed(message.value); break;
+    case 'volume': setVolume(message.value); break;
+    case 'reverse': setReverse(message.value); break;
+    default: break;
+    }
+  }
+
+  // ---- helpers ------------------------------------------------------------------------------
+
+  function clamp(v, lo, hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+  function isNumber(v) { return typeof v === 'number' && isFinite(v); }
+
+  function timeText(seconds) {
+    var s = Math.max(0, Math.floor(seconds));
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    return two(Math.floor(s / 3600)) + ':' + two(Math.floor((s % 3600) / 60)) + ':' + two(s % 60);
+  }
+
+  function secondsOf(v) {
+    if (isNumber(v))
+      return v;
+    if (typeof v === 'string') {
+      var m = /^(\d+):(\d{1,2}):(\d{1,2}(?:\.\d+)?)$/.exec(v.trim());
+      if (m)
+        return Number(m[1]) * 3600 + Number(m[2]) * 60 + Number(m[3]);
+    }
+    return NaN;
+  }
+
+  function fileUrl(path) {
+    var p = String(path).replace(/\\/g, '/');
+    if (/^file:/i.test(p))
+      return p;
+    if (/^[A-Za-z]:\//.test(p))
+      p = '/' + p;
+    return 'file://' + p.split('/').map(encodeURIComponent).join('/');
+  }
+
+  // Reads byte ranges of a file address. A loader that ignores the range hands over the whole
+  // file once; later reads are served from it.
+  function Reader(url) {
+    this.url = url;
+    this.whole = null;
+  }
+
+  Reader.prototype.read = function (start, length, done) {
+    var self = this;
+    if (self.whole) {
+      done(null, self.whole.slice(start, Math.min(start + length, self.whole.byteLength)));
+      return;
+    }
+    var xhr = new XMLHttpRequest();
+    xhr.open('GET', self.url, true);
+    xhr.responseType = 'arraybuffer';
+    if (length > 0)
+      xhr.setRequestHeader('Range', 'bytes=' + start + '-' + (start + length - 1));
+    xhr.onload = function () {
+      var buf = xhr.response;
+      if (!buf || (xhr.status !== 0 && xhr.status !== 200 && xhr.status !== 206)) {
+        done(new Error('read failed'));
+        return;
+      }
+      if (length > 0 && buf.byteLength > length && start + length <= buf.byteLength) {
+        self.whole = buf;
+        buf = buf.slice(start, start + length);
+      }
+      done(null, buf);
+    };
+    xhr.onerror = function () { done(new Error('read failed')); };
+    try {
+      xhr.send();
+    } catch (e) {
+      done(e);
+    }
+  };
+
+  // ---- loading ------------------------------------------------------------------------------
+
+  function loadAudio(path) {
+    if (typeof path !== 'string')
+      return;
+    stopPlayback();
+    dropElement();
+    var gen = ++st.gen;
+    st.path = path;
+    st.url = '';
+    st.ready = false;
+    st.duration = 0;
+    st.pos = 0;
+    st.left = 0;
+    st.right = 0;
+    st.peaks = null;
+    st.filled = 0;
+    st.wav = null;
+    revCache = null;
+    dom.wave.classList.remove('ready');
+    setStatus('');
+    layout();
+    scheduleDraw();
+
+    if (!st.path) {
+      failLoad(gen);
+      return;
+    }
+    st.url = fileUrl(st.path);
+
+    var element = new Audio();
+    audio = element;
+    element.preload = 'auto';
+    element.playbackRate = st.speed;
+    element.addEventListener('canplay', function () {
+      if (gen !== st.gen || st.ready)
+        return;
+      var d = element.duration;
+      if (!isNumber(d) || d < 0) {
+        failLoad(gen);
+        return;
+      }
+      st.ready = true;
+      st.duration = d;
+      st.left = 0;
+      st.right = d;
+      dom.wave.classList.add('ready');
+      layout();
+      send({ type: 'audioReady', duration: d });
+      send({ type: 'curTime', pos: 0 });
+      startPeaks(gen);
+    });
+    element.addEventListener('error', function () {
+      if (gen !== st.gen)
+        return;
+      if (!st.ready) {
+        failLoad(gen);
+      } else if (st.playing && !rev) {
+        stopPlayback();
+      }
+    });
+    element.addEventListener('ended', function () {
+      if (gen === st.gen && st.playing && !rev)
+        reachEnd();
+    });
+    element.src = st.url;
+    element.load();
+  }
+
+  function failLoad(gen) {
+    if (gen !== st.gen)
+      return;
+    st.ready = false;
+    dropElement();
+    setStatus('');
+    send({ type: 'audioError', value: st.path });
+  }
+
+  function dropElement() {
+    if (!audio)
+      return;
+    var old = audio;
+    audio = null;
+    elementRouted = false;
+    if (elementGain) {
+      try { elementGain.disconnect(); } catch (e) { /* already gone */ }
+      elementGain = null;
+    }
+    try {
+      old.pause();
+      old.removeAttribute('src');
+      old.load();
+    } catch (e) { /* nothing to free */ }
+  }
+
+  // ---- peaks --------------------------------------------------------------------------------
+
+  function startPeaks(gen) {
+    var reader = new Reader(st.url);
+    st.peaks = new Float32Array(BUCKETS * 2);
+    for (var i = 0; i < BUCKETS; ++i) {
+      st.peaks[2 * i] = 1;
+      st.peaks[2 * i + 1] = -1;
+    }
+    findWavData(reader, function (wav) {
+      if (gen !== st.gen)
+        return;
+      if (wav) {
+        st.wav = wav;
+        scanPcm(reader, wav, gen);
+      } else {
+        decodePeaks(reader, gen);
+      }
+    });
+  }
+
+  function text4(view, at) {
+    return String.fromCharCode(view.getUint8(at), view.getUint8(at + 1), view.getUint8(at + 2), view.getUint8(at + 3));
+  }
+
+  // Walks the RIFF chunks to the sample data. Calls back with null for anything but plain PCM or
+  // float samples.
+  function findWavData(reader, done) {
+    var fmt = null;
+    var bigData = -1;
+    function walk(offset, first) {
+      reader.read(offset, HEADER_BYTES, function (err, buf) {
+        if (err || buf.byteLength < 8) {
+          done(null);
+          return;
+        }
+        var v = new DataView(buf);
+        var at = 0;
+        if (first) {
+          if (buf.byteLength < 12 || (text4(v, 0) !== 'RIFF' && text4(v, 0) !== 'RF64') || text4(v, 8) !== 'WAVE') {
+            done(null);
+            return;
+          }
+          at = 12;
+        }
+        while (at + 8 <= buf.byteLength) {
+          var id = text4(v, at);
+          var size = v.getUint32(at + 4, true);
+          if (id === 'ds64' && at + 24 <= buf.byteLength) {
+            bigData = v.getUint32(at + 16, true) + v.getUint32(at + 20, true) * 4294967296;
+          } else if (id === 'fmt ' && at + 24 <= buf.byteLength) {
+            var tag = v.getUint16(at + 8, true);
+            if (tag === 0xFFFE && size >= 40 && at + 34 <= buf.byteLength)
+              tag = v.getUint16(at + 32, true);
+            fmt = {
+              tag: tag,
+              channels: v.getUint16(at + 10, true),
+              rate: v.getUint32(at + 12, true),
+              block: v.getUint16(at + 20, true),
+              bits: v.getUint16(at + 22, true)
+            };
+          } else if (id === 'data') {
+            var dataSize = (size === 0xFFFFFFFF && bigData >= 0) ? bigData : size;
+            done(pcmLayout(fmt, offset + at + 8, dataSize));
+            return;
+          }
+          at += 8 + size + (size & 1);
+        }
+        if (at + 8 > buf.byteLength && buf.byteLength === HEADER_BYTES && at < 64 * HEADER_BYTES)
+          walk(offset + at, false);
+        else
+          done(null);
+      });
+    }
+    walk(0, true);
+  }
+
+  function pcmLayout(fmt, dataStart, dataSize) {
+    if (!fmt || fmt.channels < 1 || fmt.rate < 1)
+      return null;
+    var bytes = fmt.bits / 8;
+    var ok = (fmt.tag === 1 && (fmt.bits === 8 || fmt.bits === 16 || fmt.bits === 24 || fmt.bits === 32))
+      || (fmt.tag === 3 && fmt.bits === 32);
+    if (!ok || fmt.block !== bytes * fmt.channels)
+      return null;
+    var frames = Math.floor(dataSize / fmt.block);
+    // Streams written without their final size: trust the playable length instead.
+    var byDuration = Math.round(st.duration * fmt.rate);
+    if (dataSize === 0 || dataSize === 0xFFFFFFFF || Math.abs(frames - byDuration) > fmt.rate)
+      frames = byDuration;
+    return {
+      tag: fmt.tag, bits: fmt.bits, channels: fmt.channels, rate: fmt.rate, block: fmt.block,
+      start: dataStart, frames: frames
+    };
+  }
+
+  // Converts the samples of one read to floats, interleaved as in the file.
+  function samplesOf(wav, buf) {
+    var count = Math.floor(buf.byteLength / (wav.bits / 8));
+    var out, i;
+    if (wav.tag === 3)
+      return new Float32Array(buf, 0, count);
+    if (wav.bits === 16) {
+      var s16 = new Int16Array(buf, 0, count);
+      out = new Float32Array(count);
+      for (i = 0; i < count; ++i) out[i] = s16[i] / 32768;
+      return out;
+    }
+    if (wav.bits === 32) {
+      var s32 = new Int32Array(buf, 0, count);
+      out = new Float32Array(count);
+      for (i = 0; i < count; ++i) out[i] = s32[i] / 2147483648;
+      return out;
+    }
+    var u8 = new Uint8Array(buf);
+    out = new Float32Array(count);
+    if (wav.bits === 8) {
+      for (i = 0; i < count; ++i) out[i] = (u8[i] - 128) / 128;
+      return out;
+    }
+    for (i = 0; i < count; ++i) {
+      var b = i * 3;
+      var v = u8[b] | (u8[b + 1] << 8) | (u8[b + 2] << 16);
+      out[i] = (v & 0x800000 ? v - 0x1000000 : v) / 8388608;
+    }
+    return out;
+  }
+
+  // Adds `frameCount` interleaved frames that start at file frame `firstFrame` to the buckets.
+  function addFrames(samples, channels, firstFrame, frameCount, totalFrames) {
+    var peaks = st.peaks;
+    var f = firstFrame;
+    var end = firstFrame + frameCount;
+    var i = 0;
+    while (f < end) {
+      var bucket = Math.min(BUCKETS - 1, Math.floor(f * BUCKETS / totalFrames));
+      var bucketEnd = Math.min(end, Math.ceil((bucket + 1) * totalFrames / BUCKETS));
+      if (bucketEnd <= f)
+        bucketEnd = f + 1;
+      var mn = peaks[2 * bucket];
+      var mx = peaks[2 * bucket + 1];
+      var stop = i + (bucketEnd - f) * channels;
+      for (; i < stop; ++i) {
+        var s = samples[i];
+        if (s < mn) mn = s;
+        if (s > mx) mx = s;
+      }
+      peaks[2 * bucket] = mn;
+      peaks[2 * bucket + 1] = mx;
+      f = bucketEnd;
+    }
+    st.filled = Math.max(st.filled, Math.min(BUCKETS, Math.ceil(end * BUCKETS / totalFrames)));
+  }
+
+  // Reads the PCM in steps: one step's bytes are dropped before the next read, so even hour-long
+  // files never sit in memory whole.
+  function scanPcm(reader, wav, gen) {
+    var framesPerRead = Math.max(1, Math.floor(CHUNK_BYTES / wav.block));
+    var total = wav.frames;
+    if (total <= 0) {
+      st.filled = BUCKETS;
+      scheduleDraw();
+      return;
+    }
+    function step(frame) {
+      if (gen !== st.gen)
+        return;
+      if (frame >= total) {
+        st.filled = BUCKETS;
+        scheduleDraw();
+        return;
+      }
+      var count = Math.min(framesPerRead, total - frame);
+      reader.read(wav.start + frame * wav.block, count * wav.block, function (err, buf) {
+        if (gen !== st.gen)
+          return;
+        var got = err ? 0 : Math.floor(buf.byteLength / wav.block);
+        if (got <= 0) {
+          st.filled = BUCKETS;
+          scheduleDraw();
+          return;
+        }
+        addFrames(samplesOf(wav, buf), wav.channels, frame, got, total);
+        scheduleDraw();
+        step(frame + got);
+      });
+    }
+    step(0);
+  }
+
+  function decodingContext() {
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline)
+      return null;
+    try {
+      return new Offline(1, 1, 8000);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function decode(buf, done) {
+    var ctx = decodingContext();
+    if (!ctx) {
+      done(null);
+      return;
+    }
+    try {
+      var promise = ctx.decodeAudioData(buf, function (decoded) { done(decoded); }, function () { done(null); });
+      if (promise && promise.catch)
+        promise.catch(function () { /* reported through the callback */ });
+    } catch (e) {
+      done(null);
+    }
+  }
+
+  function addBuffer(decoded, startSeconds) {
+    var rate = decoded.sampleRate;
+    var frames = decoded.length;
+    var totalFrames = Math.max(1, Math.round(st.duration * rate));
+    var first = Math.round(startSeconds * rate);
+    if (first >= totalFrames)
+      return;
+    frames = Math.min(frames, totalFrames - first);
+    for (var c = 0; c < decoded.numberOfChannels; ++c)
+      addFrames(decoded.getChannelData(c), 1, first, frames, totalFrames);
+  }
+
+  // Compressed files: a short one is decoded whole at a low rate; a long one slice by slice (MPEG
+  // audio decodes from any frame on), so no full decode is ever held.
+  function decodePeaks(reader, gen) {
+    if (st.duration <= WHOLE_DECODE_SECONDS) {
+      reader.read(0, 0, function (err, buf) {
+        if (gen !== st.gen || err)
+          return;
+        decode(buf, function (decoded) {
+          if (gen !== st.gen || !decoded)
+            return;
+          addBuffer(decoded, 0);
+          st.filled = BUCKETS;
+          scheduleDraw();
+        });
+      });
+      return;
+    }
+    var offset = 0;
+    var seconds = 0;
+    function step() {
+      reader.read(offset, CHUNK_BYTES, function (err, buf) {
+        if (gen !== st.gen || err || buf.byteLength === 0)
+          return;
+        var last = buf.byteLength < CHUNK_BYTES;
+        offset += buf.byteLength;
+        decode(buf, function (decoded) {
+          if (gen !== st.gen || !decoded)
+            return;
+          addBuffer(decoded, seconds);
+          seconds += decoded.duration;
+          scheduleDraw();
+          if (!last && seconds < st.duration)
+            step();
+        });
+      });
+    }
+    step();
+  }
+
+  // ---- drawing ------------------------------------------------------------------------------
+
+  function scheduleDraw() {
+    if (drawQueued || !dom)
+      return;
+    drawQueued = true;
+    var run = function () {
+      drawQueued = false;
+      draw();
+    };
+    if (window.requestAnimationFrame && document.visibilityState !== 'hidden')
+      window.requestAnimationFrame(run);
+    else
+      setTimeout(run, 0);
+  }
+
+  function draw() {
+    var canvas = dom.canvas;
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    var g = canvas.getContext('2d');
+    g.clearRect(0, 0, w, h);
+    var mid = Math.floor(h / 2);
+    g.fillStyle = BASELINE;
+    g.fillRect(0, mid, w, Math.max(1, Math.round(ratio)));
+    var peaks = st.peaks;
+    if (!peaks || !st.filled)
+      return;
+    var half = h * 0.45;
+    g.fillStyle = ACCENT;
+    for (var x = 0; x < w; ++x) {
+      var from = Math.floor(x * BUCKETS / w);
+      var to = Math.max(from + 1, Math.floor((x + 1) * BUCKETS / w));
+      if (from >= st.filled)
+        break;
+      to = Math.min(to, st.filled);
+      var mn = 1, mx = -1;
+      for (var b = from; b < to; ++b) {
+        if (peaks[2 * b] < mn) mn = peaks[2 * b];
+        if (peaks[2 * b + 1] > mx) mx = peaks[2 * b + 1];
+      }
+      if (mx < mn)
+        continue;
+      var top = Math.floor(mid - clamp(mx, -1, 1) * half);
+      var bottom = Math.ceil(mid - clamp(mn, -1, 1) * half);
+      g.fillRect(x, top, 1, Math.max(1, bottom - top));
+    }
+  }
+
+  function xOf(seconds, width) {
+    return st.duration > 0 ? clamp(seconds / st.duration, 0, 1) * width : 0;
+  }
+
+  function layout() {
+    if (!dom)
+      return;
+    var w = dom.wave.clientWidth;
+    var l = xOf(st.left, w);
+    var r = st.ready ? xOf(st.right, w) : w;
+    var p = xOf(st.pos, w);
+    dom.shadeLeft.style.width = l + 'px';
+    dom.shadeRight.style.width = Math.max(0, w - r) + 'px';
+    dom.progress.style.left = l + 'px';
+    dom.progress.style.width = Math.max(0, p - l) + 'px';
+    dom.playhead.style.left = p + 'px';
+    dom.playhead.style.display = st.ready ? 'block' : 'none';
+    dom.handleLeft.style.left = clamp(l, 6, Math.max(6, w - 6)) + 'px';
+    dom.handleRight.style.left = clamp(r, 6, Math.max(6, w - 6)) + 'px';
+    dom.handleLeft.title = timeText(st.left);
+    dom.handleRight.title = timeText(st.right);
+  }
+
+  function setStatus(text) {
+    if (dom)
+      dom.status.textContent = text;
+  }
+
+  // ---- playback -----------------------------------------------------------------------------
+
+  function context() {
+    if (audioCtx)
+      return audioCtx;
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx)
+      return null;
+    try {
+      audioCtx = new Ctx();
+    } catch (e) {
+      audioCtx = null;
+    }
+    return audioCtx;
+  }
+
+  function gainAt(pos) {
+    var g = st.volume;
+    if (st.fadeIn > 0)
+      g *= clamp((pos - st.left) / st.fadeIn, 0, 1);
+    if (st.fadeOut > 0)
+      g *= clamp((st.right - pos) / st.fadeOut, 0, 1);
+    return g;
+  }
+
+  // Up to full volume the element's own volume serves; louder needs a gain node behind it.
+  function applyGain() {
+    var g = gainAt(st.pos);
+    if (rev) {
+      rev.gain.gain.value = g;
+      return;
+    }
+    if (!audio)
+      return;
+    if (g > 1 && !elementRouted) {
+      var ctx = context();
+      if (ctx) {
+        try {
+          var source = ctx.createMediaElementSource(audio);
+          elementGain = ctx.createGain();
+          source.connect(elementGain);
+          elementGain.connect(ctx.destination);
+          elementRouted = true;
+        } catch (e) {
+          log('no gain node: ' + e);
+        }
+      }
+    }
+    if (elementRouted) {
+      audio.volume = 1;
+      elementGain.gain.value = g;
+    } else {
+      audio.volume = clamp(g, 0, 1);
+    }
+  }
+
+  function play() {
+    if (!st.ready || st.playing)
+      return;
+    var start = st.pos;
+    if (st.reverse) {
+      if (start <= st.left || start > st.right)
+        start = st.right;
+    } else if (start < st.left || start >= st.right) {
+      start = st.left;
+    }
+    st.pos = start;
+    st.playing = true;
+    lastReport = 0;
+    if (st.reverse)
+      playReversed(st.gen);
+    else
+      playForward();
+    if (!tickTimer)
+      tickTimer = setInterval(tick, TICK_MS);
+    layout();
+  }
+
+  function playForward() {
+    if (!audio)
+      return;
+    if (audioCtx && audioCtx.state === 'suspended')
+      audioCtx.resume();
+    audio.playbackRate = st.speed;
+    try {
+      audio.currentTime = st.pos;
+    } catch (e) { /* not seekable yet */ }
+    applyGain();
+    var promise = audio.play();
+    if (promise && promise.catch) {
+      var gen = st.gen;
+      promise.catch(function (e) {
+        log('playback refused: ' + e);
+        if (gen === st.gen && st.playing && !st.reverse)
+          stopPlayback();
+      });
+    }
+  }
+
+  function pause() {
+    if (!st.playing)
+      return;
+    st.pos = currentPos();
+    stopPlayback();
+    layout();
+  }
+
+  function stopPlayback() {
+    st.playing = false;
+    if (tickTimer) {
+      clearInterval(tickTimer);
+      tickTimer = 0;
+    }
+    if (audio) {
+      try { audio.pause(); } catch (e) { /* already paused */ }
+    }
+    stopReversed();
+  }
+
+  function currentPos() {
+    if (rev && audioCtx) {
+      var played = (audioCtx.currentTime - rev.startCtx) * st.speed;
+      return clamp(rev.startPos - played, st.left, st.right);
+    }
+    if (audio && st.playing)
+      return audio.currentTime;
+    return st.pos;
+  }
+
+  function tick() {
+    if (!st.playing)
+      return;
+    st.pos = currentPos();
+    var ended = st.reverse ? (rev && st.pos <= Math.max(st.left, rev.floor) + 0.005) : st.pos >= st.right;
+    if (ended) {
+      reachEnd();
+      return;
+    }
+    applyGain();
+    layout();
+    var now = Date.now();
+    if (now - lastReport >= REPORT_MS) {
+      lastReport = now;
+      send({ type: 'curTime', pos: st.pos });
+    }
+  }
+
+  // End of the range: stop and go back to its start (the file's start unless a handle moved).
+  function reachEnd() {
+    stopPlayback();
+    st.pos = st.left;
+    layout();
+    send({ type: 'curTime', pos: st.pos });
+  }
+
+  function restartIfPlaying() {
+    if (!st.playing)
+      return;
+    st.pos = currentPos();
+    stopPlayback();
+    play();
+  }
+
+  // ---- reversed preview ---------------------------------------------------------------------
+
+  function stopReversed() {
+    if (!rev)
+      return;
+    var r = rev;
+    rev = null;
+    r.source.onended = null;
+    try { r.source.stop(); } catch (e) { /* never started */ }
+    try { r.source.disconnect(); r.gain.disconnect(); } catch (e) { /* already gone */ }
+  }
+
+  function playReversed(gen) {
+    reversedBuffer(gen, function (buffer, floor) {
+      if (gen !== st.gen || !st.playing || !st.reverse || rev)
+        return;
+      var ctx = context();
+      if (!ctx || !buffer) {
+        // Nothing to reverse: play forwards instead.
+        playForward();
+        return;
+      }
+      if (ctx.state === 'suspended')
+        ctx.resume();
+      var start = clamp(st.pos, floor, st.right);
+      var source = ctx.createBufferSource();
+      var gain = ctx.createGain();
+      source.buffer = buffer;
+      source.playbackRate.value = st.speed;
+      source.connect(gain);
+      gain.connect(ctx.destination);
+      rev = { source: source, gain: gain, startCtx: ctx.currentTime, startPos: start, floor: floor };
+      gain.gain.value = gainAt(start);
+      source.start(0, clamp(st.right - start, 0, buffer.duration));
+    });
+  }
+
+  // The range, reversed, as one buffer; at most the last REVERSE_MAX_SECONDS of it, which is what
+  // a reversed run plays first. Calls back with (buffer, earliest file time held) or (null).
+  function reversedBuffer(gen, done) {
+    var right = st.right;
+    var left = Math.max(st.left, right - REVERSE_MAX_SECONDS);
+    if (revCache && revCache.gen === gen && revCache.left === left && revCache.right === right) {
+      done(revCache.buffer, left);
+      return;
+    }
+    var ctx = context();
+    if (!ctx || right <= left) {
+      done(null, left);
+      return;
+    }
+    var finish = function (channels, rate) {
+      if (!channels || !channels.length || !channels[0].length) {
+        done(null, left);
+        return;
+      }
+      var buffer = ctx.createBuffer(channels.length, channels[0].length, rate);
+      for (var c = 0; c < channels.length; ++c) {
+        channels[c].reverse();
+        buffer.getChannelData(c).set(channels[c]);
+      }
+      revCache = { gen: gen, left: left, right: right, buffer: buffer };
+      done(buffer, left);
+    };
+    var reader = new Reader(st.url);
+    if (st.wav) {
+      var wav = st.wav;
+      var first = Math.floor(left * wav.rate);
+      var count = Math.max(0, Math.min(wav.frames, Math.ceil(right * wav.rate)) - first);
+      reader.read(wav.start + first * wav.block, count * wav.block, function (err, buf) {
+        if (gen !== st.gen || err) {
+          done(null, left);
+          return;
+        }
+        var samples = samplesOf(wav, buf);
+        var frames = Math.floor(samples.length / wav.channels);
+        var channels = [];
+        for (var c = 0; c < wav.channels; ++c) {
+          var ch = new Float32Array(frames);
+          for (var f = 0; f < frames; ++f)
+            ch[f] = samples[f * wav.channels + c];
+          channels.push(ch);
+        }
+        finish(channels, wav.rate);
+      });
+      return;
+    }
+    if (st.duration > REVERSE_MAX_SECONDS) {
+      done(null, left);
+      return;
+    }
+    reader.read(0, 0, function (err, buf) {
+      if (gen !== st.gen || err) {
+        done(null, left);
+        return;
+      }
+      ctx.decodeAudioData(buf, function (decoded) {
+        var rate = decoded.sampleRate;
+        var a = Math.floor(left * rate);
+        var b = Math.min(decoded.length, Math.ceil(right * rate));
+        var channels = [];
+        for (var c = 0; c < decoded.numberOfChannels; ++c)
+          channels.push(decoded.getChannelData(c).slice(a, Math.max(a, b)));
+        finish(channels, rate);
+      }, function () { done(null, left); });
+    });
+  }
+
+  // ---- effects and handles from the program -------------------------------------------------
+
+  function fadeLength(message) {
+    if (message.isOpen === false)
+      return 0;
+    return isNumber(message.value) ? clamp(message.value, 0, 3600) : 0;
+  }
+
+  function setSpeed(value) {
+    if (!isNumber(value) || value <= 0)
+      return;
+    st.speed = clamp(value, 0.25, 4);
+    if (rev) {
+      restartIfPlaying();
+    } else if (audio) {
+      audio.playbackRate = st.speed;
+    }
+  }
+
+  function setVolume(value) {
+    if (!isNumber(value))
+      return;
+    st.volume = clamp((value + 100) / 100, 0, 2);
+    applyGain();
+  }
+
+  function setReverse(value) {
+    if (typeof value !== 'boolean' || value === st.reverse)
+      return;
+    if (st.playing) {
+      st.pos = currentPos();
+      stopPlayback();
+      st.reverse = value;
+      play();
+    } else {
+      st.reverse = value;
+    }
+  }
+
+  function moveHandles(leftTime, rightTime) {
+    var l = secondsOf(leftTime);
+    var r = secondsOf(rightTime);
+    if (!isNumber(l) || !isNumber(r) || !st.ready)
+      return;
+    l = clamp(l, 0, st.duration);
+    r = clamp(r, 0, st.duration);
+    st.left = Math.min(l, r);
+    st.right = Math.max(l, r);
+    layout();
+    if (st.playing && st.reverse)
+      restartIfPlaying();
+  }
+
+  // ---- mouse --------------------------------------------------------------------------------
+
+  function timeAt(clientX) {
+    var box = dom.wave.getBoundingClientRect();
+    return box.width > 0 ? clamp((clientX - box.left) / box.width, 0, 1) * st.duration : 0;
+  }
+
+  function reportHandles() {
+    send({ type: 'handleMove', leftTime: timeText(st.left), rightTime: timeText(st.right) });
+  }
+
+  function onMouseDown(event) {
+    if (!st.ready || event.button !== 0)
+      return;
+    event.preventDefault();
+    if (event.target.closest && event.target.closest('.handle')) {
+      drag = { side: event.target.closest('.handle') === dom.handleLeft ? 'left' : 'right', text: '' };
+      return;
+    }
+    var t = timeAt(event.clientX);
+    var wasPlaying = st.playing;
+    if (wasPlaying)
+      stopPlayback();
+    st.pos = t;
+    layout();
+    send({ type: 'curTime', pos: t });
+    if (wasPlaying)
+      play();
+  }
+
+  function onMouseMove(event) {
+    if (!drag)
+      return;
+    var t = timeAt(event.clientX);
+    var gap = Math.min(1, st.duration);
+    if (drag.side === 'left')
+      st.left = clamp(t, 0, Math.max(0, st.right - gap));
+    else
+      st.right = clamp(t, Math.min(st.duration, st.left + gap), st.duration);
+    layout();
+    var text = timeText(st.left) + timeText(st.right);
+    if (text !== drag.text) {
+      drag.text = text;
+      reportHandles();
+    }
+  }
+
+  function onMouseUp() {
+    if (!drag)
+      return;
+    drag = null;
+    reportHandles();
+    if (st.playing && st.reverse)
+      restartIfPlaying();
+  }
+
+  // ---- start --------------------------------------------------------------------------------
+
+  function start() {
+    dom = {
+      wave: document.getElementById('wave'),
+      canvas: document.getElementById('peaks'),
+      shadeLeft: document.getElementById('shadeLeft'),
+      shadeRight: document.getElementById('shadeRight'),
+      progress: document.getElementById('progress'),
+      playhead: document.getElementById('playhead'),
+      handleLeft: document.getElementById('handleLeft'),
+      handleRight: document.getElementById('handleRight'),
+      status: document.getElementById('status')
+    };
+    dom.wave.addEventListener('mousedown', onMouseDown);
+    window.addEventListener('mousemove', onMouseMove);
+    window.addEventListener('mouseup', onMouseUp);
+    window.addEventListener('resize', function () {
+      layout();
+      scheduleDraw();
+    });
+    document.addEventListener('visibilitychange', scheduleDraw);
+    layout();
+    draw();
+    var queued = early;
+    early = [];
+    queued.forEach(function (message) {
+      try {
+        dispatch(message);
+      } catch (e) {
+        log('message ignored: ' + e);
+      }
+    });
+  }
+
+  // Test hook: what the page holds, for checks from the program's side.
+  window.waveformState = function () {
+    return {
+      ready: st.ready, duration: st.duration, pos: st.pos, left: st.left, right: st.right,
+      playing: st.playing, filled: st.filled / BUCKETS, fadeIn: st.fadeIn, fadeOut: st.fadeOut,
+      speed: st.speed, volume: st.volume, reverse: st.reverse, reversing: !!rev,
+      rate: audio ? audio.playbackRate : 0, wav: !!st.wav
+    };
+  };
+
+  // Test hook: the loudest drawn level of each of `parts` equal spans of the file.
+  window.waveformLevels = function (parts) {
+    var out = [];
+    for (var i = 0; i < parts; ++i) {
+      var from = Math.floor(i * BUCKETS / parts), to = Math.floor((i + 1) * BUCKETS / parts);
+      var level = 0;
+      for (var b = from; b < to && st.peaks && b < st.filled; ++b) {
+        if (st.peaks[2 * b + 1] >= st.peaks[2 * b])
+          level = Math.max(level, Math.abs(st.peaks[2 * b]), Math.abs(st.peaks[2 * b + 1]));
+      }
+      out.push(level);
+    }
+    return out;
+  };
+
+  // Messages taken by the page's first script before this one ran.
+  var taken = window.cToJsQueue || [];
+  window.cToJsQueue = [];
+  taken.forEach(function (text) { window.cToJs(text); });
+
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', start);
+  else
+    start();
+})();
