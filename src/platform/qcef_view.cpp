@@ -177,6 +177,14 @@ void QCefView::setUpBrowser(const QCefSetting *setting)
     QWebEngineSettings *settings = m_page->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // The page's own setting decides over the engine switch, so the switch is carried over here.
+    if (QCefContext *context = QCefContext::instance()) {
+        for (const QCefConfig::Switch &sw : context->cefConfig()->commandLineSwitches()) {
+            if (sw.first == QLatin1String("autoplay-policy"))
+                settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture,
+                                       sw.second != QLatin1String("no-user-gesture-required"));
+        }
+    }
 
     m_bridge = new QCefBridge(
         [this](const QString &token, const QString &method, const QVariantList &arguments) {

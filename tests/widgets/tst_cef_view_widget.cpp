@@ -552,6 +552,34 @@ private slots:
         QCOMPARE(spy->first().first().toString(), readable ? QStringLiteral("read") : QStringLiteral("refused"));
     }
 
+    void mediaPlaysWithoutAGestureAsConfigured()
+    {
+        // A quarter second of silence as 8 kHz 8-bit mono WAV.
+        QByteArray wav;
+        const int samples = 2000;
+        QDataStream out(&wav, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+        out.writeRawData("data", 4);
+        out << quint32(samples);
+        wav.append(QByteArray(samples, char(0x80)));
+        QVERIFY(!writePage(pagesFolder(), QStringLiteral("silence.wav"), wav).isEmpty());
+
+        const QString url = writePage(pagesFolder(), QStringLiteral("audio.html"), html("", R"JS(
+            var audio = new Audio('silence.wav');
+            audio.play().then(function () { CefViewClient.invoke('played'); },
+                              function (e) { CefViewClient.invoke(e.name); });
+        )JS"));
+        CefViewWidget view(url, nullptr, -1);
+        QScopedPointer<QSignalSpy> spy(webCalls(view));
+        view.show();
+        QVERIFY(spy->wait(kWaitMs));
+        QCOMPARE(spy->first().first().toString(), QStringLiteral("played"));
+    }
+
     void popupsOpenNoWindowAndDownloadsAreRefused()
     {
         m_site.setReply("GET", "/popup", htmlReply(html("<title>popup</title>")));
@@ -659,6 +687,8 @@ int main(int argc, char **argv)
     config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
     config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
     config.setCachePath(cache.filePath(QStringLiteral("Cache")));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
+                                         QStringLiteral("no-user-gesture-required"));
     char *engineArgv[] = {argv[0], nullptr};
     QCefContext context(&app, 1, engineArgv, &config);
 
