@@ -24,6 +24,9 @@
 //   "window.languageChange ('%1');" with a language code. The page defines those functions; the
 //   result of the script is not reported back.
 // - viewid is the custom page id (-1 unless set), pageid the page id (-1 unless set).
+// - The program's own pages (files below QCefView::localPagesFolder(), "Resources/web" beside the
+//   application folder) may read file addresses, e.g. an audio file by its file URL; no page may
+//   read remote addresses from a file page. Pop-ups open no window and downloads are refused.
 class CefViewWidget : public QCefView
 {
     Q_OBJECT

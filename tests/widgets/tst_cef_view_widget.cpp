@@ -590,6 +590,7 @@ private slots:
         m_site.setReply("GET", "/opener", htmlReply(html("", R"JS(
             window.open('/popup?a', 'first', 'width=200,height=100');
             window.open('/popup?b', 'second', 'width=200,height=100');
+            window.open('/popup?tab');
         )JS")));
         m_site.clearRequests();
 
@@ -603,6 +604,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view.popups.size(), 2, kWaitMs);
         QCOMPARE(view.popups.at(0), m_site.url("/popup?a").toString());
         QCOMPARE(view.popups.at(1), m_site.url("/popup?b").toString());
+        QTRY_COMPARE_WITH_TIMEOUT(view.newBrowsers, QStringList{m_site.url("/popup?tab").toString()}, kWaitMs);
         QCOMPARE(m_site.requestCount("/popup"), 0);
         QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 
