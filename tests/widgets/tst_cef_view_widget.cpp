@@ -116,7 +116,7 @@ class TestCefViewWidget : public QObject
     Q_OBJECT
 
 private:
-    enum PagePlace { LocalPage, Site, MovedSite };
+    enum PagePlace { LocalPage, LocalPageByDottedPath, Site, MovedSite };
 
     QTemporaryDir m_dir;
     TestHttpServer m_site;  // the configured product site
@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("further arguments dropped")
             << int(LocalPage) << -1 << QByteArray("CefViewClient.invoke('{\"type\":\"curTime\"}', 1, 'two', {three: 3});")
             << QString("{\"type\":\"curTime\"}");
+        // As the program names it: "<application folder>/../Resources/web/waveform.html".
+        QTest::newRow("waveform page by a path with ..")
+            << int(LocalPageByDottedPath) << -1 << QByteArray("CefViewClient.invoke('dotted');") << QString("dotted");
         QTest::newRow("product site") << int(Site) << 32769
                                       << QByteArray("CefViewClient.invoke('{\"key\":\"open-outside-browser\"}');")
                                       << QString("{\"key\":\"open-outside-browser\"}");
@@ -223,6 +226,8 @@ private slots:
             url = m_site.url("/moved").toString();
         } else {
             url = writePage(pagesFolder(), QStringLiteral("waveform.html"), page);
+            if (where == LocalPageByDottedPath)
+                url = QUrl::fromLocalFile(pagesFolder() + QStringLiteral("/../web/waveform.html")).toString();
         }
 
         QCefSetting setting;
