@@ -6,10 +6,6 @@
 
   var ACCENT = '#7419E3';
   var BASELINE = '#D9DDE3';
-  var BUCKETS = 4000;            // min/max pairs kept per file, whatever its length
-  var CHUNK_BYTES = 1 << 21;     // PCM read per step while scanning a file
-  var HEADER_BYTES = 1 << 16;
-  var WHOLE_DECODE_SECONDS = 600; // longer compressed files are decoded slice by slice
   var REVERSE_MAX_SECONDS = 600;  // reversed preview holds at most this much decoded sound
   var TICK_MS = 50;
   var REPORT_MS = 250;
@@ -27,8 +23,8 @@
     right: 0,
     playing: false,
     peaks: null,
-    filled: 0,
     wav: null,
+    reader: null,
     fadeIn: 0,
     fadeOut: 0,
     speed: 1,
@@ -123,44 +119,6 @@
     return 'file://' + p.split('/').map(encodeURIComponent).join('/');
   }
 
-  // Reads byte ranges of a file address. A loader that ignores the range hands over the whole
-  // file once; later reads are served from it.
-  function Reader(url) {
-    this.url = url;
-    this.whole = null;
-  }
-
-  Reader.prototype.read = function (start, length, done) {
-    var self = this;
-    if (self.whole) {
-      done(null, self.whole.slice(start, Math.min(start + length, self.whole.byteLength)));
-      return;
-    }
-    var xhr = new XMLHttpRequest();
-    xhr.open('GET', self.url, true);
-    xhr.responseType = 'arraybuffer';
-    if (length > 0)
-      xhr.setRequestHeader('Range', 'bytes=' + start + '-' + (start + length - 1));
-    xhr.onload = function () {
-      var buf = xhr.response;
-      if (!buf || (xhr.status !== 0 && xhr.status !== 200 && xhr.status !== 206)) {
-        done(new Error('read failed'));
-        return;
-      }
-      if (length > 0 && buf.byteLength > length && start + length <= buf.byteLength) {
-        self.whole = buf;
-        buf = buf.slice(start, start + length);
-      }
-      done(null, buf);
-    };
-    xhr.onerror = function () { done(new Error('read failed')); };
-    try {
-      xhr.send();
-    } catch (e) {
-      done(e);
-    }
-  };
-
   // ---- loading ------------------------------------------------------------------------------
 
   function loadAudio(path) {
@@ -177,8 +135,8 @@
     st.left = 0;
     st.right = 0;
     st.peaks = null;
-    st.filled = 0;
     st.wav = null;
+    st.reader = null;
     revCache = null;
     dom.wave.classList.remove('ready');
     setStatus('');
@@ -259,268 +217,11 @@
   // ---- peaks --------------------------------------------------------------------------------
 
   function startPeaks(gen) {
-    var reader = new Reader(st.url);
-    st.peaks = new Float32Array(BUCKETS * 2);
-    for (var i = 0; i < BUCKETS; ++i) {
-      st.peaks[2 * i] = 1;
-      st.peaks[2 * i + 1] = -1;
-    }
-    findWavData(reader, function (wav) {
-      if (gen !== st.gen)
-        return;
-      if (wav) {
-        st.wav = wav;
-        scanPcm(reader, wav, gen);
-      } else {
-        decodePeaks(reader, gen);
-      }
-    });
-  }
-
-  function text4(view, at) {
-    return String.fromCharCode(view.getUint8(at), view.getUint8(at + 1), view.getUint8(at + 2), view.getUint8(at + 3));
-  }
-
-  // Walks the RIFF chunks to the sample data. Calls back with null for anything but plain PCM or
-  // float samples.
-  function findWavData(reader, done) {
-    var fmt = null;
-    var bigData = -1;
-    function walk(offset, first) {
-      reader.read(offset, HEADER_BYTES, function (err, buf) {
-        if (err || buf.byteLength < 8) {
-          done(null);
-          return;
-        }
-        var v = new DataView(buf);
-        var at = 0;
-        if (first) {
-          if (buf.byteLength < 12 || (text4(v, 0) !== 'RIFF' && text4(v, 0) !== 'RF64') || text4(v, 8) !== 'WAVE') {
-            done(null);
-            return;
-          }
-          at = 12;
-        }
-        while (at + 8 <= buf.byteLength) {
-          var id = text4(v, at);
-          var size = v.getUint32(at + 4, true);
-          if (id === 'ds64' && at + 24 <= buf.byteLength) {
-            bigData = v.getUint32(at + 16, true) + v.getUint32(at + 20, true) * 4294967296;
-          } else if (id === 'fmt ' && at + 24 <= buf.byteLength) {
-            var tag = v.getUint16(at + 8, true);
-            if (tag === 0xFFFE && size >= 40 && at + 34 <= buf.byteLength)
-              tag = v.getUint16(at + 32, true);
-            fmt = {
-              tag: tag,
-              channels: v.getUint16(at + 10, true),
-              rate: v.getUint32(at + 12, true),
-              block: v.getUint16(at + 20, true),
-              bits: v.getUint16(at + 22, true)
-            };
-          } else if (id === 'data') {
-            var dataSize = (size === 0xFFFFFFFF && bigData >= 0) ? bigData : size;
-            done(pcmLayout(fmt, offset + at + 8, dataSize));
-            return;
-          }
-          at += 8 + size + (size & 1);
-        }
-        if (at + 8 > buf.byteLength && buf.byteLength === HEADER_BYTES && at < 64 * HEADER_BYTES)
-          walk(offset + at, false);
-        else
-          done(null);
-      });
-    }
-    walk(0, true);
-  }
-
-  function pcmLayout(fmt, dataStart, dataSize) {
-    if (!fmt || fmt.channels < 1 || fmt.rate < 1)
-      return null;
-    var bytes = fmt.bits / 8;
-    var ok = (fmt.tag === 1 && (fmt.bits === 8 || fmt.bits === 16 || fmt.bits === 24 || fmt.bits === 32))
-      || (fmt.tag === 3 && fmt.bits === 32);
-    if (!ok || fmt.block !== bytes * fmt.channels)
-      return null;
-    var frames = Math.floor(dataSize / fmt.block);
-    // Streams written without their final size: trust the playable length instead.
-    var byDuration = Math.round(st.duration * fmt.rate);
-    if (dataSize === 0 || dataSize === 0xFFFFFFFF || Math.abs(frames - byDuration) > fmt.rate)
-      frames = byDuration;
-    return {
-      tag: fmt.tag, bits: fmt.bits, channels: fmt.channels, rate: fmt.rate, block: fmt.block,
-      start: dataStart, frames: frames
-    };
-  }
-
-  // Converts the samples of one read to floats, interleaved as in the file.
-  function samplesOf(wav, buf) {
-    var count = Math.floor(buf.byteLength / (wav.bits / 8));
-    var out, i;
-    if (wav.tag === 3)
-      return new Float32Array(buf, 0, count);
-    if (wav.bits === 16) {
-      var s16 = new Int16Array(buf, 0, count);
-      out = new Float32Array(count);
-      for (i = 0; i < count; ++i) out[i] = s16[i] / 32768;
-      return out;
-    }
-    if (wav.bits === 32) {
-      var s32 = new Int32Array(buf, 0, count);
-      out = new Float32Array(count);
-      for (i = 0; i < count; ++i) out[i] = s32[i] / 2147483648;
-      return out;
-    }
-    var u8 = new Uint8Array(buf);
-    out = new Float32Array(count);
-    if (wav.bits === 8) {
-      for (i = 0; i < count; ++i) out[i] = (u8[i] - 128) / 128;
-      return out;
-    }
-    for (i = 0; i < count; ++i) {
-      var b = i * 3;
-      var v = u8[b] | (u8[b + 1] << 8) | (u8[b + 2] << 16);
-      out[i] = (v & 0x800000 ? v - 0x1000000 : v) / 8388608;
-    }
-    return out;
-  }
-
-  // Adds `frameCount` interleaved frames that start at file frame `firstFrame` to the buckets.
-  function addFrames(samples, channels, firstFrame, frameCount, totalFrames) {
-    var peaks = st.peaks;
-    var f = firstFrame;
-    var end = firstFrame + frameCount;
-    var i = 0;
-    while (f < end) {
-      var bucket = Math.min(BUCKETS - 1, Math.floor(f * BUCKETS / totalFrames));
-      var bucketEnd = Math.min(end, Math.ceil((bucket + 1) * totalFrames / BUCKETS));
-      if (bucketEnd <= f)
-        bucketEnd = f + 1;
-      var mn = peaks[2 * bucket];
-      var mx = peaks[2 * bucket + 1];
-      var stop = i + (bucketEnd - f) * channels;
-      for (; i < stop; ++i) {
-        var s = samples[i];
-        if (s < mn) mn = s;
-        if (s > mx) mx = s;
-      }
-      peaks[2 * bucket] = mn;
-      peaks[2 * bucket + 1] = mx;
-      f = bucketEnd;
-    }
-    st.filled = Math.max(st.filled, Math.min(BUCKETS, Math.ceil(end * BUCKETS / totalFrames)));
-  }
-
-  // Reads the PCM in steps: one step's bytes are dropped before the next read, so even hour-long
-  // files never sit in memory whole.
-  function scanPcm(reader, wav, gen) {
-    var framesPerRead = Math.max(1, Math.floor(CHUNK_BYTES / wav.block));
-    var total = wav.frames;
-    if (total <= 0) {
-      st.filled = BUCKETS;
-      scheduleDraw();
-      return;
-    }
-    function step(frame) {
-      if (gen !== st.gen)
-        return;
-      if (frame >= total) {
-        st.filled = BUCKETS;
-        scheduleDraw();
-        return;
-      }
-      var count = Math.min(framesPerRead, total - frame);
-      reader.read(wav.start + frame * wav.block, count * wav.block, function (err, buf) {
-        if (gen !== st.gen)
-          return;
-        var got = err ? 0 : Math.floor(buf.byteLength / wav.block);
-        if (got <= 0) {
-          st.filled = BUCKETS;
-          scheduleDraw();
-          return;
-        }
-        addFrames(samplesOf(wav, buf), wav.channels, frame, got, total);
-        scheduleDraw();
-        step(frame + got);
-      });
-    }
-    step(0);
-  }
-
-  function decodingContext() {
-    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
-    if (!Offline)
-      return null;
-    try {
-      return new Offline(1, 1, 8000);
-    } catch (e) {
-      return null;
-    }
-  }
-
-  function decode(buf, done) {
-    var ctx = decodingContext();
-    if (!ctx) {
-      done(null);
-      return;
-    }
-    try {
-      var promise = ctx.decodeAudioData(buf, function (decoded) { done(decoded); }, function () { done(null); });
-      if (promise && promise.catch)
-        promise.catch(function () { /* reported through the callback */ });
-    } catch (e) {
-      done(null);
-    }
-  }
-
-  function addBuffer(decoded, startSeconds) {
-    var rate = decoded.sampleRate;
-    var frames = decoded.length;
-    var totalFrames = Math.max(1, Math.round(st.duration * rate));
-    var first = Math.round(startSeconds * rate);
-    if (first >= totalFrames)
-      return;
-    frames = Math.min(frames, totalFrames - first);
-    for (var c = 0; c < decoded.numberOfChannels; ++c)
-      addFrames(decoded.getChannelData(c), 1, first, frames, totalFrames);
-  }
-
-  // Compressed files: a short one is decoded whole at a low rate; a long one slice by slice (MPEG
-  // audio decodes from any frame on), so no full decode is ever held.
-  function decodePeaks(reader, gen) {
-    if (st.duration <= WHOLE_DECODE_SECONDS) {
-      reader.read(0, 0, function (err, buf) {
-        if (gen !== st.gen || err)
-          return;
-        decode(buf, function (decoded) {
-          if (gen !== st.gen || !decoded)
-            return;
-          addBuffer(decoded, 0);
-          st.filled = BUCKETS;
-          scheduleDraw();
-        });
-      });
-      return;
-    }
-    var offset = 0;
-    var seconds = 0;
-    function step() {
-      reader.read(offset, CHUNK_BYTES, function (err, buf) {
-        if (gen !== st.gen || err || buf.byteLength === 0)
-          return;
-        var last = buf.byteLength < CHUNK_BYTES;
-        offset += buf.byteLength;
-        decode(buf, function (decoded) {
-          if (gen !== st.gen || !decoded)
-            return;
-          addBuffer(decoded, seconds);
-          seconds += decoded.duration;
-          scheduleDraw();
-          if (!last && seconds < st.duration)
-            step();
-        });
-      });
-    }
-    step();
+    var reader = new WaveformPeaks.Reader(st.url);
+    st.reader = reader;
+    st.peaks = new WaveformPeaks.Peaks();
+    WaveformPeaks.build(reader, st.duration, st.peaks, function () { return gen === st.gen; }, scheduleDraw,
+                        function (wav) { st.wav = wav; });
   }
 
   // ---- drawing ------------------------------------------------------------------------------
@@ -553,17 +254,19 @@
     var mid = Math.floor(h / 2);
     g.fillStyle = BASELINE;
     g.fillRect(0, mid, w, Math.max(1, Math.round(ratio)));
-    var peaks = st.peaks;
-    if (!peaks || !st.filled)
+    if (!st.peaks || !st.peaks.filled)
       return;
+    var peaks = st.peaks.values;
+    var filled = st.peaks.filled;
+    var buckets = WaveformPeaks.BUCKETS;
     var half = h * 0.45;
     g.fillStyle = ACCENT;
     for (var x = 0; x < w; ++x) {
-      var from = Math.floor(x * BUCKETS / w);
-      var to = Math.max(from + 1, Math.floor((x + 1) * BUCKETS / w));
-      if (from >= st.filled)
+      var from = Math.floor(x * buckets / w);
+      var to = Math.max(from + 1, Math.floor((x + 1) * buckets / w));
+      if (from >= filled)
         break;
-      to = Math.min(to, st.filled);
+      to = Math.min(to, filled);
       var mn = 1, mx = -1;
       for (var b = from; b < to; ++b) {
         if (peaks[2 * b] < mn) mn = peaks[2 * b];
@@ -832,7 +535,7 @@
       revCache = { gen: gen, left: left, right: right, buffer: buffer };
       done(buffer, left);
     };
-    var reader = new Reader(st.url);
+    var reader = new WaveformPeaks.Reader(st.url);
     if (st.wav) {
       var wav = st.wav;
       var first = Math.floor(left * wav.rate);
@@ -842,7 +545,7 @@
           done(null, left);
           return;
         }
-        var samples = samplesOf(wav, buf);
+        var samples = WaveformPeaks.samplesOf(wav, buf);
         var frames = Math.floor(samples.length / wav.channels);
         var channels = [];
         for (var c = 0; c < wav.channels; ++c) {
@@ -1024,25 +727,16 @@
   window.waveformState = function () {
     return {
       ready: st.ready, duration: st.duration, pos: st.pos, left: st.left, right: st.right,
-      playing: st.playing, filled: st.filled / BUCKETS, fadeIn: st.fadeIn, fadeOut: st.fadeOut,
+      playing: st.playing, filled: st.peaks ? st.peaks.filled / WaveformPeaks.BUCKETS : 0, fadeIn: st.fadeIn, fadeOut: st.fadeOut,
       speed: st.speed, volume: st.volume, reverse: st.reverse, reversing: !!rev,
-      rate: audio ? audio.playbackRate : 0, wav: !!st.wav
+      rate: audio ? audio.playbackRate : 0, wav: !!st.wav,
+      wholeFileRead: !!(st.reader && st.reader.whole)
     };
   };
 
   // Test hook: the loudest drawn level of each of `parts` equal spans of the file.
   window.waveformLevels = function (parts) {
-    var out = [];
-    for (var i = 0; i < parts; ++i) {
-      var from = Math.floor(i * BUCKETS / parts), to = Math.floor((i + 1) * BUCKETS / parts);
-      var level = 0;
-      for (var b = from; b < to && st.peaks && b < st.filled; ++b) {
-        if (st.peaks[2 * b + 1] >= st.peaks[2 * b])
-          level = Math.max(level, Math.abs(st.peaks[2 * b]), Math.abs(st.peaks[2 * b + 1]));
-      }
-      out.push(level);
-    }
-    return out;
+    return st.peaks ? st.peaks.levels(parts) : [];
   };
 
   // Messages taken by the page's first script before this one ran.

@@ -341,6 +341,9 @@ private slots:
         QVERIFY(page.load(path) >= 0);
         QVERIFY(page.waitDrawn());
         QCOMPARE(page.state().value("wav").toBool(), pcm);
+        // PCM is read in steps, never as a whole file.
+        if (pcm)
+            QVERIFY(!page.state().value("wholeFileRead").toBool());
         // Loudest sample of each tenth of the file.
         const QVariantList tenths = page.evaluate("window.waveformLevels(10)").toList();
         QCOMPARE(tenths.size(), 10);
