@@ -152,6 +152,17 @@ private:
         return QVariant();
     }
 
+    static bool serveChannelLibrary(TestHttpServer &server)
+    {
+        QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        if (!library.open(QIODevice::ReadOnly))
+            return false;
+        TestHttpServer::Reply script(200, library.readAll());
+        script.header("Content-Type", "application/javascript");
+        server.setReply("GET", "/qwebchannel.js", script);
+        return true;
+    }
+
     // A page script that moves on once the page has loaded.
     static QByteArray leave(const QString &url)
     {
@@ -306,15 +317,30 @@ private slots:
         QCOMPARE(view.getUrl(), elsewhere);
     }
 
+    void callsWithoutTheViewsTokenAreDropped()
+    {
+        // Even on the requested page, a script that talks to the channel itself is not the bridge.
+        QVERIFY(serveChannelLibrary(m_site));
+        m_site.setReply("GET", "/forged", htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
+            window.addEventListener('load', function () {
+              new QWebChannel(qt.webChannelTransport, function (channel) {
+                channel.objects.CefViewClient.invoke('not the token', 'forged', []);
+              });
+            });
+        )JS")));
+        const QString url = m_site.url("/forged").toString();
+        CefViewWidget view(url, nullptr, 32769);
+        QScopedPointer<QSignalSpy> spy(webCalls(view));
+        view.show();
+        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("[cef] bridge call dropped from ") + url), kWaitMs);
+        QCOMPARE(spy->count(), 0);
+    }
+
     void framesOfAnotherOriginCannotUseTheBridge()
     {
         // The frame speaks the channel's own protocol with the library, without the view's token,
         // and also asks for the bridge object to be deleted.
-        QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-        QVERIFY(library.open(QIODevice::ReadOnly));
-        TestHttpServer::Reply script(200, library.readAll());
-        script.header("Content-Type", "application/javascript");
-        m_other.setReply("GET", "/qwebchannel.js", script);
+        QVERIFY(serveChannelLibrary(m_other));
         m_other.setReply("GET", "/frame", htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
             var done = function (how) { parent.postMessage(how, '*'); };
             window.addEventListener('load', function () {
