@@ -189,7 +189,7 @@ private slots:
         clock.start();
         job.start();
         QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 3, 5000);
-        QVERIFY(clock.elapsed() >= 790);
+        QVERIFY(clock.elapsed() >= 600);  // two 400 ms steps, allowing for coarse timers
         QVERIFY(touch_file(release));
         QVERIFY(wait_for_end(job));
         QList<double> seen;
