@@ -57,7 +57,7 @@ void GAnalyticsWorker::enable(bool state)
         timer->stop();
 }
 
-void GAnalyticsWorker::logMessage(int level, const QString &message)
+void GAnalyticsWorker::logMessage(GAnalytics::LogLevel level, const QString &message)
 {
     if (level < logLevel)
         return;
@@ -120,6 +120,11 @@ void GAnalyticsWorker::postMessage()
         networkManager = new QNetworkAccessManager(this);
         networkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    if (networkManager->networkAccessible() == QNetworkAccessManager::NotAccessible)
+        networkManager->setNetworkAccessible(QNetworkAccessManager::Accessible);
+    QT_WARNING_POP
     QNetworkReply *reply = networkManager->post(request, body);
     connect(reply, &QNetworkReply::finished, this, &GAnalyticsWorker::postMessageFinished);
 }
@@ -164,7 +169,7 @@ void GAnalyticsWorker::readMessagesFromFile(const QStringList &dataList)
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError)
-            qDebug() << "===> please check the string " << json;
+            qDebug().noquote() << "===> please check the string " + json;
         messageQueue.enqueue(QueryBuffer{doc.object(), QDateTime::fromString(dataList.at(i + 1), dateTimeFormat)});
     }
 }
@@ -231,7 +236,7 @@ QString GAnalytics::clientID() const
 }
 
 void GAnalytics::setLogLevel(LogLevel level) { d->logLevel = level; }
-GAnalytics::LogLevel GAnalytics::logLevel() const { return LogLevel(d->logLevel); }
+GAnalytics::LogLevel GAnalytics::logLevel() const { return d->logLevel; }
 
 void GAnalytics::setSendInterval(int milliseconds)
 {

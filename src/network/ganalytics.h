@@ -12,59 +12,13 @@ class QDataStream;
 class QNetworkAccessManager;
 class QTimer;
 class GAnalytics;
+class GAnalyticsWorker;
 
 // One queued analytics message and the local time it was queued at.
 struct QueryBuffer
 {
     QJsonObject postQuery;
     QDateTime time;
-};
-
-// Queue and send cycle of the analytics client; lives on the thread that created the client.
-class GAnalyticsWorker : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit GAnalyticsWorker(GAnalytics *parent);
-    ~GAnalyticsWorker() override;
-
-    static const QString dateTimeFormat;
-    static constexpr qint64 kMaxQueueAgeMs = 4LL * 60 * 60 * 1000;
-
-    GAnalytics *q;
-    QNetworkAccessManager *networkManager = nullptr;
-    QQueue<QueryBuffer> messageQueue;
-    QMutex queueMutex;  // sendEvent may append from worker threads
-    QTimer *timer;
-    QNetworkRequest request;
-    int logLevel;
-    QString measurementId;
-    QString apiSecret;
-    QString clientID;
-    QString appName;
-    QString appVersion;
-    QString language;
-    QString screenResolution;
-    QString viewportSize;
-    bool anonymizeIp = false;
-    bool isEnabled = false;
-    int timerInterval = 30000;
-    int version = 0;
-    QString endpoint;           // scheme and host of the collection endpoint
-    int requestTimeoutMs = 30000;  // a hung reply counts as a failed post
-
-    void enqueQueryWithCurrentTime(const QJsonObject &query);
-    void enable(bool state);
-    void logMessage(int level, const QString &message);
-    QString getUserAgent() const;
-    QString getScreenResolution() const;
-    QStringList persistMessageQueue();
-    void readMessagesFromFile(const QStringList &dataList);
-
-public slots:
-    void postMessage();
-    void postMessageFinished();
 };
 
 // GA4 Measurement Protocol client: events are queued and posted one at a time by a timer.
@@ -126,6 +80,53 @@ private:
 
     friend QDataStream &operator<<(QDataStream &outStream, const GAnalytics &analytics);
     friend QDataStream &operator>>(QDataStream &inStream, GAnalytics &analytics);
+};
+
+// Queue and send cycle of the analytics client; lives on the thread that created the client.
+class GAnalyticsWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GAnalyticsWorker(GAnalytics *parent);
+    ~GAnalyticsWorker() override;
+
+    static const QString dateTimeFormat;
+    static constexpr qint64 kMaxQueueAgeMs = 4LL * 60 * 60 * 1000;
+
+    GAnalytics *q;
+    QNetworkAccessManager *networkManager = nullptr;
+    QQueue<QueryBuffer> messageQueue;
+    QMutex queueMutex;  // sendEvent may append from worker threads
+    QTimer *timer;
+    QNetworkRequest request;
+    GAnalytics::LogLevel logLevel;
+    QString measurementId;
+    QString apiSecret;
+    QString clientID;
+    QString appName;
+    QString appVersion;
+    QString language;
+    QString screenResolution;
+    QString viewportSize;
+    bool anonymizeIp = false;
+    bool isEnabled = false;
+    int timerInterval = 30000;
+    int version = 0;
+    QString endpoint;           // scheme and host of the collection endpoint
+    int requestTimeoutMs = 30000;  // a hung reply counts as a failed post
+
+    void enqueQueryWithCurrentTime(const QJsonObject &query);
+    void enable(bool state);
+    void logMessage(GAnalytics::LogLevel level, const QString &message);
+    QString getUserAgent() const;
+    QString getScreenResolution() const;
+    QStringList persistMessageQueue();
+    void readMessagesFromFile(const QStringList &dataList);
+
+public slots:
+    void postMessage();
+    void postMessageFinished();
 };
 
 QDataStream &operator<<(QDataStream &outStream, const GAnalytics &analytics);
