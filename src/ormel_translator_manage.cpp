@@ -24,10 +24,13 @@ void OrmelTranslatorManage::changeLanguage(const QString &code)
     const QString effective = code.isEmpty() ? QStringLiteral("en") : code;
     if (!m_translator)
         m_translator = new QTranslator(this);
-    if (m_translator->load(QStringLiteral(":/ts/%1.qm").arg(effective)))
+    if (m_translator->load(QStringLiteral(":/ts/%1.qm").arg(effective))) {
         QCoreApplication::installTranslator(m_translator);
-    else
+    } else {
         qDebug() << "[lang] no translation for" << effective;
+        // The emptied translator leaves the source texts; removing it makes the widgets show them.
+        QCoreApplication::removeTranslator(m_translator);
+    }
     UserManager::Instance()->changeLanguage(code);
     m_language = effective;
 }

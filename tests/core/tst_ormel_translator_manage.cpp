@@ -4,6 +4,23 @@
 
 #include "ormel_translator_manage.h"
 
+namespace {
+// Notes whether the application was told of a language change.
+class LanguageChangeWatcher : public QObject
+{
+public:
+    bool changed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            changed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+}
+
 class TestOrmelTranslatorManage : public QObject
 {
     Q_OBJECT
@@ -45,10 +62,15 @@ private slots:
         QCOMPARE(QCoreApplication::translate("LoginWindow", "Log in"), QString("Log in"));
 
         // A code without a translation leaves the texts in English, and is still the current one.
+        // The widgets are told, so German texts on screen go back to English.
         manager.changeLanguage("de");
+        LanguageChangeWatcher watcher;
+        qApp->installEventFilter(&watcher);
         manager.changeLanguage("xx");
+        qApp->removeEventFilter(&watcher);
         QCOMPARE(manager.currentLanguage(), QString("xx"));
         QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QString("Yes"));
+        QVERIFY(watcher.changed);
     }
 
     void translateKeyGivesTheContext()
