@@ -121,7 +121,7 @@ int UrlConfig::number(const char *key, int defaultValue) const
     if (!value.isDouble())
         return defaultValue;
     const double d = value.toDouble();
-    if (d != double(qint64(d)) || d < double(INT_MIN) || d > double(INT_MAX))
+    if (d < double(INT_MIN) || d > double(INT_MAX) || d != double(int(d)))
         return defaultValue;
     return int(d);
 }
