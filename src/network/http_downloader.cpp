@@ -14,7 +14,11 @@ namespace Quillnet {
 
 HttpDownloader::HttpDownloader(const HttpRequest &request, QObject *parent) : QObject(parent), m_request(request)
 {
-    m_request.m_reply = nullptr; // a re-sent copy still names the reply it came from
+    // A re-sent copy still names the reply it came from and the resume point of that attempt;
+    // only this attempt's probe decides where the transfer starts.
+    m_request.m_reply = nullptr;
+    m_request.m_request.setRawHeader("Range", QByteArray());
+    m_request.m_downloader.currentSize = 0;
     const QUrl url = m_request.m_request.url();
     m_fileName = plainFileName(url.fileName(QUrl::FullyDecoded));
     if (m_fileName.isEmpty())
@@ -121,8 +125,6 @@ void HttpDownloader::decide(QNetworkReply *probe)
     }
     downloader.totalSize = m_contentLength;
     downloader.supportBreakpointDownload = m_supportRanges;
-    downloader.currentSize = 0;
-    m_request.m_request.setRawHeader("Range", QByteArray()); // left from an earlier attempt
 
     // Only a successful answer with a known length says anything about the local file.
     const int status = probe ? probe->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;

@@ -416,14 +416,14 @@ TestHttpServer::Reply TestHttpServer::fileReply(const Request &request, const QB
 
     const QByteArray range = request.header("Range").trimmed();
     if (options.honourRange && range.startsWith("bytes=") && !range.contains(',')) {
-        const QByteArray spec = range.mid(6);
-        const int dash = spec.indexOf('-');
+        const QByteArray byteRange = range.mid(6);
+        const int dash = byteRange.indexOf('-');
         const qint64 size = content.size();
         bool okFirst = false, okLast = true;
-        qint64 first = spec.left(dash).toLongLong(&okFirst);
+        qint64 first = byteRange.left(dash).toLongLong(&okFirst);
         qint64 last = size - 1;
-        if (dash >= 0 && dash + 1 < spec.size())
-            last = qMin(size - 1, spec.mid(dash + 1).toLongLong(&okLast));
+        if (dash >= 0 && dash + 1 < byteRange.size())
+            last = qMin(size - 1, byteRange.mid(dash + 1).toLongLong(&okLast));
         if (dash < 0 || !okFirst || !okLast || first >= size || first > last) {
             Reply unsatisfiable(416);
             unsatisfiable.header("Content-Range", "bytes */" + QByteArray::number(size));
