@@ -1,6 +1,7 @@
 #include "app_log.h"
 
-#include <QDir>
+#include "common/utils.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -44,9 +45,7 @@ QString AppLog::getLogPath()
 
 void AppLog::initLogToAppLogDir(const QString &prefix)
 {
-    const QString folder = getLogPath();
-    if (!QDir().exists(folder))
-        QDir().mkpath(folder);
+    const QString folder = check_and_makedir(getLogPath());
 
     const QString name = folder + prefix + QLatin1Char('_')
         + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");

@@ -1,11 +1,11 @@
 #include "database.h"
 
+#include "common/utils.h"
 #include "storage_path.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -113,9 +113,7 @@ QString Database::connectionName() const
 void Database::init(const QString &path)
 {
     const bool fileExisted = QFile::exists(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().exists(folder))
-        QDir().mkpath(folder);
+    check_and_makedir(QFileInfo(path).absolutePath());
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
@@ -159,11 +157,20 @@ QSqlQuery Database::newQuery() const
     return QSqlQuery(m_db);
 }
 
+bool Database::run(QSqlQuery &query, const QString &sql, std::initializer_list<Binding> values)
+{
+    if (!prepare(query, sql))
+        return false;
+    for (const Binding &value : values)
+        query.bindValue(QLatin1String(value.first), value.second);
+    return exec(query);
+}
+
 bool Database::exec(const QString &sql)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    return prepare(query, sql) && exec(query);
+    return run(query, sql);
 }
 
 bool Database::prepare(QSqlQuery &query, const QString &sql)
@@ -190,31 +197,25 @@ void Database::upsertConfig(const QString &key, const QString &value)
     QSqlQuery query = newQuery();
     const QString sql = hasConfig(key) ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
                                        : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
-    if (!prepare(query, sql))
-        return;
-    query.bindValue(QStringLiteral(":key"), textValue(key));
-    query.bindValue(QStringLiteral(":value"), textValue(value));
-    exec(query);
+    run(query, sql, {{":key", textValue(key)}, {":value", textValue(value)}});
+}
+
+bool Database::selectConfig(QSqlQuery &query, const QString &key)
+{
+    return run(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"), {{":key", textValue(key)}})
+        && query.next();
 }
 
 QString Database::configValue(const QString &key)
 {
     QSqlQuery query = newQuery();
-    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
-        return QString();
-    query.bindValue(QStringLiteral(":key"), textValue(key));
-    if (!exec(query) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return selectConfig(query, key) ? query.value(0).toString() : QString();
 }
 
 bool Database::hasConfig(const QString &key)
 {
     QSqlQuery query = newQuery();
-    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
-        return false;
-    query.bindValue(QStringLiteral(":key"), textValue(key));
-    return exec(query) && query.next();
+    return selectConfig(query, key);
 }
 
 int Database::getDbVersion()
@@ -238,11 +239,8 @@ QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertTy
 {
     QVector<ConvertHistoryItem> items;
     QSqlQuery query = newQuery();
-    if (!prepare(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
-                                       "ORDER BY id DESC")))
-        return items;
-    query.bindValue(QStringLiteral(":convert_type"), typeName(type));
-    if (!exec(query))
+    if (!run(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
+             {{":convert_type", typeName(type)}}))
         return items;
     while (query.next()) {
         ConvertHistoryItem item;
@@ -268,20 +266,19 @@ bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
     {
         QMutexLocker locker(&m_mutex);
         QSqlQuery query = newQuery();
-        if (prepare(query, QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, convert_type, "
-                                          "resolution, duration, thumbnail) VALUES (:date, :src_path, :dest_path, "
-                                          ":convert_type, :resolution, :duration, :thumbnail)"))) {
-            query.bindValue(QStringLiteral(":date"), textValue(item.date));
-            query.bindValue(QStringLiteral(":src_path"), textValue(item.src_path));
-            query.bindValue(QStringLiteral(":dest_path"), textValue(item.dest_path));
-            query.bindValue(QStringLiteral(":convert_type"), typeName(item.convertType));
-            query.bindValue(QStringLiteral(":resolution"), textValue(item.resolution));
-            query.bindValue(QStringLiteral(":duration"), QVariant(static_cast<qlonglong>(item.duration)));
-            query.bindValue(QStringLiteral(":thumbnail"), pngBytes(item.thumbnail));
-            ok = exec(query);
-            if (ok)
-                stored.id = query.lastInsertId().toInt();
-        }
+        ok = run(query,
+                 QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, "
+                                "duration, thumbnail) VALUES (:date, :src_path, :dest_path, :convert_type, "
+                                ":resolution, :duration, :thumbnail)"),
+                 {{":date", textValue(item.date)},
+                  {":src_path", textValue(item.src_path)},
+                  {":dest_path", textValue(item.dest_path)},
+                  {":convert_type", typeName(item.convertType)},
+                  {":resolution", textValue(item.resolution)},
+                  {":duration", static_cast<qlonglong>(item.duration)},
+                  {":thumbnail", pngBytes(item.thumbnail)}});
+        if (ok)
+            stored.id = query.lastInsertId().toInt();
     }
     if (!ok) {
         qWarning().noquote() << "[db] history row not stored:" << item.dest_path;
@@ -296,10 +293,7 @@ void Database::deleteConvertHistoryItem(int id)
     {
         QMutexLocker locker(&m_mutex);
         QSqlQuery query = newQuery();
-        if (prepare(query, QStringLiteral("Delete from convert_history WHERE id = :id"))) {
-            query.bindValue(QStringLiteral(":id"), id);
-            exec(query);
-        }
+        run(query, QStringLiteral("Delete from convert_history WHERE id = :id"), {{":id", id}});
     }
     emit sConvertHistoryItemDeleted(id);
 }
@@ -308,11 +302,8 @@ void Database::updateConvertHistoryItemDestPath(int id, const QString &destPath)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    if (!prepare(query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id")))
-        return;
-    query.bindValue(QStringLiteral(":dest_path"), textValue(destPath));
-    query.bindValue(QStringLiteral(":id"), id);
-    exec(query);
+    run(query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"),
+        {{":dest_path", textValue(destPath)}, {":id", id}});
 }
 
 void Database::clearConvertHistoryItems(ConvertType type)
@@ -320,10 +311,8 @@ void Database::clearConvertHistoryItems(ConvertType type)
     {
         QMutexLocker locker(&m_mutex);
         QSqlQuery query = newQuery();
-        if (prepare(query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"))) {
-            query.bindValue(QStringLiteral(":convert_type"), typeName(type));
-            exec(query);
-        }
+        run(query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"),
+            {{":convert_type", typeName(type)}});
     }
     emit sConvertHistoryItemCleared(type);
 }
@@ -332,7 +321,7 @@ QVector<Database::ConvertHistoryItem> Database::getAllConvertHistoryItemPaths()
 {
     QVector<ConvertHistoryItem> items;
     QSqlQuery query = newQuery();
-    if (!prepare(query, QStringLiteral("SELECT id, dest_path FROM convert_history")) || !exec(query))
+    if (!run(query, QStringLiteral("SELECT id, dest_path FROM convert_history")))
         return items;
     while (query.next()) {
         ConvertHistoryItem item;

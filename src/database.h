@@ -4,11 +4,15 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
+
+#include <initializer_list>
 
 class QSqlQuery;
 
@@ -108,6 +112,12 @@ private:
     void init(const QString &path);
     void migrate(bool fileExisted);
     QSqlQuery newQuery() const;
+    // A placeholder of a statement and the value bound to it.
+    using Binding = QPair<const char *, QVariant>;
+    // prepare, bind every value, exec (each step logging its failure); no locking.
+    bool run(QSqlQuery &query, const QString &sql, std::initializer_list<Binding> values = {});
+    // Runs the settings row query for `key`; true when it yields a row (the query is on it).
+    bool selectConfig(QSqlQuery &query, const QString &key);
 
     QSqlDatabase m_db;
     QMutex m_mutex;

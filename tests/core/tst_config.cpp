@@ -54,6 +54,10 @@ const QVector<Setting> &settings()
         TEXT_SETTING_DEFAULT("ga_endpoint", "https://www.google-analytics.com", getGaEndpoint, setGaEndpoint),
         TEXT_SETTING_DEFAULT("ga_measurement_id", "G-QW7MPX3KD9", getGaMeasurementId, setGaMeasurementId),
         TEXT_SETTING_DEFAULT("ga_api_secret", "Hq9Lm2Zt7RcWx4Nb8Pv-Ka", getGaApiSecret, setGaApiSecret),
+        TEXT_SETTING_DEFAULT("cliconf_host", "https://api.tonvexa.com", getConfigHost, setConfigHost),
+        TEXT_SETTING_DEFAULT("cliconf_aes_key", "a3c8e1b7d2f04a6c9e5b1d7f3a8c0e2b4d6f8a1c3e5b7d9f0a2c4e6b8d1f3a5c",
+                             getConfigAesKey, setConfigAesKey),
+        TEXT_SETTING_DEFAULT("cliconf_aes_iv", "7c2e9b4a1f6d3e80", getConfigAesIv, setConfigAesIv),
     };
     return all;
 }
