@@ -155,6 +155,19 @@ void FFProbe::parseReport(const QString &text, MediaInfo *info)
     }
 }
 
+bool FFProbe::MediaInfo::isSameFormat(const MediaInfo &other) const
+{
+    const AudioInformation &a = audio;
+    const AudioInformation &b = other.audio;
+    const VideoInformation &v = video;
+    const VideoInformation &w = other.video;
+    return meta.bitRate == other.meta.bitRate && a.hasAudio == b.hasAudio
+        && a.sampleRate == b.sampleRate && a.bitRate == b.bitRate && a.channels == b.channels
+        && a.codec == b.codec && v.hasVideo == w.hasVideo && v.streamIndex == w.streamIndex
+        && v.width == w.width && v.height == w.height && v.bitRate == w.bitRate
+        && v.frameRate == w.frameRate && v.codec == w.codec && v.codecLongName == w.codecLongName;
+}
+
 FFProbe::MediaInfo FFProbe::getMediaInfo() const { return d->info; }
 double FFProbe::mediaDuration() const { return d->info.meta.duration; }
 int FFProbe::mediaBitRate() const { return d->info.meta.bitRate; }

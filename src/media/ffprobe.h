@@ -49,6 +49,9 @@ public:
         MetaInformation meta;
         AudioInformation audio;
         VideoInformation video;
+        // Same format for a merge by stream copy: every audio and video field and the container's
+        // bit rate agree (duration, start and size are not compared).
+        bool isSameFormat(const MediaInfo &other) const;
         void clear()
         {
             meta.clear();

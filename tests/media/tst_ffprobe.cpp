@@ -164,6 +164,68 @@ private slots:
         QVERIFY(!busy.wait(50));
     }
 
+    void sameFormat_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("identical") << "" << true;
+        QTest::newRow("duration, start and size are not compared") << "duration start size" << true;
+        QTest::newRow("container bit rate") << "meta.bitRate" << false;
+        QTest::newRow("audio presence") << "audio.hasAudio" << false;
+        QTest::newRow("audio sample rate") << "audio.sampleRate" << false;
+        QTest::newRow("audio bit rate") << "audio.bitRate" << false;
+        QTest::newRow("audio channels") << "audio.channels" << false;
+        QTest::newRow("audio codec, case") << "audio.codec" << false;
+        QTest::newRow("video presence") << "video.hasVideo" << false;
+        QTest::newRow("video stream index") << "video.streamIndex" << false;
+        QTest::newRow("video width") << "video.width" << false;
+        QTest::newRow("video height") << "video.height" << false;
+        QTest::newRow("video bit rate") << "video.bitRate" << false;
+        QTest::newRow("video frame rate") << "video.frameRate" << false;
+        QTest::newRow("video frame rates both NaN") << "nan" << false;
+        QTest::newRow("video codec") << "video.codec" << false;
+        QTest::newRow("second video text") << "video.codecLongName" << false;
+    }
+
+    void sameFormat()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QString file = path("same.mkv");
+        if (!QFileInfo::exists(file))
+            QVERIFY(run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc=s=160x120:d=1:r=10"} + kSine
+                               + QStringList{"-c:v", "mpeg4", "-c:a", "aac", file}));
+        FFProbe probe;
+        QVERIFY(probe.run(file, 3000));
+        const FFProbe::MediaInfo a = probe.getMediaInfo();
+        QVERIFY(a.video.hasVideo && a.audio.hasAudio);
+        FFProbe::MediaInfo b = a;
+        if (change.contains("duration")) {
+            b.meta.duration += 5;
+            b.meta.start += 1;
+            b.meta.size *= 2;
+        }
+        if (change == "meta.bitRate") b.meta.bitRate += 1;
+        if (change == "audio.hasAudio") b.audio.hasAudio = false;
+        if (change == "audio.sampleRate") b.audio.sampleRate += 1;
+        if (change == "audio.bitRate") b.audio.bitRate += 1;
+        if (change == "audio.channels") b.audio.channels += 1;
+        if (change == "audio.codec") b.audio.codec = b.audio.codec.toUpper();
+        if (change == "video.hasVideo") b.video.hasVideo = false;
+        if (change == "video.streamIndex") b.video.streamIndex += 1;
+        if (change == "video.width") b.video.width = 162;
+        if (change == "video.height") b.video.height = 122;
+        if (change == "video.bitRate") b.video.bitRate += 1;
+        if (change == "video.frameRate") b.video.frameRate = 25.0;
+        if (change == "video.codec") b.video.codec = "h264";
+        if (change == "video.codecLongName") b.video.codecLongName = "MPEG-4 part 2";
+        FFProbe::MediaInfo left = a;
+        if (change == "nan")
+            left.video.frameRate = b.video.frameRate = qQNaN();
+        QCOMPARE(left.isSameFormat(b), same);
+        QCOMPARE(b.isSameFormat(left), same);
+    }
+
     void missingProgram()
     {
         QTemporaryDir empty;

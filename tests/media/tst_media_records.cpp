@@ -197,7 +197,12 @@ private slots:
 
     void filters()
     {
-        QCOMPARE(FileFilter::videoSuffixList().size(), 23);
+        QCOMPARE(FileFilter::videoSuffixList(),
+                 QStringList({"mp4", "m4v", "flv", "rm", "rmvb", "avi", "mkv", "mpg", "mpeg", "mov", "qt", "wmv",
+                              "asf", "dat", "ts", "3gp", "3gp2", "h.264", "ogv", "vob", "webm", "f4v", "m3u8"}));
+        QCOMPARE(FileFilter::imageSuffixList(),
+                 QStringList({"jpg", "jpeg", "png", "bmp", "tiff", "webp", "gif", "psd", "ico", "svg", "heic"}));
+        QCOMPARE(FileFilter::mediaSuffixList(), FileFilter::videoSuffixList() + FileFilter::audioSuffixList());
         QCOMPARE(FileFilter::audioSuffixList().size(), 15);
         QCOMPARE(FileFilter::imageSuffixList().size(), 11);
         QCOMPARE(FileFilter::mediaSuffixList().size(), 38);
