@@ -434,8 +434,8 @@ QStringList FFmpegCommand::mergeVideoByConcatVideoFilter(const QVector<VideoToMe
     if (size.width() == 0 || size.height() == 0) {
         QSet<int> widths, heights;
         for (const VideoToMerge &clip : clips) {
-            widths.insert(clip.info.video.hasVideo ? clip.info.video.width : 0);
-            heights.insert(clip.info.video.hasVideo ? clip.info.video.height : 0);
+            widths.insert(clip.mediaInfo.video.hasVideo ? clip.mediaInfo.video.width : 0);
+            heights.insert(clip.mediaInfo.video.hasVideo ? clip.mediaInfo.video.height : 0);
         }
         if (widths.size() == 1 && heights.size() == 1)
             size = QSize(*widths.begin(), *heights.begin());
@@ -452,12 +452,12 @@ QStringList FFmpegCommand::mergeVideoByConcatVideoFilter(const QVector<VideoToMe
                  + w + ":" + h + ":-1:-1,setsar=1,fps=30,format=yuv420p[v" + idx + "];";
     }
     for (int i = 0; i < n; ++i) {
-        if (clips.at(i).info.audio.hasAudio)
+        if (clips.at(i).mediaInfo.audio.hasAudio)
             graph += QString("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
     }
     for (int i = 0; i < n; ++i) {
         graph += QString("[v%1]").arg(i);
-        graph += clips.at(i).info.audio.hasAudio ? QString("[a%1]").arg(i) : QString("[%1a]").arg(n);
+        graph += clips.at(i).mediaInfo.audio.hasAudio ? QString("[a%1]").arg(i) : QString("[%1a]").arg(n);
     }
     graph += QString("concat=n=%1:v=1:a=1[v][a]").arg(n);
 

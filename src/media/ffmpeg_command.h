@@ -17,7 +17,7 @@ public:
     struct VideoToMerge
     {
         QString path;
-        FFProbe::MediaInfo info;
+        FFProbe::MediaInfo mediaInfo;
     };
 
     FFmpegCommand() = delete;
