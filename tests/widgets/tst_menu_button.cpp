@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 #include "widget_test_helpers.h"
@@ -32,6 +33,8 @@ private slots:
     void showNumber_data();
     void showNumber();
     void titleFollowsLanguage();
+    void applicationSheetLook_data();
+    void applicationSheetLook();
 };
 
 void TestMenuButton::formAsBuilt()
@@ -187,6 +190,50 @@ void TestMenuButton::titleFollowsLanguage()
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audio Enhancer"), 2000);
     OrmelTranslatorManage::Instance()->parseTsFile(QString());
+}
+
+void TestMenuButton::applicationSheetLook_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("plain") << false << QColor(Qt::white);
+    QTest::newRow("checked") << true << QColor(0xE4, 0xD6, 0xFA);
+}
+
+void TestMenuButton::applicationSheetLook()
+{
+    QFETCH(bool, checked);
+    QFETCH(QColor, background);
+
+    QFile sheet(QStringLiteral(":/qss/default.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    // The panel's own sheet names the panel, so the buttons keep the application sheet's look.
+    QWidget nav;
+    nav.setObjectName(QStringLiteral("nav"));
+    nav.setStyleSheet(QStringLiteral("QWidget#nav { background: white; }"));
+    nav.resize(220, 80);
+    auto *first = new MenuButton(&nav);
+    auto *second = new MenuButton(&nav);
+    second->move(0, 40);
+    for (MenuButton *b : {first, second}) {
+        b->setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
+        b->setTitle(QStringLiteral("Audio Enhancer"));
+    }
+    second->setChecked(true);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    first->setChecked(checked);
+
+    // What the window shows: a spot clear of the labels has the button's own background.
+    const auto shown = [&](MenuButton *b) {
+        return nav.grab().toImage().pixelColor(b->mapTo(&nav, QPoint(4, 4)));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(first), background, 2000);
+    QCOMPARE(shown(second), checked ? QColor(Qt::white) : QColor(0xE4, 0xD6, 0xFA));
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestMenuButton)
