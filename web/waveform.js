@@ -33,6 +33,7 @@
   };
   var audio = null;
   var audioCtx = null;
+  var meter = null;         // last node before the speakers
   var elementGain = null;
   var elementRouted = false;
   var rev = null;           // reversed playback: {source, gain, startCtx, startPos}
@@ -318,8 +319,12 @@
       return null;
     try {
       audioCtx = new Ctx();
+      meter = audioCtx.createAnalyser();
+      meter.fftSize = 2048;
+      meter.connect(audioCtx.destination);
     } catch (e) {
       audioCtx = null;
+      meter = null;
     }
     return audioCtx;
   }
@@ -349,7 +354,7 @@
           var source = ctx.createMediaElementSource(audio);
           elementGain = ctx.createGain();
           source.connect(elementGain);
-          elementGain.connect(ctx.destination);
+          elementGain.connect(meter);
           elementRouted = true;
         } catch (e) {
           log('no gain node: ' + e);
@@ -501,7 +506,7 @@
       source.buffer = buffer;
       source.playbackRate.value = st.speed;
       source.connect(gain);
-      gain.connect(ctx.destination);
+      gain.connect(meter);
       rev = { source: source, gain: gain, startCtx: ctx.currentTime, startPos: start, floor: floor };
       gain.gain.value = gainAt(start);
       source.start(0, clamp(st.right - start, 0, buffer.duration));
@@ -732,6 +737,19 @@
       rate: audio ? audio.playbackRate : 0, wav: !!st.wav,
       wholeFileRead: !!(st.reader && st.reader.whole)
     };
+  };
+
+  // Test hook: the loudest sample that just went to the speakers through the page's own nodes,
+  // or -1 while the sound does not pass them.
+  window.waveformOutputLevel = function () {
+    if (!meter || !(rev || elementRouted))
+      return -1;
+    var data = new Float32Array(meter.fftSize);
+    meter.getFloatTimeDomainData(data);
+    var level = 0;
+    for (var i = 0; i < data.length; ++i)
+      level = Math.max(level, Math.abs(data[i]));
+    return level;
   };
 
   // Test hook: the loudest drawn level of each of `parts` equal spans of the file.

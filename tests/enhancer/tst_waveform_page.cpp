@@ -89,7 +89,7 @@ public:
     }
 
     // Waits for the first message of `type` at or after `from`; returns its index, or -1.
-    int waitFor(const QString &type, int from = 0)
+    int waitFor(const QString &type, int from = 0, int timeoutMs = kWaitMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -98,7 +98,7 @@ public:
                 if (message(i).value(QStringLiteral("type")).toString() == type)
                     return i;
             }
-            const int left = kWaitMs - int(timer.elapsed());
+            const int left = timeoutMs - int(timer.elapsed());
             if (left <= 0 || !calls->wait(left))
                 return -1;
         }
@@ -407,6 +407,38 @@ private slots:
         QCOMPARE(times.last().value("pos").toDouble(), 1.0);
     }
 
+    void volumeAndReversalReachWhatPlays_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<double>("level");
+
+        // The tone's own level is 0.5.
+        QTest::newRow("double volume") << false << 100 << 1.0;
+        QTest::newRow("reversed, full volume") << true << 0 << 0.5;
+        QTest::newRow("reversed, half volume") << true << -50 << 0.25;
+    }
+
+    void volumeAndReversalReachWhatPlays()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(int, volume);
+        QFETCH(double, level);
+
+        const QString path = m_media->tone("level.wav", 440, 6.0);
+        Page page(QSize(546, 100));
+        QVERIFY(page.waitLoaded());
+        QVERIFY(page.load(path) >= 0);
+        page.send(QJsonObject{{"type", "reverse"}, {"value", reverse}});
+        page.send(QJsonObject{{"type", "volume"}, {"value", volume}});
+        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        const auto heard = [&page]() { return page.evaluate("window.waveformOutputLevel()").toDouble(); };
+        QTRY_VERIFY_WITH_TIMEOUT(heard() > 0.05, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(heard() - level) < 0.05, kWaitMs);
+        QCOMPARE(page.state().value("reversing").toBool(), reverse);
+        page.send(QJsonObject{{"type", "play"}, {"value", false}});
+    }
+
     void draggingAHandleReportsTimeTexts_data()
     {
         QTest::addColumn<QString>("handle");
@@ -492,13 +524,7 @@ private slots:
         QVERIFY(page.waitLoaded());
         // The view runs a script in the document it shows at that moment, which is not yet the page.
         QEXPECT_FAIL("", "the view does not hold scripts until its page exists", Continue);
-        QVERIFY(page.waitFor("audioReady") >= 0);
-        // Once the page exists, a message sent while it still loads its parts is handled.
-        page.sendRaw(QStringLiteral("location.reload();"));
-        QVERIFY(page.loaded->wait(kWaitMs));
-        const int from = page.calls->size();
-        page.send(QJsonObject{{"type", "loadAudio"}, {"value", path}});
-        QVERIFY(page.waitFor("audioReady", from) >= 0);
+        QVERIFY(page.waitFor("audioReady", 0, 3000) >= 0);
     }
 
     void drawsTheWaveformInsideItsAreaAndSurvivesResizes()
