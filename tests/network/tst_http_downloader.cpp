@@ -275,6 +275,41 @@ private slots:
         QCOMPARE(transferRanges("/flaky"), QList<QByteArray>({"", "", "bytes=2000-"}));
     }
 
+    void retryWithoutProbeStartsFromScratch()
+    {
+        // The first, ranged transfer stalls; the retry's probe is cut off before any data, so the
+        // retry knows nothing about the file and must not send the first attempt's range again.
+        QTemporaryDir dir;
+        const QString target = dir.filePath("file.bin");
+        QVERIFY(write_file(target, m_content.left(1000)));
+        const QByteArray content = m_content;
+        auto probes = std::make_shared<QAtomicInt>(0);
+        auto transfers = std::make_shared<QAtomicInt>(0);
+        m_server.setHandler("GET", "/flaky", [content, probes, transfers](const TestHttpServer::Request &r) {
+            TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
+            if (!r.hasHeader("X-Transfer")) {
+                if (probes->fetchAndAddRelaxed(1) > 0)
+                    reply.drop = TestHttpServer::DropBeforeReply;
+            } else if (transfers->fetchAndAddRelaxed(1) == 0) {
+                reply.drop = TestHttpServer::StallMidBody;
+                reply.dropAfterBytes = 1000;
+            }
+            return reply;
+        });
+        Outcome out;
+        download("/flaky", target, &out).rawHeader("X-Transfer", "1").retry(1).timeoutMs(1000).exec();
+        QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
+        QCOMPARE(out.failures, QStringList());
+        QCOMPARE(out.successes, QStringList({target}));
+        QCOMPARE(read_file(target), m_content);
+        QList<QByteArray> ranges;
+        for (const auto &r : m_server.requestsFor("/flaky")) {
+            if (r.hasHeader("X-Transfer"))
+                ranges << r.header("Range");
+        }
+        QCOMPARE(ranges, QList<QByteArray>({"bytes=1000-", ""}));
+    }
+
     void unwritableTargets_data()
     {
         QTest::addColumn<QString>("target");
