@@ -69,9 +69,15 @@ User::~User()
     webLoginTimer.stop();
 }
 
+void User::setTimings(int reportDelayMs, int timeoutMs)
+{
+    startupReportDelayMs = reportDelayMs;
+    userInfoTimeoutMs = timeoutMs;
+}
+
 void User::scheduleStartupReport()
 {
-    QTimer::singleShot(kStartupReportDelayMs, this, [this] {
+    QTimer::singleShot(startupReportDelayMs, this, [this] {
         if (!isLoggedOut)
             emit sUserInfoUpdate(userType, true);
     });
@@ -194,7 +200,7 @@ void User::onUseUserToken(QString t)
     qDebug() << "url:" << url_for_log(request.url());
     userInfoReply = userInfoManager->get(request);
     // The abort on time-out ends the reply as a failure, which counts as one retry.
-    new QReplyTimeout(userInfoReply, kUserInfoTimeoutMs);
+    new QReplyTimeout(userInfoReply, userInfoTimeoutMs);
 }
 
 void User::onNetworkFinished(QNetworkReply *reply)

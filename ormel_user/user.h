@@ -52,6 +52,9 @@ public:
     static constexpr int kStartupReportDelayMs = 2000;
     static constexpr int kNoticeDelayMs = 500;
 
+    // Replaces the start-up report delay and the user-information time-out (shorter test runs).
+    Q_DECL_HIDDEN void setTimings(int startupReportDelayMs, int userInfoTimeoutMs);
+
 public slots:
     void onUseUserToken(QString token);
     void onPerformRemoteUrl(int callbackId, int httperror, QString response);
@@ -101,4 +104,6 @@ private:
     QPointer<QNetworkReply> userInfoReply;
     // Channel requests in flight by callback id; a new login replaces the running one.
     QHash<int, QPointer<QNetworkReply>> channelReplies;
+    int startupReportDelayMs = kStartupReportDelayMs;
+    int userInfoTimeoutMs = kUserInfoTimeoutMs;
 };

@@ -9,6 +9,7 @@
 #include "user.h"
 #include "utils.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QProcess>
@@ -24,9 +25,17 @@
 
 namespace {
 
+// Shorter than the defaults, so that each case takes a fraction of a second; one start-up case
+// keeps the default report delay.
+constexpr int kReportDelayMs = 200;
+constexpr int kUserInfoTimeoutMs = 1000;
+
+QElapsedTimer g_clock;
+
 struct Reports
 {
     QList<QPair<int, bool>> updates;
+    QList<qint64> atMs; // when each update came, on g_clock
     int trueReports() const
     {
         int n = 0;
@@ -145,13 +154,14 @@ private slots:
 
 private:
     void configure() { Parse::Instance()->parseApiUrls(m_server.urlsJson()); }
-    std::unique_ptr<User> newUser(Reports *reports);
+    std::unique_ptr<User> newUser(Reports *reports, int reportDelayMs = kReportDelayMs);
 
     FakeAccountServer m_server;
 };
 
 void UserLoginTest::initTestCase()
 {
+    g_clock.start();
     QVERIFY(m_server.start());
     m_server.setExpectedEncryptionKey(ormel_user_settings::encryptionKey());
     m_server.addAccount(QStringLiteral("ann@example.com"), QStringLiteral("secret123"), QStringLiteral("Ann"),
@@ -167,11 +177,14 @@ void UserLoginTest::init()
     m_server.reset();
 }
 
-std::unique_ptr<User> UserLoginTest::newUser(Reports *reports)
+std::unique_ptr<User> UserLoginTest::newUser(Reports *reports, int reportDelayMs)
 {
     auto user = std::make_unique<User>();
-    QObject::connect(user.get(), &User::sUserInfoUpdate, user.get(),
-                     [reports](int type, bool flag) { reports->updates << qMakePair(type, flag); });
+    user->setTimings(reportDelayMs, kUserInfoTimeoutMs);
+    QObject::connect(user.get(), &User::sUserInfoUpdate, user.get(), [reports](int type, bool flag) {
+        reports->updates << qMakePair(type, flag);
+        reports->atMs << g_clock.elapsed();
+    });
     return user;
 }
 
@@ -187,22 +200,24 @@ void UserLoginTest::startupPaths_data()
     QTest::addColumn<int>("startupType");
     QTest::addColumn<bool>("loggedIn");
     QTest::addColumn<QString>("tokenAfter"); // "new" for the token the server issued
+    QTest::addColumn<int>("reportDelayMs");
 
-    QTest::newRow("nothing stored") << "" << "" << "" << "up" << 0 << 0 << 1 << 0 << false << "";
+    QTest::newRow("nothing stored") << "" << "" << "" << "up" << 0 << 0 << 1 << 0 << false << ""
+                                    << User::kStartupReportDelayMs;
     QTest::newRow("remembered, reachable") << "secret123" << "old-token" << "" << "up" << 1 << 1 << 1 << 1 << true
-                                           << "new";
+                                           << "new" << kReportDelayMs;
     QTest::newRow("remembered, no network") << "secret123" << "old-token" << "" << "down" << 0 << 0 << 1 << 1
-                                            << true << "old-token";
+                                            << true << "old-token" << kReportDelayMs;
     QTest::newRow("token without password") << "" << "old-token" << "" << "up" << 0 << 0 << 1 << 1 << true
-                                            << "old-token";
+                                            << "old-token" << kReportDelayMs;
     QTest::newRow("rejected credentials") << "wrong-pass" << "old-token" << "" << "up" << 1 << 0 << 1 << 1 << true
-                                          << "old-token";
+                                          << "old-token" << kReportDelayMs;
     QTest::newRow("success code without token") << "secret123" << "old-token" << "" << "no token" << 1 << 0 << 1
-                                                << 1 << true << "old-token";
+                                                << 1 << true << "old-token" << kReportDelayMs;
     QTest::newRow("repeated failures") << "secret123" << "old-token" << "" << "info drops" << 1 << 7 << 2 << 1
-                                       << true << "new";
+                                       << true << "new" << kReportDelayMs;
     QTest::newRow("pending notice") << "secret123" << "old-token" << "reset" << "up" << 0 << 0 << 1 << 1 << true
-                                    << "old-token";
+                                    << "old-token" << kReportDelayMs;
 }
 
 void UserLoginTest::startupPaths()
@@ -217,6 +232,7 @@ void UserLoginTest::startupPaths()
     QFETCH(int, startupType);
     QFETCH(bool, loggedIn);
     QFETCH(QString, tokenAfter);
+    QFETCH(int, reportDelayMs);
 
     Config *c = Config::Instance();
     if (!storedToken.isEmpty()) {
@@ -239,11 +255,12 @@ void UserLoginTest::startupPaths()
         m_server.script(FakeAccountServer::UserInfo, busy_pages(7));
 
     Reports reports;
-    auto user = newUser(&reports);
+    auto user = newUser(&reports, reportDelayMs);
     QSignalSpy changePwd(user.get(), &User::sUserChangePwd);
     QSignalSpy loginResult(user.get(), &User::sTokenLoginSuccess);
     user->loginImm();
     user->tryLogin();
+    const qint64 returnedAt = g_clock.elapsed();
 
     QTRY_COMPARE_WITH_TIMEOUT(reports.trueReports(), trueReports, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::UserInfo), infoCalls, 5000);
@@ -252,17 +269,21 @@ void UserLoginTest::startupPaths()
     QCOMPARE(m_server.count(FakeAccountServer::Login), loginCalls);
 
     int firstTrue = -1;
-    for (const auto &u : reports.updates) {
-        if (u.second) {
-            firstTrue = u.first;
+    qint64 firstTrueAt = 0;
+    for (int i = 0; i < reports.updates.size(); ++i) {
+        if (reports.updates.at(i).second) {
+            firstTrue = reports.updates.at(i).first;
+            firstTrueAt = reports.atMs.at(i);
             break;
         }
     }
     QCOMPARE(firstTrue, startupType);
+    // The report follows the return of tryLogin by the delay (timers may fire up to 5 % early).
+    QVERIFY2(firstTrueAt - returnedAt >= reportDelayMs * 9 / 10, qPrintable(QString::number(firstTrueAt - returnedAt)));
     QCOMPARE(user->isLogin(), loggedIn);
     const QString expectedToken = tokenAfter == "new" ? m_server.lastIssuedToken() : tokenAfter;
     QCOMPARE(c->getAccountToken(), expectedToken);
-    QCOMPARE(changePwd.count(), notice == "reset" ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(changePwd.count(), notice == "reset" ? 1 : 0, 5000);
     if (loginCalls == 1) {
         const QJsonObject body = body_of(m_server.received(FakeAccountServer::Login).first());
         QCOMPARE(body.value("email").toString(), QStringLiteral("ann@example.com"));
@@ -333,11 +354,11 @@ void UserLoginTest::timeoutCountsOnce()
         + busy_pages(6);
     m_server.script(FakeAccountServer::UserInfo, replies);
     user->setUserToken(QStringLiteral("slow-token"));
-    QVERIFY(result.wait(User::kUserInfoTimeoutMs + 10000));
+    QVERIFY(result.wait(kUserInfoTimeoutMs + 10000));
     QCOMPARE(result.last().at(0).toBool(), false);
     QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 7);
     const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::UserInfo);
-    QVERIFY(at.at(1) - at.at(0) >= User::kUserInfoTimeoutMs);
+    QVERIFY(at.at(1) - at.at(0) >= kUserInfoTimeoutMs);
 }
 
 void UserLoginTest::channelLogin_data()
@@ -447,15 +468,17 @@ void UserLoginTest::refusalWithErrorStatus()
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
-    QSignalSpy relogin(user.get(), &User::sLogin);
-    if (endpoint == FakeAccountServer::UserInfo)
+    const bool info = endpoint == FakeAccountServer::UserInfo;
+    if (info)
         user->setUserToken(QStringLiteral("t1"));
     else
         user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
+    // The signal a retry would send.
+    QSignalSpy again(user.get(), info ? SIGNAL(sUseUserToken(QString)) : SIGNAL(sLogin(QString, QString)));
     QVERIFY(result.wait(10000));
     QCOMPARE(result.last().at(0).toBool(), false);
     if (requests == 1) // a refusal: nothing follows within the retry delay
-        QVERIFY(!relogin.wait(User::kUserInfoRetryDelayMs * 2));
+        QVERIFY(!again.wait((info ? User::kUserInfoRetryDelayMs : User::kLoginRetryDelayMs) * 2));
     QCOMPARE(m_server.count(FakeAccountServer::Endpoint(endpoint)), requests);
 }
 
