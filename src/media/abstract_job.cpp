@@ -112,6 +112,14 @@ QString AbstractJob::elapsedText() const
     return QTime::fromMSecsSinceStartOfDay(int(ms)).toString("hh:mm:ss");
 }
 
+void AbstractJob::stepFakeProgress(double &progress)
+{
+    if (progress < 99.0) {
+        progress += 1.0;
+        emit progressUpdated(progress);
+    }
+}
+
 void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     const QString elapsed = elapsedText();

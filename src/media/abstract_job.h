@@ -85,6 +85,8 @@ protected:
     void endProcess();
     // The run time as "hh:mm:ss" (empty from 24 hours on).
     QString elapsedText() const;
+    // One tick of fake progress: one point more and emitted, until 99 is reached.
+    void stepFakeProgress(double &progress);
 
 private:
     void endFailedStart(int run, const QString &reason);

@@ -95,10 +95,7 @@ void FfmpegJob::parseLine(const QString &line)
 
 void FfmpegJob::onFakeProgressTick()
 {
-    if (m_lastProgress < 99.0) {
-        m_lastProgress += 1.0;
-        emit progressUpdated(m_lastProgress);
-    }
+    stepFakeProgress(m_lastProgress);
 }
 
 void FfmpegJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)

@@ -69,10 +69,7 @@ void ImageConvertJob::onReadyRead()
 
 void ImageConvertJob::onFakeProgressTick()
 {
-    if (m_fakeProgress < 99.0) {
-        m_fakeProgress += 1.0;
-        emit progressUpdated(m_fakeProgress);
-    }
+    stepFakeProgress(m_fakeProgress);
 }
 
 void ImageConvertJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
