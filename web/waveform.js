@@ -22,6 +22,7 @@
     left: 0,
     right: 0,
     playing: false,
+    mode: '',                 // '', 'forward', 'reverse', or 'waiting' for the reversed sound
     peaks: null,
     wav: null,
     reader: null,
@@ -177,12 +178,12 @@
         return;
       if (!st.ready) {
         failLoad(gen);
-      } else if (st.playing && !rev) {
+      } else if (st.playing && st.mode === 'forward') {
         stopPlayback();
       }
     });
     element.addEventListener('ended', function () {
-      if (gen === st.gen && st.playing && !rev)
+      if (gen === st.gen && st.playing && st.mode === 'forward')
         reachEnd();
     });
     element.src = st.url;
@@ -341,7 +342,7 @@
   // Up to full volume the element's own volume serves; louder needs a gain node behind it.
   function applyGain() {
     var g = gainAt(st.pos);
-    if (rev) {
+    if (st.mode === 'reverse' && rev) {
       rev.gain.gain.value = g;
       return;
     }
@@ -382,16 +383,19 @@
     st.pos = start;
     st.playing = true;
     lastReport = 0;
-    if (st.reverse)
+    if (st.reverse) {
+      st.mode = 'waiting';
       playReversed(st.gen);
-    else
+    } else {
       playForward();
+    }
     if (!tickTimer)
       tickTimer = setInterval(tick, TICK_MS);
     layout();
   }
 
   function playForward() {
+    st.mode = 'forward';
     if (!audio)
       return;
     if (audioCtx && audioCtx.state === 'suspended')
@@ -406,7 +410,7 @@
       var gen = st.gen;
       promise.catch(function (e) {
         log('playback refused: ' + e);
-        if (gen === st.gen && st.playing && !st.reverse)
+        if (gen === st.gen && st.playing && st.mode === 'forward')
           stopPlayback();
       });
     }
@@ -422,6 +426,7 @@
 
   function stopPlayback() {
     st.playing = false;
+    st.mode = '';
     if (tickTimer) {
       clearInterval(tickTimer);
       tickTimer = 0;
@@ -433,11 +438,11 @@
   }
 
   function currentPos() {
-    if (rev && audioCtx) {
+    if (st.mode === 'reverse' && rev && audioCtx) {
       var played = (audioCtx.currentTime - rev.startCtx) * st.speed;
       return clamp(rev.startPos - played, st.left, st.right);
     }
-    if (audio && st.playing)
+    if (st.mode === 'forward' && audio)
       return audio.currentTime;
     return st.pos;
   }
@@ -446,7 +451,8 @@
     if (!st.playing)
       return;
     st.pos = currentPos();
-    var ended = st.reverse ? (rev && st.pos <= Math.max(st.left, rev.floor) + 0.005) : st.pos >= st.right;
+    var ended = (st.mode === 'reverse' && st.pos <= Math.max(st.left, rev.floor) + 0.005)
+      || (st.mode === 'forward' && st.pos >= st.right);
     if (ended) {
       reachEnd();
       return;
@@ -490,11 +496,13 @@
 
   function playReversed(gen) {
     reversedBuffer(gen, function (buffer, floor) {
-      if (gen !== st.gen || !st.playing || !st.reverse || rev)
+      if (gen !== st.gen || !st.playing || st.mode !== 'waiting')
         return;
       var ctx = context();
       if (!ctx || !buffer) {
         // Nothing to reverse: play forwards instead.
+        if (st.pos >= st.right)
+          st.pos = st.left;
         playForward();
         return;
       }
@@ -508,6 +516,7 @@
       source.connect(gain);
       gain.connect(meter);
       rev = { source: source, gain: gain, startCtx: ctx.currentTime, startPos: start, floor: floor };
+      st.mode = 'reverse';
       gain.gain.value = gainAt(start);
       source.start(0, clamp(st.right - start, 0, buffer.duration));
     });
