@@ -122,6 +122,8 @@ void EnhancerMode::toWav()
         connect(&process, &QProcess::readyReadStandardError, [&process] {
             qDebug().noquote() << "Error Output: " + QString::fromUtf8(process.readAllStandardError());
         });
+        // A WAV left half-written by a failed conversion would later pass for a result.
+        const bool wavExisted = QFileInfo::exists(m_wavPath);
         process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
         // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
         process.closeWriteChannel();
@@ -135,8 +137,9 @@ void EnhancerMode::toWav()
             qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
             process.kill();
             process.waitForFinished(5000);
-            QFile::remove(m_wavPath);
         }
+        if (!outcome && !wavExisted)
+            QFile::remove(m_wavPath);
     }
     emit sRunState(outcome);
 }

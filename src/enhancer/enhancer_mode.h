@@ -34,7 +34,8 @@ public:
     // on the GUI thread, then a scheduling pass is requested.
     void toPcm(int sampleRate);
     // Worker thread: converts the denoised PCM to the WAV file; emits sRunState once, 1 when
-    // ffmpeg ended normally with code 0 within the time limit and the WAV exists, else 0.
+    // ffmpeg ended normally with code 0 within the time limit and the WAV exists, else 0 (and a
+    // WAV the failed conversion began is removed).
     void toWav();
 
     QString getSourceFile() const { return m_sourceFile; }

@@ -5,6 +5,7 @@
 #include "media/ffprobe.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace {
 constexpr int ProbeTimeLimitMs = 3000;
@@ -43,8 +44,14 @@ bool LoudnorMmode::start()
         m_job = new FfmpegJob;
         connect(m_job, &FfmpegJob::jobStateChanged, this,
                 [this](int, AbstractJob::JobState state) {
-                    if (state == AbstractJob::Finished || state == AbstractJob::Failed)
-                        emit finish(m_runInFile, state == AbstractJob::Finished);
+                    if (state != AbstractJob::Finished && state != AbstractJob::Failed)
+                        return;
+                    // What a failed run leaves at the output would later be taken for a result.
+                    if (state == AbstractJob::Failed && QFile::exists(m_runOutFile)) {
+                        qWarning().noquote() << "[loudnorm] removing the unfinished" << m_runOutFile;
+                        QFile::remove(m_runOutFile);
+                    }
+                    emit finish(m_runInFile, state == AbstractJob::Finished);
                 },
                 Qt::DirectConnection);
     } else if (m_job->getJobState() == AbstractJob::Running) {
@@ -61,6 +68,7 @@ bool LoudnorMmode::start()
         qWarning().noquote() << "[loudnorm] cannot read the sample rate of" << m_inFile;
 
     m_runInFile = m_inFile;
+    m_runOutFile = m_outFile;
     m_job->setArguments(arguments(m_inFile, m_outFile, sampleRate));
     m_job->start();
     return true;

@@ -19,7 +19,8 @@ public:
 
     void setParams(const QString &inFile, QString &outFile);
     // Starts one run with the stored paths and returns at once. The output keeps the input's
-    // sample rate. Refused (false, no second finish) while a run is still going.
+    // sample rate; a failed run leaves no output file. Refused (false, no second finish) while a
+    // run is still going.
     bool start();
 
     // The arguments of a run from `inFile` (of `sampleRate` Hz; 0 when unknown) to `outFile`.
@@ -36,5 +37,6 @@ private:
     QString m_inFile;
     QString m_outFile;
     QString m_runInFile;
+    QString m_runOutFile;
     FfmpegJob *m_job = nullptr;
 };

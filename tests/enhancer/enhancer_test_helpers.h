@@ -106,8 +106,9 @@ private:
 
 // An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
-// (the call with the stereo pan filter) exit with it instead, without writing anything; the file
-// "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
+// (the call with the stereo pan filter) exit with it instead, without writing anything, or after
+// writing the start of a WAV header to its output when the file "wav_partial" exists too; the
+// file "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
 class FfmpegRecorder
 {
 public:
@@ -119,6 +120,7 @@ public:
                             "d='" + d + "'\n"
                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
                             "case \"$*\" in *pan=stereo*)\n"
+                            "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
                             "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
                             "*-vn*)\n"
                             "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
@@ -126,11 +128,17 @@ public:
                             "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     QString path() const { return m_path; }
-    void setWavExit(int code) { touch_file(m_dir + "/wav_exit", QByteArray::number(code)); }
+    void setWavExit(int code, bool writePartial = false)
+    {
+        touch_file(m_dir + "/wav_exit", QByteArray::number(code));
+        if (writePartial)
+            touch_file(m_dir + "/wav_partial");
+    }
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
     void clear()
     {
         QFile::remove(m_dir + "/wav_exit");
+        QFile::remove(m_dir + "/wav_partial");
         QFile::remove(m_dir + "/pcm_hang");
         QDir calls(m_dir + "/calls");
         for (const QString &name : calls.entryList(QDir::Files))

@@ -273,6 +273,7 @@ void TestDenoiseRun::failedRunsReportZeroOnce_data()
     QTest::newRow("decoder cannot start") << "broken" << false << false;
     QTest::newRow("WAV conversion fails") << "wav exit 1" << true << true;
     QTest::newRow("WAV conversion writes nothing") << "wav exit 0" << false << true;
+    QTest::newRow("WAV conversion fails half-way") << "wav partial" << false << true;
     QTest::newRow("WAV name taken") << "wav exists" << true << true;
 }
 
@@ -295,6 +296,8 @@ void TestDenoiseRun::failedRunsReportZeroOnce()
         m_recorder->setWavExit(1);
     else if (what == "wav exit 0")
         m_recorder->setWavExit(0);
+    else if (what == "wav partial")
+        m_recorder->setWavExit(1, true);
     else if (what == "wav exists")
         QVERIFY(touch_file(StoragePath::defaultTempPath() + "WAV_name_takenfailed.out.wav"));
     QVERIFY(!input.isEmpty());
@@ -306,6 +309,8 @@ void TestDenoiseRun::failedRunsReportZeroOnce()
     QCOMPARE(watch.outcomes, QList<int>{0});
     QCOMPARE(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").size(), wavAttempted ? 1 : 0);
     QVERIFY(!QFile::exists(watch.pcm));
+    // No half-made WAV passes for a result; a file the run did not write is not its to remove.
+    QCOMPARE(QFile::exists(watch.wav), what == "wav exists");
 }
 
 void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway_data()

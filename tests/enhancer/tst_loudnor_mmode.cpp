@@ -145,6 +145,8 @@ void TestLoudnorMmode::failedRunsFinishOnce()
         set_external_program_dir(m_brokenDir);
     }
     QString out = m_dir.filePath("failed_loudnor.wav");
+    // What an interrupted ffmpeg leaves behind: the start of the output.
+    QVERIFY(touch_file(out, "RIFF"));
 
     LoudnorMmode step;
     QSignalSpy finished(&step, &LoudnorMmode::finish);
@@ -154,6 +156,8 @@ void TestLoudnorMmode::failedRunsFinishOnce()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toString(), in);
     QCOMPARE(finished.at(0).at(1).toBool(), false);
+    // Nothing at the output passes for a levelled result.
+    QVERIFY(!QFile::exists(out));
 }
 
 void TestLoudnorMmode::startWhileRunningIsRefused()
