@@ -112,13 +112,10 @@
     return NaN;
   }
 
+  // Every character but the separators is escaped, so blanks, "#", "?", "%", quotes and
+  // backslashes stay part of the name.
   function fileUrl(path) {
-    var p = String(path).replace(/\\/g, '/');
-    if (/^file:/i.test(p))
-      return p;
-    if (/^[A-Za-z]:\//.test(p))
-      p = '/' + p;
-    return 'file://' + p.split('/').map(encodeURIComponent).join('/');
+    return 'file://' + String(path).split('/').map(encodeURIComponent).join('/');
   }
 
   // ---- loading ------------------------------------------------------------------------------
@@ -171,6 +168,8 @@
       layout();
       send({ type: 'audioReady', duration: d });
       send({ type: 'curTime', pos: 0 });
+      // The handles start at both ends; a trimmer takes the whole file as its range.
+      reportHandles();
       startPeaks(gen);
     });
     element.addEventListener('error', function () {

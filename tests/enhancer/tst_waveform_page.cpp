@@ -208,7 +208,7 @@ private slots:
 
         QTest::newRow("16-bit wav") << "tone.wav" << QStringList() << 0.05;
         QTest::newRow("blanks, hash, quotes, percent")
-            << "it's a \"take\" #2 ?50% done.wav" << QStringList() << 0.05;
+            << "it's a \"take\" #2 ?50% back\\slash \u00e9t\u00e9.wav" << QStringList() << 0.05;
         QTest::newRow("float wav") << "float.wav" << QStringList{"-c:a", "pcm_f32le"} << 0.05;
         QTest::newRow("mp3") << "tone.mp3" << QStringList() << 0.15;
     }
@@ -232,6 +232,11 @@ private slots:
         const QJsonObject first = page.message(ready + 1);
         QCOMPARE(first.value("type").toString(), QString("curTime"));
         QCOMPARE(first.value("pos").toDouble(), 0.0);
+        // Then the handles at both ends, as a trimmer's range.
+        const int handles = page.waitFor("handleMove", ready + 2);
+        QCOMPARE(handles, ready + 2);
+        QCOMPARE(page.message(handles).value("leftTime").toString(), QString("00:00:00"));
+        QCOMPARE(page.message(handles).value("rightTime").toString(), QString("00:00:03"));
         QVERIFY(page.waitDrawn());
     }
 
@@ -364,6 +369,7 @@ private slots:
         QVERIFY(page.load(path) >= 0);
         QVERIFY(page.waitDrawn());
 
+        const int sent = page.calls->size();
         page.send(QJsonObject{{"type", "handleMove"}, {"leftTime", 1}, {"rightTime", 3}});
         page.send(QJsonObject{{"type", "fadeIn"}, {"value", 2}, {"isOpen", true}});
         page.send(QJsonObject{{"type", "fadeOut"}, {"value", 3}, {"isOpen", false}});
@@ -378,7 +384,7 @@ private slots:
         QCOMPARE(s.value("rate").toDouble(), 1.5);
         QCOMPARE(s.value("volume").toDouble(), 1.5);
         // The page never echoes the program's own handle positions.
-        QVERIFY(page.messagesOf("handleMove").isEmpty());
+        QVERIFY(page.messagesOf("handleMove", sent).isEmpty());
 
         // Forwards: playback starts at the left handle and stops at the right one.
         int from = page.calls->size();
@@ -463,6 +469,7 @@ private slots:
         Page page(QSize(546, 100));
         QVERIFY(page.waitLoaded());
         QVERIFY(page.load(path) >= 0);
+        QVERIFY(page.waitFor("handleMove") >= 0);
         const int from = page.calls->size();
         // Mouse events as the engine delivers them: press on the handle, move over the window, release.
         const QString drag = QStringLiteral(
