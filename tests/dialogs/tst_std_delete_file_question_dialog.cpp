@@ -24,6 +24,7 @@ private slots:
     void result();
     void returnAndEnterDoNothing();
     void alsoDeleteFile();
+    void checkBoxShowsItsState();
     void dragMovesWithAnyButton_data();
     void dragMovesWithAnyButton();
     void languageChange_data();
@@ -137,6 +138,32 @@ void TestStdDeleteFileQuestionDialog::alsoDeleteFile()
     QVERIFY(preset.isAlsoDeleteFile());
     preset.setAlsoDeleteFile(false);
     QVERIFY(!preset.isAlsoDeleteFile());
+}
+
+void TestStdDeleteFileQuestionDialog::checkBoxShowsItsState()
+{
+    for (const char *path : {":/image/checkbox_unchecked.png", ":/image/checkbox_checked.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(path)).isNull(), path);
+
+    StdDeleteFileQuestionDialog dialog(nullptr);
+    QCheckBox *box = child<QCheckBox>(&dialog, "checkBox_alsoDeleteFile");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The indicator sits at the box's left, vertically centred.
+    const auto indicator = [&] { return box->grab().toImage().copy(0, (box->height() - 16) / 2, 16, 16); };
+    const auto hasColour = [](const QImage &image, const QColor &colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const QImage unchecked = indicator();
+    QVERIFY(hasColour(unchecked, QColor(0xC5, 0xC5, 0xC5)));
+    dialog.setAlsoDeleteFile(true);
+    const QImage checked = indicator();
+    QVERIFY(hasColour(checked, QColor(0x74, 0x19, 0xE3)));
+    QVERIFY(!hasColour(unchecked, QColor(0x74, 0x19, 0xE3)));
 }
 
 void TestStdDeleteFileQuestionDialog::dragMovesWithAnyButton_data()

@@ -7,3 +7,5 @@ rsvg-convert -o $out/app_logo@2x.png logo.svg
 rsvg-convert -o $out/logo@2x.png logo.svg
 for n in close nav_close main_window_shadow; do rsvg-convert -o $out/$n.png $n.svg; done
 for n in dialog_close msg_success_icon msg_failed_icon home home.hover; do rsvg-convert -o "$out/$n@2x.png" $n.svg; done
+# The delete box's check box pictures, from the same drawings as the application sheet's.
+for n in checkbox_unchecked checkbox_checked; do rsvg-convert -w 16 -h 16 -o "$out/$n.png" "../${n}_16x16.svg"; done
