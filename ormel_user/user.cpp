@@ -235,8 +235,9 @@ void User::retry()
 {
     if (userInfoRetries < kMaxRetries) {
         ++userInfoRetries;
+        // Nothing is sent while a newer request runs, nor once one has been accepted.
         QTimer::singleShot(kUserInfoRetryDelayMs, this, [this] {
-            if (!userInfoReply)
+            if (!userInfoReply && !pendingToken.isEmpty())
                 emit sUseUserToken(pendingToken);
         });
         return;

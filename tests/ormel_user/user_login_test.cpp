@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -142,6 +144,7 @@ private slots:
     void refusalWithErrorStatus_data();
     void refusalWithErrorStatus();
     void lateReplyKeepsTheToken();
+    void staleRetrySendsNothing();
     void noSecretsInTheLog();
     void channelIdsAndStatuses();
     void replyForms_data();
@@ -162,6 +165,7 @@ private:
 void UserLoginTest::initTestCase()
 {
     g_clock.start();
+    qRegisterMetaType<QNetworkReply *>();
     QVERIFY(m_server.start());
     m_server.setExpectedEncryptionKey(ormel_user_settings::encryptionKey());
     m_server.addAccount(QStringLiteral("ann@example.com"), QStringLiteral("secret123"), QStringLiteral("Ann"),
@@ -505,6 +509,28 @@ void UserLoginTest::lateReplyKeepsTheToken()
     QCOMPARE(user->getUserToken(), QStringLiteral("second"));
     QCOMPARE(Config::Instance()->getAccountToken(), QStringLiteral("second"));
     QCOMPARE(user->getUserMemberName(), QStringLiteral("Ann Lee"));
+}
+
+// A retry falling due after a newer request has been accepted sends nothing (it would go out
+// without a token).
+void UserLoginTest::staleRetrySendsNothing()
+{
+    Reports reports;
+    auto user = newUser(&reports);
+    m_server.acceptToken(QStringLiteral("fresh"), QStringLiteral("ann@example.com"));
+    m_server.script(FakeAccountServer::UserInfo, busy_pages(1));
+    auto *manager = user->findChild<QNetworkAccessManager *>();
+    QVERIFY(manager);
+    QSignalSpy finished(manager, &QNetworkAccessManager::finished);
+    QSignalSpy info(user.get(), &User::sUserInfo);
+    user->setUserToken(QStringLiteral("stale"));
+    QVERIFY(finished.wait(5000)); // failed: a retry is due after its delay
+    user->setUserToken(QStringLiteral("fresh"));
+    QVERIFY(info.wait(5000));
+    QVERIFY(!finished.wait(User::kUserInfoRetryDelayMs * 2));
+    QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 2);
+    QCOMPARE(user->getUserToken(), QStringLiteral("fresh"));
+    QVERIFY(user->isLogin());
 }
 
 void UserLoginTest::noSecretsInTheLog()
