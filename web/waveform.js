@@ -138,7 +138,6 @@
     st.reader = null;
     revCache = null;
     dom.wave.classList.remove('ready');
-    setStatus('');
     layout();
     scheduleDraw();
 
@@ -152,8 +151,9 @@
     audio = element;
     element.preload = 'auto';
     element.playbackRate = st.speed;
+    // Events of an element already let go of are not this file's.
     element.addEventListener('canplay', function () {
-      if (gen !== st.gen || st.ready)
+      if (gen !== st.gen || element !== audio || st.ready)
         return;
       var d = element.duration;
       if (!isNumber(d) || d < 0) {
@@ -173,7 +173,7 @@
       startPeaks(gen);
     });
     element.addEventListener('error', function () {
-      if (gen !== st.gen)
+      if (gen !== st.gen || element !== audio)
         return;
       if (!st.ready) {
         failLoad(gen);
@@ -182,7 +182,7 @@
       }
     });
     element.addEventListener('ended', function () {
-      if (gen === st.gen && st.playing && st.mode === 'forward')
+      if (gen === st.gen && element === audio && st.playing && st.mode === 'forward')
         reachEnd();
     });
     element.src = st.url;
@@ -194,7 +194,6 @@
       return;
     st.ready = false;
     dropElement();
-    setStatus('');
     send({ type: 'audioError', value: st.path });
   }
 
@@ -302,11 +301,6 @@
     dom.handleRight.style.left = clamp(r, 6, Math.max(6, w - 6)) + 'px';
     dom.handleLeft.title = timeText(st.left);
     dom.handleRight.title = timeText(st.right);
-  }
-
-  function setStatus(text) {
-    if (dom)
-      dom.status.textContent = text;
   }
 
   // ---- playback -----------------------------------------------------------------------------
@@ -712,8 +706,7 @@
       progress: document.getElementById('progress'),
       playhead: document.getElementById('playhead'),
       handleLeft: document.getElementById('handleLeft'),
-      handleRight: document.getElementById('handleRight'),
-      status: document.getElementById('status')
+      handleRight: document.getElementById('handleRight')
     };
     dom.wave.addEventListener('mousedown', onMouseDown);
     window.addEventListener('mousemove', onMouseMove);

@@ -269,9 +269,10 @@ private slots:
         QCOMPARE(page.message(error).value("value").toString(), path);
         QVERIFY(page.messagesOf("audioReady").isEmpty());
 
-        // The page still takes the next file.
+        // The page still takes the next file, and the failed one was reported once.
         const QString good = m_media->tone("after-error.wav", 440, 1.0);
         QVERIFY(page.load(good) >= 0);
+        QCOMPARE(page.messagesOf("audioError").size(), 1);
     }
 
     void playReportsRisingPositionsAndPauseStopsThem()
