@@ -35,7 +35,7 @@ QString AVCutInfo::durationText() const
 
 QString AVCutInfo::audioDurationText() const
 {
-    return seconds_to_hhmmss(qint64(audioCropOptions.end - audioCropOptions.start));
+    return seconds_to_hhmmss(qint64(audioCropOptions.trimEnd - audioCropOptions.trimStart));
 }
 
 QString AVCutInfo::resolution() const

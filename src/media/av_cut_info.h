@@ -12,18 +12,18 @@ struct AVCutInfo
     {
         bool saved = false;
         bool trim = false;
-        double start = 0;
-        double end = 0;
+        double trimStart = 0;  // seconds
+        double trimEnd = 0;
         bool fadeIn = false;
-        double fadeInLength = 0;
+        double fadeInSeconds = 0;
         bool fadeOut = false;
-        double fadeOutLength = 0;
-        bool speedOn = false;
+        double fadeOutSeconds = 0;
+        bool speedChanged = false;
         double speed = 1.0;
-        bool volumeOn = false;
+        bool volumeChanged = false;
         double volume = 1.0;
         bool reverse = false;
-        bool autoLevelling = false;
+        bool autoLevel = false;
     };
 
     int x = -1;            // crop rectangle in preview pixels; -1 when none was drawn
@@ -55,8 +55,8 @@ struct CompressOptions
 {
     int quality = 20;
     double ratio = 0.7;
-    int videoBitRate = 0;  // probed source bit rates, bits per second
-    int audioBitRate = 0;
+    int videoBitrate = 0;  // probed source bit rates, bits per second
+    int audioBitrate = 0;
 };
 
 Q_DECLARE_METATYPE(AVCutInfo)

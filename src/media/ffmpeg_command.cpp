@@ -142,21 +142,21 @@ static QStringList audio_trim_cmd(const AVCutInfo &cutInfo, bool audioOutput)
     const AVCutInfo::AudioCropOptions &a = cutInfo.audioCropOptions;
     QStringList filters;
     if (a.trim && audioOutput) {
-        filters << QString("atrim=start=%1:end=%2").arg(short_number(a.start), short_number(a.end))
+        filters << QString("atrim=start=%1:end=%2").arg(short_number(a.trimStart), short_number(a.trimEnd))
                 << "asetpts=PTS-STARTPTS";
     }
     // Without any range the whole source is kept: a fade-out belongs at its end when its length
     // is known.
     const bool whole = cutInfo.startTime.isEmpty() && cutInfo.endTime.isEmpty();
-    const double span = a.trim ? a.end - a.start : whole ? qMax(0.0, cutInfo.sourceDuration) : 0.0;
+    const double span = a.trim ? a.trimEnd - a.trimStart : whole ? qMax(0.0, cutInfo.sourceDuration) : 0.0;
     if (a.fadeIn)
-        filters << QString("afade=t=in:ss=0:d=%1").arg(short_number(a.fadeInLength));
+        filters << QString("afade=t=in:ss=0:d=%1").arg(short_number(a.fadeInSeconds));
     if (a.fadeOut) {
-        const double st = qMax(0.0, span - a.fadeOutLength);
+        const double st = qMax(0.0, span - a.fadeOutSeconds);
         filters << QString("afade=t=out:st=%1:d=%2")
-                       .arg(short_number(st), short_number(a.fadeOutLength));
+                       .arg(short_number(st), short_number(a.fadeOutSeconds));
     }
-    if (a.speedOn) {
+    if (a.speedChanged) {
         double s = a.speed > 0 ? a.speed : 1.0;
         QStringList tempo;
         while (s > 2.0) {
@@ -170,11 +170,11 @@ static QStringList audio_trim_cmd(const AVCutInfo &cutInfo, bool audioOutput)
         tempo << QString("atempo=%1").arg(short_number(s));
         filters << tempo.join(",");
     }
-    if (a.volumeOn)
+    if (a.volumeChanged)
         filters << QString("volume=%1").arg(short_number(a.volume));
     if (a.reverse)
         filters << "areverse";
-    if (a.autoLevelling)
+    if (a.autoLevel)
         filters << "dynaudnorm=f=220:g=18";
     if (filters.isEmpty())
         return {};
@@ -261,13 +261,13 @@ static QStringList compression_options(const AVOutputFormat &format, const QStri
                                        const CompressOptions &compress)
 {
     if (format.mediaType != 0) {
-        qint64 v = truncated(double(compress.videoBitRate) * compress.ratio);
+        qint64 v = truncated(double(compress.videoBitrate) * compress.ratio);
         if (format.videoFormat.width <= 1920 && format.videoFormat.height <= 1080 && v > 8000000)
             v = 8000000;
         const QString rate = short_number(v / 1000.0) + "k";
         return {"-b:v", rate, "-maxrate:v", rate, "-bufsize:v", rate};
     }
-    qint64 a = truncated(double(compress.audioBitRate) * compress.ratio);
+    qint64 a = truncated(double(compress.audioBitrate) * compress.ratio);
     if (suffix == "wma")
         a = qMax<qint64>(a, 24000);
     else if (suffix == "ogg" || suffix == "ac3")
@@ -295,7 +295,7 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
     // The audio range of a video output is cut on input, so the audio filters, and the fade-out
     // measured from the range length, work on the kept range.
     if (video && audio.trim)
-        args << "-ss" << short_number(audio.start) << "-to" << short_number(audio.end);
+        args << "-ss" << short_number(audio.trimStart) << "-to" << short_number(audio.trimEnd);
     args << "-i" << input;
     if (!cutInfo.startTime.isEmpty())
         args << "-ss" << cutInfo.startTime;

@@ -80,13 +80,13 @@ AVCutInfo edited()
     AVCutInfo c = cut();
     AVCutInfo::AudioCropOptions &a = c.audioCropOptions;
     a.trim = true;
-    a.start = 5;
-    a.end = 65;
+    a.trimStart = 5;
+    a.trimEnd = 65;
     a.fadeOut = true;
-    a.fadeOutLength = 3;
-    a.speedOn = true;
+    a.fadeOutSeconds = 3;
+    a.speedChanged = true;
     a.speed = 3.0;
-    a.volumeOn = true;
+    a.volumeChanged = true;
     a.volume = 1.5;
     return c;
 }
@@ -95,7 +95,7 @@ AVCutInfo fade_out(double length, double sourceDuration)
 {
     AVCutInfo c = cut();
     c.audioCropOptions.fadeOut = true;
-    c.audioCropOptions.fadeOutLength = length;
+    c.audioCropOptions.fadeOutSeconds = length;
     c.sourceDuration = sourceDuration;
     return c;
 }
@@ -105,18 +105,18 @@ AVCutInfo other_edits(double speed)
     AVCutInfo c = cut();
     AVCutInfo::AudioCropOptions &a = c.audioCropOptions;
     a.fadeIn = true;
-    a.fadeInLength = 1.5;
-    a.speedOn = true;
+    a.fadeInSeconds = 1.5;
+    a.speedChanged = true;
     a.speed = speed;
     a.reverse = true;
-    a.autoLevelling = true;
+    a.autoLevel = true;
     return c;
 }
 
 AVCutInfo volume(double gain)
 {
     AVCutInfo c = cut();
-    c.audioCropOptions.volumeOn = true;
+    c.audioCropOptions.volumeChanged = true;
     c.audioCropOptions.volume = gain;
     return c;
 }
@@ -124,8 +124,8 @@ AVCutInfo volume(double gain)
 CompressOptions compression(int videoBitRate, int audioBitRate, double ratio)
 {
     CompressOptions o;
-    o.videoBitRate = videoBitRate;
-    o.audioBitRate = audioBitRate;
+    o.videoBitrate = videoBitRate;
+    o.audioBitrate = audioBitRate;
     o.ratio = ratio;
     return o;
 }

@@ -240,17 +240,17 @@ private slots:
         queue("audio edits on video", "mp4", [&](const QString &out) {
             AVCutInfo c = source(0, 0);
             c.audioCropOptions.trim = true;
-            c.audioCropOptions.start = 1.0;
-            c.audioCropOptions.end = 3.0;
+            c.audioCropOptions.trimStart = 1.0;
+            c.audioCropOptions.trimEnd = 3.0;
             c.audioCropOptions.fadeOut = true;
-            c.audioCropOptions.fadeOutLength = 0.5;
+            c.audioCropOptions.fadeOutSeconds = 0.5;
             return FFmpegCommand::convertVideo(m_media["tone3"], out, format(1, "mp4"), c, nullptr);
         });
         queue("fade out of the whole source", "wav", [&](const QString &out) {
             AVCutInfo c = source(0, 0);
             c.sourceDuration = 2.0;
             c.audioCropOptions.fadeOut = true;
-            c.audioCropOptions.fadeOutLength = 0.5;
+            c.audioCropOptions.fadeOutSeconds = 0.5;
             return FFmpegCommand::convertVideo(m_media["tone"], out, format(0, "wav"), c, nullptr);
         });
         queue("scaled merge asked to copy", "mp4", [&](const QString &out) {

@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(info.audioCropOptions.volume, 1.0);
         QVERIFY(!info.audioCropOptions.trim);
 
-        info.audioCropOptions.start = 5.0;
-        info.audioCropOptions.end = 65.9;
+        info.audioCropOptions.trimStart = 5.0;
+        info.audioCropOptions.trimEnd = 65.9;
         QCOMPARE(info.audioDurationText(), QString("00:01:00"));
 
         info.srcWidth = 1920;
@@ -79,8 +79,8 @@ private slots:
         CompressOptions options;
         QCOMPARE(options.quality, 20);
         QCOMPARE(options.ratio, 0.7);
-        QCOMPARE(options.videoBitRate, 0);
-        QCOMPARE(options.audioBitRate, 0);
+        QCOMPARE(options.videoBitrate, 0);
+        QCOMPARE(options.audioBitrate, 0);
     }
 
     void cutInfoTravelsThroughQVariant()
