@@ -105,7 +105,7 @@ void FFProbe::m_proc_started()
 void FFProbe::m_proc_finished(int exitCode)
 {
     const QString text = QString::fromUtf8(m_proc->readAllStandardOutput());
-    qDebug() << "ffprobe output:" << text;
+    qDebug().noquote() << "ffprobe output:" << text;
     d->clear();
     d->exitCode = exitCode;
     if (text.contains(QLatin1String("Invalid data found when processing input")))
