@@ -6,7 +6,7 @@
 
   var ACCENT = '#7419E3';
   var BASELINE = '#D9DDE3';
-  var REVERSE_MAX_SECONDS = 600;  // reversed preview holds at most this much decoded sound
+  var REVERSE_MAX_SECONDS = 300;  // reversed preview holds at most this much decoded sound
   var TICK_MS = 50;
   var REPORT_MS = 250;
 
@@ -529,40 +529,52 @@
       done(null, left);
       return;
     }
-    var finish = function (channels, rate) {
-      if (!channels || !channels.length || !channels[0].length) {
-        done(null, left);
-        return;
-      }
-      var buffer = ctx.createBuffer(channels.length, channels[0].length, rate);
-      for (var c = 0; c < channels.length; ++c) {
-        channels[c].reverse();
-        buffer.getChannelData(c).set(channels[c]);
-      }
+    var reader = new WaveformPeaks.Reader(st.url);
+    var keep = function (buffer) {
       revCache = { gen: gen, left: left, right: right, buffer: buffer };
       done(buffer, left);
     };
-    var reader = new WaveformPeaks.Reader(st.url);
     if (st.wav) {
+      // Straight from the PCM into the buffer, back to front, a few megabytes per read.
       var wav = st.wav;
       var first = Math.floor(left * wav.rate);
       var count = Math.max(0, Math.min(wav.frames, Math.ceil(right * wav.rate)) - first);
-      reader.read(wav.start + first * wav.block, count * wav.block, function (err, buf) {
-        if (gen !== st.gen || err) {
-          done(null, left);
+      if (count <= 0) {
+        done(null, left);
+        return;
+      }
+      var buffer = ctx.createBuffer(wav.channels, count, wav.rate);
+      var channels = [];
+      for (var c = 0; c < wav.channels; ++c)
+        channels.push(buffer.getChannelData(c));
+      var perRead = Math.max(1, Math.floor((1 << 21) / wav.block));
+      var step = function (filledFrames) {
+        if (filledFrames >= count) {
+          keep(buffer);
           return;
         }
-        var samples = WaveformPeaks.samplesOf(wav, buf);
-        var frames = Math.floor(samples.length / wav.channels);
-        var channels = [];
-        for (var c = 0; c < wav.channels; ++c) {
-          var ch = new Float32Array(frames);
-          for (var f = 0; f < frames; ++f)
-            ch[f] = samples[f * wav.channels + c];
-          channels.push(ch);
-        }
-        finish(channels, wav.rate);
-      });
+        var n = Math.min(perRead, count - filledFrames);
+        reader.read(wav.start + (first + filledFrames) * wav.block, n * wav.block, function (err, buf) {
+          if (gen !== st.gen || err) {
+            done(null, left);
+            return;
+          }
+          var samples = WaveformPeaks.samplesOf(wav, buf);
+          var got = Math.min(n, Math.floor(samples.length / wav.channels));
+          if (got <= 0) {
+            keep(buffer);
+            return;
+          }
+          for (var ch = 0; ch < wav.channels; ++ch) {
+            var out = channels[ch];
+            var at = count - 1 - filledFrames;
+            for (var f = 0, i = ch; f < got; ++f, i += wav.channels)
+              out[at - f] = samples[i];
+          }
+          step(filledFrames + got);
+        });
+      };
+      step(0);
       return;
     }
     if (st.duration > REVERSE_MAX_SECONDS) {
@@ -578,10 +590,17 @@
         var rate = decoded.sampleRate;
         var a = Math.floor(left * rate);
         var b = Math.min(decoded.length, Math.ceil(right * rate));
-        var channels = [];
-        for (var c = 0; c < decoded.numberOfChannels; ++c)
-          channels.push(decoded.getChannelData(c).slice(a, Math.max(a, b)));
-        finish(channels, rate);
+        if (b <= a) {
+          done(null, left);
+          return;
+        }
+        var reversed = ctx.createBuffer(decoded.numberOfChannels, b - a, rate);
+        for (var c = 0; c < decoded.numberOfChannels; ++c) {
+          var part = decoded.getChannelData(c).subarray(a, b);
+          part.reverse();
+          reversed.copyToChannel(part, c);
+        }
+        keep(reversed);
       }, function () { done(null, left); });
     });
   }

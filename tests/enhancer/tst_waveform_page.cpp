@@ -416,23 +416,26 @@ private slots:
 
     void volumeAndReversalReachWhatPlays_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("reverse");
         QTest::addColumn<int>("volume");
         QTest::addColumn<double>("level");
 
         // The tone's own level is 0.5.
-        QTest::newRow("double volume") << false << 100 << 1.0;
-        QTest::newRow("reversed, full volume") << true << 0 << 0.5;
-        QTest::newRow("reversed, half volume") << true << -50 << 0.25;
+        QTest::newRow("double volume") << "level.wav" << false << 100 << 1.0;
+        QTest::newRow("reversed, full volume") << "level.wav" << true << 0 << 0.5;
+        QTest::newRow("reversed, half volume") << "level.wav" << true << -50 << 0.25;
+        QTest::newRow("reversed mp3, half volume") << "level.mp3" << true << -50 << 0.25;
     }
 
     void volumeAndReversalReachWhatPlays()
     {
+        QFETCH(QString, name);
         QFETCH(bool, reverse);
         QFETCH(int, volume);
         QFETCH(double, level);
 
-        const QString path = m_media->tone("level.wav", 440, 6.0);
+        const QString path = m_media->tone(name, 440, 6.0);
         Page page(QSize(546, 100));
         QVERIFY(page.waitLoaded());
         QVERIFY(page.load(path) >= 0);
