@@ -16,6 +16,9 @@ MenuButton::MenuButton(QWidget *parent)
     ui->head->setAttribute(Qt::WA_TranslucentBackground);
     ui->title->setAttribute(Qt::WA_TranslucentBackground);
     ui->tail->setAttribute(Qt::WA_TranslucentBackground);
+    // The pointer over a label is over the button: it shows its hover look there too.
+    for (QLabel *label : {ui->head, ui->title, ui->number, ui->tail})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui->head->setScaledContents(true);
     ui->tail->setScaledContents(true);
     ui->tail->hide();

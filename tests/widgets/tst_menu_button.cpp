@@ -195,15 +195,22 @@ void TestMenuButton::titleFollowsLanguage()
 void TestMenuButton::applicationSheetLook_data()
 {
     QTest::addColumn<bool>("checked");
+    QTest::addColumn<QPoint>("pointer"); // on the first button; null: outside every button
     QTest::addColumn<QColor>("background");
 
-    QTest::newRow("plain") << false << QColor(Qt::white);
-    QTest::newRow("checked") << true << QColor(0xE4, 0xD6, 0xFA);
+    const QColor violet(0xE4, 0xD6, 0xFA);
+    QTest::newRow("plain") << false << QPoint() << QColor(Qt::white);
+    QTest::newRow("checked") << true << QPoint() << violet;
+    QTest::newRow("hovered between icon and title") << false << QPoint(34, 15) << violet;
+    QTest::newRow("hovered over the title") << false << QPoint(120, 15) << violet;
+    QTest::newRow("hovered over the head icon") << false << QPoint(20, 15) << violet;
+    QTest::newRow("checked and hovered") << true << QPoint(120, 15) << violet;
 }
 
 void TestMenuButton::applicationSheetLook()
 {
     QFETCH(bool, checked);
+    QFETCH(QPoint, pointer);
     QFETCH(QColor, background);
 
     QFile sheet(QStringLiteral(":/qss/default.qss"));
@@ -214,10 +221,11 @@ void TestMenuButton::applicationSheetLook()
     QWidget nav;
     nav.setObjectName(QStringLiteral("nav"));
     nav.setStyleSheet(QStringLiteral("QWidget#nav { background: white; }"));
-    nav.resize(220, 80);
+    nav.resize(220, 110);
     auto *first = new MenuButton(&nav);
+    first->move(0, 40);
     auto *second = new MenuButton(&nav);
-    second->move(0, 40);
+    second->move(0, 80);
     for (MenuButton *b : {first, second}) {
         b->setIcon(solid_pixmap(Qt::gray), solid_pixmap(Qt::magenta));
         b->setTitle(QStringLiteral("Audio Enhancer"));
@@ -226,6 +234,13 @@ void TestMenuButton::applicationSheetLook()
     nav.show();
     QVERIFY(QTest::qWaitForWindowExposed(&nav));
     first->setChecked(checked);
+    // The pointer comes down from above the list, as it does in the navigation panel.
+    QTest::mouseMove(window_of(first), QPoint(210, 10));
+    QTest::mouseMove(window_of(first), QPoint(120, 20));
+    if (!pointer.isNull()) {
+        QTest::mouseMove(window_of(first), first->mapTo(&nav, pointer));
+        QTRY_VERIFY_WITH_TIMEOUT(first->underMouse(), 2000);
+    }
 
     // What the window shows: a spot clear of the labels has the button's own background.
     const auto shown = [&](MenuButton *b) {
