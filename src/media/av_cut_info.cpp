@@ -41,19 +41,19 @@ QString AVCutInfo::audioDurationText() const
 QString AVCutInfo::resolution() const
 {
     return QStringLiteral("%1*%2")
-        .arg(width == 0 ? srcWidth : width)
-        .arg(height == 0 ? srcHeight : height);
+        .arg(cropWidth == 0 ? sourceWidth : cropWidth)
+        .arg(cropHeight == 0 ? sourceHeight : cropHeight);
 }
 
 AVCutInfo::operator QString() const
 {
     return QStringLiteral("x: %1, y: %2, width: %3, height: %4, source video width: %5, "
                           "source video height: %6, start time: %7, end time: %8")
-        .arg(x)
-        .arg(y)
-        .arg(width)
-        .arg(height)
-        .arg(srcWidth)
-        .arg(srcHeight)
+        .arg(cropX)
+        .arg(cropY)
+        .arg(cropWidth)
+        .arg(cropHeight)
+        .arg(sourceWidth)
+        .arg(sourceHeight)
         .arg(startTime, endTime);
 }

@@ -10,7 +10,7 @@ struct AVCutInfo
 {
     struct AudioCropOptions
     {
-        bool saved = false;
+        bool edited = false;
         bool trim = false;
         double trimStart = 0;  // seconds
         double trimEnd = 0;
@@ -26,14 +26,14 @@ struct AVCutInfo
         bool autoLevel = false;
     };
 
-    int x = -1;            // crop rectangle in preview pixels; -1 when none was drawn
-    int y = -1;
-    int width = 0;
-    int height = 0;
+    int cropX = -1;        // crop rectangle in preview pixels; -1 when none was drawn
+    int cropY = -1;
+    int cropWidth = 0;
+    int cropHeight = 0;
     int previewWidth = 0;  // preview area the rectangle was drawn on
     int previewHeight = 0;
-    int srcWidth = 0;      // source picture; 0 for an audio-only source
-    int srcHeight = 0;
+    int sourceWidth = 0;   // source picture; 0 for an audio-only source
+    int sourceHeight = 0;
     QSize gifSize = QSize(0, 0);  // 0 x 0 keeps the source size
     QString startTime;     // "hh:mm:ss[.zzz]"; empty from the beginning
     QString endTime;       // empty to the end

@@ -188,20 +188,20 @@ static bool is_need_scale(const AVOutputFormat &format)
 
 static bool is_need_crop(const AVCutInfo &cutInfo)
 {
-    return cutInfo.width > 0 && cutInfo.height > 0 && cutInfo.width != cutInfo.previewWidth
-           && cutInfo.height != cutInfo.previewHeight;
+    return cutInfo.cropWidth > 0 && cutInfo.cropHeight > 0 && cutInfo.cropWidth != cutInfo.previewWidth
+           && cutInfo.cropHeight != cutInfo.previewHeight;
 }
 
 static QString to_ffmpeg_crop_string(const AVCutInfo &cutInfo)
 {
     if (cutInfo.previewWidth == 0 || cutInfo.previewHeight == 0)
         return QString();
-    const double sx = double(cutInfo.srcWidth) / cutInfo.previewWidth;
-    const double sy = double(cutInfo.srcHeight) / cutInfo.previewHeight;
-    const qint64 x = qint64(cutInfo.x * sx);
-    const qint64 y = qint64(cutInfo.y * sy);
-    const qint64 w = qint64(cutInfo.width * sx);
-    const qint64 h = qint64(cutInfo.height * sy);
+    const double sx = double(cutInfo.sourceWidth) / cutInfo.previewWidth;
+    const double sy = double(cutInfo.sourceHeight) / cutInfo.previewHeight;
+    const qint64 x = qint64(cutInfo.cropX * sx);
+    const qint64 y = qint64(cutInfo.cropY * sy);
+    const qint64 w = qint64(cutInfo.cropWidth * sx);
+    const qint64 h = qint64(cutInfo.cropHeight * sy);
     return QString("crop=%1:%2:%3:%4").arg(w).arg(h).arg(x).arg(y);
 }
 
@@ -283,7 +283,7 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
 {
     const QString suffix = format.suffix.toLower();
     const bool video = format.mediaType == 1;
-    const bool stillPicture = video && cutInfo.srcWidth == 0;
+    const bool stillPicture = video && cutInfo.sourceWidth == 0;
     const bool hardware = Config::instance()->isHardwareAccelerationEnabled();
     const AVCutInfo::AudioCropOptions &audio = cutInfo.audioCropOptions;
 

@@ -58,10 +58,10 @@ AVCutInfo times(const QString &start, const QString &end)
 AVCutInfo crop(int x, int y, int w, int h, int previewW, int previewH)
 {
     AVCutInfo c = cut();
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
+    c.cropX = x;
+    c.cropY = y;
+    c.cropWidth = w;
+    c.cropHeight = h;
     c.previewWidth = previewW;
     c.previewHeight = previewH;
     return c;
@@ -69,8 +69,8 @@ AVCutInfo crop(int x, int y, int w, int h, int previewW, int previewH)
 
 AVCutInfo audio_only(AVCutInfo c = cut())
 {
-    c.srcWidth = 0;
-    c.srcHeight = 0;
+    c.sourceWidth = 0;
+    c.sourceHeight = 0;
     return c;
 }
 

@@ -19,7 +19,7 @@ inline AVOutputFormat make_format(int mediaType, const QString &suffix, int widt
 inline AVCutInfo make_source(int width, int height)
 {
     AVCutInfo c;
-    c.srcWidth = width;
-    c.srcHeight = height;
+    c.sourceWidth = width;
+    c.sourceHeight = height;
     return c;
 }

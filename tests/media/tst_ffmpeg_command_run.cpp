@@ -197,10 +197,10 @@ private slots:
         });
         queue("crop", "mp4", [&](const QString &out) {
             AVCutInfo c = source(1920, 1080);
-            c.x = 40;
-            c.y = 20;
-            c.width = 320;
-            c.height = 180;
+            c.cropX = 40;
+            c.cropY = 20;
+            c.cropWidth = 320;
+            c.cropHeight = 180;
             c.previewWidth = 640;
             c.previewHeight = 360;
             return FFmpegCommand::convertVideo(m_media["hd"], out, format(1, "mp4"), c, nullptr);

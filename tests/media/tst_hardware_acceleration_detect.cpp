@@ -127,8 +127,8 @@ private slots:
         const int id = job->getJobId();
         job->setObjectName(temp);
         AVCutInfo cut;
-        cut.srcWidth = 160;
-        cut.srcHeight = 120;
+        cut.sourceWidth = 160;
+        cut.sourceHeight = 120;
         job->setArguments(FFmpegCommand::convertVideo(input, temp, AVOutputFormat(), cut, nullptr));
         auto *action = new RecordingAction(nullptr, "filed");
         action->moveFile(temp, filed);
@@ -171,7 +171,7 @@ private slots:
         AVOutputFormat webm;
         webm.suffix = "webm";
         AVCutInfo cut;
-        cut.srcWidth = 160;
+        cut.sourceWidth = 160;
         QCOMPARE(FFmpegCommand::convertVideo("in", "out", webm, cut, nullptr),
                  (QStringList{"-hide_banner", "-y", "-hwaccel", "auto", "-i", "in", "-c:v",
                               "vp9_videotoolbox", "-crf", "26", "-b:v", "0", "-deadline",

@@ -48,9 +48,9 @@ private slots:
     void cutDefaultsAndTexts()
     {
         AVCutInfo info;
-        QCOMPARE(info.x, -1);
-        QCOMPARE(info.y, -1);
-        QCOMPARE(info.width, 0);
+        QCOMPARE(info.cropX, -1);
+        QCOMPARE(info.cropY, -1);
+        QCOMPARE(info.cropWidth, 0);
         QCOMPARE(info.gifSize, QSize(0, 0));
         QVERIFY(info.flag);
         QCOMPARE(info.audioCropOptions.speed, 1.0);
@@ -61,11 +61,11 @@ private slots:
         info.audioCropOptions.trimEnd = 65.9;
         QCOMPARE(info.audioDurationText(), QString("00:01:00"));
 
-        info.srcWidth = 1920;
-        info.srcHeight = 1080;
+        info.sourceWidth = 1920;
+        info.sourceHeight = 1080;
         QCOMPARE(info.resolution(), QString("1920*1080"));
-        info.width = 640;
-        info.height = 360;
+        info.cropWidth = 640;
+        info.cropHeight = 360;
         QCOMPARE(info.resolution(), QString("640*360"));
 
         info.startTime = "00:00:01.000";

@@ -35,8 +35,8 @@ void AVMediaListWidgetItem::setMediaInfo(const FFProbe::MediaInfo &info)
 {
     m_mediaInfo = info;
     m_cutInfo = AVCutInfo();
-    m_cutInfo.srcWidth = info.video.width;
-    m_cutInfo.srcHeight = info.video.height;
+    m_cutInfo.sourceWidth = info.video.width;
+    m_cutInfo.sourceHeight = info.video.height;
     m_cutInfo.sourceDuration = info.meta.duration;
 }
 

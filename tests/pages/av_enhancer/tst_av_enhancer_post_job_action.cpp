@@ -79,7 +79,7 @@ private slots:
         row.adjustOutputFormatFor4K();
         QCOMPARE(row.getOutputFormat().videoFormat.width, 1920);
         QCOMPARE(row.getOutputFormat().videoFormat.height, 1080);
-        QCOMPARE(row.getVideoCutInfo().srcWidth, 4096);
+        QCOMPARE(row.getVideoCutInfo().sourceWidth, 4096);
 
         QListWidget list;
         auto *shown = new AVEnhancerListWidgetItem(Database::Enhancer);

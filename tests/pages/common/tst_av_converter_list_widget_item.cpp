@@ -44,7 +44,7 @@ private slots:
         QVERIFY(row.getThumbnail().isNull());
         QCOMPARE(row.getOutputFormat(), AVOutputFormat());
         QCOMPARE(row.getOutputFormat().suffix, QString("MP4"));
-        QCOMPARE(row.getVideoCutInfo().x, -1);
+        QCOMPARE(row.getVideoCutInfo().cropX, -1);
         QCOMPARE(row.getMediaInfo().video.hasVideo, false);
         QCOMPARE(row.getResolutionText(), QObject::tr("None"));
         QCOMPARE(row.getOutputResolutionText(), QString("0*0"));
@@ -57,23 +57,23 @@ private slots:
         AVCutInfo cut;
         cut.startTime = "00:00:01.000";
         cut.endTime = "00:00:04.000";
-        cut.x = 10;
-        cut.y = 20;
-        cut.width = 100;
-        cut.height = 50;
+        cut.cropX = 10;
+        cut.cropY = 20;
+        cut.cropWidth = 100;
+        cut.cropHeight = 50;
         cut.gifSize = QSize(320, 240);
-        cut.audioCropOptions.saved = true;
+        cut.audioCropOptions.edited = true;
         row.setVideoCutInfo(cut);
 
         row.setMediaInfo(media(640, 360, 7.5, true));
         const AVCutInfo fresh = row.getVideoCutInfo();
-        QCOMPARE(fresh.srcWidth, 640);
-        QCOMPARE(fresh.srcHeight, 360);
+        QCOMPARE(fresh.sourceWidth, 640);
+        QCOMPARE(fresh.sourceHeight, 360);
         QVERIFY(fresh.startTime.isEmpty() && fresh.endTime.isEmpty());
-        QCOMPARE(fresh.x, -1);
-        QCOMPARE(fresh.width, 0);
+        QCOMPARE(fresh.cropX, -1);
+        QCOMPARE(fresh.cropWidth, 0);
         QCOMPARE(fresh.gifSize, QSize(0, 0));
-        QCOMPARE(fresh.audioCropOptions.saved, false);
+        QCOMPARE(fresh.audioCropOptions.edited, false);
         QCOMPARE(row.getMediaInfo().meta.duration, 7.5);
         QCOMPARE(row.getDurationSeconds(), qint64(7));
     }
