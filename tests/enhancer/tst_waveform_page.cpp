@@ -3,7 +3,6 @@
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 #include <QtTest>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,9 +13,8 @@
 #include <QTemporaryDir>
 
 #include "media_factory.h"
-#include "platform/qcef_config.h"
-#include "platform/qcef_context.h"
 #include "platform/qcef_setting.h"
+#include "webengine_test_setup.h"
 #include "widgets/cef_view_widget.h"
 
 namespace {
@@ -567,28 +565,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // Software rendering keeps the engine quiet on a virtual display.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + (flags.isEmpty() ? "" : " ") + "--disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
-    QCefContext::initializeBeforeApplication(QStringLiteral("CefView"));
-    QApplication app(argc, argv);
-
-    // The program's engine configuration.
-    QTemporaryDir cache;
-    QCefConfig config;
-    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
-    config.setBuiltinSchemeName(QStringLiteral("CefView"));
-    config.setWindowlessRenderingEnabled(true);
-    config.setSandboxDisabled(true);
-    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
-    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
-    config.setCachePath(cache.filePath(QStringLiteral("Cache")));
-    char *engineArgv[] = {argv[0], nullptr};
-    QCefContext context(&app, 1, engineArgv, &config);
-
+    WebEngineTestApplication app(argc, argv);
     TestWaveformPage test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -14,9 +14,9 @@
 #include <QWebEngineDownloadItem>
 #include <QWebEngineProfile>
 
-#include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "test_http_server.h"
+#include "webengine_test_setup.h"
 #include "widgets/cef_view_widget.h"
 
 namespace {
@@ -700,31 +700,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // Software rendering keeps the engine quiet on a virtual display.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + (flags.isEmpty() ? "" : " ") + "--disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
-    QCefContext::initializeBeforeApplication(QStringLiteral("CefView"));
-    QApplication app(argc, argv);
-
-    // The program's configuration, universal file access switch included: the views' own settings
-    // must still hold.
-    QTemporaryDir cache;
-    QCefConfig config;
-    config.setUserAgent(QStringLiteral("TonvexaTest/1.0"));
-    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
-    config.setBuiltinSchemeName(QStringLiteral("CefView"));
-    config.setWindowlessRenderingEnabled(true);
-    config.setSandboxDisabled(true);
-    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
-    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
-    config.setCachePath(cache.filePath(QStringLiteral("Cache")));
-    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
-                                         QStringLiteral("no-user-gesture-required"));
-    char *engineArgv[] = {argv[0], nullptr};
-    QCefContext context(&app, 1, engineArgv, &config);
-
+    WebEngineTestApplication app(argc, argv);
     TestCefViewWidget test;
     return QTest::qExec(&test, argc, argv);
 }
