@@ -20,6 +20,8 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include <utility>
+
 #include "qcef_bridge.h"
 #include "qcef_context.h"
 #include "qcef_web_page.h"
@@ -248,6 +250,7 @@ void QCefView::navigateToUrl(const QString &url)
 {
     const QUrl address = QUrl::fromUserInput(url);
     m_requestedPages = {address};
+    m_awaitingRequestedPage = true;
     m_page->load(address);
 }
 
@@ -257,12 +260,21 @@ bool QCefView::executeJavascriptWithResult(const QString &frameId, const QString
     Q_UNUSED(url)
     if (code.isEmpty() || frameId != MainFrameID)
         return false;
+    // Until then the frame still holds the previous (or the blank) document.
+    if (m_awaitingRequestedPage)
+        m_heldScripts.append(qMakePair(code, context));
+    else
+        runScript(code, context);
+    return true;
+}
+
+void QCefView::runScript(const QString &code, const QString &context)
+{
     QPointer<QCefView> self(this);
     m_page->runJavaScript(code, QWebEngineScript::MainWorld, [self, context](const QVariant &result) {
         if (self)
             emit self->reportJavascriptResult(self->m_browserId, MainFrameID, context, result);
     });
-    return true;
 }
 
 void QCefView::setLocalPagesFolder(const QString &folder)
@@ -337,6 +349,16 @@ void QCefView::onBridgeQuery(const QString &token, const QString &request, qint6
 void QCefView::onPageLoadFinished(bool ok)
 {
     m_followingRequest = false;
+    m_awaitingRequestedPage = false;
+    const QList<QPair<QString, QString>> held = std::exchange(m_heldScripts, {});
+    if (ok) {
+        // Before the load is reported, so they run ahead of what the owner sends on hearing of it.
+        for (const auto &script : held)
+            runScript(script.first, script.second);
+    } else if (!held.isEmpty()) {
+        qDebug().noquote() << "[cef]" << held.size() << "script(s) dropped, the page did not load:"
+                           << m_page->requestedUrl().toString();
+    }
     emit loadingStateChanged(m_browserId, false, m_page->history()->canGoBack(),
                              m_page->history()->canGoForward());
     if (!ok) {

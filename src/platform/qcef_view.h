@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -28,7 +29,9 @@ class QCefWebPage;
 // Calls are delivered only while the main frame shows the page the view was asked to show: the same
 // file for a file address, else the same scheme, host and port (server redirects of that load
 // included). Calls from other origins, from sub-frames and from other documents are dropped.
-// The program calls the page with executeJavascriptWithResult on the main frame.
+// The program calls the page with executeJavascriptWithResult on the main frame. Scripts sent while
+// a page asked for with navigateToUrl is still loading are held and run, in order, once it has
+// loaded; if it fails to load they are dropped (logged).
 //
 // Own local pages (files below localPagesFolder()) may read other file addresses; no other page may,
 // and no file page may read remote addresses. New windows are never opened (the hooks hear of them),
@@ -67,7 +70,8 @@ public:
     void navigateToUrl(const QString &url);
 
     // Runs code in the main frame; its result arrives as reportJavascriptResult with context.
-    // False when nothing was run (empty code, another frame). url is only used in script errors.
+    // While a requested page loads, the code waits for it. False when nothing will run (empty code,
+    // another frame). url is only used in script errors.
     bool executeJavascriptWithResult(const QString &frameId, const QString &code, const QString &url,
                                      const QString &context);
 
@@ -125,6 +129,7 @@ private:
     void onBridgeInvoke(const QString &token, const QString &method, const QVariantList &arguments);
     void onBridgeQuery(const QString &token, const QString &request, qint64 id);
     bool acceptBridgeCall(const QString &token) const;
+    void runScript(const QString &code, const QString &context);
     void onPageLoadFinished(bool ok);
     void collectFavicons();
     void onNewWindowRequested(int type, const QUrl &url);
@@ -139,6 +144,8 @@ private:
     QString m_token;
     QList<QUrl> m_requestedPages; // what the owner asked for, plus server redirects of that load
     bool m_followingRequest = false;
+    bool m_awaitingRequestedPage = false;         // scripts are held until it has loaded
+    QList<QPair<QString, QString>> m_heldScripts; // code, context
     QStringList m_favicons;
     bool m_nativeWindowReported = false;
 };

@@ -22,7 +22,8 @@
 //   dropped.
 // - Program to page: runJavaScript("window.cToJs ('%1');") with a JSON argument, or
 //   "window.languageChange ('%1');" with a language code. The page defines those functions; the
-//   result of the script is not reported back.
+//   result of the script is not reported back. Scripts sent before the page has loaded run, in
+//   order, once it has; if it fails to load, they are dropped.
 // - viewid is the custom page id (-1 unless set), pageid the page id (-1 unless set).
 // - The program's own pages (files below QCefView::localPagesFolder(), "Resources/web" beside the
 //   application folder) may read file addresses, e.g. an audio file by its file URL; no page may

@@ -531,9 +531,8 @@ private slots:
         Page page;
         page.send(QJsonObject{{"type", "loadAudio"}, {"value", path}});
         QVERIFY(page.waitLoaded());
-        // The view runs a script in the document it shows at that moment, which is not yet the page.
-        QEXPECT_FAIL("", "the view does not hold scripts until its page exists", Continue);
-        QVERIFY(page.waitFor("audioReady", 0, 3000) >= 0);
+        // The view holds the script until the page exists.
+        QVERIFY(page.waitFor("audioReady") >= 0);
     }
 
     void drawsTheWaveformInsideItsAreaAndSurvivesResizes()

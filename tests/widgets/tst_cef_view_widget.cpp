@@ -1,5 +1,6 @@
 // The embedded browser view on a real engine: the page bridge and who may use it, scripts into the
-// page, load signals, favicons from a local server, file access, pop-ups, downloads and cookies.
+// page (also those sent before it has loaded), load signals, favicons from a local server, file
+// access, pop-ups, downloads and cookies.
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 #include <QtTest>
 
@@ -117,6 +118,7 @@ class TestCefViewWidget : public QObject
 
 private:
     enum PagePlace { LocalPage, LocalPageByDottedPath, Site, MovedSite };
+    enum EarlyScripts { EarlyLocalPage, EarlySlowSite, EarlySecondRequest, EarlyNextPage };
 
     QTemporaryDir m_dir;
     TestHttpServer m_site;  // the configured product site
@@ -176,6 +178,16 @@ private:
         for (const QList<QVariant> &args : spy)
             calls << args.at(0).toString();
         return calls;
+    }
+
+    // The value reported for the script sent with `context`, if it has come.
+    static QVariant resultOf(const QSignalSpy &results, const QString &context)
+    {
+        for (const QList<QVariant> &args : results) {
+            if (args.at(2).toString() == context)
+                return args.at(3);
+        }
+        return QVariant();
     }
 
     static QSignalSpy *webCalls(CefViewWidget &view) { return new QSignalSpy(&view, &CefViewWidget::sWebCall); }
@@ -282,6 +294,91 @@ private slots:
         QCOMPARE(echo.value("type").toString(), QStringLiteral("echo"));
         QCOMPARE(echo.value("got").toObject().value("path").toString(), QStringLiteral("/tmp/a b.wav"));
         QCOMPARE(spy->at(1).at(0).toString(), QStringLiteral("{\"type\":\"language\",\"code\":\"de\"}"));
+    }
+
+    void scriptsSentBeforeThePageLoadedRunInItInOrder_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("local page") << int(EarlyLocalPage);
+        QTest::newRow("slow site") << int(EarlySlowSite);
+        QTest::newRow("another page asked for while the first loads") << int(EarlySecondRequest);
+        QTest::newRow("next page asked for while one is shown") << int(EarlyNextPage);
+    }
+
+    void scriptsSentBeforeThePageLoadedRunInItInOrder()
+    {
+        QFETCH(int, how);
+
+        const QByteArray target = html("<title>target</title>", R"JS(
+            window.cToJs = function (text) { CefViewClient.invoke(text); };
+        )JS");
+        const QByteArray first = html("<title>first</title>", R"JS(
+            window.cToJs = function (text) { CefViewClient.invoke('first page: ' + text); };
+        )JS");
+        TestHttpServer::Reply slow = htmlReply(target);
+        slow.delayMs = 300;
+        m_site.setReply("GET", "/slow-target", slow);
+        TestHttpServer::Reply slowFirst = htmlReply(first);
+        slowFirst.delayMs = 300;
+        m_site.setReply("GET", "/slow-first", slowFirst);
+        const QString local = writePage(pagesFolder(), QStringLiteral("early.html"), target);
+        const QString slowTarget = m_site.url("/slow-target").toString();
+
+        QScopedPointer<CefViewWidget> view;
+        if (how == EarlyLocalPage) {
+            view.reset(new CefViewWidget(local, nullptr, -1));
+        } else if (how == EarlySlowSite) {
+            view.reset(new CefViewWidget(slowTarget, nullptr, 32769));
+        } else if (how == EarlySecondRequest) {
+            view.reset(new CefViewWidget(m_site.url("/slow-first").toString(), nullptr, 32769));
+            view->navigateToUrl(slowTarget);
+        } else {
+            view.reset(new CefViewWidget(writePage(pagesFolder(), QStringLiteral("first.html"), first), nullptr, -1));
+            QSignalSpy loaded(view.data(), &CefViewWidget::sLoadFinished);
+            view->show();
+            QVERIFY(loaded.wait(kWaitMs));
+            view->navigateToUrl(slowTarget);
+        }
+        QScopedPointer<QSignalSpy> spy(webCalls(*view));
+        QSignalSpy results(view.data(), &QCefView::reportJavascriptResult);
+        view->runJavaScript(QStringLiteral("window.cToJs ('one');"));
+        QVERIFY(view->executeJavascriptWithResult(QCefView::MainFrameID, QStringLiteral("document.title"), QString(),
+                                                  QStringLiteral("title")));
+        view->runJavaScript(QStringLiteral("window.cToJs ('two');"));
+        view->show();
+
+        QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 2, kWaitMs);
+        QCOMPARE(callsOf(*spy), (QStringList{"one", "two"}));
+        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("title")), QVariant(QStringLiteral("target")), kWaitMs);
+
+        // Once the page is there, a script runs at once.
+        view->runJavaScript(QStringLiteral("window.cToJs ('three');"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 3, kWaitMs);
+        QCOMPARE(callsOf(*spy).last(), QStringLiteral("three"));
+    }
+
+    void scriptsForAPageThatFailsToLoadAreDropped()
+    {
+        TestHttpServer gone;
+        QVERIFY(gone.start());
+        const QString url = gone.url("/products").toString();
+        gone.stop();
+
+        CefViewWidget view(url, nullptr, 32769);
+        QSignalSpy results(&view, &QCefView::reportJavascriptResult);
+        view.runJavaScript(QStringLiteral("window.early = true;"));
+        view.show();
+        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("[cef] 1 script(s) dropped, the page did not load: ") + url),
+                                 kWaitMs);
+
+        // The next page asked for gets only what was sent for it.
+        const QString next = writePage(pagesFolder(), QStringLiteral("after-failure.html"), html("<title>next</title>"));
+        view.navigateToUrl(next);
+        QVERIFY(view.executeJavascriptWithResult(QCefView::MainFrameID,
+                                                 QStringLiteral("document.title + ':' + (window.early === true)"),
+                                                 QString(), QStringLiteral("after")));
+        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("after")), QVariant(QStringLiteral("next:false")),
+                                  kWaitMs);
     }
 
     void callsFromAnotherPageAreDropped_data()
