@@ -180,6 +180,17 @@ private:
         return calls;
     }
 
+    // An address on a port nobody listens on.
+    static QString deadAddress()
+    {
+        TestHttpServer gone;
+        if (!gone.start())
+            return QString();
+        const QString url = gone.url("/products").toString();
+        gone.stop();
+        return url;
+    }
+
     // The value reported for the script sent with `context`, if it has come.
     static QVariant resultOf(const QSignalSpy &results, const QString &context)
     {
@@ -359,11 +370,8 @@ private slots:
 
     void scriptsForAPageThatFailsToLoadAreDropped()
     {
-        TestHttpServer gone;
-        QVERIFY(gone.start());
-        const QString url = gone.url("/products").toString();
-        gone.stop();
-
+        const QString url = deadAddress();
+        QVERIFY(!url.isEmpty());
         CefViewWidget view(url, nullptr, 32769);
         QSignalSpy results(&view, &QCefView::reportJavascriptResult);
         view.runJavaScript(QStringLiteral("window.early = true;"));
@@ -512,12 +520,8 @@ private slots:
 
     void failedLoadIsOnlyLogged()
     {
-        // A port nobody listens on.
-        TestHttpServer gone;
-        QVERIFY(gone.start());
-        const QString url = gone.url("/products").toString();
-        gone.stop();
-
+        const QString url = deadAddress();
+        QVERIFY(!url.isEmpty());
         CefViewWidget view(url, nullptr, 32769);
         QSignalSpy started(&view, &CefViewWidget::sLoadStarted);
         QSignalSpy finished(&view, &CefViewWidget::sLoadFinished);
