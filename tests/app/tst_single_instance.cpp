@@ -270,9 +270,21 @@ private slots:
         const QString ourSocket = shared.path() + QLatin1Char('/') + socketName();
         QVERIFY(QFileInfo::exists(ourSocket));
 
+        // The build folder may lie where the other user cannot go: run copies from the shared folder.
+        const QString probe = shared.filePath(QStringLiteral("probe"));
+        QVERIFY(QFile::copy(ProbeProcess::probePath(), probe));
+        const QDir libDir(qEnvironmentVariable("TONVEXA_BUILD_DIR") + QStringLiteral("/lib"));
+        QVERIFY(QDir(shared.path()).mkdir(QStringLiteral("lib")));
+        for (const QFileInfo &lib : libDir.entryInfoList({QStringLiteral("*.so*")}, QDir::Files))
+            QVERIFY(QFile::copy(lib.absoluteFilePath(), shared.filePath(QStringLiteral("lib/") + lib.fileName())));
+        for (const QString &path : QDir(shared.path()).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
+            ::chmod(QFile::encodeName(shared.filePath(path)).constData(), 0755);
+        for (const QString &lib : QDir(shared.filePath(QStringLiteral("lib"))).entryList(QDir::Files))
+            ::chmod(QFile::encodeName(shared.filePath(QStringLiteral("lib/") + lib)).constData(), 0755);
+
         const QStringList asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", "env",
                                       "HOME=" + shared.path(), "TMPDIR=" + shared.path(),
-                                      ProbeProcess::probePath()};
+                                      "LD_LIBRARY_PATH=" + shared.filePath(QStringLiteral("lib")), probe};
         ProbeProcess other(setpriv);
         QVERIFY(other.start(asNobody + QStringList{"send", QString::fromLatin1(QByteArray("hi").toHex()), "1000"}));
         QCOMPARE(other.nextLine(), sendLine(false, false)); // it became the primary of its own user
