@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "output_format_records.h"
 #include "pages/common/av_converter_list_widget_item.h"
 
 #include <QListWidget>
@@ -16,16 +17,6 @@ FFProbe::MediaInfo media(int width, int height, double seconds = 0.0, bool audio
     info.meta.duration = seconds;
     info.audio.hasAudio = audio;
     return info;
-}
-
-AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
-{
-    AVOutputFormat f;
-    f.mediaType = mediaType;
-    f.suffix = suffix;
-    f.videoFormat.width = width;
-    f.videoFormat.height = height;
-    return f;
 }
 
 } // namespace
@@ -86,19 +77,19 @@ private slots:
         QTest::addColumn<bool>("fast");
 
         const QSize hd(1920, 1080);
-        QTest::newRow("same size copies") << "a.mp4" << hd << format(1, "MKV") << true;
-        QTest::newRow("set size equal to source") << "a.mp4" << hd << format(1, "MKV", 1920, 1080) << true;
-        QTest::newRow("other width") << "a.mp4" << hd << format(1, "MKV", 1280, 720) << false;
-        QTest::newRow("other height only") << "a.mp4" << hd << format(1, "MKV", 1920, 720) << false;
-        QTest::newRow("audio output") << "a.mp4" << hd << format(0, "MP3") << false;
-        QTest::newRow("ogv to MOV") << "a.ogv" << hd << format(1, "MOV") << false;
-        QTest::newRow("OGV to mov") << "A.OGV" << hd << format(1, "mov") << false;
-        QTest::newRow("ogv to MP4") << "a.ogv" << hd << format(1, "MP4") << true;
-        QTest::newRow("audio source to video") << "a.mp3" << QSize() << format(1, "MP4") << false;
-        QTest::newRow("audio source to audio") << "a.mp3" << QSize() << format(0, "MP3") << false;
-        QTest::newRow("flv to F4V") << "a.flv" << hd << format(1, "F4V") << false;
-        QTest::newRow("flv to MP4") << "a.flv" << hd << format(1, "MP4") << true;
-        QTest::newRow("to MPG") << "a.mp4" << hd << format(1, "MPG") << false;
+        QTest::newRow("same size copies") << "a.mp4" << hd << make_format(1, "MKV") << true;
+        QTest::newRow("set size equal to source") << "a.mp4" << hd << make_format(1, "MKV", 1920, 1080) << true;
+        QTest::newRow("other width") << "a.mp4" << hd << make_format(1, "MKV", 1280, 720) << false;
+        QTest::newRow("other height only") << "a.mp4" << hd << make_format(1, "MKV", 1920, 720) << false;
+        QTest::newRow("audio output") << "a.mp4" << hd << make_format(0, "MP3") << false;
+        QTest::newRow("ogv to MOV") << "a.ogv" << hd << make_format(1, "MOV") << false;
+        QTest::newRow("OGV to mov") << "A.OGV" << hd << make_format(1, "mov") << false;
+        QTest::newRow("ogv to MP4") << "a.ogv" << hd << make_format(1, "MP4") << true;
+        QTest::newRow("audio source to video") << "a.mp3" << QSize() << make_format(1, "MP4") << false;
+        QTest::newRow("audio source to audio") << "a.mp3" << QSize() << make_format(0, "MP3") << false;
+        QTest::newRow("flv to F4V") << "a.flv" << hd << make_format(1, "F4V") << false;
+        QTest::newRow("flv to MP4") << "a.flv" << hd << make_format(1, "MP4") << true;
+        QTest::newRow("to MPG") << "a.mp4" << hd << make_format(1, "MPG") << false;
     }
 
     void canFastConvert()
@@ -142,7 +133,7 @@ private slots:
         AVConverterListWidgetItem row{Database::ConvertType(type)};
         row.setFileName("/media/big.mp4");
         row.setMediaInfo(media(source.width(), source.height()));
-        row.setOutputFormat(format(1, "MP4", output.width(), output.height()));
+        row.setOutputFormat(make_format(1, "MP4", output.width(), output.height()));
         row.adjustOutputFormatFor4K();
         const AVOutputFormat result = row.getOutputFormat();
         QCOMPARE(QSize(result.videoFormat.width, result.videoFormat.height), adjusted);
@@ -173,11 +164,11 @@ private slots:
         QTest::addColumn<QString>("outputResolution");
 
         const QString none = QObject::tr("None");
-        QTest::newRow("audio output") << QSize(1920, 1080) << format(0, "MP3") << "1920*1080" << none;
-        QTest::newRow("unset output size") << QSize(1920, 1080) << format(1, "MP4") << "1920*1080" << "1920*1080";
-        QTest::newRow("half set output size") << QSize(1920, 1080) << format(1, "MP4", 1280, 0) << "1920*1080" << "1920*1080";
-        QTest::newRow("set output size") << QSize(1920, 1080) << format(1, "MP4", 640, 360) << "1920*1080" << "640*360";
-        QTest::newRow("no video") << QSize(0, 0) << format(1, "MP4", 640, 360) << none << "640*360";
+        QTest::newRow("audio output") << QSize(1920, 1080) << make_format(0, "MP3") << "1920*1080" << none;
+        QTest::newRow("unset output size") << QSize(1920, 1080) << make_format(1, "MP4") << "1920*1080" << "1920*1080";
+        QTest::newRow("half set output size") << QSize(1920, 1080) << make_format(1, "MP4", 1280, 0) << "1920*1080" << "1920*1080";
+        QTest::newRow("set output size") << QSize(1920, 1080) << make_format(1, "MP4", 640, 360) << "1920*1080" << "640*360";
+        QTest::newRow("no video") << QSize(0, 0) << make_format(1, "MP4", 640, 360) << none << "640*360";
     }
 
     void texts()
@@ -247,13 +238,13 @@ private slots:
         a->setFileName("/m/first.mp4");
         a->setThumbnail(red);
         a->setText("first");
-        a->setOutputFormat(format(1, "MKV", 640, 360));
+        a->setOutputFormat(make_format(1, "MKV", 640, 360));
         a->setMediaInfo(media(640, 360, 3.0));
         b->setFileName("/m/second.mov");
         b->setNewFileName("renamed");
         b->setThumbnail(blue);
         b->setText("second");
-        b->setOutputFormat(format(0, "MP3"));
+        b->setOutputFormat(make_format(0, "MP3"));
         AVCutInfo cut;
         cut.endTime = "00:00:02.000";
         b->setVideoCutInfo(cut);
@@ -266,12 +257,12 @@ private slots:
         QCOMPARE(a->getFileName(), QString("/m/second.mov"));
         QCOMPARE(a->getNewFileName(), QString("renamed"));
         QCOMPARE(a->text(), QString("second"));
-        QCOMPARE(a->getOutputFormat(), format(0, "MP3"));
+        QCOMPARE(a->getOutputFormat(), make_format(0, "MP3"));
         QCOMPARE(a->getVideoCutInfo().endTime, QString("00:00:02.000"));
         QCOMPARE(a->getThumbnail().toImage(), blue.toImage());
         QCOMPARE(b->getFileName(), QString("/m/first.mp4"));
         QCOMPARE(b->text(), QString("first"));
-        QCOMPARE(b->getOutputFormat(), format(1, "MKV", 640, 360));
+        QCOMPARE(b->getOutputFormat(), make_format(1, "MKV", 640, 360));
         QCOMPARE(b->getVideoWidth(), 640);
         QVERIFY(b->getNewFileName().isEmpty());
         QCOMPARE(b->getThumbnail().toImage(), red.toImage());

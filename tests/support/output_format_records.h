@@ -1,0 +1,15 @@
+#pragma once
+
+// Output format records for tests.
+
+#include "common/av_output_format.h"
+
+inline AVOutputFormat make_format(int mediaType, const QString &suffix, int width = 0, int height = 0)
+{
+    AVOutputFormat f;
+    f.mediaType = mediaType;
+    f.suffix = suffix;
+    f.videoFormat.width = width;
+    f.videoFormat.height = height;
+    return f;
+}
