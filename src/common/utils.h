@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class QWidget;
 
 // ---- Text and time formatting -------------------------------------------------------------------
 
@@ -54,8 +53,6 @@ bool is_directory_empty(const QString &path);
 // without a suffix, in its sub-folders those without a suffix. False when the folder is missing.
 bool find_file_for_delete(const QString &folder, const QString &suffix,
                           const QDateTime &now = QDateTime::currentDateTime());
-// Shows a warning box and returns true when the path (or the folder holding it) is not writable.
-bool warn_if_not_writable(const QString &path, QWidget *parent, const QString &title);
 // The address the open functions hand to the desktop services for a local path.
 QUrl local_file_url(const QString &path);
 void open_file_folder(const QString &path);
@@ -63,9 +60,6 @@ bool open_file(const QString &path);
 // Opens the folder that holds the file (the file itself is not selected).
 void open_file_folder_and_select_file(const QString &path);
 void open_url(const QString &address);
-QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
-QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                             const QString &filter, QString *selectedFilter = nullptr);
 
 // ---- URLs, clipboard, hashes, JSON and proxy ----------------------------------------------------
 

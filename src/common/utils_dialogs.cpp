@@ -1,5 +1,6 @@
 // The utility functions that need widgets.
 #include "common/utils.h"
+#include "common/utils_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

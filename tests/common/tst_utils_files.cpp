@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/utils.h"
+#include "common/utils_dialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../widgets/widget_test_helpers.h"
+#include "widget_test_helpers.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "ormel_translator_manage.h"

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "../widgets/widget_test_helpers.h"
+#include "widget_test_helpers.h"
 #include "dialogs/message_dialog.h"
 
 using namespace widget_test;

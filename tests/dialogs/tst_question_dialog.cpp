@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "../widgets/widget_test_helpers.h"
+#include "widget_test_helpers.h"
 #include "dialogs/question_dialog.h"
 
 using namespace widget_test;

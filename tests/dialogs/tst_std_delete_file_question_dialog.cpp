@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../widgets/widget_test_helpers.h"
+#include "widget_test_helpers.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "ormel_translator_manage.h"
 

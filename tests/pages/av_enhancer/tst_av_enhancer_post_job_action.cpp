@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "../common/filing_test_helpers.h"
+#include "filing_test_helpers.h"
 #include "media_factory.h"
 
 #include "database.h"

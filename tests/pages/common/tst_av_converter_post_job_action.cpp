@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "../../media/job_test_helpers.h"
+#include "job_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 

@@ -3,7 +3,7 @@
 // Shared by the enhancer tests: raw PCM files, an ffmpeg wrapper that records its calls, and a
 // receiver of run outcomes on the GUI thread.
 
-#include "../media/job_test_helpers.h"
+#include "job_test_helpers.h"
 
 #include <QDir>
 #include <QFile>
