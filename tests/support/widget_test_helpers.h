@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPair>
 #include <QPixmap>
 #include <QPointer>
@@ -52,6 +53,32 @@ inline void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButt
     for (int i = 1; i <= steps; ++i)
         move_to(w, from + (to - from) * i / steps);
     release_at(w, to, button);
+}
+
+// Mouse event handed straight to a widget, bypassing the window system (so no move is made up
+// before a press at a new place). `local` is in the widget's coordinates; `buttons` is the button
+// state after the event.
+inline void send_mouse_at(QWidget *w, QEvent::Type type, const QPoint &local, const QPoint &global,
+                          Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+inline void send_mouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
+                       Qt::MouseButtons buttons)
+{
+    send_mouse_at(w, type, local, w->mapToGlobal(local), button, buttons);
+}
+
+// Left-button press, moves in a few steps and release, straight to the widget (local points).
+inline void send_drag(QWidget *w, const QPoint &from, const QPoint &to)
+{
+    send_mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        send_mouse(w, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    send_mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 // Shows a top-level widget at the given place and waits until the window system has put it there.

@@ -9,3 +9,6 @@ for n in close nav_close main_window_shadow; do rsvg-convert -o $out/$n.png $n.s
 for n in dialog_close msg_success_icon msg_failed_icon home home.hover; do rsvg-convert -o "$out/$n@2x.png" $n.svg; done
 # The delete box's check box pictures, from the same drawings as the application sheet's.
 for n in checkbox_unchecked checkbox_checked; do rsvg-convert -w 16 -h 16 -o "$out/$n.png" "../${n}_16x16.svg"; done
+# The slider bubble (shown at half size) and the range slider's handle.
+rsvg-convert -o "$out/filesize_bubble@2x.png" filesize_bubble.svg
+rsvg-convert -o "$out/dialog.cut.png" dialog.cut.svg

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Ui {
+class BubbleWidget;
+}
+
+// Small speech bubble with one line of text, shown above a slider's handle.
+class BubbleWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BubbleWidget(QWidget *parent = nullptr);
+    ~BubbleWidget() override;
+
+    void setText(const QString &text);
+
+private:
+    Ui::BubbleWidget *ui;
+};
