@@ -134,7 +134,6 @@ void MpvPlayerWidget::load(const QString &path)
     m_pendingSeek = -1;
     setFlagProperty("pause", true);
 
-    // An absolute path, so that mpv never takes the name for a URL or one of its protocols.
     const QFileInfo info(path);
     QString failure;
     if (path.isEmpty() || !info.isFile() || !info.isReadable())
@@ -147,6 +146,7 @@ void MpvPlayerWidget::load(const QString &path)
         failLater(failure);
         return;
     }
+    // An absolute path, so that mpv never takes the name for a URL or one of its protocols.
     openFile(info.absoluteFilePath());
 }
 

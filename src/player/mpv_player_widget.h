@@ -16,9 +16,10 @@ struct mpv_event;
 // std::runtime_error when libmpv cannot be created; every later failure (render context, file)
 // is reported by sLoadFailed and a "[player]" log line.
 //
-// A file may be loaded before the widget is shown: its sound plays at once, its picture joins
-// once the widget has been shown (mpv needs the widget's OpenGL context to paint); a file with
-// nothing but a picture opens then. A seek given before the file is open applies once it is.
+// A file may be loaded before the widget is shown: it opens at once and its sound can play; its
+// picture joins once the widget has been shown (mpv paints with the widget's OpenGL context),
+// and a file with nothing but a picture opens only then. A seek given before the file is open
+// applies once it is.
 class MpvPlayerWidget : public QOpenGLWidget
 {
     Q_OBJECT
@@ -41,12 +42,13 @@ public:
     // Unloads the file, so that it is no longer held open.
     void stop();
 
+    // The player's values now, in ms; 0 without an open file.
     qint64 position() const;
     qint64 duration() const;
     // The size of the picture last reported; 0x0 without a picture.
     QSize videoSize() const { return m_videoSize; }
 
-    void setVolume(int volume);
+    void setVolume(int volume);  // 0..100
     void setMuted(bool muted);
 
 signals:
