@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QStandardItemModel;
+
+namespace Ui {
+class AddFileFailedDialog;
+}
+
+// Lists the files an add action refused, with a tip that names the reason. Frameless; moves with
+// the mouse wherever it is pressed; Return and Enter do nothing, Esc closes.
+class AddFileFailedDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AddFileFailedDialog(QWidget *parent);
+    ~AddFileFailedDialog() override;
+
+    void setTitle(const QString &title);
+    // The tip for the kinds of refusal, then the unsupported paths followed by the unparsable ones.
+    void setContent(const QStringList &unsupported, const QStringList &cantParse);
+
+    Ui::AddFileFailedDialog *form() const { return ui; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::AddFileFailedDialog *ui;
+    QPoint m_dragStart;
+    bool m_dragging = false;
+    QStandardItemModel *m_model = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "pages/common/av_media_list_widget.h"
+
+#include "media/abstract_job.h"
+#include "media/job_manager.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWheelEvent>
+
+AVMediaListWidget::AVMediaListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSpacing(8);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    viewport()->setAcceptDrops(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+AVMediaListWidget::~AVMediaListWidget() = default;
+
+void AVMediaListWidget::deleteItemWidget(QWidget *widget)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemWidget(item(i)) == widget) {
+            delete takeItem(i);
+            return;
+        }
+    }
+}
+
+void AVMediaListWidget::removeAll()
+{
+    for (int i = 0; i < count(); ++i) {
+        const int jobId = rowJobId(itemWidget(item(i)));
+        if (jobId >= 0)
+            JobManager::instance()->removeAndDeleteJob(jobId);
+    }
+    clear();
+}
+
+AbstractJob *AVMediaListWidget::rowJob(QWidget *rowWidget) const
+{
+    const int jobId = rowJobId(rowWidget);
+    return jobId >= 0 ? JobManager::instance()->getJob(jobId) : nullptr;
+}
+
+bool AVMediaListWidget::hasRunningItem() const
+{
+    for (int i = 0; i < count(); ++i) {
+        const AbstractJob *job = rowJob(itemWidget(item(i)));
+        if (job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running))
+            return true;
+    }
+    return false;
+}
+
+bool AVMediaListWidget::isAllFinishedOrFailed() const
+{
+    for (int i = 0; i < count(); ++i) {
+        const AbstractJob *job = rowJob(itemWidget(item(i)));
+        if (job && job->getJobState() != AbstractJob::Finished && job->getJobState() != AbstractJob::Failed)
+            return false;
+    }
+    return true;
+}
+
+void AVMediaListWidget::wheelEvent(QWheelEvent *event)
+{
+    const int step = event->angleDelta().y() / 14;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - step);
+    event->accept();
+}
+
+void AVMediaListWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete) {
+        // A row's remove operation may take its item out of the list at once.
+        QList<QPointer<QWidget>> rows;
+        for (QListWidgetItem *selected : selectedItems())
+            rows << itemWidget(selected);
+        for (const QPointer<QWidget> &row : qAsConst(rows)) {
+            if (row)
+                removeRow(row);
+        }
+        setFocus();
+        return;
+    }
+    const Qt::KeyboardModifiers logKeys = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    if (event->key() == Qt::Key_O && (event->modifiers() & logKeys) == logKeys)
+        showLogOfSelectedRow();
+}
+
+void AVMediaListWidget::showLogOfSelectedRow()
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QWidget *row = itemWidget(selected.first());
+    AbstractJob *job = row ? logJob(row) : nullptr;
+    if (!job)
+        return;
+    auto *viewer = new QTextBrowser;
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setPlainText(job->log());
+    viewer->setGeometry(geometry());
+    viewer->show();
+}
+
+void AVMediaListWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void AVMediaListWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void AVMediaListWidget::dropEvent(QDropEvent *event)
+{
+    emit sFileDropped(event);
+}

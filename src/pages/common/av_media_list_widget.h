@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListWidget>
+
+class AbstractJob;
+class QDropEvent;
+
+// What the file lists of the tool pages share: 8 px spacing, drops only (handed to the page as
+// sFileDropped), per-pixel scrolling with a wheel step of a fourteenth of the angle, single
+// selection, the Delete key for the selected rows, Control+Alt+Shift+O for the first selected
+// row's job log, and the job-state questions over the rows. Each list says what its row widgets
+// are: their job (rowJobId), their remove operation and the job whose log may be shown.
+class AVMediaListWidget : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AVMediaListWidget(QWidget *parent = nullptr);
+    ~AVMediaListWidget() override;
+
+    // Takes out and deletes the item whose item widget is `widget`; the widget goes with it
+    // (deferred, so a row may ask for its own removal). Nothing happens for an unknown widget.
+    void deleteItemWidget(QWidget *widget);
+    // Deletes every row's job, then every row with its widget.
+    void removeAll();
+    // Some row's job is waiting or running.
+    bool hasRunningItem() const;
+    // No row has a job that exists and is neither finished nor failed (true for an empty list).
+    bool isAllFinishedOrFailed() const;
+
+signals:
+    void sFileDropped(QDropEvent *event);
+
+protected:
+    // The id of the row widget's current job; -1 when the row has none.
+    virtual int rowJobId(QWidget *rowWidget) const = 0;
+    // The row widget's remove operation (it asks its page to remove the row).
+    virtual void removeRow(QWidget *rowWidget) = 0;
+    // The job whose log the viewer shows for this row, or null for none.
+    virtual AbstractJob *logJob(QWidget *rowWidget) const = 0;
+
+    // The job the row widget's id names, or null.
+    AbstractJob *rowJob(QWidget *rowWidget) const;
+
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void showLogOfSelectedRow();
+};
