@@ -1,21 +1,27 @@
 #include "pages/common/add_file_menu.h"
 
+#include "ui_add_file_menu.h"
+
 AddFileMenu::AddFileMenu(QWidget *parent)
     : BaseDialog(parent, true)
+    , ui(new Ui::AddFileMenu)
 {
     setCaptionHeight(0);
     showCaption(false);
-    ui.setupUi(mainFrame);
+    ui->setupUi(mainFrame);
     useFrameSize();
     setBorderRadius(6);
     setCloseOnClickShadowBorder(true);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
-    connect(ui.btnAddFile, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFileClicked);
-    connect(ui.btnAddFolder, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFolderClicked);
+    connect(ui->btnAddFile, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFileClicked);
+    connect(ui->btnAddFolder, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFolderClicked);
 }
 
-AddFileMenu::~AddFileMenu() = default;
+AddFileMenu::~AddFileMenu()
+{
+    delete ui;
+}
 
 void AddFileMenu::onMenuItemAddFileClicked()
 {

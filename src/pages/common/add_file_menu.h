@@ -2,7 +2,9 @@
 
 #include "widgets/base_dialog.h"
 
-#include "ui_add_file_menu.h"
+namespace Ui {
+class AddFileMenu;
+}
 
 // The popup beside a page's add button: "+ Add Files" or "+ Add Folder". It hides before it tells
 // the page (whose file dialog then comes up), and closes after a choice, a press on its shadow or
@@ -22,7 +24,7 @@ public:
     explicit AddFileMenu(QWidget *parent);
     ~AddFileMenu() override;
 
-    const Ui::AddFileMenu &form() const { return ui; }
+    Ui::AddFileMenu *form() const { return ui; }
 
 signals:
     void sMenuAddFile();
@@ -36,5 +38,5 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    Ui::AddFileMenu ui;
+    Ui::AddFileMenu *ui;
 };
