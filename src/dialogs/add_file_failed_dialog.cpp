@@ -42,8 +42,12 @@ void AddFileFailedDialog::setContent(const QStringList &unsupported, const QStri
     if (!m_model)
         m_model = new QStandardItemModel(this);
     m_model->clear();
-    for (const QString &path : unsupported + cantParse)
-        m_model->appendRow(new QStandardItem(path));
+    for (const QString &path : unsupported + cantParse) {
+        auto *row = new QStandardItem(path);
+        // Long paths are shortened in the middle; the whole one shows on hover.
+        row->setToolTip(path);
+        m_model->appendRow(row);
+    }
     ui->listView->setModel(m_model);
 }
 
