@@ -1,7 +1,6 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QScreen>
 #include <QTest>
 
@@ -168,13 +167,8 @@ void TestMenuButton::titleFollowsLanguage()
     // A title the key file places in another context is translated there.
     MenuButton elsewhere(nullptr);
     elsewhere.setTitle(QStringLiteral("Products"));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile keyFile(folder.filePath(QStringLiteral("en.ts")));
-    QVERIFY(keyFile.open(QIODevice::WriteOnly));
-    keyFile.write("<TS><context><name>ProductsPage</name><message><source>Products</source></message></context></TS>");
-    keyFile.close();
-    OrmelTranslatorManage::Instance()->parseTsFile(keyFile.fileName());
+    KeyFileContext keys("ProductsPage", "Products");
+    QVERIFY(keys.isValid());
 
     TableTranslator translator;
     translator.add("MainWindow", QStringLiteral("Audio Enhancer"), QStringLiteral("Audioverbesserer"));
@@ -189,7 +183,6 @@ void TestMenuButton::titleFollowsLanguage()
 
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audio Enhancer"), 2000);
-    OrmelTranslatorManage::Instance()->parseTsFile(QString());
 }
 
 void TestMenuButton::applicationSheetLook_data()

@@ -12,3 +12,6 @@ for n in checkbox_unchecked checkbox_checked; do rsvg-convert -w 16 -h 16 -o "$o
 # The slider bubble (shown at half size) and the range slider's handle.
 rsvg-convert -o "$out/filesize_bubble@2x.png" filesize_bubble.svg
 rsvg-convert -o "$out/dialog.cut.png" dialog.cut.svg
+# Drop-down arrows, search field buttons and the spinner picture.
+for n in std_dropdown std_dropup std_input_x menu_search; do rsvg-convert -o "$out/$n.png" $n.svg; done
+rsvg-convert -o "$out/loading@2x.png" loading.svg
