@@ -20,8 +20,7 @@ namespace {
 
 QImage picture_of(const QLabel *label)
 {
-    const QPixmap *pixmap = label->pixmap();
-    return pixmap ? pixmap->toImage() : QImage();
+    return label->pixmap(Qt::ReturnByValue).toImage();
 }
 
 QImage resource(const char *path)

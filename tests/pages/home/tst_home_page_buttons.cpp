@@ -18,8 +18,8 @@ const QColor kInk(0x10, 0x14, 0x17);
 
 QColor icon_colour(QPushButton *button)
 {
-    const QPixmap *pixmap = child<QLabel>(button, "lblIcon")->pixmap();
-    return pixmap && !pixmap->isNull() ? pixmap->toImage().pixelColor(8, 8) : QColor();
+    const QPixmap pixmap = child<QLabel>(button, "lblIcon")->pixmap(Qt::ReturnByValue);
+    return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(8, 8);
 }
 
 // Adds a width of its own to every push button's size, to see when a button measures again.
