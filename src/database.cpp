@@ -49,24 +49,23 @@ QByteArray pngBytes(const QPixmap &pixmap)
     return bytes;
 }
 
-QString userSetting(const char *key, const char *defaultValue)
+} // namespace
+
+QString Database::userSetting(const QString &key, const QString &defaultValue)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
                        QCoreApplication::applicationName(), QStringLiteral("settings"));
-    return settings.value(QStringLiteral("database/") + QLatin1String(key), QString::fromLatin1(defaultValue))
-        .toString();
+    return settings.value(key, defaultValue).toString();
 }
-
-} // namespace
 
 QString Database::connectionUserName()
 {
-    return userSetting("user_name", kDefaultUserName);
+    return userSetting(QStringLiteral("database/user_name"), QLatin1String(kDefaultUserName));
 }
 
 QString Database::connectionPassword()
 {
-    return userSetting("password", kDefaultPassword);
+    return userSetting(QStringLiteral("database/password"), QLatin1String(kDefaultPassword));
 }
 
 Database *Database::instance()
@@ -110,17 +109,23 @@ QString Database::connectionName() const
     return m_connectionName;
 }
 
+QSqlDatabase Database::openConnection(const QString &path, const QString &connectionName, const QString &userName,
+                                    const QString &password, const char *failureText)
+{
+    check_and_makedir(QFileInfo(path).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    db.setUserName(userName);
+    db.setPassword(password);
+    if (!db.open())
+        qDebug() << failureText << path << db.lastError().text();
+    return db;
+}
+
 void Database::init(const QString &path)
 {
     const bool fileExisted = QFile::exists(path);
-    check_and_makedir(QFileInfo(path).absolutePath());
-
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(path);
-    m_db.setUserName(connectionUserName());
-    m_db.setPassword(connectionPassword());
-    if (!m_db.open())
-        qDebug() << "Open DataBase Failed:" << path << m_db.lastError().text();
+    m_db = openConnection(path, m_connectionName, connectionUserName(), connectionPassword(), "Open DataBase Failed:");
 
     // Every write is on disk once its statement returns (SQLite's default, stated here).
     if (m_db.isOpen())

@@ -52,6 +52,13 @@ public:
     // user's settings file (group "database") with these defaults.
     static QString connectionUserName();
     static QString connectionPassword();
+    // A value of the user's settings file ("group/key"), or `defaultValue` when it holds none.
+    static QString userSetting(const QString &key, const QString &defaultValue);
+
+    // Adds the SQLite connection `connectionName` over `path` (its folder made when missing) with
+    // these credentials and opens it; logs `failureText`, the path and the error when it fails.
+    static QSqlDatabase openConnection(const QString &path, const QString &connectionName, const QString &userName,
+                                       const QString &password, const char *failureText);
 
     // Current schema version, kept in the `config` row "dbversion".
     static constexpr int kSchemaVersion = 2;

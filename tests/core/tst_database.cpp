@@ -1,5 +1,6 @@
 #include "database.h"
 #include "storage_path.h"
+#include "sqlite_test_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,34 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Runs one statement with the sqlite3 command-line tool, a separate process with its own
-// connection; returns what it prints (rows by line, columns by "|").
-QString sqlite(const QString &file, const QString &sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {file, sql});
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-        qWarning() << "sqlite3 failed:" << process.readAllStandardError();
-        return QStringLiteral("<sqlite3 failed>");
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Collects every message written while it lives.
-class MessageCapture
-{
-public:
-    MessageCapture() { s_messages.clear(); m_previous = qInstallMessageHandler(&MessageCapture::handler); }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
-    QStringList messages() const { return s_messages; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages << message; }
-    static QStringList s_messages;
-    QtMessageHandler m_previous;
-};
-QStringList MessageCapture::s_messages;
 
 QPixmap testPixmap()
 {

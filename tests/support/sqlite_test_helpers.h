@@ -1,0 +1,43 @@
+#pragma once
+
+// Shared by the tests of the SQLite stores.
+
+#include <QDebug>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs statements with the sqlite3 command-line tool, a separate process with its own connection;
+// returns what it prints (rows by line, columns by "|"), or "<sqlite3 failed>".
+inline QString sqlite(const QString &file, const QString &sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {file, sql});
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        qWarning() << "sqlite3 failed:" << process.readAllStandardError();
+        return QStringLiteral("<sqlite3 failed>");
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Collects every message written while it lives.
+class MessageCapture
+{
+public:
+    MessageCapture()
+    {
+        messageList().clear();
+        m_previous = qInstallMessageHandler(&MessageCapture::handler);
+    }
+    ~MessageCapture() { qInstallMessageHandler(m_previous); }
+    QStringList messages() const { return messageList(); }
+
+private:
+    static QStringList &messageList()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { messageList() << message; }
+    QtMessageHandler m_previous;
+};
