@@ -174,6 +174,7 @@ bool StdUpgradeManager::startCheck()
     m_checkResponse = HttpClient::instance()
                           ->get(url.toString(QUrl::FullyEncoded))
                           .timeout(kCheckTimeoutSeconds)
+                          .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
                           .onResponse(HttpRequest::Finished, callback(std::function<void(QByteArray)>(
                                                                  [self, serial](QByteArray body) {
                                                                      if (self)
@@ -220,36 +221,31 @@ void StdUpgradeManager::onVersionReply(int serial, bool ok, const QByteArray &bo
 
 void StdUpgradeManager::present(bool ok, const QByteArray &body)
 {
+    // Until the answer's boxes are closed no other check starts.
     UpgradeInfo info;
+    bool update = false;
     if (!ok || !read_upgrade_info(body, &info)) {
         qWarning().noquote() << "[upgrade] no usable version document:" << (ok ? QByteArray("not a JSON object") : body);
-        m_state = State::Idle;
         if (!m_silent)
             fail(UpgradeFailedDialog::CheckFailed, UpgradeInfo());
-        return;
-    }
-    if (!is_newer_version(info.version, m_currentVersion)) {
+    } else if (!is_newer_version(info.version, m_currentVersion)) {
         qInfo() << "[upgrade] up to date:" << m_currentVersion << "server" << info.version;
-        m_state = State::Idle;
         if (!m_silent)
             MessageDialog::information(tr("You are using the latest version of %1 (%2).").arg(appName(), m_currentVersion),
                                        m_dialogParent);
-        return;
-    }
-    qInfo() << "[upgrade] version" << info.version << "available, forced:" << info.forceUpdate;
-    if (info.sha256.isEmpty()) {
-        qWarning() << "[upgrade] the version document names no installer checksum; no download offered";
-        m_state = State::Idle;
+    } else if (info.sha256.isEmpty()) {
+        qWarning() << "[upgrade] version" << info.version << "names no installer checksum; no download offered";
         fail(UpgradeFailedDialog::NoChecksum, info);
-        return;
+    } else {
+        qInfo() << "[upgrade] version" << info.version << "available, forced:" << info.forceUpdate;
+        UpgradeDialog dialog(info, appName(), m_dialogParent);
+        update = dialog.exec() == QDialog::Accepted;
+        if (!update && info.forceUpdate)
+            quit();
     }
-    UpgradeDialog dialog(info, appName(), m_dialogParent);
-    const bool update = dialog.exec() == QDialog::Accepted;
     m_state = State::Idle;
     if (update)
         startDownload(info);
-    else if (info.forceUpdate)
-        quit();
 }
 
 void StdUpgradeManager::startDownload(const UpgradeInfo &info)
