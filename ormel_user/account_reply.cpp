@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QJsonValue>
+#include <QStringList>
 
 AccountReply read_account_reply(const QString &body)
 {
@@ -26,6 +27,61 @@ AccountReply read_account_reply(const QString &body)
         reply.msg = object.value(QStringLiteral("msg")).toString();
     reply.data = object.value(QStringLiteral("data")).toObject();
     return reply;
+}
+
+namespace {
+
+QString json_string(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString json_value(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return json_string(value.toString());
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (number == double(qint64(number)))
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QStringLiteral("null");
+    }
+}
+
+} // namespace
+
+QString one_line_body(const QList<QPair<QString, QJsonValue>> &members)
+{
+    QStringList parts;
+    for (const auto &member : members)
+        parts << json_string(member.first) + QStringLiteral(": ") + json_value(member.second);
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QStringLiteral(" }");
 }
 
 bool is_allowed_account_url(const QUrl &url)

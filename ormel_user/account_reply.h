@@ -4,6 +4,9 @@
 // log lines that never carry a secret.
 
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +23,11 @@ struct AccountReply
 
 // Reads either form; a body that is not a JSON object gives readable false.
 AccountReply read_account_reply(const QString &body);
+
+// A request body on one line, members in the given order: {"email": "a@b.example", "site": 25 }.
+// Texts become JSON strings (escaped as JSON requires), numbers are written in decimal, booleans
+// and null as JSON writes them.
+QString one_line_body(const QList<QPair<QString, QJsonValue>> &members);
 
 // Requests leave only for https addresses, or plain http on a loopback host.
 bool is_allowed_account_url(const QUrl &url);

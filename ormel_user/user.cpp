@@ -40,6 +40,19 @@ int http_status(QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// What a channel reply reports: 200 on success, the HTTP status of a refusal by the server, and 0
+// for a transport failure (no connection, time-out, abort, broken transfer), even when a status
+// line had already arrived.
+int channel_status(QNetworkReply *reply)
+{
+    const int error = reply->error();
+    if (error == QNetworkReply::NoError)
+        return 200;
+    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    return statusError ? http_status(reply) : 0;
+}
+
 // Token inside a user-information text, masked for the log.
 QString info_for_log(const QString &text)
 {
@@ -73,6 +86,11 @@ void User::setTimings(int reportDelayMs, int timeoutMs)
 {
     startupReportDelayMs = reportDelayMs;
     userInfoTimeoutMs = timeoutMs;
+}
+
+void User::setRequestTimeout(int ms)
+{
+    requestTimeoutMs = ms;
 }
 
 void User::scheduleStartupReport()
@@ -472,6 +490,8 @@ int User::performRemoteUrl(const QString &url, const QString &body, bool post, Q
     QNetworkRequest request = json_request(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    // A server that accepts and then falls silent must not keep a window waiting for good.
+    request.setTransferTimeout(requestTimeoutMs);
     if (!requestManager)
         requestManager = new QNetworkAccessManager(this);
     QNetworkReply *reply = post ? requestManager->post(request, body.toUtf8()) : requestManager->get(request);
@@ -486,7 +506,7 @@ void User::onChannelReplyFinished(QNetworkReply *reply)
     const int callbackId = reply->property("callbackId").toInt();
     channelReplies.remove(callbackId);
     const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
-    const int status = reply->error() != QNetworkReply::NoError ? http_status(reply) : 200;
+    const int status = channel_status(reply);
     qDebug() << "[Request]" << url_for_log(reply->url()) << "status" << status << reply_for_log(body);
     reply->deleteLater();
     emit sPerformRemoteUrl(callbackId, status, body);

@@ -51,9 +51,13 @@ public:
     static constexpr int kSilentLoginTimeoutMs = 5000;
     static constexpr int kStartupReportDelayMs = 2000;
     static constexpr int kNoticeDelayMs = 500;
+    // A channel request without progress for this long ends as a transport failure.
+    static constexpr int kRequestTimeoutMs = 10000;
 
     // Replaces the start-up report delay and the user-information time-out (shorter test runs).
     Q_DECL_HIDDEN void setTimings(int startupReportDelayMs, int userInfoTimeoutMs);
+    // Replaces the channel requests' time-out.
+    Q_DECL_HIDDEN void setRequestTimeout(int ms);
 
 public slots:
     void onUseUserToken(QString token);
@@ -106,4 +110,5 @@ private:
     QHash<int, QPointer<QNetworkReply>> channelReplies;
     int startupReportDelayMs = kStartupReportDelayMs;
     int userInfoTimeoutMs = kUserInfoTimeoutMs;
+    int requestTimeoutMs = kRequestTimeoutMs;
 };

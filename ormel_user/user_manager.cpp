@@ -1,6 +1,7 @@
 #include "user_manager.h"
 
 #include "config.h"
+#include "library_resources.h"
 #include "parse.h"
 
 #include <QApplication>
@@ -13,16 +14,6 @@
 
 namespace {
 UserManager *g_instance = nullptr;
-}
-
-// The translations' resource object must be linked and registered also from a static build.
-static void register_translations()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(ormel_user_ts);
-        return true;
-    }();
-    Q_UNUSED(registered)
 }
 
 // Made on first use; destroyed while the application object still exists (from its destructor),
@@ -51,7 +42,7 @@ void UserManager::destroyInstance()
 
 UserManager::UserManager()
 {
-    register_translations();
+    register_library_resources();
     connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
     QTimer::singleShot(0, this, [this] { loginImm(); });
 }

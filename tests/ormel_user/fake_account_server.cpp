@@ -56,8 +56,19 @@ void FakeAccountServer::addAccount(const QString &email, const QString &password
 
 void FakeAccountServer::setLoginForm(Form form)
 {
+    setReplyForm(Login, form);
+}
+
+void FakeAccountServer::setReplyForm(Endpoint endpoint, Form form)
+{
     QMutexLocker lock(&m_mutex);
-    m_loginForm = form;
+    m_forms.insert(endpoint, form);
+}
+
+FakeAccountServer::Account FakeAccountServer::account(const QString &email) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_accounts.value(email, Account{QString(), QString(), QString(), QString()});
 }
 
 void FakeAccountServer::setExpectedEncryptionKey(const QString &key)
@@ -152,6 +163,11 @@ TestHttpServer::Reply FakeAccountServer::success(const QJsonObject &data, Form f
     return json(body);
 }
 
+TestHttpServer::Reply FakeAccountServer::unknownAddress(Form form) const
+{
+    return failure("10004", "This email is not registered.", form);
+}
+
 TestHttpServer::Reply FakeAccountServer::failure(const QString &code, const QString &msg, Form form) const
 {
     QJsonObject body;
@@ -175,48 +191,74 @@ TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint, const TestHtt
         return queue.takeFirst();
 
     const QJsonObject in = QJsonDocument::fromJson(request.body).object();
+    const Form form = m_forms.value(endpoint, FormA);
+    const QString email = in.value("email").toString();
+    const bool known = m_accounts.contains(email);
+    if (endpoint != UserInfo && in.value("site").toInt() != kSite)
+        return failure("400", "Unknown product.", form);
     switch (endpoint) {
     case Login: {
-        const QString email = in.value("email").toString();
         const auto account = m_accounts.constFind(email);
         if (!m_encryptionKey.isEmpty() && in.value("encryption_key").toString() != m_encryptionKey)
-            return failure("403", "Client not allowed.", m_loginForm);
-        if (in.value("site").toInt() != kSite || in.value("product").toInt() != kProduct
-            || in.value("platform").toInt() != kPlatform)
-            return failure("400", "Unknown product.", m_loginForm);
+            return failure("403", "Client not allowed.", form);
+        if (in.value("product").toInt() != kProduct || in.value("platform").toInt() != kPlatform)
+            return failure("400", "Unknown product.", form);
         if (account == m_accounts.constEnd() || account->password != in.value("password").toString())
-            return failure("10001", "Email or password is incorrect.", m_loginForm);
+            return failure("10001", "Email or password is incorrect.", form);
         m_lastToken = QStringLiteral("tok%1-%2").arg(++m_tokenCounter).arg(QString::number(qHash(email), 16));
         m_tokens.insert(m_lastToken, email);
         return success(QJsonObject{{"token", m_lastToken}, {"email", email}, {"username", account->username},
                                    {"lastname", account->lastname}, {"pwd_notice", account->pwdNotice}},
-                       m_loginForm);
+                       form);
     }
     case UserInfo: {
         const QString token = QString::fromUtf8(request.header("token"));
         const auto owner = m_tokens.constFind(token);
         if (owner == m_tokens.constEnd())
-            return failure("401", "Token expired, please log in again.", FormA);
+            return failure("401", "Token expired, please log in again.", form);
         const Account account = m_accounts.value(*owner);
         return success(QJsonObject{{"email", *owner}, {"username", account.username},
                                    {"lastname", account.lastname}, {"pwd_notice", account.pwdNotice}},
-                       FormA);
+                       form);
     }
-    case CheckEmail:
-        return success(QJsonObject{{"exist", m_accounts.contains(in.value("email").toString())}}, FormA);
+    case CheckEmail: {
+        const QString action = in.value("action").toString();
+        if (action == QLatin1String("store") && known)
+            return failure("10002", "This email is already registered.", form);
+        if (action == QLatin1String("reset") && !known)
+            return unknownAddress(form);
+        return success(QJsonObject{{"exist", known}}, form);
+    }
     case Register: {
-        const QString email = in.value("email").toString();
-        if (m_accounts.contains(email))
-            return failure("10002", "Email already registered.", FormA);
+        if (known)
+            return failure("10002", "This email is already registered.", form);
         m_accounts.insert(email, Account{in.value("password").toString(), in.value("username").toString(), {}, {}});
         m_lastToken = QStringLiteral("reg%1").arg(++m_tokenCounter);
         m_tokens.insert(m_lastToken, email);
-        return success(QJsonObject{{"token", m_lastToken}, {"email", email}}, FormA);
+        return success(QJsonObject{{"token", m_lastToken}, {"email", email}}, form);
     }
     case ForgetPassword:
-    case ResetPassword:
-    case DefaultSetPassword:
-        return success(QJsonObject(), FormA);
+        if (!known)
+            return unknownAddress(form);
+        return success(QJsonObject(), form);
+    case ResetPassword: {
+        const auto owner = m_tokens.constFind(QString::fromUtf8(request.header("token")));
+        if (owner == m_tokens.constEnd())
+            return failure("401", "Token expired, please log in again.", form);
+        const auto account = m_accounts.find(*owner);
+        if (account == m_accounts.end() || account->password != in.value("password").toString())
+            return failure("10003", "The current password is incorrect.", form);
+        account->password = in.value("new_password").toString();
+        return success(QJsonObject(), form);
+    }
+    case DefaultSetPassword: {
+        if (!known)
+            return unknownAddress(form);
+        Account &account = m_accounts[email];
+        account.password = in.value("password").toString();
+        account.pwdNotice = QStringLiteral("none");
+        return success(QJsonObject(), form);
+    }
     }
     return TestHttpServer::Reply(404);
 }

@@ -4,6 +4,15 @@
 // script the next replies of an endpoint (status, body, delay, dropped connection) and read what
 // arrived, with arrival times.
 //
+// Unscripted answers, each refusing a "site" other than kSite:
+//   Login            the password of a known account; issues a token
+//   UserInfo         the "token" header of an issued or accepted token
+//   CheckEmail       by "action": "store" refuses a known address, "reset" an unknown one
+//   Register         refuses a known address; creates the account and issues a token
+//   ForgetPassword   refuses an unknown address
+//   ResetPassword    the "token" header and the current "password", then "new_password" is set
+//   DefaultSetPassword  a known address; sets "password" and clears the account's notice
+//
 //   FakeAccountServer server;
 //   QVERIFY(server.start());
 //   server.addAccount("ann@example.com", "secret123", "Ann", "Lee");
@@ -45,6 +54,10 @@ public:
     void addAccount(const QString &email, const QString &password, const QString &username,
                     const QString &lastname = QString(), const QString &pwdNotice = QStringLiteral("none"));
     void setLoginForm(Form form);
+    // The form of the endpoint's unscripted answers (FormA unless set).
+    void setReplyForm(Endpoint endpoint, Form form);
+    // The account as the server keeps it now (an empty password for an unknown address).
+    Account account(const QString &email) const;
     void setExpectedEncryptionKey(const QString &key);
     // Tokens the server accepts for the user information (issued by its logins or given here).
     void acceptToken(const QString &token, const QString &email);
@@ -68,6 +81,7 @@ private:
     TestHttpServer::Reply answer(Endpoint endpoint, const TestHttpServer::Request &request);
     TestHttpServer::Reply success(const QJsonObject &data, Form form) const;
     TestHttpServer::Reply failure(const QString &code, const QString &msg, Form form) const;
+    TestHttpServer::Reply unknownAddress(Form form) const;
 
     TestHttpServer m_http;
     mutable QMutex m_mutex;
@@ -77,7 +91,7 @@ private:
     QHash<int, QList<qint64>> m_arrivals;
     QString m_lastToken;
     QString m_encryptionKey;
-    Form m_loginForm = FormA;
+    QHash<int, Form> m_forms; // by endpoint; FormA when absent
     int m_tokenCounter = 0;
     QElapsedTimer m_clock;
 };

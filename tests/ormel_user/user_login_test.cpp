@@ -5,13 +5,13 @@
 #include "config.h"
 #include "database.h"
 #include "fake_account_server.h"
+#include "log_capture.h"
 #include "parse.h"
 #include "user.h"
 #include "utils.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -24,6 +24,9 @@
 #include <QTest>
 
 #include <memory>
+
+using BodyMembers = QList<QPair<QString, QJsonValue>>;
+Q_DECLARE_METATYPE(BodyMembers)
 
 namespace {
 
@@ -87,14 +90,6 @@ QJsonObject body_of(const TestHttpServer::Request &request)
     return QJsonDocument::fromJson(request.body).object();
 }
 
-QStringList g_log;
-QMutex g_logMutex;
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    QMutexLocker lock(&g_logMutex);
-    g_log << message;
-}
-
 // A one-reply HTTPS server on 127.0.0.1 with a certificate made for the test.
 class TlsServer : public QTcpServer
 {
@@ -149,6 +144,12 @@ private slots:
     void channelIdsAndStatuses();
     void replyForms_data();
     void replyForms();
+    void oneLineBodies_data();
+    void oneLineBodies();
+    void accountRequests_data();
+    void accountRequests();
+    void stalledRequestIsATransportFailure_data();
+    void stalledRequestIsATransportFailure();
     void newLoginReplacesRunningOne();
     void refusedAddresses_data();
     void refusedAddresses();
@@ -542,8 +543,7 @@ void UserLoginTest::noSecretsInTheLog()
     c->setAccountToken(QStringLiteral("old-token-4711"));
     c->setUserInfo(cached_info(QStringLiteral("old-token-4711")));
 
-    g_log.clear();
-    QtMessageHandler previous = qInstallMessageHandler(capture);
+    auto log = std::make_unique<LogCapture>();
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy info(user.get(), &User::sUserInfo);
@@ -553,21 +553,22 @@ void UserLoginTest::noSecretsInTheLog()
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
     user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
     const bool relogged = result.wait(5000) && info.wait(5000);
-    qInstallMessageHandler(previous);
+    const QStringList lines = log->lines();
+    log.reset();
 
     QVERIFY(gotInfo);
     QVERIFY(relogged);
     const QStringList secrets{QStringLiteral("secret123"), QStringLiteral("old-token-4711"),
                               m_server.lastIssuedToken(), ormel_user_settings::encryptionKey()};
-    QVERIFY(g_log.size() > 5);
+    QVERIFY(lines.size() > 5);
     bool tagsSeen = false;
-    for (const QString &line : qAsConst(g_log)) {
+    for (const QString &line : lines) {
         for (const QString &secret : secrets)
             QVERIFY2(!line.contains(secret), qPrintable(line));
         tagsSeen = tagsSeen || line.startsWith(QStringLiteral("[Login]"));
     }
     QVERIFY(tagsSeen);
-    QVERIFY(g_log.contains(QStringLiteral("[tryLogin]")));
+    QVERIFY(lines.contains(QStringLiteral("[tryLogin]")));
 }
 
 void UserLoginTest::channelIdsAndStatuses()
@@ -638,6 +639,163 @@ void UserLoginTest::replyForms()
     QCOMPARE(reply.success, success);
     QCOMPARE(reply.msg, msg);
     QCOMPARE(reply.data.value("token").toString(), token);
+}
+
+void UserLoginTest::oneLineBodies_data()
+{
+    using Members = BodyMembers;
+    QTest::addColumn<Members>("members");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("text and number") << Members{{"email", "a@b.example"}, {"site", 25}}
+                                     << R"({"email": "a@b.example", "site": 25 })";
+    QTest::newRow("order kept") << Members{{"site", 25}, {"action", "store"}, {"email", "x@y.example"}}
+                                << R"({"site": 25, "action": "store", "email": "x@y.example" })";
+    QTest::newRow("quote and backslash") << Members{{"password", "pa\"ss\\word"}}
+                                         << R"({"password": "pa\"ss\\word" })";
+    QTest::newRow("control characters") << Members{{"name", QStringLiteral("a\nb\tc\x01\x1f")}}
+                                        << R"({"name": "a\nb\tc\u0001\u001f" })";
+    QTest::newRow("no placeholder replacement") << Members{{"email", "%1@%2.example"}, {"site", -3}}
+                                                << R"({"email": "%1@%2.example", "site": -3 })";
+    QTest::newRow("non-ASCII kept") << Members{{"username", QString::fromUtf8("Zoë 日本")}}
+                                    << QString::fromUtf8(R"({"username": "Zoë 日本" })");
+    QTest::newRow("empty text, flag") << Members{{"lastname", ""}, {"remember", true}}
+                                      << R"({"lastname": "", "remember": true })";
+    QTest::newRow("no members") << Members{} << "{ }";
+}
+
+// The bodies the account windows write by hand: one line, the given order, JSON-escaped texts.
+void UserLoginTest::oneLineBodies()
+{
+    QFETCH(BodyMembers, members);
+    QFETCH(QString, text);
+    const QString body = one_line_body(members);
+    QCOMPARE(body, text);
+    QJsonParseError error;
+    const QJsonObject parsed = QJsonDocument::fromJson(body.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    for (const auto &member : members)
+        QCOMPARE(parsed.value(member.first), member.second);
+}
+
+void UserLoginTest::accountRequests_data()
+{
+    QTest::addColumn<int>("endpoint");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("token"); // "good", "bad" or none
+    QTest::addColumn<int>("site");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("passwordAfter");
+
+    const int site = FakeAccountServer::kSite;
+    const int check = FakeAccountServer::CheckEmail, forget = FakeAccountServer::ForgetPassword,
+              reset = FakeAccountServer::ResetPassword, fresh = FakeAccountServer::DefaultSetPassword;
+    const QString known = QStringLiteral("kit@example.com"), unknown = QStringLiteral("nobody@example.com");
+    const QString old = QStringLiteral("old-pass1");
+    QTest::newRow("sign-up check, taken") << check << known << "store" << "" << "" << "" << site << 10002 << old;
+    QTest::newRow("sign-up check, free") << check << unknown << "store" << "" << "" << "" << site << 200 << old;
+    QTest::newRow("reset check, unknown") << check << unknown << "reset" << "" << "" << "" << site << 10004 << old;
+    QTest::newRow("reset check, known") << check << known << "reset" << "" << "" << "" << site << 200 << old;
+    QTest::newRow("check, other site") << check << known << "reset" << "" << "" << "" << 3 << 400 << old;
+    QTest::newRow("reset mail, unknown") << forget << unknown << "" << "" << "" << "" << site << 10004 << old;
+    QTest::newRow("reset mail") << forget << known << "" << "" << "" << "" << site << 200 << old;
+    QTest::newRow("change, expired token") << reset << known << "" << old << "new-pass1" << "bad" << site << 401 << old;
+    QTest::newRow("change, no token") << reset << known << "" << old << "new-pass1" << "" << site << 401 << old;
+    QTest::newRow("change, wrong current") << reset << known << "" << "guess-123" << "new-pass1" << "good" << site
+                                           << 10003 << old;
+    QTest::newRow("change") << reset << known << "" << old << "n\"e\\w-1" << "good" << site << 200 << "n\"e\\w-1";
+    QTest::newRow("default, unknown") << fresh << unknown << "" << "new-pass1" << "" << "" << site << 10004 << old;
+    QTest::newRow("default") << fresh << known << "" << "new-pass1" << "" << "" << site << 200 << "new-pass1";
+}
+
+// The account server's rules that the account windows rely on, through the request channel.
+void UserLoginTest::accountRequests()
+{
+    QFETCH(int, endpoint);
+    QFETCH(QString, email);
+    QFETCH(QString, action);
+    QFETCH(QString, password);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, token);
+    QFETCH(int, site);
+    QFETCH(int, code);
+    QFETCH(QString, passwordAfter);
+
+    const QString known = QStringLiteral("kit@example.com");
+    m_server.addAccount(known, QStringLiteral("old-pass1"), QStringLiteral("Kit"), QString(), QStringLiteral("reset"));
+    m_server.acceptToken(QStringLiteral("kit-token"), known);
+    BodyMembers members{{"email", email}};
+    switch (endpoint) {
+    case FakeAccountServer::CheckEmail:
+        members << qMakePair(QStringLiteral("site"), QJsonValue(site)) << qMakePair(QStringLiteral("action"), QJsonValue(action));
+        break;
+    case FakeAccountServer::ForgetPassword:
+        members << qMakePair(QStringLiteral("product"), QJsonValue(FakeAccountServer::kProduct))
+                << qMakePair(QStringLiteral("site"), QJsonValue(site));
+        break;
+    case FakeAccountServer::ResetPassword:
+        members << qMakePair(QStringLiteral("password"), QJsonValue(password))
+                << qMakePair(QStringLiteral("new_password"), QJsonValue(newPassword))
+                << qMakePair(QStringLiteral("site"), QJsonValue(site));
+        break;
+    default:
+        members << qMakePair(QStringLiteral("password"), QJsonValue(password))
+                << qMakePair(QStringLiteral("site"), QJsonValue(site));
+    }
+    QMap<QString, QString> headers;
+    if (!token.isEmpty())
+        headers.insert(QStringLiteral("token"), token == QLatin1String("good") ? QStringLiteral("kit-token")
+                                                                                : QStringLiteral("stale"));
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
+    const QString url = m_server.http().url(QString::fromLatin1(FakeAccountServer::path(FakeAccountServer::Endpoint(endpoint)))).toString();
+    const int id = user->performRemoteUrl(url, one_line_body(members), true, headers);
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.last().at(0).toInt(), id);
+    QCOMPARE(replies.last().at(1).toInt(), 200);
+    const AccountReply reply = read_account_reply(replies.last().at(2).toString());
+    QVERIFY(reply.readable);
+    QCOMPARE(reply.code, QString::number(code));
+    if (code != 200)
+        QVERIFY(!reply.msg.isEmpty());
+    const FakeAccountServer::Account account = m_server.account(known);
+    QCOMPARE(account.password, passwordAfter);
+    const bool noticeCleared = endpoint == FakeAccountServer::DefaultSetPassword && code == 200;
+    QCOMPARE(account.pwdNotice, noticeCleared ? QStringLiteral("none") : QStringLiteral("reset"));
+}
+
+void UserLoginTest::stalledRequestIsATransportFailure_data()
+{
+    QTest::addColumn<bool>("headersFirst");
+    QTest::newRow("accepts, never answers") << false;
+    QTest::newRow("headers, then silence") << true;
+}
+
+// A window waits for the channel's reply behind its overlay: a server that falls silent must end
+// the request, as a transport failure.
+void UserLoginTest::stalledRequestIsATransportFailure()
+{
+    QFETCH(bool, headersFirst);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    m_server.http().setReply("*", "/stall", FakeAccountServer::stalled());
+    const QString url = headersFirst ? m_server.http().url("/stall").toString()
+                                     : QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort());
+    Reports reports;
+    auto user = newUser(&reports);
+    user->setRequestTimeout(300);
+    QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
+    const int id = user->performRemoteUrl(url, QStringLiteral("{}"), true, {});
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.count(), 1);
+    QCOMPARE(replies.last().at(0).toInt(), id);
+    QCOMPARE(replies.last().at(1).toInt(), 0);
+    QCOMPARE(replies.last().at(2).toString(), QString());
 }
 
 void UserLoginTest::newLoginReplacesRunningOne()

@@ -25,7 +25,8 @@ private slots:
     void centerPoint();
 
 private:
-    QString loginText() const { return QCoreApplication::translate("LoginWindow", "Remember password"); }
+    // A text of the library's own sources (the overlay's title).
+    QString libraryText() const { return QCoreApplication::translate("LoadingWd", "Loading"); }
 };
 
 void UserManagerTest::singleInstanceAppliesCacheOnFirstPass()
@@ -54,12 +55,12 @@ void UserManagerTest::languageSwitchKeepsOneTranslator_data()
 {
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("de") << QStringList{"de"} << QString::fromUtf8("Passwort merken");
-    QTest::newRow("de then fr") << QStringList{"de", "fr"} << QString::fromUtf8("Mémoriser le mot de passe");
-    QTest::newRow("de, fr, then none") << QStringList{"de", "fr", ""} << QStringLiteral("Remember password");
-    QTest::newRow("unknown code") << QStringList{"zh-tw", "xx"} << QStringLiteral("Remember password");
-    QTest::newRow("zh-cn") << QStringList{"zh-cn"} << QString::fromUtf8("记住密码");
-    QTest::newRow("en") << QStringList{"en"} << QStringLiteral("Remember password");
+    QTest::newRow("de") << QStringList{"de"} << QString::fromUtf8("Wird geladen");
+    QTest::newRow("de then fr") << QStringList{"de", "fr"} << QString::fromUtf8("Chargement");
+    QTest::newRow("de, fr, then none") << QStringList{"de", "fr", ""} << QStringLiteral("Loading");
+    QTest::newRow("unknown code") << QStringList{"zh-tw", "xx"} << QStringLiteral("Loading");
+    QTest::newRow("zh-cn") << QStringList{"zh-cn"} << QString::fromUtf8("加载中");
+    QTest::newRow("en") << QStringList{"en"} << QStringLiteral("Loading");
 }
 
 // A translator left over from an earlier language would still answer after switching to English.
@@ -83,10 +84,10 @@ void UserManagerTest::languageSwitchKeepsOneTranslator()
     probe.installEventFilter(&counter);
     for (const QString &code : codes)
         UserManager::Instance()->changeLanguage(code);
-    QCOMPARE(loginText(), expected);
+    QCOMPARE(libraryText(), expected);
     QTRY_VERIFY(languageChanges >= 1);
     UserManager::Instance()->changeLanguage(QString());
-    QCOMPARE(loginText(), QStringLiteral("Remember password"));
+    QCOMPARE(libraryText(), QStringLiteral("Loading"));
 }
 
 void UserManagerTest::maskEvents_data()

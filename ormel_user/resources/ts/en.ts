@@ -2,38 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation>Log in</translation>
+        <translation type="vanished">Log in</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation type="vanished">Login</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>Email</translation>
+        <translation type="vanished">Email</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation type="vanished">Password</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Remember password</translation>
+        <translation type="vanished">Remember password</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation>Forgot password &gt;</translation>
+        <translation type="vanished">Forgot password &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation>New here? Sign up  &gt;</translation>
+        <translation type="vanished">New here? Sign up  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation>Logged in successfully</translation>
+        <translation type="vanished">Logged in successfully</translation>
     </message>
 </context>
 </TS>

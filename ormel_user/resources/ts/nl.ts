@@ -2,38 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation>Inloggen</translation>
+        <translation type="vanished">Inloggen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Inloggen</translation>
+        <translation type="vanished">Inloggen</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation type="vanished">E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <translation type="vanished">Wachtwoord</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Wachtwoord onthouden</translation>
+        <translation type="vanished">Wachtwoord onthouden</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation>Wachtwoord vergeten &gt;</translation>
+        <translation type="vanished">Wachtwoord vergeten &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation>Nieuw hier? Aanmelden  &gt;</translation>
+        <translation type="vanished">Nieuw hier? Aanmelden  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation>Ingelogd</translation>
+        <translation type="vanished">Ingelogd</translation>
     </message>
 </context>
 </TS>

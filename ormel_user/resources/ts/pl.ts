@@ -2,38 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Ładowanie</translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation>Zaloguj się</translation>
+        <translation type="vanished">Zaloguj się</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Zaloguj</translation>
+        <translation type="vanished">Zaloguj</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation type="vanished">E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Hasło</translation>
+        <translation type="vanished">Hasło</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Zapamiętaj hasło</translation>
+        <translation type="vanished">Zapamiętaj hasło</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation>Nie pamiętasz hasła? &gt;</translation>
+        <translation type="vanished">Nie pamiętasz hasła? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation>Nowy? Zarejestruj się  &gt;</translation>
+        <translation type="vanished">Nowy? Zarejestruj się  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation>Zalogowano pomyślnie</translation>
+        <translation type="vanished">Zalogowano pomyślnie</translation>
     </message>
 </context>
 </TS>

@@ -2,38 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Laddar</translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation>Logga in</translation>
+        <translation type="vanished">Logga in</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Logga in</translation>
+        <translation type="vanished">Logga in</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-post</translation>
+        <translation type="vanished">E-post</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Lösenord</translation>
+        <translation type="vanished">Lösenord</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Kom ihåg lösenordet</translation>
+        <translation type="vanished">Kom ihåg lösenordet</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation>Glömt lösenordet? &gt;</translation>
+        <translation type="vanished">Glömt lösenordet? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation>Ny här? Registrera dig  &gt;</translation>
+        <translation type="vanished">Ny här? Registrera dig  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation>Inloggningen lyckades</translation>
+        <translation type="vanished">Inloggningen lyckades</translation>
     </message>
 </context>
 </TS>

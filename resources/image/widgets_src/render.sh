@@ -15,3 +15,5 @@ rsvg-convert -o "$out/dialog.cut.png" dialog.cut.svg
 # Drop-down arrows, search field buttons and the spinner picture.
 for n in std_dropdown std_dropup std_input_x menu_search; do rsvg-convert -o "$out/$n.png" $n.svg; done
 rsvg-convert -o "$out/loading@2x.png" loading.svg
+# Pictures the accounts library takes from the program's set.
+for n in x download_tips_close; do rsvg-convert -o "$out/$n.png" $n.svg; done

@@ -1,0 +1,38 @@
+#include "widgets/loading_wd.h"
+
+#include "ui_loading_wd.h"
+
+#include <QPainter>
+
+LoadingWd::LoadingWd(QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::LoadingWd)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->loadingGif->start();
+}
+
+LoadingWd::~LoadingWd()
+{
+    delete ui;
+}
+
+void LoadingWd::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setBrush(QBrush(QColor(0, 0, 0, 20), Qt::SolidPattern));
+    // The outline falls just outside the frame: a fill without a border line.
+    painter.drawRect(-1, -1, width() + 1, height() + 1);
+}
+
+void LoadingWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        return;
+    }
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFrame>
+
+namespace Ui {
+class LoadingWd;
+}
+
+// Busy overlay of the account windows: a faintly darkened frame with a spinner in its middle. The
+// owner gives it the content frame's geometry, shows it while a request runs and hides it after.
+// The spinner runs for the overlay's whole life.
+class LoadingWd : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit LoadingWd(QWidget *parent = nullptr);
+    ~LoadingWd() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::LoadingWd *ui;
+};
