@@ -48,7 +48,7 @@ private slots:
         manager.changeLanguage("de");
         QCOMPARE(manager.currentLanguage(), QString("de"));
         QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QString("Ja"));
-        QCOMPARE(QCoreApplication::translate("LoginWindow", "Log in"), QString("Anmelden"));
+        QCOMPARE(QCoreApplication::translate("LoadingWd", "Loading"), QString("Wird geladen"));
 
         // One translator, loaded again: no German text is left behind.
         manager.changeLanguage("zh-tw");
@@ -59,7 +59,7 @@ private slots:
         manager.changeLanguage("");
         QCOMPARE(manager.currentLanguage(), QString("en"));
         QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QString("Yes"));
-        QCOMPARE(QCoreApplication::translate("LoginWindow", "Log in"), QString("Log in"));
+        QCOMPARE(QCoreApplication::translate("LoadingWd", "Loading"), QString("Loading"));
 
         // A code without a translation leaves the texts in English, and is still the current one.
         // The widgets are told, so German texts on screen go back to English.
