@@ -41,15 +41,6 @@ QStyle *drop_down_style()
 
 } // namespace
 
-QStyleOptionViewItem ComboView::viewOptions() const
-{
-    QStyleOptionViewItem option = QListView::viewOptions();
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.decorationAlignment = Qt::AlignRight | Qt::AlignCenter;
-    option.decorationPosition = QStyleOptionViewItem::Right;
-    return option;
-}
-
 StdIconDropdown::StdIconDropdown(QWidget *parent)
     : QComboBox(parent)
 {

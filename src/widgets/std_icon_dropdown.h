@@ -1,22 +1,13 @@
 #pragma once
 
 #include <QComboBox>
-#include <QListView>
 #include <QPixmap>
 #include <QString>
 
+#include "widgets/combo_view.h"
+
 class QHBoxLayout;
 class QLabel;
-
-// Popup list of StdIconDropdown: item icons stand at the right end of each row.
-class ComboView : public QListView
-{
-public:
-    using QListView::QListView;
-
-protected:
-    QStyleOptionViewItem viewOptions() const override;
-};
 
 // The standard drop-down: a white rounded box with an optional leading icon and an arrow at its
 // right end that points up while the list is open. Its built-in sheet stays in front of the
