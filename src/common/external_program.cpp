@@ -25,13 +25,27 @@ void set_external_program_dir(const QString &dir)
     g_programDir = dir;
 }
 
-QString find_external_program(const QString &name)
+QString find_bundled_program(const QString &name)
 {
     const QString dir = external_program_dir();
-    if (!dir.isEmpty()) {
-        const QFileInfo local(QDir(dir).filePath(name));
-        if (local.isFile() && local.isExecutable())
-            return local.absoluteFilePath();
-    }
-    return QStandardPaths::findExecutable(name);
+    if (dir.isEmpty())
+        return QString();
+    const QFileInfo local(QDir(dir).filePath(name));
+    return local.isFile() && local.isExecutable() ? local.absoluteFilePath() : QString();
+}
+
+QString find_external_program(const QString &name)
+{
+    const QString local = find_bundled_program(name);
+    return local.isEmpty() ? QStandardPaths::findExecutable(name) : local;
+}
+
+QString find_image_program(const QString &bundledName, const QString &tool)
+{
+    QString program = find_bundled_program(bundledName);
+    if (program.isEmpty())
+        program = find_external_program(tool + QStringLiteral("-im6.q16"));
+    if (program.isEmpty())
+        program = find_external_program(tool);
+    return program;
 }

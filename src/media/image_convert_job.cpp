@@ -28,8 +28,7 @@ ImageConvertJob::~ImageConvertJob()
 QString ImageConvertJob::convertProgram()
 {
     // The bundle keeps the tool in a sub-folder of the application folder.
-    const QString bundled = find_external_program("image_converter/bin/convert");
-    return bundled.isEmpty() ? find_external_program("convert") : bundled;
+    return find_image_program(QStringLiteral("image_converter/bin/convert"), QStringLiteral("convert"));
 }
 
 void ImageConvertJob::startThumbnail(const QString &source, const QString &target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/av_output_format.h"
+#include "common/recently_used_list.h"
 
 #include <QObject>
 #include <QVector>
@@ -8,9 +9,7 @@
 // The output formats that finished jobs used, newest first and each once, kept in an INI file of
 // the local data folder. GUI thread only.
 //
-// The list in memory is a working copy of the file. It is read from the file before the first
-// change, look-up or write, so that filing a result before anything has read the list does not
-// wipe the older entries.
+// The list in memory is a working copy of the file, read before its first use (RecentlyUsedList).
 class OutputFormatRecently : public QObject
 {
     Q_OBJECT
@@ -41,8 +40,5 @@ signals:
     void dataChanged();
 
 private:
-    void ensureLoaded() const;
-
-    mutable QVector<AVOutputFormat> m_items;
-    mutable bool m_loaded = false;
+    RecentlyUsedList<AVOutputFormat> m_list;
 };

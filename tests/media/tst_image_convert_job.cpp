@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(job.program(), AbstractJob::niceProgram());
         QVERIFY(QFileInfo(job.arguments().at(2)).isAbsolute());
         QCOMPARE(job.arguments(),
-                 QStringList({"-n", "3", find_external_program("convert")}) + args);
+                 QStringList({"-n", "3", ImageConvertJob::convertProgram()}) + args);
         QCOMPARE(events.mid(0, 2), (QStringList{"state:2", "progress:0"}));
         QCOMPARE(events.mid(events.size() - 3), (QStringList{"filed", "progress:100", "state:3"}));
         QImageReader reader(temp);

@@ -35,6 +35,7 @@ QStringList channelArgs(int channels)
 MediaFactory::MediaFactory(const QString &dir)
     : m_dir(QDir(dir).absolutePath())
     , m_ffmpeg(find_external_program("ffmpeg"))
+    , m_convert(find_image_program("image_converter/bin/convert", "convert"))
 {
     QDir().mkpath(m_dir);
 }
@@ -61,31 +62,42 @@ QString MediaFactory::fail(const QString &message)
 QString MediaFactory::make(const QString &name, const QStringList &inputArgs,
                            const QStringList &outputArgs)
 {
+    QStringList args{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+    args << inputArgs << outputArgs;
+    return run(m_ffmpeg, "ffmpeg", name, args);
+}
+
+QString MediaFactory::picture(const QString &name, const QStringList &args)
+{
+    return run(m_convert, "convert", name, args);
+}
+
+QString MediaFactory::run(const QString &program, const QString &tool, const QString &name,
+                          QStringList args)
+{
     m_lastError.clear();
-    if (m_ffmpeg.isEmpty())
-        return fail("ffmpeg not found");
+    if (program.isEmpty())
+        return fail(tool + " not found");
     const QString path = outputPath(name);
     QFile::remove(path);
-
-    QStringList args{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
-    args << inputArgs << outputArgs << path;
+    args << path;
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(m_ffmpeg, args);
+    process.start(program, args);
     if (!process.waitForStarted(10000))
-        return fail(QString("cannot start %1: %2").arg(m_ffmpeg, process.errorString()));
+        return fail(QString("cannot start %1: %2").arg(program, process.errorString()));
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished(5000);
-        return fail(QString("ffmpeg timed out making %1").arg(name));
+        return fail(QString("%1 timed out making %2").arg(tool, name));
     }
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return fail(QString("ffmpeg failed making %1 (exit %2): %3")
-                        .arg(name).arg(process.exitCode()).arg(output));
+        return fail(QString("%1 failed making %2 (exit %3): %4")
+                        .arg(tool, name).arg(process.exitCode()).arg(output));
     if (QFileInfo(path).size() <= 0)
-        return fail(QString("ffmpeg wrote nothing for %1: %2").arg(name, output));
+        return fail(QString("%1 wrote nothing for %2: %3").arg(tool, name, output));
     return path;
 }
 

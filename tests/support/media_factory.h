@@ -19,9 +19,10 @@
 // `extraArgs` are output options put before the output name (e.g. {"-c:a", "pcm_f32le"}); audio
 // makers already use "-af" (a mono signal copied into every channel), so don't pass another.
 //
-// ffmpeg is looked up once, in the constructor, with find_external_program("ffmpeg"): build the
-// factory BEFORE a test points set_external_program_dir() at a folder of stub programs, so that
-// media are still made with the real ffmpeg (or pass its path with setFfmpegPath()).
+// ffmpeg is looked up once, in the constructor, with find_external_program("ffmpeg") (and
+// ImageMagick's convert with find_image_program): build the factory BEFORE a test points
+// set_external_program_dir() at a folder of stub programs, so that media are still made with the
+// real tools (or pass ffmpeg's path with setFfmpegPath()).
 // Makers run ffmpeg synchronously (each a fraction of a second for short media).
 class MediaFactory
 {
@@ -79,11 +80,20 @@ public:
     QString make(const QString &name, const QStringList &inputArgs,
                  const QStringList &outputArgs = {});
 
+    // Runs ImageMagick's convert with `args` (everything before the output name) and writes
+    // `name`, for what ffmpeg does not write: PSD and HEIC files, GIFs whose frames differ in size.
+    //   media.picture("a.psd", {"-size", "70x40", "xc:green"});
+    //   media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "30x20", "xc:blue"});
+    QString picture(const QString &name, const QStringList &args);
+
 private:
     QString outputPath(const QString &name) const;
     QString fail(const QString &message);
+    // Runs `program` with `args` followed by the output path of `name`.
+    QString run(const QString &program, const QString &tool, const QString &name, QStringList args);
 
     QString m_dir;
     QString m_ffmpeg;
+    QString m_convert;
     QString m_lastError;
 };

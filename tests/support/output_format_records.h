@@ -3,6 +3,7 @@
 // Output format records for tests.
 
 #include "common/av_output_format.h"
+#include "common/image_output_format.h"
 
 inline AVOutputFormat make_format(int mediaType, const QString &suffix, int width = 0, int height = 0)
 {
@@ -11,5 +12,16 @@ inline AVOutputFormat make_format(int mediaType, const QString &suffix, int widt
     f.suffix = suffix;
     f.videoFormat.width = width;
     f.videoFormat.height = height;
+    return f;
+}
+
+inline ImageOutputFormat make_image_format(const QString &suffix, int width = 0, int height = 0,
+                                           bool custom = false)
+{
+    ImageOutputFormat f;
+    f.setSuffix(suffix);
+    f.setWidth(width);
+    f.setHeight(height);
+    f.setCustom(custom);
     return f;
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "add_file_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 
@@ -14,42 +15,12 @@
 
 namespace {
 
-struct Progress
-{
-    QString text;
-    int current;
-    int total;
-};
-
-// What one run of the worker reported, run on the test's own thread.
-struct Run
-{
-    QList<Progress> progress;
-    QList<AVFileParseWorker::AVFileInfo> added;
-    int finishedCount = 0;
-    QStringList unsupported;
-    QStringList cantParse;
-};
+using Progress = ParseProgress;
+using Run = ParseRun<AVFileParseWorker::AVFileInfo>;
 
 Run run_worker(AVFileParseWorker &worker, const std::function<void(const Progress &)> &onProgress = {})
 {
-    Run run;
-    QObject::connect(&worker, &AVFileParseWorker::sProgressUpdated, &worker,
-                     [&](const QString &text, int current, int total) {
-                         run.progress << Progress{text, current, total};
-                         if (onProgress)
-                             onProgress(run.progress.last());
-                     });
-    QObject::connect(&worker, &AVFileParseWorker::sFileAdded, &worker,
-                     [&](const AVFileParseWorker::AVFileInfo &info) { run.added << info; });
-    QObject::connect(&worker, &AVFileParseWorker::sFinished, &worker,
-                     [&](const QStringList &unsupported, const QStringList &cantParse) {
-                         ++run.finishedCount;
-                         run.unsupported = unsupported;
-                         run.cantParse = cantParse;
-                     });
-    worker.process();
-    return run;
+    return run_parse_worker<AVFileParseWorker::AVFileInfo>(worker, onProgress);
 }
 
 bool all_white(const QImage &image)
@@ -132,29 +103,17 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, thumbnail);
 
-        // Given as a name relative to the working folder, the way a page may meet it.
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_files));
-        const QString absolute = QFileInfo(name).absoluteFilePath();
-
+        const QString absolute = QDir(m_files).absoluteFilePath(name);
         AVFileParseWorker worker;
         worker.setSupportedFileSuffixList(frameRequired ? FileFilter::videoSuffixList()
                                                         : FileFilter::mediaSuffixList());
         if (frameRequired)
             worker.setVideoFrameRequired();
-        worker.setFolderOrFileList({name});
         const int eventsBefore = queued_event_names().size();
-        const Run run = run_worker(worker);
-        QVERIFY(QDir::setCurrent(previous));
-
-        QCOMPARE(run.progress.size(), 1);
-        QCOMPARE(run.progress[0].text, name);
-        QCOMPARE(run.progress[0].current, 1);
-        QCOMPARE(run.progress[0].total, 1);
-        QCOMPARE(run.finishedCount, 1);
-        QCOMPARE(run.unsupported, outcome == "unsupported" ? QStringList{absolute} : QStringList());
-        QCOMPARE(run.cantParse, outcome == "cantParse" ? QStringList{absolute} : QStringList());
-        QCOMPARE(run.added.size(), outcome == "added" ? 1 : 0);
+        const Run run = run_on_relative_name<AVFileParseWorker::AVFileInfo>(worker, m_files, name);
+        verify_one_file_run(run, m_files, name, outcome);
+        if (QTest::currentTestFailed())
+            return;
         // Nothing of the thumbnail step stays behind, the picture under the music icon neither.
         QCOMPARE(cache_pictures(), QStringList());
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/image_output_format.h"
+#include "database.h"
+
+#include <QListWidgetItem>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The data of one image row: source path, thumbnail, source size, chosen output format and the
+// output name (the typed one, then the final path after a successful conversion). Its row widget
+// is set on it as the item's widget.
+class ImageConverterListWidgetItem : public QListWidgetItem
+{
+public:
+    ImageConverterListWidgetItem();
+    ~ImageConverterListWidgetItem() override;
+
+    // The history type of this tool.
+    Database::ConvertType getConvertType() const { return Database::ImageConverter; }
+
+    void setThumbnail(const QPixmap &thumbnail) { m_thumbnail = thumbnail; }
+    QPixmap thumbnail() const { return m_thumbnail; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    QString fileName() const { return m_fileName; }
+    void setOutputFileName(const QString &outputFileName) { m_outputFileName = outputFileName; }
+    QString outputFileName() const { return m_outputFileName; }
+    void setImageOutputFormat(const ImageOutputFormat &format) { m_imageOutputFormat = format; }
+    ImageOutputFormat imageOutputFormat() const { return m_imageOutputFormat; }
+    void setImageSize(const QSize &size) { m_imageSize = size; }
+    // -1x-1 until set.
+    QSize imageSize() const { return m_imageSize; }
+
+    // "800*600".
+    QString imageSizeString() const;
+    // The format's size when both its sides are positive, else the source size.
+    QSize outputImageSize() const;
+    QString outputImageSizeString() const;
+
+    // The source path ends with the letters (any case, no dot needed) and the output suffix,
+    // in lower case, is another one.
+    bool isPngToOtherFormat() const;
+    bool isPsdToOtherFormat() const;
+    bool isGifToOtherFormat() const;
+    // The output suffix in lower case is "ico", whatever the source.
+    bool isToIconFormat() const;
+
+private:
+    bool isSourceToOtherFormat(const QString &type) const;
+
+    QPixmap m_thumbnail;
+    QString m_fileName;
+    QString m_outputFileName;
+    QSize m_imageSize{-1, -1};
+    ImageOutputFormat m_imageOutputFormat;
+};
