@@ -9,6 +9,7 @@
 
 #include "global_application.h"
 #include "main_window/main_window.h"
+#include "media/job_manager.h"
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "startup_services.h"
@@ -103,6 +104,8 @@ int main(int argc, char **argv)
     }
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
+    // No job's child process outlives the program.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(), &JobManager::cleanup);
 
     start_analytics();
     install_remembered_language();

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+#include "pages/home/home_page.h"
 
 namespace Ui {
 class MainWindow;
 }
 
-// The program's one main window, created on first use.
+class AVEnhancerPage;
+class CefViewWidget;
+class MenuButton;
+class QLabel;
+
+// The program's one main window, created on first use: the title bar across the top, the
+// navigation column at the left and the stack of tool pages at the right.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -15,15 +25,66 @@ public:
     static MainWindow *instance();
     ~MainWindow() override;
 
+    // Given to the Dock listener with the window as user data.
+    static void macDockClickApp(void *userData);
+    void macDockClickedApp();
+
 public slots:
     // Shows the window in its normal state, raises and activates it.
     void showInstance();
 
+    // Navigation: each shows its page, every time it is called.
+    void onBtnHomeClicked();
+    void onBtnConverterClicked();
+    void onBtnVideoToGifClicked();
+    void onBtnTrimmerClicked();
+    void onBtnMergerClicked();
+    void onBtnImageConverterClicked();
+    void onBtnCompressorClicked();
+    void onBtnPorductClicked();
+    void onBtnEnhancerClicked();
+    void onBtnDownloaderClicked();
+
+    void onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting);
+
+    // Hand one file to a tool page, which shows itself once it has accepted the file.
+    void addFileToConverter(const QString &fileName);
+    void addFileToCompressor(const QString &fileName);
+    void addFileToTrimmer(const QString &fileName);
+    void addFileToMerger(const QString &fileName);
+
+    void onBtnMinClicked();
+    void onBtnMaxRestoreClicked();
+    void onMaximizedChanged(bool maximized);
+    void onBtnFeedbackClicked();
+    void onBtnOptionClicked(const QPoint &menuPos);
+    // A message of the download companion.
+    void onAnalysisReply(QString data);
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     explicit MainWindow(QWidget *parent = nullptr);
 
+    void initMenu();
+    // Remote configuration, Products page, accounts and update manager, once the loop runs.
+    void deferredStartup();
+    // Re-applies the navigation column's sheet, so checked and unchecked looks show at once.
+    void repolishLeft();
+    // Checks `button`, shows `page`, re-polishes the column and reports `eventName` (if any).
+    void showPage(MenuButton *button, QWidget *page, const char *eventName);
+
     Ui::MainWindow *ui;
+    QWidget *maskLayer = nullptr;
+    // Not active at first, so the first state change never counts as a reopen.
+    Qt::ApplicationState lastAppState = Qt::ApplicationInactive;
+    bool mainWindowInFront = true;
+    QWidget *dimOverlay = nullptr;
+    CefViewWidget *productView = nullptr;
+    QLabel *productBadge = nullptr;
+    bool updateCheckStarted = false;
+    AVEnhancerPage *audioEnhancerPage = nullptr;
 };

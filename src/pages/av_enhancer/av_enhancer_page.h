@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "pages/common/av_file_parse_worker.h"
+
+class AddFileRunner;
+
+// The audio enhancer page: takes audio files and shows itself once one was accepted.
+class AVEnhancerPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AVEnhancerPage(QWidget *parent = nullptr);
+
+    void doAddFileAsync(const QStringList &files);
+
+public slots:
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+
+private:
+    AddFileRunner *m_addFileRunner;
+};
