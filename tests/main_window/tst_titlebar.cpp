@@ -37,7 +37,7 @@ private slots:
         QCoreApplication::setApplicationVersion("3.0.0");
     }
 
-    void accountButtonFollowsLoginStateAlone()
+    void accountAndWindowButtons()
     {
         TitleBar bar;
         bar.show();
@@ -65,8 +65,17 @@ private slots:
             bar.userInfoUpdate(type);
             QVERIFY2(login->isVisible() && !user->isVisible(), qPrintable(QString::number(type)));
         }
-        // The window buttons exist but stay out of sight.
-        QVERIFY(!child<QWidget>(&bar, "widgetMinMaxClose")->isVisible());
+        // The window buttons exist but stay out of sight; one of maximise and restore is marked shown.
+        auto *buttons = child<QWidget>(&bar, "widgetMinMaxClose");
+        auto *max = child<QWidget>(&bar, "btnMax");
+        auto *restore = child<QWidget>(&bar, "btnRestore");
+        QVERIFY(!buttons->isVisible());
+        QVERIFY(max->isVisibleTo(buttons) && !restore->isVisibleTo(buttons));
+        bar.onMaximizedChanged(true);
+        QVERIFY(!max->isVisibleTo(buttons) && restore->isVisibleTo(buttons));
+        bar.showMaxButton();
+        QVERIFY(max->isVisibleTo(buttons) && !restore->isVisibleTo(buttons));
+        QVERIFY(!buttons->isVisible() && !max->isVisible());
     }
 
     void eachButtonHasItsOwnSignal_data()
