@@ -186,10 +186,16 @@ static bool is_need_scale(const AVOutputFormat &format)
     return format.videoFormat.width > 0 && format.videoFormat.height > 0;
 }
 
+// A drawn rectangle that leaves out part of the preview; one side may keep its full length
+// (a letterbox crop keeps the width).
 static bool is_need_crop(const AVCutInfo &cutInfo)
 {
-    return cutInfo.cropWidth > 0 && cutInfo.cropHeight > 0 && cutInfo.cropWidth != cutInfo.previewWidth
-           && cutInfo.cropHeight != cutInfo.previewHeight;
+    if (cutInfo.cropX < 0 || cutInfo.cropY < 0 || cutInfo.cropWidth <= 0 || cutInfo.cropHeight <= 0)
+        return false;
+    const bool wholePreview = cutInfo.cropX == 0 && cutInfo.cropY == 0
+                              && cutInfo.cropWidth == cutInfo.previewWidth
+                              && cutInfo.cropHeight == cutInfo.previewHeight;
+    return !wholePreview;
 }
 
 static QString to_ffmpeg_crop_string(const AVCutInfo &cutInfo)

@@ -271,7 +271,13 @@ private slots:
             kHead + kInput + kMp4 + QStringList{"-vf", "crop=960:540:120:60", "<out>"});
         row("crop without preview size", format(1, "mp4"), crop(40, 20, 320, 180, 0, 0),
             kHead + kInput + kMp4 + QStringList{"<out>"});
-        row("crop as wide as the preview", format(1, "mp4"), crop(0, 20, 640, 180, 640, 360),
+        row("crop as wide as the preview", format(1, "mp4"), crop(0, 45, 640, 270, 640, 360),
+            kHead + kInput + kMp4 + QStringList{"-vf", "crop=1920:810:0:135", "<out>"});
+        row("crop as high as the preview", format(1, "mp4"), crop(80, 0, 480, 360, 640, 360),
+            kHead + kInput + kMp4 + QStringList{"-vf", "crop=1440:1080:240:0", "<out>"});
+        row("crop of the whole preview", format(1, "mp4"), crop(0, 0, 640, 360, 640, 360),
+            kHead + kInput + kMp4 + QStringList{"<out>"});
+        row("crop size without a drawn rectangle", format(1, "mp4"), crop(-1, -1, 320, 180, 640, 360),
             kHead + kInput + kMp4 + QStringList{"<out>"});
         row("audio edits, audio output", format(0, "mp3"), edited(),
             kHead + kInput

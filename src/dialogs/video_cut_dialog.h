@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "media/av_cut_info.h"
+#include "widgets/base_dialog.h"
+
+class AVConverterListWidgetItem;
+class PlayerPanel;
+class ResizableWidgetContainer;
+
+namespace Ui {
+class VideoCutDialog;
+}
+
+// The range, crop and GIF-size editor of a file row. One dialog serves every row: the row loads
+// its file and edit record, shows the dialog modeless-in-code but modal to the user, and takes
+// the record back from videoCutInfoChanged. The crop is kept in pixels of the picture as the
+// dialog shows it (the preview), with the preview and source sizes beside it.
+class VideoCutDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    // The one dialog of the program, made on first use over the main window and never freed.
+    static VideoCutDialog *instance();
+
+    // A dialog of its own (tests); the program uses instance().
+    explicit VideoCutDialog(QWidget *parent);
+    ~VideoCutDialog() override;
+
+    // Resets the crop before another file is shown.
+    void initData();
+    // Probes the file (at most 3000 ms) and loads it into the player, paused.
+    void playVideoFile(const QString &path);
+    // The record Save writes into; not owned.
+    void setEditingItem(AVConverterListWidgetItem *item);
+    AVConverterListWidgetItem *getEditingItem() const { return m_item; }
+    // Shows the record's range, crop and GIF size; what the dialog does not edit is kept from it.
+    void setVideoCutInfo(const AVCutInfo &info);
+    void showWidgetGifOutputSize(bool show);
+
+    // The record as the controls show it now, as Save would store it.
+    AVCutInfo currentCutInfo() const;
+
+    // GIF sizes offered for a source picture: widths 240, 360, 480 and 640 up to the source's
+    // width, 720 for sources 720 to 1279 wide; heights scaled and truncated.
+    static QList<QSize> gifOutputSizes(const QSize &source);
+
+    PlayerPanel *playerPanel() const;
+    ResizableWidgetContainer *cropBox() const { return m_cropBox; }
+
+    void done(int result) override;
+
+public slots:
+    // Closing; a GIF row's record is stored and emitted as by Save.
+    void reject() override;
+
+signals:
+    void videoCutInfoChanged(AVCutInfo info);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool isGifRecord() const;
+    bool hasPicture() const { return !m_picture.isEmpty(); }
+    QRect wholePicture() const { return QRect(QPoint(0, 0), m_picture.size()); }
+    void setSource(const QSize &picture, qint64 durationMs);
+    void setRange(qint64 startMs, qint64 endMs);
+    void onRangeEdited(bool start);
+    void setCrop(const QRect &rect);
+    void onCropEdited();
+    void showCrop();
+    void fillGifSizes(const QSize &current);
+    void updateRows();
+    void updateSave();
+    void save();
+    void fitToContent();
+
+    Ui::VideoCutDialog *ui;
+    QWidget *m_cropHost;  // lies over the picture, inside the picture area
+    ResizableWidgetContainer *m_cropBox;
+
+    AVConverterListWidgetItem *m_item = nullptr;
+    AVCutInfo m_info;       // the record last loaded
+    bool m_probed = false;  // the file was probed; else the record's facts stand in
+    QSize m_source{0, 0};   // the file's picture; 0x0 without
+    qint64 m_durationMs = 0;
+    QRect m_picture;        // where the picture lies in the picture area; its size is the preview
+    QRect m_crop;           // in preview pixels; null for the whole picture
+    bool m_gifSizeShown = false;
+};
