@@ -36,10 +36,10 @@ void make_gif_range(qint64 &start, qint64 &end, qint64 durationMs)
     if (end > start)
         return;
     end = start + kGifSpanMs;
-    if (durationMs > 0 && end > durationMs) {
+    if (durationMs > 0 && end > durationMs)
         end = durationMs;
+    if (end <= start)
         start = qMax<qint64>(0, end - kGifSpanMs);
-    }
 }
 
 QRect scaled_rect(const QRect &rect, const QSize &from, const QSize &to)
