@@ -1,5 +1,6 @@
 // The dialog's player paints through OpenGL: TONVEXA_TEST_NEEDS_DISPLAY.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -473,6 +474,25 @@ private slots:
         QCOMPARE(crop_of(info), QRect(-1, -1, 0, 0));
         QCOMPARE(QSize(info.previewWidth, info.previewHeight), QSize(0, 0));
         QCOMPARE(info.endTime, QStringLiteral("00:00:01.500"));
+    }
+
+    // Texts follow the language; what the user chose stays.
+    void languageChange()
+    {
+        auto item = record(Database::Convert, m_hd);
+        VideoCutDialog dialog(nullptr);
+        QVERIFY(open_on(dialog, item.get()));
+        type_into(child<QLineEdit>(&dialog, "editStart"), QStringLiteral("00:00:01.000"));
+
+        TableTranslator translator;
+        translator.add("VideoCutDialog", QStringLiteral("Save"), QStringLiteral("Speichern"));
+        translator.add("PlayerPanel", QStringLiteral("Play"), QStringLiteral("Abspielen"));
+        QCoreApplication::installTranslator(&translator);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnSave")->text(), QStringLiteral("Speichern"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnPlay")->toolTip(), QStringLiteral("Abspielen"), 2000);
+        QCOMPARE(child<QLineEdit>(&dialog, "editStart")->text(), QStringLiteral("00:00:01.000"));
+        QCOMPARE(child<QLabel>(&dialog, "lblDuration")->text(), QStringLiteral("00:00:02"));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void playerThatCannotStart()
