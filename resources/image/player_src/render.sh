@@ -3,5 +3,3 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 for n in player_play player_pause player_volume player_mute; do rsvg-convert -o "../$n@2x.png" "$n.svg"; done
-# The drop-down arrow is drawn at half its pixel size by the cut dialog's sheet.
-rsvg-convert -o ../dropdown_arrow.png dropdown_arrow.svg
