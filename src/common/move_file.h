@@ -2,7 +2,16 @@
 
 #include <QString>
 
-// Moves the file `from` to `to`, which must not exist yet. A plain rename first; when that cannot
-// cross file systems, a copy that is checked to the last byte, then the source is removed. On
-// failure nothing is left at `to`, `from` is untouched, and `error` (when given) says why.
-bool move_file(const QString &from, const QString &to, QString *error = nullptr);
+#include <atomic>
+
+// Moves the file `from` to `to`, which must not exist yet; an existing `to` is never replaced,
+// also not one that appears while the move runs. A plain rename first; across file systems a copy
+// into a hidden temporary file beside `to`, checked to the last byte and flushed to disk, which is
+// then renamed to `to`, and only then the source is removed. A crash or kill part-way leaves no
+// file under the name `to`.
+//
+// On failure nothing is left at `to`, `from` is untouched, and `error` (when given) says why. When
+// `cancel` is given and becomes true, a copy under way stops at its next block and fails. Any
+// thread may call this; it blocks for as long as the copy takes.
+bool move_file(const QString &from, const QString &to, QString *error = nullptr,
+               const std::atomic_bool *cancel = nullptr);
