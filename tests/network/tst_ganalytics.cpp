@@ -159,6 +159,9 @@ private slots:
         TestHttpServer::Reply first(status);
         if (status == 199 || status == 299)
             first.rawStatusLine = QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " Odd";
+        // An interim status may leave the client waiting for a final answer on the same
+        // connection: none comes, the connection closes.
+        first.closeAfter = status < 200;
         m_server.setReplies("POST", "/mp/collect", {first, TestHttpServer::Reply(204)});
 
         auto client = makeClient();
