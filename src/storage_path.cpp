@@ -111,6 +111,12 @@ QString StoragePath::defaultTempPath()
     return check_and_makedir(defaultAppDataPath() + QLatin1String(kHiddenRoot) + QStringLiteral("temp/"));
 }
 
+QString StoragePath::unfiledOutputPath()
+{
+    // Not in the temporary folder, which quitting removes.
+    return check_and_makedir(defaultAppDataPath() + QStringLiteral("unfiled/"));
+}
+
 QString StoragePath::defaultOrmelPath()
 {
     return check_and_makedir(defaultAppDataPath() + QStringLiteral(".ormel/"));

@@ -19,6 +19,8 @@ public:
     static QString defaultDBPathName();               // defaultDBPath() + ".ormel.db"
     static QString defaultCachePath();                // created
     static QString defaultTempPath();                 // created
+    static QString unfiledOutputPath();               // app data + "unfiled/", created: outputs
+                                                      // that could not be filed
     static QString defaultOrmelPath();                // created
     static QString urlSnapshotPath(const QString &url); // folder created
     static QString defaultVideoPath();                // the Movies folder + "/"

@@ -81,6 +81,9 @@ void AbstractJob::appendToLog(const QString &text)
 
 void AbstractJob::setPostJobAction(PostJobAction *action)
 {
+    // A started action that goes away never reports: only stop() ends the run then.
+    if (action != m_postJobAction)
+        m_inPostJobAction = false;
     replace_action(m_postJobAction, action);
 }
 
@@ -101,6 +104,8 @@ void AbstractJob::stop()
     closeWriteChannel();
     terminate();
     kill();
+    if (m_inPostJobAction && m_postJobAction)
+        m_postJobAction->cancelAction();
     setJobState(Stopped);
 }
 
@@ -127,26 +132,17 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         m_log.append(QString::fromUtf8(readAll()));
 
     if (exitStatus == QProcess::NormalExit && exitCode == 0 && getJobState() != Stopped) {
-        if (m_postJobAction && !m_postJobAction->doAction()) {
-            // The run worked but its output could not be filed: that is no success.
-            qWarning().noquote() << "[job] post-job action failed, job" << m_jobId;
-            appendToLog(QString("Post-job action failed in %1\n").arg(elapsed));
-            if (m_postJobFailedAction)
-                m_postJobFailedAction->doAction();
-            setJobState(Failed);
+        if (!m_postJobAction) {
+            endSucceededRun(true, QString(), elapsed);
             return;
         }
-        const QString line = QString("Completed successfully in %1\n").arg(elapsed);
-        appendToLog(line);
-        qDebug().noquote() << line.trimmed();
-        emit progressUpdated(100.0);
-        setJobState(Finished);
+        // The run ends when the action has: filing a large output may take a while.
+        m_inPostJobAction = true;
+        m_postJobAction->startAction([this, elapsed](bool ok, const QString &logLine) {
+            endSucceededRun(ok, logLine, elapsed);
+        });
     } else if (getJobState() == Stopped) {
-        if (m_postJobFailedAction)
-            m_postJobFailedAction->doAction();
-        qDebug() << "job stopped";
-        appendToLog(QString("Stopped by user at %1\n").arg(elapsed));
-        setJobState(Stopped);
+        endStoppedRun(elapsed);
     } else {
         if (m_postJobFailedAction)
             m_postJobFailedAction->doAction();
@@ -154,6 +150,41 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         appendToLog(QString("Failed with exit code %1\n").arg(exitCode));
         setJobState(Failed);
     }
+}
+
+void AbstractJob::endSucceededRun(bool filed, const QString &logLine, const QString &elapsed)
+{
+    m_inPostJobAction = false;
+    if (!logLine.isEmpty())
+        appendToLog(logLine + QLatin1Char('\n'));
+    if (getJobState() == Stopped) {
+        // Stopped while the action worked.
+        endStoppedRun(elapsed);
+        return;
+    }
+    if (!filed) {
+        // The run worked but its output could not be filed: that is no success.
+        qWarning().noquote() << "[job] post-job action failed, job" << m_jobId;
+        appendToLog(QString("Post-job action failed in %1\n").arg(elapsed));
+        if (m_postJobFailedAction)
+            m_postJobFailedAction->doAction();
+        setJobState(Failed);
+        return;
+    }
+    const QString line = QString("Completed successfully in %1\n").arg(elapsed);
+    appendToLog(line);
+    qDebug().noquote() << line.trimmed();
+    emit progressUpdated(100.0);
+    setJobState(Finished);
+}
+
+void AbstractJob::endStoppedRun(const QString &elapsed)
+{
+    if (m_postJobFailedAction)
+        m_postJobFailedAction->doAction();
+    qDebug() << "job stopped";
+    appendToLog(QString("Stopped by user at %1\n").arg(elapsed));
+    setJobState(Stopped);
 }
 
 void AbstractJob::onReadyRead()

@@ -41,6 +41,7 @@ public:
 
     // The job takes ownership; the action held before is deleted (unless it is the same one);
     // null clears. Both are deleted, without running, with the job.
+    // Replacing a success action that is still working abandons it.
     void setPostJobAction(PostJobAction *action);
     void setPostJobFailedAction(PostJobAction *action);
     PostJobAction *postJobAction() const { return m_postJobAction; }
@@ -60,7 +61,9 @@ public slots:
     virtual void stop();
     // The ending step: success (post-job action, "Completed successfully in %1", progress 100,
     // Finished), stopped (failure action, "Stopped by user at %1") or failed (failure action,
-    // "Failed with exit code %1", Failed).
+    // "Failed with exit code %1", Failed). A success action that works on after this returns
+    // (PostJobAction::startAction) keeps the job running until it is done; a stop meanwhile asks
+    // it to cancel and ends the run as stopped once it is done.
     virtual void onFinished(int exitCode, QProcess::ExitStatus exitStatus = QProcess::NormalExit);
     virtual void onReadyRead();
     virtual void onStarted();
@@ -90,6 +93,9 @@ protected:
 
 private:
     void endFailedStart(int run, const QString &reason);
+    // After the success action: `filed` is its result, `logLine` its line for the log.
+    void endSucceededRun(bool filed, const QString &logLine, const QString &elapsed);
+    void endStoppedRun(const QString &elapsed);
 
     QElapsedTimer m_timer;
     QString m_log;
@@ -99,6 +105,7 @@ private:
     const int m_jobId;
     bool m_highPriority = false;
     int m_run = 0;  // counts process starts, so a late start failure cannot end a newer run
+    bool m_inPostJobAction = false;  // the success action was started and has not reported
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

@@ -34,11 +34,20 @@ double text_to_double(const QJsonValue &v)
     const double n = v.toString().toDouble(&ok);
     return ok ? n : 0.0;
 }
+
+// How long a killed probe may take to end.
+constexpr int kStopWaitMs = 1000;
 }
 
 FFProbe::FFProbe(QObject *parent)
-    : QObject(parent), d(new Private), m_proc(new QProcess)
+    : QObject(parent), d(new Private)
 {
+    makeProcess();
+}
+
+void FFProbe::makeProcess()
+{
+    m_proc.reset(new QProcess);
     connect(m_proc.get(), &QProcess::started, this, &FFProbe::m_proc_started);
     connect(m_proc.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this](int exitCode, QProcess::ExitStatus) { m_proc_finished(exitCode); });
@@ -55,7 +64,7 @@ bool FFProbe::start(const QString &file)
         return false;
     m_proc->setReadChannel(QProcess::StandardOutput);
     const QStringList args = {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i", file};
-    QString program = find_external_program("ffprobe");
+    QString program = m_program.isEmpty() ? find_external_program("ffprobe") : m_program;
     if (program.isEmpty())
         program = external_program_dir() + "/ffprobe";
     m_proc->start(program, args, QIODevice::ReadWrite);
@@ -86,10 +95,18 @@ bool FFProbe::error() const
 
 void FFProbe::stop()
 {
-    if (m_proc->state() != QProcess::NotRunning) {
-        m_proc->kill();
-        m_proc->waitForFinished(-1);
-    }
+    if (m_proc->state() == QProcess::NotRunning)
+        return;
+    m_proc->kill();
+    if (m_proc->waitForFinished(kStopWaitMs))
+        return;
+    // Stuck in the kernel (a hung network file system): destroying the QProcess would wait again.
+    qWarning().noquote() << "[probe] ffprobe did not end within" << kStopWaitMs
+                         << "ms of being killed; left to end on its own";
+    QProcess *stuck = m_proc.release();
+    stuck->disconnect(this);
+    connect(stuck, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), stuck, &QObject::deleteLater);
+    makeProcess();
 }
 
 bool FFProbe::available()

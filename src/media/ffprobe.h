@@ -63,11 +63,17 @@ public:
     explicit FFProbe(QObject *parent = nullptr);
     ~FFProbe() override;
 
+    // The ffprobe to run; empty (the default) looks it up at each start. A probe on a worker
+    // thread is given the program found on the GUI thread.
+    void setProgram(const QString &path) { m_program = path; }
+
     bool start(const QString &file);
     bool start(const char *file);
     bool wait(int ms);
     bool run(const QString &file, int ms);
     bool error() const;
+    // Kills a probe still running and waits for its end, at most about a second; a process that
+    // outlives that is logged and left to end on its own.
     void stop();
     static bool available();
 
@@ -111,8 +117,11 @@ private:
             exitCode = 0;
         }
     };
+    void makeProcess();
+
     std::unique_ptr<Private> d;
     std::unique_ptr<QProcess> m_proc;
+    QString m_program;
 };
 
 Q_DECLARE_METATYPE(FFProbe::MediaInfo)

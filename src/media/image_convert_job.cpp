@@ -31,7 +31,7 @@ QString ImageConvertJob::convertProgram()
     return find_image_program(QStringLiteral("image_converter/bin/convert"), QStringLiteral("convert"));
 }
 
-void ImageConvertJob::startThumbnail(const QString &source, const QString &target)
+QStringList ImageConvertJob::thumbnailArguments(const QString &source, const QString &target)
 {
     QStringList args{"-verbose"};
     const QString suffix = QFileInfo(source).suffix().toLower();
@@ -41,7 +41,12 @@ void ImageConvertJob::startThumbnail(const QString &source, const QString &targe
         args << source + "[0]" << target;
     else
         args << source << "-resize" << QString("%1x%2").arg(130).arg(84) << target;
-    setArguments(args);
+    return args;
+}
+
+void ImageConvertJob::startThumbnail(const QString &source, const QString &target)
+{
+    setArguments(thumbnailArguments(source, target));
     start();
 }
 

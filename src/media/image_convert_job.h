@@ -25,6 +25,8 @@ public:
     // Makes a 130x84 preview of `source` at `target` (first frame of GIF and PSD files, SVG as it
     // is) and starts; callers wait for the process themselves.
     void startThumbnail(const QString &source, const QString &target);
+    // The arguments of that preview, for a caller that runs the tool itself.
+    static QStringList thumbnailArguments(const QString &source, const QString &target);
 
     // The program that start() runs behind nice (empty when none is found).
     static QString convertProgram();

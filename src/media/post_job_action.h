@@ -2,17 +2,30 @@
 
 #include <QString>
 
+#include <functional>
+
 // Work done after a job's process ended: a tool's success action files the temporary output,
 // the shared failure action deletes it. The job that holds an action owns and deletes it.
 class PostJobAction
 {
 public:
+    // The result of a started action, and a line for the job's log (empty for none).
+    using Done = std::function<void(bool ok, const QString &logLine)>;
+
     PostJobAction() = default;
     virtual ~PostJobAction() = default;
 
-    // Runs once per ended run, on the job's thread, inside the job's ending step. A success action
-    // returns false when it could not file the output: the job then ends as failed, not finished.
+    // Does the action at once, on the calling thread. A success action returns false when it could
+    // not file the output: the job then ends as failed, not finished.
     virtual bool doAction() = 0;
+
+    // How the job's ending step runs a success action: once per ended run, on the job's thread.
+    // The default calls done(doAction(), "") at once. An action with long work overrides it to do
+    // that work off the job's thread and call `done` later, once, on the job's thread, and never
+    // after it was deleted; until then the job stays running.
+    virtual void startAction(Done done) { done(doAction(), QString()); }
+    // The job was stopped while a started action works: it should end soon; `done` still comes.
+    virtual void cancelAction() {}
 
     PostJobAction(const PostJobAction &) = delete;
     PostJobAction &operator=(const PostJobAction &) = delete;

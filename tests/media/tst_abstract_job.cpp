@@ -26,6 +26,27 @@ private:
     QString m_program;
 };
 
+// A success action whose work goes on after it was started, until the test ends it.
+class DeferredAction : public PostJobAction
+{
+public:
+    bool doAction() override { return true; }
+    void startAction(Done done) override
+    {
+        ++starts;
+        m_done = std::move(done);
+    }
+    void cancelAction() override { ++cancels; }
+    bool working() const { return bool(m_done); }
+    void finish(bool ok, const QString &logLine) { std::exchange(m_done, nullptr)(ok, logLine); }
+
+    int starts = 0;
+    int cancels = 0;
+
+private:
+    Done m_done;
+};
+
 class TestAbstractJob : public QObject
 {
     Q_OBJECT
@@ -203,6 +224,74 @@ private slots:
             QCOMPARE(rec.states.last(), AbstractJob::JobState(state));
             QCOMPARE(rec.states.count(AbstractJob::JobState(state)), 1);
         }
+    }
+
+    // The job ends when its success action has, not when its process has.
+    void endingWaitsForTheSuccessAction_data()
+    {
+        QTest::addColumn<bool>("filed");
+        QTest::addColumn<bool>("stopWhileWorking");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("resultLine");
+        QTest::addColumn<int>("failureActionRuns");
+        QTest::newRow("filed") << true << false << int(AbstractJob::Finished) << "Completed successfully" << 0;
+        QTest::newRow("not filed") << false << false << int(AbstractJob::Failed) << "Post-job action failed" << 1;
+        QTest::newRow("stopped, action gives up") << false << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
+        QTest::newRow("stopped too late, filed") << true << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
+    }
+
+    void endingWaitsForTheSuccessAction()
+    {
+        QFETCH(bool, filed);
+        QFETCH(bool, stopWhileWorking);
+        QFETCH(int, state);
+        QFETCH(QString, resultLine);
+        QFETCH(int, failureActionRuns);
+
+        const QString release = m_work.filePath(QString("deferred-%1").arg(QTest::currentDataTag()));
+        FfmpegJob job;
+        job.setArguments({release, "0"});
+        auto *action = new DeferredAction;
+        auto *failed = new RecordingAction(nullptr, "failed");
+        job.setPostJobAction(action);
+        job.setPostJobFailedAction(failed);
+        JobRecorder rec;
+        rec.watch(&job);
+        job.start();
+        QVERIFY(touch_file(release));
+        QTRY_VERIFY_WITH_TIMEOUT(action->working(), 10000);
+        QCOMPARE(job.state(), QProcess::NotRunning);
+        QCOMPARE(job.getJobState(), AbstractJob::Running);
+        QVERIFY(!rec.progress.contains(100.0));
+        if (stopWhileWorking) {
+            job.stop();
+            QCOMPARE(action->cancels, 1);
+        }
+
+        action->finish(filed, "Kept as /somewhere/result.mp3");
+        QCOMPARE(int(job.getJobState()), state);
+        QCOMPARE(action->starts, 1);
+        QCOMPARE(failed->runs, failureActionRuns);
+        QCOMPARE(rec.states.count(AbstractJob::JobState(state)), 1);
+        QCOMPARE(rec.progress.contains(100.0), state == AbstractJob::Finished);
+        const int kept = job.log().indexOf("Kept as /somewhere/result.mp3\n");
+        QVERIFY2(kept >= 0 && kept < job.log().indexOf(resultLine), qPrintable(job.log()));
+    }
+
+    // A removed job drops its success action while it works: the stop still ends the run.
+    void successActionDroppedWhileWorking()
+    {
+        const QString release = m_work.filePath("dropped");
+        FfmpegJob job;
+        job.setArguments({release, "0"});
+        auto *action = new DeferredAction;
+        job.setPostJobAction(action);
+        job.start();
+        QVERIFY(touch_file(release));
+        QTRY_VERIFY_WITH_TIMEOUT(action->working(), 10000);
+        job.setPostJobAction(nullptr);
+        job.stop();
+        QCOMPARE(job.getJobState(), AbstractJob::Stopped);
     }
 
     void crashReportingExitCodeZeroIsAFailure()

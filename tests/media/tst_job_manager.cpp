@@ -103,9 +103,11 @@ private slots:
         }
         QCOMPARE(jobs.at(3)->getJobState(), AbstractJob::Waiting);
 
-        // The three starts asked for passes of their own; nothing can be waited for because they
-        // must start nothing, so give them their time.
-        QTest::qWait(JobManager::SchedulingDelayMs + 300);
+        // The three starts asked for passes of their own, which must start nothing. A timer of the
+        // same delay set after them fires after them: by then every one of them has run.
+        bool passesRan = false;
+        QTimer::singleShot(JobManager::SchedulingDelayMs, Qt::PreciseTimer, &queue, [&] { passesRan = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(passesRan, 10000);
         QCOMPARE(started.size(), 3);
         QCOMPARE(jobs.at(3)->getJobState(), AbstractJob::Waiting);
 

@@ -98,8 +98,8 @@ inline bool can_create_in(const QString &folder)
     return true;
 }
 
-// The "unfiled_" copies the filing kept in `folder`.
-inline QStringList unfiled_in(const QString &folder)
+// The outputs the filing could not file and kept.
+inline QStringList unfiled_outputs()
 {
-    return QDir(folder).entryList({"unfiled_*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

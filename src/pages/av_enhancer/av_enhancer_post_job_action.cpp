@@ -6,13 +6,8 @@
 AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath,
                                                  AVEnhancerListWidgetItem *row,
                                                  QString suffixOverride, bool flag)
-    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row), m_flag(flag)
+    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride)), m_flag(flag)
 {
-}
-
-bool AVEnhancerPostJobAction::doAction()
-{
-    return file_job_output(m_tempPath, m_suffixOverride, m_row);
 }
 
 AVPcmPostJobAction::AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,

@@ -1,30 +1,22 @@
 #pragma once
 
 #include "media/post_job_action.h"
+#include "pages/common/job_output_filing.h"
 
 #include <QString>
 
 class AVEnhancerListWidgetItem;
 
 // Success action of an enhancer row's export job: files the output for the row (see
-// file_job_output). The row is not owned and must outlive the job.
-class AVEnhancerPostJobAction : public PostJobAction
+// JobOutputFilingAction). The row is not owned and must outlive the job.
+class AVEnhancerPostJobAction : public JobOutputFilingAction
 {
 public:
     // `suffixOverride`: "m4r" for ringtones (whose job writes m4a), else empty.
     AVEnhancerPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
                             QString suffixOverride, bool flag);
 
-    // False when the output could not be filed; the job then ends as failed.
-    bool doAction() override;
-
-    QString tempPath() const { return m_tempPath; }
-    QString suffixOverride() const { return m_suffixOverride; }
-
 private:
-    QString m_tempPath;
-    QString m_suffixOverride;
-    AVEnhancerListWidgetItem *m_row;
     bool m_flag;
 };
 

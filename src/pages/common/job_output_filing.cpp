@@ -1,5 +1,7 @@
 #include "pages/common/job_output_filing.h"
 
+#include "common/background_call.h"
+#include "common/external_program.h"
 #include "common/move_file.h"
 #include "common/utils.h"
 #include "database.h"
@@ -13,36 +15,165 @@
 #include <QDate>
 #include <QDebug>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QUuid>
 
 namespace {
 
 constexpr int kProbeTimeoutMs = 3000;
 constexpr int kThumbnailTimeoutMs = 30000;
+// Free names chosen again when another file takes one before the move.
+constexpr int kNameAttempts = 5;
 
-// Moves the unfiled output out of the job's way, so that the job's clean-up does not delete it.
-void keep_unfiled_output(const QString &tempPath, const QString &wantedName)
+// What a filing needs, read on the GUI thread.
+struct FilingPlan
 {
-    if (!QFileInfo(tempPath).isFile())
-        return;
-    const QString kept = generate_not_duplication_filename(
-        QFileInfo(tempPath).absolutePath() + QStringLiteral("/unfiled_") + wantedName);
+    QString source;      // absolute
+    QString extension;
+    QString wantedName;  // base name + "." + extension
+    QString folder;      // absolute output folder, ending with "/"
+    QString unfiledFolder;
+    QString ffprobe;
+    QString convert;     // for GIF outputs only, with
+    QString picture;     // the temporary path of their thumbnail picture
+};
+
+// What the worker did.
+struct FilingResult
+{
+    bool filed = false;
+    bool cancelled = false;
+    QString destination;
     QString error;
-    if (move_file(tempPath, kept, &error))
-        qWarning().noquote() << "[filing] unfiled output kept as" << kept;
-    else
-        qWarning().noquote() << "[filing] unfiled output cannot be kept:" << error;
+    QString kept;  // where the unfiled output is, empty when it could not be kept
+    QString keepError;
+    bool probed = false;
+    FFProbe::MediaInfo info;
+    QImage thumbnail;
+};
+
+FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride, const AVMediaListWidgetItem &row)
+{
+    FilingPlan plan;
+    plan.source = QFileInfo(tempPath).absoluteFilePath();
+    plan.extension = suffixOverride.isEmpty() ? QFileInfo(plan.source).suffix() : suffixOverride;
+    plan.wantedName = output_base_name(row) + QLatin1Char('.') + plan.extension;
+    plan.folder = QFileInfo(StoragePath::storagePath()).absoluteFilePath() + QLatin1Char('/');
+    plan.unfiledFolder = StoragePath::unfiledOutputPath();
+    plan.ffprobe = find_external_program(QStringLiteral("ffprobe"));
+    if (plan.extension.toLower() == QLatin1String("gif")) {
+        plan.convert = ImageConvertJob::convertProgram();
+        plan.picture = StoragePath::defaultTempPath() + QUuid::createUuid().toString() + QStringLiteral("_thumbnail.png");
+    }
+    return plan;
 }
 
-QPixmap gif_thumbnail(const QString &gifPath)
+QImage gif_thumbnail(const QString &gifPath, const FilingPlan &plan)
 {
-    const QString picture = StoragePath::defaultTempPath()
-        + QUuid::createUuid().toString() + QStringLiteral("_thumbnail.png");
-    ImageConvertJob job;
-    job.startThumbnail(gifPath, picture);
-    if (!job.waitForFinished(kThumbnailTimeoutMs))
+    QProcess tool;
+    tool.start(plan.convert, ImageConvertJob::thumbnailArguments(gifPath, plan.picture));
+    if (!tool.waitForFinished(kThumbnailTimeoutMs)) {
         qWarning().noquote() << "[filing] no thumbnail of" << gifPath;
-    return QPixmap::fromImage(make_thumbnail(picture, 130, 84));
+        tool.kill();
+        tool.waitForFinished(1000);
+    }
+    const QImage thumbnail = make_thumbnail(plan.picture, 130, 84);
+    QFile::remove(plan.picture);
+    return thumbnail;
+}
+
+// Any thread: the move (or the keeping of an output that could not be filed), the probe and the
+// GIF thumbnail.
+FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
+{
+    FilingResult result;
+    for (int attempt = 0; attempt < kNameAttempts && !result.filed; ++attempt) {
+        result.destination =
+            QFileInfo(generate_not_duplication_filename(plan.folder + plan.wantedName)).absoluteFilePath();
+        result.filed = move_file(plan.source, result.destination, &result.error, cancel);
+        // Another file may have taken the name since it was chosen: choose again.
+        if (!result.filed
+            && (!QFileInfo::exists(result.destination) || !QFileInfo(plan.source).isFile() || (cancel && cancel->load())))
+            break;
+    }
+    if (!result.filed) {
+        result.cancelled = cancel && cancel->load();
+        // Out of the job's way, so that its clean-up does not delete it.
+        if (!result.cancelled && QFileInfo(plan.source).isFile()) {
+            const QString kept = generate_not_duplication_filename(
+                plan.unfiledFolder + QFileInfo(result.destination).fileName());
+            if (move_file(plan.source, kept, &result.keepError))
+                result.kept = kept;
+        }
+        return result;
+    }
+
+    FFProbe probe;
+    probe.setProgram(plan.ffprobe);
+    result.probed = probe.run(result.destination, kProbeTimeoutMs);
+    if (result.probed)
+        result.info = probe.getMediaInfo();
+    if (!plan.picture.isEmpty())
+        result.thumbnail = gif_thumbnail(result.destination, plan);
+    return result;
+}
+
+// GUI thread: the row, the history record, the recently used formats and the events.
+bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaListWidgetItem *row,
+                   QString *logLine)
+{
+    if (!result.filed) {
+        if (result.cancelled) {
+            qDebug().noquote() << "[filing] stopped before" << plan.source << "was filed";
+            return false;
+        }
+        qWarning().noquote() << "[filing] output not filed:" << result.error;
+        QString line = QStringLiteral("Output not filed: %1").arg(result.error);
+        if (!result.kept.isEmpty()) {
+            qWarning().noquote() << "[filing] unfiled output kept as" << result.kept;
+            line += QStringLiteral("; the result is kept as %1").arg(result.kept);
+        } else if (!result.keepError.isEmpty()) {
+            qWarning().noquote() << "[filing] unfiled output cannot be kept:" << result.keepError;
+        }
+        if (logLine)
+            *logLine = line;
+        return false;
+    }
+    row->setOutputFileName(result.destination);
+
+    Database::ConvertHistoryItem item;
+    item.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    item.src_path = row->getFileName();
+    item.dest_path = row->getOutputFileName();
+    item.convertType = row->getConvertType();
+    item.thumbnail = row->getThumbnail();
+    item.resolution = row->getOutputResolutionText();
+    const AVCutInfo cut = row->getVideoCutInfo();
+    item.duration = cut.endTime.isEmpty() ? row->getDurationSeconds() : cut.durationSeconds();
+
+    if (result.probed) {
+        const FFProbe::MediaInfo &info = result.info;
+        item.duration = qint64(info.meta.duration);
+        ga_send_event_export_file_resolution(info.video.width, info.video.height);
+        item.resolution = info.video.hasVideo
+            ? QStringLiteral("%1*%2").arg(info.video.width).arg(info.video.height)
+            : AVMediaListWidgetItem::audioBitToStr(info.audio.bitRate);
+    } else {
+        qDebug().noquote() << "[filing] probe of" << result.destination << "failed";
+    }
+
+    if (!plan.picture.isEmpty())
+        item.thumbnail = QPixmap::fromImage(result.thumbnail);
+
+    if (!Database::instance()->addConvertHistoryItem(item))
+        qWarning().noquote() << "[filing] filed" << result.destination << "but no history record written";
+
+    OutputFormatRecently::instance()->addItem(row->getOutputFormat());
+    OutputFormatRecently::instance()->writeConfig();
+
+    ga_send_event_export_file_suffix(plan.extension);
+    return true;
 }
 
 } // namespace
@@ -57,57 +188,52 @@ QString output_base_name(const AVMediaListWidgetItem &row)
 }
 
 bool file_job_output(const QString &tempPath, const QString &suffixOverride,
-                     AVMediaListWidgetItem *row)
+                     AVMediaListWidgetItem *row, QString *logLine)
 {
     if (!row) {
         qWarning().noquote() << "[filing] no row for" << tempPath;
         return false;
     }
-    const QString source = QFileInfo(tempPath).absoluteFilePath();
-    const QString extension =
-        suffixOverride.isEmpty() ? QFileInfo(source).suffix() : suffixOverride;
-    const QString wanted = output_base_name(*row) + QLatin1Char('.') + extension;
-    const QString destination = QFileInfo(
-        generate_not_duplication_filename(StoragePath::storagePath() + wanted)).absoluteFilePath();
+    const FilingPlan plan = plan_filing(tempPath, suffixOverride, *row);
+    return record_filing(plan, carry_out(plan, nullptr), row, logLine);
+}
 
-    QString error;
-    if (!move_file(source, destination, &error)) {
-        qWarning().noquote() << "[filing] output not filed:" << error;
-        keep_unfiled_output(source, QFileInfo(destination).fileName());
-        return false;
+JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
+                                             QString suffixOverride)
+    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row)
+{
+}
+
+JobOutputFilingAction::~JobOutputFilingAction()
+{
+    cancelAction();
+}
+
+bool JobOutputFilingAction::doAction()
+{
+    return file_job_output(m_tempPath, m_suffixOverride, m_row);
+}
+
+void JobOutputFilingAction::startAction(Done done)
+{
+    if (!m_row) {
+        done(file_job_output(m_tempPath, m_suffixOverride, m_row), QString());
+        return;
     }
-    row->setOutputFileName(destination);
+    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_cancel = cancel;
+    run_in_background(
+        &m_receiver, [plan, cancel] { return carry_out(plan, cancel.get()); },
+        [this, plan, done](const FilingResult &result) {
+            QString logLine;
+            const bool filed = record_filing(plan, result, m_row, &logLine);
+            done(filed, logLine);
+        });
+}
 
-    Database::ConvertHistoryItem item;
-    item.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    item.src_path = row->getFileName();
-    item.dest_path = row->getOutputFileName();
-    item.convertType = row->getConvertType();
-    item.thumbnail = row->getThumbnail();
-    item.resolution = row->getOutputResolutionText();
-    const AVCutInfo cut = row->getVideoCutInfo();
-    item.duration = cut.endTime.isEmpty() ? row->getDurationSeconds() : cut.durationSeconds();
-
-    FFProbe probe;
-    if (probe.run(destination, kProbeTimeoutMs)) {
-        item.duration = qint64(probe.mediaDuration());
-        ga_send_event_export_file_resolution(probe.videoWidth(), probe.videoHeight());
-        item.resolution = probe.hasVideo()
-            ? QStringLiteral("%1*%2").arg(probe.videoWidth()).arg(probe.videoHeight())
-            : AVMediaListWidgetItem::audioBitToStr(probe.audioBitRate());
-    } else {
-        qDebug().noquote() << "[filing] probe of" << destination << "failed";
-    }
-
-    if (extension.toLower() == QLatin1String("gif"))
-        item.thumbnail = gif_thumbnail(destination);
-
-    if (!Database::instance()->addConvertHistoryItem(item))
-        qWarning().noquote() << "[filing] filed" << destination << "but no history record written";
-
-    OutputFormatRecently::instance()->addItem(row->getOutputFormat());
-    OutputFormatRecently::instance()->writeConfig();
-
-    ga_send_event_export_file_suffix(extension);
-    return true;
+void JobOutputFilingAction::cancelAction()
+{
+    if (m_cancel)
+        m_cancel->store(true);
 }

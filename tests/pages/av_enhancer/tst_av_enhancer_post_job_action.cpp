@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!action.doAction());
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
-        QCOMPARE(read_all(temp() + "unfiled_podcast.mp3"), read_all(m_mp3));
+        QCOMPARE(read_all(StoragePath::unfiledOutputPath() + "podcast.mp3"), read_all(m_mp3));
     }
 
     void pcmActionLeavesThePcm()

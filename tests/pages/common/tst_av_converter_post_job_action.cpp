@@ -5,7 +5,9 @@
 #include "media_factory.h"
 
 #include "database.h"
+#include "common/external_program.h"
 #include "media/ffmpeg_job.h"
+#include "media/job_manager.h"
 #include "media/output_format_recently.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
@@ -66,6 +68,71 @@ class TestAVConverterPostJobAction : public QObject
 
     QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
 
+    QTemporaryDir m_stubs;
+    std::unique_ptr<QTemporaryDir> m_otherDisk;
+
+    // A new output folder on another file system than the temporary folder, or empty.
+    QString otherDiskOutputFolder()
+    {
+        if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm") || same_device("/dev/shm", temp()))
+            return QString();
+        m_otherDisk = std::make_unique<QTemporaryDir>("/dev/shm/tonvexa-filing-XXXXXX");
+        if (!m_otherDisk->isValid())
+            return QString();
+        StoragePath::setStoragePath(m_otherDisk->path());
+        return m_otherDisk->path();
+    }
+
+    static QStringList hidden_in(const QString &folder)
+    {
+        return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden);
+    }
+
+    // A job whose run (a stub ffmpeg that exits 0) leaves a large temporary output, filed by
+    // its success action into `folder`.
+    struct LargeFiling
+    {
+        // A type of its own: its records go once their files are removed with their folder.
+        LargeFiling(qint64 size, const QString &folder) : size(size), folder(folder), row(Database::ImageConverter)
+        {
+            row.setFileName("/in/big result.mov");
+        }
+        ~LargeFiling() { set_external_program_dir(QString()); }
+
+        bool start(const QString &stubs, AbstractJob *queued = nullptr)
+        {
+            auto *ffmpegJob = static_cast<FfmpegJob *>(queued ? queued : job.get());
+            pending = temp() + ffmpegJob->getTempFileName() + ".mp4";
+            QFile out(pending);
+            if (!out.open(QIODevice::WriteOnly) || !out.resize(size))
+                return false;
+            out.close();
+            set_external_program_dir(stubs);
+            ffmpegJob->setObjectName(pending);
+            ffmpegJob->setArguments({"-i", "/in/big result.mov", pending});
+            ffmpegJob->setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
+            ffmpegJob->setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
+            ffmpegJob->start();
+            return true;
+        }
+
+        // A part of the copy lies in the output folder and the job still runs.
+        bool copyUnderWay() const { return !hidden_in(folder).isEmpty(); }
+
+        qint64 size;
+        QString folder;
+        AVConverterListWidgetItem row;
+        std::unique_ptr<AbstractJob> job = std::make_unique<FfmpegJob>();
+        QString pending;
+    };
+
+    // A history record names the file.
+    static bool recorded(const QString &path)
+    {
+        const auto items = Database::instance()->getConvertHistoryItems(Database::ImageConverter);
+        return std::any_of(items.begin(), items.end(), [&](const auto &item) { return item.dest_path == path; });
+    }
+
     static QString temp() { return StoragePath::defaultTempPath(); }
 
     static int historyCount(Database::ConvertType type)
@@ -77,6 +144,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
+        QVERIFY(m_stubs.isValid());
+        QVERIFY(!write_stub(m_stubs.path(), "ffmpeg", "exit 0\n").isEmpty());
         // An older list in the recently used file, written before anything reads it.
         QSettings old(OutputFormatRecently::getConfigFilePath(), QSettings::IniFormat);
         old.beginWriteArray("HistoryList");
@@ -347,7 +416,7 @@ private slots:
         QCOMPARE(StoragePath::storagePath(), folder + "/");
 
         const QString pending = make_pending(temp(), "mp3", m_mp3);
-        const QStringList keptBefore = unfiled_in(temp());
+        const QStringList keptBefore = unfiled_outputs();
         const int before = historyCount(Database::Enhancer) + historyCount(Database::Convert);
         const int eventsBefore = queued_event_names().size();
         const QByteArray recentlyBefore = read_all(OutputFormatRecently::getConfigFilePath());
@@ -368,13 +437,14 @@ private slots:
         QCOMPARE(events_since(eventsBefore), QStringList());
         QCOMPARE(read_all(OutputFormatRecently::getConfigFilePath()), recentlyBefore);
 
-        // The result is kept under a name the job's clean-up does not remove.
-        const QStringList kept = unfiled_in(temp());
+        // The result is kept where neither the job's clean-up nor quitting removes it.
+        const QStringList kept = unfiled_outputs();
         QCOMPARE(kept.size(), keptBefore.size() + 1);
         QVERIFY(!QFile::exists(pending));
-        QVERIFY(kept.contains("unfiled_interview.mp3"));
-        QCOMPARE(read_all(temp() + "unfiled_interview.mp3"), read_all(m_mp3));
-        QFile::remove(temp() + "unfiled_interview.mp3");
+        QVERIFY(kept.contains("interview.mp3"));
+        QVERIFY(!StoragePath::unfiledOutputPath().startsWith(temp()));
+        QCOMPARE(read_all(StoragePath::unfiledOutputPath() + "interview.mp3"), read_all(m_mp3));
+        QFile::remove(StoragePath::unfiledOutputPath() + "interview.mp3");
         if (folder != "/proc")
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -402,6 +472,83 @@ private slots:
                  QString("160*120"));
     }
 
+    // A 1 GB result filed onto another disk by a job: the copy runs while the event loop goes on
+    // (a 10 ms timer is never held up), and the job finishes once the file is in place.
+    void largeOutputOntoAnotherDisk()
+    {
+        const QString other = otherDiskOutputFolder();
+        if (other.isEmpty())
+            QSKIP("no second file system to file onto");
+        const qint64 size = qint64(1) << 30;
+        LargeFiling filing(size, other);
+        QVERIFY(filing.start(m_stubs.path()));
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 worstLateness = 0;
+        int ticksWhileCopying = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, [&] {
+            worstLateness = qMax(worstLateness, clock.restart() - 10);
+            if (filing.copyUnderWay())
+                ++ticksWhileCopying;
+        });
+        bool completeWhenFinished = false;
+        connect(filing.job.get(), &AbstractJob::jobStateChanged, [&](int, AbstractJob::JobState state) {
+            if (state == AbstractJob::Finished)
+                completeWhenFinished = QFileInfo(other + "/big result.mp4").size() == size
+                                       && hidden_in(other).isEmpty();
+        });
+        tick.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(filing.job->getJobState() != AbstractJob::Running, 120000);
+        tick.stop();
+
+        QCOMPARE(filing.job->getJobState(), AbstractJob::Finished);
+        QVERIFY(completeWhenFinished);
+        QVERIFY2(ticksWhileCopying > 0, "the event loop ran while the copy was under way");
+        QVERIFY2(worstLateness < 250, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+        QCOMPARE(filing.row.getOutputFileName(), other + "/big result.mp4");
+        QVERIFY(!QFile::exists(filing.pending));
+        QVERIFY(recorded(other + "/big result.mp4"));
+    }
+
+    // A job stopped or removed while its output is copied: the copy stops, nothing is filed.
+    void jobEndedWhileFiling_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("removed") << true;
+    }
+
+    void jobEndedWhileFiling()
+    {
+        QFETCH(bool, removed);
+        const QString other = otherDiskOutputFolder();
+        if (other.isEmpty())
+            QSKIP("no second file system to file onto");
+        LargeFiling filing(qint64(1) << 30, other);
+        JobManager queue;
+        AbstractJob *job = filing.job.release();
+        queue.addJob(job);
+        QVERIFY(filing.start(m_stubs.path(), job));
+        QTRY_VERIFY_WITH_TIMEOUT(filing.copyUnderWay(), 60000);
+
+        if (removed)
+            queue.removeAndDeleteJob(job->getJobId());
+        else
+            queue.stopJob(job->getJobId());
+        QCOMPARE(job->getJobState(), AbstractJob::Stopped);
+        // The copy gives up within a block or two and cleans up after itself.
+        QTRY_VERIFY_WITH_TIMEOUT(hidden_in(other).isEmpty(), 5000);
+        QVERIFY(!QFile::exists(other + "/big result.mp4"));
+        QVERIFY(!QFile::exists(filing.pending));
+        QVERIFY(filing.row.getOutputFileName().isEmpty());
+        QVERIFY(!recorded(other + "/big result.mp4"));
+        if (!removed)
+            QTRY_VERIFY_WITH_TIMEOUT(job->log().contains("Stopped by user at"), 5000);
+    }
+
     // Through a real ffmpeg run: the job finishes only when its output was filed.
     void jobEndsByFilingResult_data()
     {
@@ -422,6 +569,7 @@ private slots:
         row.setFileName("/in/beep.wav");
         row.setOutputFormat(audio_format("MP3"));
         const int before = historyCount(Database::Convert);
+        QString log;
         {
             FfmpegJob job;
             const QString pending = temp() + job.getTempFileName() + ".mp3";
@@ -437,6 +585,7 @@ private slots:
             job.start();
             QVERIFY(wait_for_end(job));
             QCOMPARE(job.getJobState(), state);
+            log = job.log();
         }
         if (writable) {
             QCOMPARE(historyCount(Database::Convert), before + 1);
@@ -445,7 +594,13 @@ private slots:
         } else {
             QCOMPARE(historyCount(Database::Convert), before);
             QVERIFY(row.getOutputFileName().isEmpty());
-            QVERIFY(QFileInfo(temp() + "unfiled_beep.mp3").size() > 0);
+            const QString kept = StoragePath::unfiledOutputPath() + "beep.mp3";
+            QVERIFY(QFileInfo(kept).size() > 0);
+            // The job's log says why and where the result is.
+            QVERIFY2(log.contains(QRegularExpression("Output not filed: .*/proc/beep.mp3.*; the result is kept as "
+                                                     + QRegularExpression::escape(kept) + "\n")),
+                     qPrintable(log));
+            QFile::remove(kept);
         }
     }
 };
