@@ -247,9 +247,7 @@ void BM_StageWav(benchmark::State &state)
         EnhancerMode mode(out, &row);
         mode.toPcm(rate);
         QFile::link(pcm, mode.getDestFile());
-        int outcome = -1;
-        QObject::connect(&mode, &EnhancerMode::sRunState, [&](int st) { outcome = st; });
-        mode.toWav();
+        const int outcome = mode.toWav();
         QFile::remove(mode.getDestFile());
         if (outcome != 1)
             state.SkipWithError("WAV conversion failed");

@@ -2,6 +2,8 @@
 
 #include "enhancer/enhancer_mode.h"
 
+#include <QDebug>
+
 namespace {
 
 bool has_ended(int state)
@@ -19,29 +21,51 @@ DenoiseThread::DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *r
     , m_pcmSampleRate(pcmSampleRate)
 {
     connect(m_mode, &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);
-    connect(m_mode, &EnhancerMode::sRunState, this, &DenoiseThread::sRunState);
 }
 
 DenoiseThread::~DenoiseThread()
 {
+    endRun();
     delete m_mode;
+}
+
+void DenoiseThread::endRun()
+{
+    cancel();
+    if (wait(JoinTimeMs))
+        return;
+    // Nothing of the run may outlive the parts it uses.
+    qWarning().noquote() << "[enhancer] a cancelled denoise run is still busy after" << JoinTimeMs
+                         << "ms; waiting for it";
+    wait();
+}
+
+void DenoiseThread::cancel()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_cancelled.exchange(true))
+            return;
+    }
+    m_condition.wakeAll();
+    m_mode->stopPcmJob();
 }
 
 void DenoiseThread::run()
 {
+    int outcome = 0;
     m_mode->toPcm(m_pcmSampleRate);
     waitForEvent();
-    if (m_mode->getJobState() != AbstractJob::Finished || !doEnhancer()) {
-        emit sRunState(0);
-        return;
-    }
-    m_mode->toWav();
+    if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer() && !isCancelled())
+        outcome = m_mode->toWav(cancelFlag());
+    m_mode->removePcmFiles();
+    emit sRunState(outcome);
 }
 
 void DenoiseThread::waitForEvent()
 {
     QMutexLocker lock(&m_mutex);
-    while (!has_ended(m_state))
+    while (!has_ended(m_state) && !m_cancelled.load())
         m_condition.wait(&m_mutex);
 }
 

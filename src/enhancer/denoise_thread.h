@@ -6,26 +6,38 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+
 class AVEnhancerListWidgetItem;
 class EnhancerMode;
 
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
 // queue, denoised frame by frame by the subclass, and converted back to a stereo WAV. The outcome
-// is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed.
+// is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed or was
+// cancelled. The PCM files are removed before the report.
 //
 // The thread object and its EnhancerMode live on the GUI thread; run() works on the new thread
-// and waits there for the PCM job. The creator connects finished() to deleteLater().
+// and waits there for the PCM job. The creator connects finished() to deleteLater(); a thread
+// object may also be deleted while its run goes on: the run is then cancelled and joined first.
 class DenoiseThread : public QThread
 {
     Q_OBJECT
 public:
+    // How long destruction waits for a cancelled run to end before it says so (and waits on).
+    static constexpr int JoinTimeMs = 2000;
+
     ~DenoiseThread() override;
 
     EnhancerMode *enhancerMode() const { return m_mode; }
     int pcmSampleRate() const { return m_pcmSampleRate; }
 
-    // Waits, without time-out, until the recorded job state is Finished, Failed or Stopped; a
-    // state recorded before the wait began ends it at once.
+    // Any thread: the run stops at its next step (the wait for the PCM job, which is stopped, a
+    // frame, the WAV conversion) and reports 0, unless it has reported already.
+    void cancel();
+    bool isCancelled() const { return m_cancelled.load(); }
+
+    // Waits, without time-out, until the recorded job state is Finished, Failed or Stopped or the
+    // run is cancelled; a state recorded before the wait began ends it at once.
     void waitForEvent();
 
 public slots:
@@ -41,8 +53,14 @@ protected:
                   QObject *parent);
 
     void run() override;
-    // Worker thread: the denoised PCM from the decoded PCM; false when the run must end.
+    // Worker thread: the denoised PCM from the decoded PCM; false when the run must end (also when
+    // it was cancelled part-way, see cancelFlag).
     virtual bool doEnhancer() = 0;
+    // True once the run is cancelled; the frame loops look at it.
+    const std::atomic_bool *cancelFlag() const { return &m_cancelled; }
+    // Cancels the run and waits for its end. Subclass destructors call it first, so that the run
+    // never reaches a half-destroyed object.
+    void endRun();
 
 private:
     void triggerEvent();
@@ -52,4 +70,5 @@ private:
     QMutex m_mutex;
     QWaitCondition m_condition;
     int m_state = AbstractJob::New;
+    std::atomic_bool m_cancelled{false};
 };

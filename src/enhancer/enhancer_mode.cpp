@@ -9,6 +9,7 @@
 #include "pages/av_enhancer/av_enhancer_post_job_action.h"
 #include "storage_path.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@
 #include <QProcess>
 
 #include <limits>
+
+namespace {
+// How often a running WAV conversion looks whether the run was cancelled.
+constexpr int kCancelPollMs = 50;
+}
 
 EnhancerMode::EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
     : QObject(parent)
@@ -53,6 +59,21 @@ void EnhancerMode::toPcm(int sampleRate)
     // The job belongs to the GUI thread: everything about it happens there.
     QMetaObject::invokeMethod(
         this, [this, sampleRate] { queuePcmJob(sampleRate); }, Qt::AutoConnection);
+}
+
+void EnhancerMode::stopPcmJob()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_job && m_job->getJobState() != AbstractJob::Finished && m_job->getJobState() != AbstractJob::Failed
+            && m_job->getJobState() != AbstractJob::Stopped)
+            JobManager::instance()->stopJob(m_jobId);
+    }, Qt::AutoConnection);
+}
+
+void EnhancerMode::removePcmFiles() const
+{
+    QFile::remove(m_sourceFile);
+    QFile::remove(m_destFile);
 }
 
 void EnhancerMode::queuePcmJob(int sampleRate)
@@ -103,13 +124,13 @@ QStringList EnhancerMode::wavArguments() const
             "-filter:a", "pan=stereo|c0=c0|c1=c0", m_wavPath};
 }
 
-int EnhancerMode::wavTimeLimitMs(qint64 durationMs)
+int EnhancerMode::wavTimeLimitMs(qint64 durationMs, int baseMs)
 {
-    const qint64 limit = WavBaseTimeLimitMs + qMax<qint64>(0, durationMs);
+    const qint64 limit = baseMs + qMax<qint64>(0, durationMs);
     return int(qMin<qint64>(limit, std::numeric_limits<int>::max()));
 }
 
-void EnhancerMode::toWav()
+int EnhancerMode::toWav(const std::atomic_bool *cancel)
 {
     int outcome = 0;
     const QFileInfo denoised(m_destFile);
@@ -127,19 +148,31 @@ void EnhancerMode::toWav()
         process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
         // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
         process.closeWriteChannel();
-        if (process.waitForFinished(wavTimeLimitMs(durationMs))) {
+        const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
+        bool finished = false;
+        while (!finished && process.state() != QProcess::NotRunning) {
+            if (cancel && cancel->load()) {
+                qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
+                break;
+            }
+            if (deadline.hasExpired()) {
+                qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
+                break;
+            }
+            finished = process.waitForFinished(int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
+        }
+        if (finished) {
             outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
                       && QFileInfo::exists(m_wavPath);
             if (!outcome)
                 qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
                                      << process.exitCode() << "for" << m_wavPath;
         } else if (process.state() != QProcess::NotRunning) {
-            qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
             process.kill();
             process.waitForFinished(5000);
         }
         if (!outcome && !wavExisted)
             QFile::remove(m_wavPath);
     }
-    emit sRunState(outcome);
+    return outcome;
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+
 class AVEnhancerListWidgetItem;
 class FfmpegJob;
 
@@ -14,8 +16,8 @@ class FfmpegJob;
 // PCM, the paths of the run's files, and the conversion of the denoised PCM back to a stereo WAV.
 //
 // Lives on the GUI thread, which owns the PCM job: the job is created, prepared, queued and
-// followed there. The worker thread of the run only asks for the job (toPcm), reads the paths and
-// runs toWav.
+// followed there. The worker thread of the run only asks for the job (toPcm), reads the paths,
+// runs toWav and removes the PCM files.
 class EnhancerMode : public QObject
 {
     Q_OBJECT
@@ -33,10 +35,15 @@ public:
     // Any thread: the PCM job is prepared (duration, name, actions, arguments) and marked waiting
     // on the GUI thread, then a scheduling pass is requested.
     void toPcm(int sampleRate);
-    // Worker thread: converts the denoised PCM to the WAV file; emits sRunState once, 1 when
-    // ffmpeg ended normally with code 0 within the time limit and the WAV exists, else 0 (and a
-    // WAV the failed conversion began is removed).
-    void toWav();
+    // Any thread: the PCM job, when it has not ended, is stopped on the GUI thread.
+    void stopPcmJob();
+    // Worker thread: converts the denoised PCM to the WAV file; 1 when ffmpeg ended normally with
+    // code 0 within the time limit and the WAV exists, else 0 (and a WAV the failed conversion
+    // began is removed). When `cancel` becomes true the conversion is killed and the result is 0.
+    int toWav(const std::atomic_bool *cancel = nullptr);
+    // Any thread: removes the decoded and the denoised PCM (nothing reads them once the WAV is
+    // made or the run failed).
+    void removePcmFiles() const;
 
     QString getSourceFile() const { return m_sourceFile; }
     QString getDestFile() const { return m_destFile; }
@@ -49,7 +56,9 @@ public:
     // The arguments of the WAV conversion.
     QStringList wavArguments() const;
     // Time limit of the WAV conversion for a sound of that length.
-    static int wavTimeLimitMs(qint64 durationMs);
+    static int wavTimeLimitMs(qint64 durationMs, int baseMs = WavBaseTimeLimitMs);
+    // GUI thread, before the run: the limit for a sound of no length (tests shorten it).
+    void setWavBaseTimeLimitMs(int ms) { m_wavBaseTimeLimitMs = ms; }
 
 public slots:
     // GUI thread: follows the PCM job's state (other ids and repeated states are ignored).
@@ -57,7 +66,6 @@ public slots:
 
 signals:
     void sChangeState(AbstractJob::JobState jobState);
-    void sRunState(int st);
 
 private:
     void queuePcmJob(int sampleRate);
@@ -73,4 +81,5 @@ private:
     int m_jobId = -1;
     QAtomicInt m_jobState{AbstractJob::New};
     int m_sampleRate = 16000;
+    int m_wavBaseTimeLimitMs = WavBaseTimeLimitMs;
 };

@@ -14,9 +14,14 @@ RnnoiseMode::RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, 
 {
 }
 
+RnnoiseMode::~RnnoiseMode()
+{
+    endRun();
+}
+
 bool RnnoiseMode::doEnhancer()
 {
-    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile());
+    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(), cancelFlag());
 }
 
 qint16 RnnoiseMode::toSample(float value)
@@ -31,7 +36,7 @@ qint16 RnnoiseMode::toSample(float value)
     return qint16(value);
 }
 
-bool RnnoiseMode::denoiseFile(const QString &input, const QString &output)
+bool RnnoiseMode::denoiseFile(const QString &input, const QString &output, const std::atomic_bool *cancel)
 {
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);
@@ -58,7 +63,12 @@ bool RnnoiseMode::denoiseFile(const QString &input, const QString &output)
     float frame[FrameSize];
     bool first = true;
     bool written = true;
+    bool cancelled = false;
     while (written) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            cancelled = true;
+            break;
+        }
         const size_t count = fread(samples, sizeof(qint16), FrameSize, in);
         if (count < size_t(FrameSize)) {
             if (!feof(in))
@@ -80,5 +90,5 @@ bool RnnoiseMode::denoiseFile(const QString &input, const QString &output)
     written = fclose(out) == 0 && written;
     if (!written)
         fprintf(stderr, "err write: %s\n", outputName.constData());
-    return written;
+    return written && !cancelled;
 }

@@ -14,12 +14,16 @@ public:
 
     // GUI thread.
     RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
+    // Cancels a run still going and waits for its end.
+    ~RnnoiseMode() override;
 
     // Denoises the raw PCM file `input` into `output`. A final partial frame is dropped and the
     // first frame's output is not written, so k full frames give (k - 1) * 480 samples. False
     // (with a line on standard error) when a file cannot be opened or written or the network
-    // cannot be made; a read error ends the loop and keeps the frames written so far.
-    static bool denoiseFile(const QString &input, const QString &output);
+    // cannot be made; a read error ends the loop and keeps the frames written so far. When `cancel`
+    // becomes true the loop ends at the next frame and the result is false.
+    static bool denoiseFile(const QString &input, const QString &output,
+                            const std::atomic_bool *cancel = nullptr);
 
     // A network output back to a sample: truncated toward zero, limited to the 16-bit range.
     static qint16 toSample(float value);

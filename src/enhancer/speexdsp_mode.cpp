@@ -13,9 +13,14 @@ SpeexdspMode::SpeexdspMode(const QString &wavPath, AVEnhancerListWidgetItem *row
 {
 }
 
+SpeexdspMode::~SpeexdspMode()
+{
+    endRun();
+}
+
 bool SpeexdspMode::doEnhancer()
 {
-    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile());
+    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(), cancelFlag());
 }
 
 SpeexPreprocessState *SpeexdspMode::createPreprocessor()
@@ -40,7 +45,7 @@ SpeexPreprocessState *SpeexdspMode::createPreprocessor()
     return state;
 }
 
-bool SpeexdspMode::denoiseFile(const QString &input, const QString &output)
+bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, const std::atomic_bool *cancel)
 {
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);
@@ -66,7 +71,12 @@ bool SpeexdspMode::denoiseFile(const QString &input, const QString &output)
     spx_int16_t frame[FrameSize] = {};
     int frames = 0;
     bool written = true;
+    bool cancelled = false;
     while (written) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            cancelled = true;
+            break;
+        }
         const size_t count = fread(frame, sizeof(spx_int16_t), FrameSize, in);
         if (count == size_t(FrameSize)) {
             speex_preprocess_run(state, frame);
@@ -90,5 +100,5 @@ bool SpeexdspMode::denoiseFile(const QString &input, const QString &output)
         fprintf(stderr, "Err write: %s\n", outputName.constData());
     printf("com %d \n", frames);
     fflush(stdout);
-    return written;
+    return written && !cancelled;
 }

@@ -32,6 +32,7 @@ struct RunWatch
 {
     QList<int> outcomes;
     QList<bool> wavExisted;
+    QList<bool> pcmExisted;  // the decoded or the denoised PCM, at the report
     bool ended = false;
     QString wav;
     QString pcm;
@@ -92,6 +93,10 @@ private slots:
     void waitEndsForStateRecordedBeforeOrDuring();
     void wavTimeLimitGrowsWithLength_data();
     void wavTimeLimitGrowsWithLength();
+    void wavConversionKeepsToItsLimit_data();
+    void wavConversionKeepsToItsLimit();
+    void workerEndsWhenDestroyedOrCancelled_data();
+    void workerEndsWhenDestroyedOrCancelled();
 
 private:
     // Starts a run in `voice` or Music mode; the thread deletes itself when it has finished.
@@ -148,6 +153,7 @@ DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *ro
     QObject::connect(thread, &DenoiseThread::sRunState, &watch.context, [&watch](int st) {
         watch.outcomes << st;
         watch.wavExisted << QFile::exists(watch.wav);
+        watch.pcmExisted << (QFile::exists(watch.pcm) || QFile::exists(watch.denoisedPcm));
     });
     QObject::connect(thread, &QObject::destroyed, &watch.context, [&watch] { watch.ended = true; });
     if (start)
@@ -209,7 +215,8 @@ void TestDenoiseRun::runWritesStereoWav()
     const QString right = m_media->make("right.raw", {"-i", watch.wav},
                                         {"-af", "pan=mono|c0=c1", "-f", "s16le"});
     QCOMPARE(read_pcm(right), left);
-    QCOMPARE(read_pcm(watch.denoisedPcm), left);
+    // Nothing reads the PCM files once the WAV is made.
+    QCOMPARE(watch.pcmExisted, QList<bool>{false});
 
     // The exact command lines: decoding through the job queue, then the WAV conversion.
     const QString rateText = QString::number(rate);
@@ -222,8 +229,6 @@ void TestDenoiseRun::runWritesStereoWav()
                                   watch.wav}}));
     QVERIFY(QFileInfo(watch.pcm).isAbsolute());
     QVERIFY(watch.pcm.startsWith(StoragePath::defaultTempPath() + ".pending_"));
-    // The decoded PCM goes with its job, which goes with the run.
-    QTRY_VERIFY(!QFile::exists(watch.pcm));
 }
 
 void TestDenoiseRun::enhancedResultHasLessNoise_data()
@@ -308,7 +313,7 @@ void TestDenoiseRun::failedRunsReportZeroOnce()
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
     QCOMPARE(watch.outcomes, QList<int>{0});
     QCOMPARE(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").size(), wavAttempted ? 1 : 0);
-    QVERIFY(!QFile::exists(watch.pcm));
+    QCOMPARE(watch.pcmExisted, QList<bool>{false});
     // No half-made WAV passes for a result; a file the run did not write is not its to remove.
     QCOMPARE(QFile::exists(watch.wav), what == "wav exists");
 }
@@ -412,8 +417,9 @@ void TestDenoiseRun::severalRunsAtOnce()
         QCOMPARE(watches[i].wavExisted, QList<bool>{true});
         wavs << watches[i].wav;
         // Voice runs drop their first frame; Music runs keep every sample (at a third of the rate).
-        const qint64 samples = i % 2 == 0 ? (100 + i - 1) * 480 : (48000 + 480 * i) / 3;
-        QCOMPARE(QFileInfo(watches[i].denoisedPcm).size(), samples * 2);
+        const bool voice = i % 2 == 0;
+        const int samples = voice ? (100 + i - 1) * 480 : (48000 + 480 * i) / 3;
+        QCOMPARE(samplesOf(watches[i].wav, voice ? 48000 : 16000).size(), samples);
     }
     QCOMPARE(wavs.size(), Runs);
 }
@@ -468,6 +474,110 @@ void TestDenoiseRun::wavTimeLimitGrowsWithLength()
     const int limit = EnhancerMode::wavTimeLimitMs(durationMs);
     QVERIFY(limit >= 30000);
     QVERIFY(qint64(limit) >= qMin<qint64>(durationMs, std::numeric_limits<int>::max()));
+}
+
+// The limit is kept where the WAV is made: a stand-in ffmpeg that takes its time, and a short
+// limit for a sound of no length.
+void TestDenoiseRun::wavConversionKeepsToItsLimit_data()
+{
+    QTest::addColumn<int>("soundMs");
+    QTest::addColumn<double>("delaySeconds");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("longer sound, more time") << 3000 << 1.0 << 1;
+    QTest::newRow("too slow for its length") << 200 << 2.0 << 0;
+}
+
+void TestDenoiseRun::wavConversionKeepsToItsLimit()
+{
+    QFETCH(int, soundMs);
+    QFETCH(double, delaySeconds);
+    QFETCH(int, outcome);
+    constexpr int BaseMs = 300;
+    m_recorder->setWavDelay(delaySeconds);
+    auto row = make_row(m_dir.filePath("limit.wav"), 1.0);
+    const QString wav = StoragePath::defaultTempPath() + QString("limit%1.out.wav").arg(soundMs);
+    EnhancerMode mode(wav, row.get());
+    mode.setWavBaseTimeLimitMs(BaseMs);
+    // 16000 Hz, 16 bits.
+    QVERIFY(write_pcm(mode.getDestFile(), noise_samples(soundMs * 16)));
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(mode.toWav(), outcome);
+    QCOMPARE(QFile::exists(wav), outcome == 1);
+    if (outcome == 0) {
+        // Killed at the limit, not waited out.
+        QVERIFY2(clock.elapsed() < delaySeconds * 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+    mode.removePcmFiles();
+}
+
+// A worker cancelled, or deleted, in each of its stages ends at once, reports 0 once and leaves
+// no PCM behind.
+void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("destroy");
+    for (const char *stage : {"waiting for the PCM job", "in the frame loop", "converting to WAV"}) {
+        QTest::addRow("destroyed %s", stage) << QString(stage) << true;
+        QTest::addRow("cancelled %s", stage) << QString(stage) << false;
+    }
+}
+
+void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, destroy);
+    QString input;
+    if (stage == "in the frame loop") {
+        // Long enough that the loop is still at it when the test acts.
+        input = m_media->noise("ten minutes.wav", MediaFactory::White, 600.0, 48000, 1);
+    } else {
+        input = wavOf("short.wav", noise_samples(48000));
+        if (stage == "waiting for the PCM job")
+            m_recorder->setPcmHang();
+        else
+            m_recorder->setWavDelay(600);
+    }
+    QVERIFY2(!input.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = make_row(input, 1.0);
+
+    RunWatch watch;
+    QList<AbstractJob::JobState> states;
+    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
+                     [&](int id, AbstractJob::JobState state) {
+                         if (id == watch.jobId)
+                             states << state;
+                     });
+    DenoiseThread *thread = startRun(true, row.get(), watch, "ended.out.wav");
+    if (stage == "waiting for the PCM job")
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(AbstractJob::Running), RunTimeoutMs);
+    else if (stage == "in the frame loop")
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(watch.denoisedPcm).size() > 0, RunTimeoutMs);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").isEmpty(), RunTimeoutMs);
+    QVERIFY(watch.outcomes.isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    if (destroy) {
+        delete thread;
+    } else {
+        thread->cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.ended, 10000);
+    }
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString("ended after %1 ms").arg(clock.elapsed())));
+    QVERIFY(watch.ended);
+    // The thread has ended: its one report is on its way, and nothing can follow it.
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.outcomes.isEmpty(), 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.outcomes, QList<int>{0});
+    QCOMPARE(watch.pcmExisted, QList<bool>{false});
+    QCOMPARE(watch.wavExisted, QList<bool>{false});
+    // The PCM job does not run on: stopped with the run, or removed with its worker.
+    QTRY_VERIFY_WITH_TIMEOUT(!JobManager::instance()->getJob(watch.jobId)
+                                 || JobManager::instance()->getJob(watch.jobId)->state() == QProcess::NotRunning,
+                             5000);
 }
 
 QTEST_GUILESS_MAIN(TestDenoiseRun)

@@ -107,8 +107,9 @@ private:
 // An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
 // (the call with the stereo pan filter) exit with it instead, without writing anything, or after
-// writing the start of a WAV header to its output when the file "wav_partial" exists too; the
-// file "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
+// writing the start of a WAV header to its output when the file "wav_partial" exists too; a
+// number of seconds in "wav_delay" makes the WAV conversion wait that long first; the file
+// "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
 class FfmpegRecorder
 {
 public:
@@ -120,6 +121,7 @@ public:
                             "d='" + d + "'\n"
                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
                             "case \"$*\" in *pan=stereo*)\n"
+                            "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
                             "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
                             "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
                             "*-vn*)\n"
@@ -135,8 +137,10 @@ public:
             touch_file(m_dir + "/wav_partial");
     }
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
+    void setWavDelay(double seconds) { touch_file(m_dir + "/wav_delay", QByteArray::number(seconds)); }
     void clear()
     {
+        QFile::remove(m_dir + "/wav_delay");
         QFile::remove(m_dir + "/wav_exit");
         QFile::remove(m_dir + "/wav_partial");
         QFile::remove(m_dir + "/pcm_hang");
