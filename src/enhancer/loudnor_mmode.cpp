@@ -1,5 +1,7 @@
 #include "enhancer/loudnor_mmode.h"
 
+#include "common/background_call.h"
+#include "common/external_program.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
@@ -54,22 +56,31 @@ bool LoudnorMmode::start()
                     emit finish(m_runInFile, state == AbstractJob::Finished);
                 },
                 Qt::DirectConnection);
-    } else if (m_job->getJobState() == AbstractJob::Running) {
+    } else if (m_probing || m_job->getJobState() == AbstractJob::Running) {
         qWarning().noquote() << "[loudnorm] still normalising" << m_runInFile << "- not starting"
                              << m_inFile;
         return false;
     }
 
-    int sampleRate = 0;
-    FFProbe probe;
-    if (probe.run(m_inFile, ProbeTimeLimitMs))
-        sampleRate = probe.audioSampleRate();
-    else
-        qWarning().noquote() << "[loudnorm] cannot read the sample rate of" << m_inFile;
-
     m_runInFile = m_inFile;
     m_runOutFile = m_outFile;
-    m_job->setArguments(arguments(m_inFile, m_outFile, sampleRate));
-    m_job->start();
+    m_probing = true;
+    // The input's rate is read on a worker thread; the run starts when it is known.
+    const QString in = m_inFile;
+    const QString ffprobe = find_external_program("ffprobe");
+    run_in_background(
+        this,
+        [in, ffprobe] {
+            FFProbe probe;
+            probe.setProgram(ffprobe);
+            return probe.run(in, ProbeTimeLimitMs) ? probe.audioSampleRate() : -1;
+        },
+        [this](int sampleRate) {
+            m_probing = false;
+            if (sampleRate < 0)
+                qWarning().noquote() << "[loudnorm] cannot read the sample rate of" << m_runInFile;
+            m_job->setArguments(arguments(m_runInFile, m_runOutFile, qMax(0, sampleRate)));
+            m_job->start();
+        });
     return true;
 }

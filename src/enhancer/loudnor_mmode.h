@@ -7,8 +7,8 @@
 class FfmpegJob;
 
 // Loudness normalisation of an enhanced WAV (integrated -16 LUFS, true peak -1.5 dBTP, range
-// 11 LU, single pass) by one ffmpeg run outside the job queue, on the GUI thread. Each run ends
-// with one finish().
+// 11 LU, single pass) by one ffmpeg run outside the job queue, followed on the GUI thread; the
+// input's sample rate is read on a worker thread first. Each run ends with one finish().
 class LoudnorMmode : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,9 @@ public:
     ~LoudnorMmode() override;
 
     void setParams(const QString &inFile, QString &outFile);
-    // Starts one run with the stored paths and returns at once. The output keeps the input's
-    // sample rate; a failed run leaves no output file. Refused (false, no second finish) while a
-    // run is still going.
+    // Starts one run with the stored paths and returns at once: the job starts once the input's
+    // sample rate is read. The output keeps that rate; a failed run leaves no output file. Refused
+    // (false, no second finish) while a run is still going.
     bool start();
 
     // The arguments of a run from `inFile` (of `sampleRate` Hz; 0 when unknown) to `outFile`.
@@ -39,4 +39,5 @@ private:
     QString m_runInFile;
     QString m_runOutFile;
     FfmpegJob *m_job = nullptr;
+    bool m_probing = false;  // a run is reading its input's rate
 };

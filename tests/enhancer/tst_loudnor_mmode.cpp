@@ -37,6 +37,7 @@ private slots:
     void failedRunsFinishOnce();
     void startWhileRunningIsRefused();
     void startsAtOnceWhenQueueIsFull();
+    void slowProbeDoesNotHoldTheEventLoop();
 
 private:
     QTemporaryDir m_dir;
@@ -205,7 +206,7 @@ void TestLoudnorMmode::startsAtOnceWhenQueueIsFull()
     QSignalSpy finished(&step, &LoudnorMmode::finish);
     step.setParams(in, out);
     QVERIFY(step.start());
-    QCOMPARE(step.job()->getJobState(), AbstractJob::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(step.job()->getJobState(), AbstractJob::Running, RunTimeoutMs);
     QVERIFY(finished.wait(RunTimeoutMs));
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     for (int id : busy)
@@ -214,6 +215,48 @@ void TestLoudnorMmode::startsAtOnceWhenQueueIsFull()
 
     for (int id : busy)
         manager->removeAndDeleteJob(id);
+}
+
+// The input's rate is read off the GUI thread: a stand-in ffprobe that answers only once the
+// test lets it, which it does from a timer of the event loop.
+void TestLoudnorMmode::slowProbeDoesNotHoldTheEventLoop()
+{
+    const QString in = m_media->toneInNoise("slow probe.out.wav", 220, 1.0, 44100, 2);
+    QVERIFY(!in.isEmpty());
+    const QString app = m_dir.filePath("app");
+    const QString release = m_dir.filePath("probe may answer");
+    const QString started = m_dir.filePath("probe started");
+    const QByteArray realProbe = QFile::encodeName(QStandardPaths::findExecutable("ffprobe"));
+    QVERIFY(!realProbe.isEmpty());
+    QVERIFY(!write_stub(app, "ffprobe",
+                        "touch '" + QFile::encodeName(started) + "'\n"
+                        "while [ ! -e '" + QFile::encodeName(release) + "' ]; do sleep 0.02; done\n"
+                        "exec '" + realProbe + "' \"$@\"\n").isEmpty());
+    const auto removeStub = qScopeGuard([&] { QFile::remove(app + "/ffprobe"); });
+    QString out = m_dir.filePath("slow probe_loudnor.wav");
+
+    LoudnorMmode step;
+    QSignalSpy finished(&step, &LoudnorMmode::finish);
+    step.setParams(in, out);
+    QVERIFY(step.start());
+    // A second start while the rate is being read is refused like one during the run.
+    QString other = m_dir.filePath("other_loudnor.wav");
+    step.setParams(in, other);
+    QVERIFY(!step.start());
+
+    QTimer releaser;
+    connect(&releaser, &QTimer::timeout, [&] {
+        if (QFile::exists(started))
+            touch_file(release);
+    });
+    releaser.start(10);
+    QVERIFY(finished.wait(RunTimeoutMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    // The rate the probe read reached the run.
+    QCOMPARE(m_recorder->calls(),
+             (QList<QStringList>{{"-y", "-i", in, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "44100", out}}));
+    QVERIFY(!QFile::exists(other));
 }
 
 QTEST_GUILESS_MAIN(TestLoudnorMmode)
