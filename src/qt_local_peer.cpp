@@ -8,16 +8,16 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
 const char *QtLocalPeer::ack = "ack";
 
 namespace {
-// Waits of the primary while reading one message.
-constexpr int kMessageStallMs = 2000;
-constexpr int kReplyMs = 1000;
-constexpr qint64 kLengthSize = sizeof(quint32);
+// A connection that has not brought its whole message by then is dropped.
+constexpr int kMessageDeadlineMs = 3000;
+constexpr int kLengthSize = int(sizeof(quint32));
 } // namespace
 
 QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId)
@@ -111,47 +111,59 @@ bool QtLocalPeer::sendMessage(const QString &message, int timeout)
 
 void QtLocalPeer::receiveConnection()
 {
-    QLocalSocket *socket = m_server->nextPendingConnection();
-    if (!socket)
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        m_pending.insert(socket, QByteArray());
+        // A peer that sends nothing, or too little, does not hold the connection for long.
+        auto *deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, socket] {
+            if (m_pending.contains(socket))
+                qWarning("QtLocalPeer: message not complete within %d ms, connection dropped", kMessageDeadlineMs);
+            dropConnection(socket);
+        });
+        deadline->start(kMessageDeadlineMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            readMessage(socket);  // what came before the end
+            if (m_pending.contains(socket))
+                qWarning("QtLocalPeer: Peer disconnected");
+            dropConnection(socket);
+        });
+        readMessage(socket);
+    }
+}
+
+void QtLocalPeer::readMessage(QLocalSocket *socket)
+{
+    auto buffer = m_pending.find(socket);
+    if (buffer == m_pending.end())
+        return;
+    buffer->append(socket->readAll());
+    if (buffer->size() < kLengthSize)
+        return;
+    quint32 length = 0;
+    {
+        QDataStream ds(*buffer);
+        ds >> length;
+    }
+    if (quint64(buffer->size()) - kLengthSize < length)
         return;
 
-    while (socket->bytesAvailable() < kLengthSize) {
-        if (socket->state() == QLocalSocket::UnconnectedState) {
-            qWarning("QtLocalPeer: Peer disconnected");
-            delete socket;
-            return;
-        }
-        socket->waitForReadyRead();
-    }
-
-    QDataStream ds(socket);
-    quint32 remaining = 0;
-    ds >> remaining;
-
-    // Read as the bytes arrive; a sender that stalls longer than the wait gets what it sent so far.
-    QByteArray bytes;
-    char buffer[4096];
-    qint64 got = 0;
-    while (remaining > 0) {
-        got = socket->read(buffer, qMin<qint64>(remaining, qint64(sizeof(buffer))));
-        if (got < 0)
-            break;
-        bytes.append(buffer, int(got));
-        remaining -= quint32(got);
-        if (remaining > 0 && socket->bytesAvailable() == 0 && !socket->waitForReadyRead(kMessageStallMs))
-            break;
-    }
-    if (got < 0) {
-        qWarning("QtLocalPeer: Message reception failed %s", qPrintable(socket->errorString()));
-        delete socket;
-        return;
-    }
-
-    const QString message = QString::fromUtf8(bytes);
+    const QString message = QString::fromUtf8(buffer->mid(int(kLengthSize), int(length)));
+    m_pending.erase(buffer);
     socket->write(ack, qstrlen(ack));
-    socket->waitForBytesWritten(kReplyMs);
-    if (socket->state() != QLocalSocket::UnconnectedState)
-        socket->waitForDisconnected(kReplyMs);
-    delete socket;
+    // Three bytes go out at once, without a wait; the client reads them after the close.
+    socket->flush();
+    socket->disconnectFromServer();
     emit messageReceived(message);
+}
+
+void QtLocalPeer::dropConnection(QLocalSocket *socket)
+{
+    m_pending.remove(socket);
+    for (QTimer *deadline : socket->findChildren<QTimer *>())
+        deadline->stop();
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }

@@ -5,6 +5,9 @@
 //   send <hex> [timeout]         print "running <0|1> sent <0|1>"
 //   lock <file> <read|write>     print "locked <0|1>", hold the lock until stdin closes
 //   connect <socket name>        print "connected <0|1>" for a plain connection attempt
+//   hold <socket name> <seconds> connect, print "connected <0|1>", send nothing; print
+//                                "disconnected" when the other side closes, or "gave up" and quit
+//                                after the seconds
 //   keys                         as the application object: print "debug <0|1>", then
 //                                "press <key> <modifiers>" for every key press a widget receives
 // Texts travel hex-encoded UTF-8, so no locale can change them.
@@ -12,6 +15,7 @@
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -108,6 +112,26 @@ int runConnect(int argc, char **argv)
     return 0;
 }
 
+int runHold(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromLocal8Bit(argv[2]));
+    const bool connected = socket.waitForConnected(3000);
+    say("connected " + QByteArray::number(connected));
+    if (!connected)
+        return 1;
+    QObject::connect(&socket, &QLocalSocket::disconnected, &app, [&app] {
+        say("disconnected");
+        app.quit();
+    });
+    QTimer::singleShot(QByteArray(argv[3]).toInt() * 1000, &app, [&app] {
+        say("gave up");
+        app.quit();
+    });
+    return app.exec();
+}
+
 int runKeys(int argc, char **argv)
 {
     GlobalApplication app(argc, argv);
@@ -145,9 +169,11 @@ int main(int argc, char **argv)
         return runLock(argc, argv);
     if (mode == "connect" && argc > 2)
         return runConnect(argc, argv);
+    if (mode == "hold" && argc > 3)
+        return runHold(argc, argv);
     if (mode == "keys")
         return runKeys(argc, argv);
-    std::fprintf(stderr, "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | connect <name> | keys\n",
+    std::fprintf(stderr, "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | connect <name> | hold <name> <seconds> | keys\n",
                  argv[0]);
     return 2;
 }

@@ -202,32 +202,83 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("delivered");
-        QTest::addColumn<bool>("stalls");
-        QTest::newRow("length and text") << framed("hello", 5) << QByteArray("hello") << false;
-        QTest::newRow("zero length") << framed("", 0) << QByteArray() << false;
-        QTest::newRow("bytes stop arriving") << framed("abcd", 10) << QByteArray("abcd") << true;
+        QTest::newRow("length and text") << framed("hello", 5) << QByteArray("hello");
+        QTest::newRow("zero length") << framed("", 0) << QByteArray();
     }
 
     void primaryReadsTheWireFormat()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, delivered);
-        QFETCH(bool, stalls);
 
         ProbeProcess primary;
         QVERIFY(startPrimary(primary));
 
         QLocalSocket socket;
         QVERIFY(connectRaw(socket));
-        QElapsedTimer elapsed;
-        elapsed.start();
         socket.write(bytes);
         QVERIFY(socket.waitForBytesWritten(5000));
 
         QCOMPARE(readExactly(socket, 3), QByteArray("ack"));
-        if (stalls)
-            QVERIFY2(elapsed.elapsed() >= 1500, "the primary must wait for the missing bytes first");
         QCOMPARE(primary.nextLine(), messageLine(delivered));
+    }
+
+    // A message that stops short of its length is not delivered: the connection is dropped after
+    // a few seconds, without an answer, and the primary goes on serving.
+    void incompleteMessageIsDropped()
+    {
+        ProbeProcess primary;
+        QVERIFY(startPrimary(primary));
+
+        QLocalSocket socket;
+        QVERIFY(connectRaw(socket));
+        socket.write(framed("abcd", 10));
+        QVERIFY(socket.waitForBytesWritten(5000));
+        QVERIFY(socket.waitForDisconnected(15000));
+        QCOMPARE(socket.readAll(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains("QtLocalPeer: message not complete"), 5000);
+
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("next").toHex())}));
+        QCOMPARE(client.nextLine(), sendLine(true, true));
+        QCOMPARE(primary.nextLine(), messageLine("next"));
+    }
+
+    // A process of the user that connects and stays silent holds up neither the primary's event
+    // loop nor a second start, which is served while the silent connection is open.
+    void silentPeerHoldsNothingUp()
+    {
+        QtLocalPeer peer(nullptr, QStringLiteral("Brivane.Tonvexa"));
+        QVERIFY(!peer.isClient());
+        QSignalSpy received(&peer, &QtLocalPeer::messageReceived);
+
+        QElapsedTimer clock;
+        qint64 worstLateness = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, [&] { worstLateness = qMax(worstLateness, clock.restart() - 10); });
+        clock.start();
+        tick.start(10);
+
+        // Every wait below spins this event loop instead of blocking it. The silent peer gives up
+        // after 10 s.
+        ProbeProcess silent;
+        QVERIFY(silent.start({"hold", socketPath(), "10"}));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.process().canReadLine(), 15000);
+        QCOMPARE(silent.process().readLine().trimmed(), QByteArray("connected 1"));
+        // The client gives up after about a second.
+        ProbeProcess client;
+        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("raise").toHex()), "1000"}));
+        QTRY_VERIFY_WITH_TIMEOUT(received.count() == 1 && client.process().canReadLine(), 15000);
+        tick.stop();
+        QCOMPARE(received.first().first().toString(), QStringLiteral("raise"));
+        QCOMPARE(client.process().readLine().trimmed(), sendLine(true, true));
+        QVERIFY2(worstLateness < 100, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+
+        // The silent connection is dropped in the end.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QtLocalPeer: message not complete within"));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.process().canReadLine(), 15000);
+        QCOMPARE(silent.process().readLine().trimmed(), QByteArray("disconnected"));
     }
 
     void peerThatLeavesEarlyIsReported()
