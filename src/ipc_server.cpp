@@ -20,6 +20,8 @@
 namespace {
 // A peer that keeps writing without ever closing an object is cut off past this size.
 const int kMaxPendingBytes = 1 << 20;
+// How long a send may hold up the caller while the companion does not read.
+const int kSendWaitMs = 1000;
 }
 
 QList<QByteArray> take_json_objects(QByteArray &buffer)
@@ -159,13 +161,19 @@ void IPCServer::onDataReceived()
     if (!socket || !m_buffers.contains(socket))
         return;
     const QByteArray bytes = socket->readAll();
-    qDebug() << "[qx][corlith ipc received data]:" << bytes;
+    qDebug() << "[qx][corlith ipc received data]:" << bytes.left(1024) << bytes.size();
     QByteArray &buffer = m_buffers[socket];
     buffer.append(bytes);
     const QList<QByteArray> objects = take_json_objects(buffer);
-    if (buffer.size() > kMaxPendingBytes) {
-        qDebug() << "[qx][corlith dropped an unfinished message]";
-        buffer.clear();
+    const bool oversized = buffer.size() > kMaxPendingBytes;
+    if (oversized) {
+        qDebug() << "[qx][corlith cut off a peer with more than 1 MiB of unfinished message]";
+        m_buffers.remove(socket);
+        if (m_client == socket)
+            m_client = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
     }
     for (const QByteArray &object : objects)
         emit sReceived(QString::fromUtf8(object));
@@ -176,7 +184,9 @@ void IPCServer::sendData(QString text)
     if (!m_client)
         return;
     m_client->write(text.toUtf8());
-    m_client->waitForBytesWritten(30000);
+    // What does not go out now goes from the event loop.
+    if (!m_client->waitForBytesWritten(kSendWaitMs) && m_client->bytesToWrite() > 0)
+        qDebug() << "[qx][corlith send still queued after" << kSendWaitMs << "ms]:" << m_client->bytesToWrite();
     qDebug() << "[qx][qx=>ravo]:" << text;
 }
 

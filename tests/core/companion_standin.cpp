@@ -1,10 +1,14 @@
 // Stand-in for the download companion: records its arguments, connects to the server socket and
 // plays a scripted conversation. TONVEXA_COMPANION_RECORD names the file it appends to,
-// TONVEXA_COMPANION_MODE picks the script.
+// TONVEXA_COMPANION_MODE picks the script. Where a script must be sure that the server has read
+// what it wrote before it writes on, it waits for a {"type":"step"} message from the server.
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
+
+#include <csignal>
+#include <poll.h>
 
 #include "ipc_server.h"
 
@@ -35,6 +39,18 @@ void write_now(QLocalSocket &socket, const QByteArray &bytes)
     socket.flush();
 }
 
+// Reads until the server sends a step (which is not recorded); false when it goes away first.
+bool wait_for_step(QLocalSocket &socket)
+{
+    QByteArray all;
+    while (!all.contains("\"step\"")) {
+        if (socket.state() != QLocalSocket::ConnectedState || !socket.waitForReadyRead(10000))
+            return false;
+        all += socket.readAll();
+    }
+    return true;
+}
+
 // Records each chunk received until a "close" message arrives or the server goes away.
 void receive_until_close(QLocalSocket &socket)
 {
@@ -48,6 +64,25 @@ void receive_until_close(QLocalSocket &socket)
         if (all.contains("\"close\""))
             break;
     }
+}
+
+// Keeps writing an object that never ends, until the server cuts the connection.
+void flood(QLocalSocket &socket)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    socket.write("{\"type\":\"flood\",\"data\":\"" + QByteArray(3 << 19, 'a'));
+    while (socket.state() == QLocalSocket::ConnectedState && socket.bytesToWrite() > 0)
+        socket.waitForBytesWritten(1000);
+    if (socket.state() != QLocalSocket::ConnectedState || socket.waitForDisconnected(10000))
+        record("cut off");
+}
+
+// Reads nothing; ends when the server closes (or after 30 s).
+void stay_deaf(QLocalSocket &socket)
+{
+    pollfd peer{int(socket.socketDescriptor()), POLLRDHUP, 0};
+    ::poll(&peer, 1, 30000);
+    record("server closed");
 }
 }
 
@@ -68,13 +103,24 @@ int main(int argc, char **argv)
     }
     record("connected");
 
+    if (mode == "flood") {
+        flood(first);
+        return 0;
+    }
+    if (mode == "deaf") {
+        write_now(first, "{\"type\":\"connect_suc\"}");
+        stay_deaf(first);
+        return 0;
+    }
     if (mode == "two") {
         write_now(first, "{\"type\":\"connect_suc\",\"n\":1}");
         QLocalSocket second;
         if (!connect_socket(second))
             return 3;
         write_now(second, "{\"type\":\"connect_suc\",\"n\":2}");
-        QThread::msleep(200);
+        // The server has taken both: it speaks to the later one.
+        if (!wait_for_step(second))
+            return 4;
         first.disconnectFromServer();
         record("first closed");
         receive_until_close(second);
@@ -82,12 +128,15 @@ int main(int argc, char **argv)
     }
 
     write_now(first, "{\"type\":\"connect_suc\"}");
-    QThread::msleep(100);
     // Two objects in one write, then one object split over two writes.
+    if (!wait_for_step(first))
+        return 4;
     write_now(first, "{\"type\":\"show\"}\n{\"type\":\"video_converter\",\"filePath\":\"/a/b {x}.mp4\"}");
-    QThread::msleep(100);
+    if (!wait_for_step(first))
+        return 4;
     write_now(first, "{\"type\":\"video_trimmer\",\"fil");
-    QThread::msleep(200);
+    if (!wait_for_step(first))
+        return 4;
     write_now(first, "ePath\":\"/c/d \\\"}\\\".mkv\"}");
     receive_until_close(first);
     return 0;

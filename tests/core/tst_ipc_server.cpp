@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 
+#include <functional>
+
 #include "common/external_program.h"
 #include "ipc_server.h"
 
@@ -28,6 +30,40 @@ QString received_text(const QStringList &record)
             all += QByteArray::fromBase64(line.mid(9).toLatin1());
     return QString::fromUtf8(all);
 }
+
+// The debug lines of the process, kept while it is alive.
+struct DebugLines
+{
+    static QStringList &lines()
+    {
+        static QStringList all;
+        return all;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        lines() << text;
+        // Megabytes of a sent text are of no use in the test's output.
+        previous(type, context, text.size() > 300 ? text.left(300) + "..." : text);
+    }
+    static QtMessageHandler previous;
+};
+QtMessageHandler DebugLines::previous = nullptr;
+
+// The server's log of each read it made.
+QStringList reads()
+{
+    QStringList found;
+    for (const QString &line : DebugLines::lines())
+        if (line.startsWith("[qx][corlith ipc received data]:"))
+            found << line;
+    return found;
+}
+
+bool some_read(const std::function<bool(const QString &)> &test)
+{
+    const QStringList all = reads();
+    return std::any_of(all.begin(), all.end(), test);
+}
 }
 
 class TestIPCServer : public QObject
@@ -49,6 +85,8 @@ class TestIPCServer : public QObject
     }
 
 private slots:
+    void initTestCase() { DebugLines::previous = qInstallMessageHandler(&DebugLines::handler); }
+    void cleanupTestCase() { qInstallMessageHandler(DebugLines::previous); }
     void cleanup() { set_external_program_dir(QString()); }
 
     void conversationWithTheCompanion()
@@ -56,7 +94,20 @@ private slots:
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
         startCompanion(server, "basic");
+        const QJsonObject step{{"type", "step"}};
 
+        // The companion writes on once the server has read what it wrote: the writes arrive as
+        // they were made.
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+        server.sendData(step);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 10000);
+        QVERIFY(some_read([](const QString &l) { return l.contains("show") && l.contains("video_converter"); }));
+        server.sendData(step);
+        QTRY_VERIFY_WITH_TIMEOUT(some_read([](const QString &l) { return l.contains("video_trimmer"); }), 10000);
+        QVERIFY2(some_read([](const QString &l) { return l.contains("video_trimmer") && !l.contains("ePath"); }),
+                 "the first half of the split object came alone");
+        QCOMPARE(received.count(), 3);
+        server.sendData(step);
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 4, 10000);
         QStringList types;
         for (const QList<QVariant> &args : received)
@@ -87,10 +138,42 @@ private slots:
         QSignalSpy received(&server, &IPCServer::sReceived);
         startCompanion(server, "two");
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
+        // To the later connection, which the companion closes the first one after.
+        server.sendData(QJsonObject{{"type", "step"}});
         QTRY_VERIFY_WITH_TIMEOUT(read_record(m_recordPath).contains("first closed"), 10000);
         server.sendData(QJsonObject{{"type", "active"}, {"isLogin", false}});
         server.sendData(QJsonObject{{"type", "close"}});
         QTRY_VERIFY_WITH_TIMEOUT(received_text(read_record(m_recordPath)).contains("\"active\""), 10000);
+    }
+
+    // A peer that writes more than 1 MiB without ending its object is cut off.
+    void oversizedMessageCutsThePeerOff()
+    {
+        IPCServer server;
+        QSignalSpy received(&server, &IPCServer::sReceived);
+        QTest::ignoreMessage(QtDebugMsg, "[qx][corlith cut off a peer with more than 1 MiB of unfinished message]");
+        startCompanion(server, "flood");
+        QTRY_VERIFY_WITH_TIMEOUT(read_record(m_recordPath).contains("cut off"), 20000);
+        QCOMPARE(received.count(), 0);
+        server.sendData("nobody listens any more");
+    }
+
+    // A companion that does not read holds a send up for about a second, not for half a minute.
+    void sendToAPeerThatDoesNotRead()
+    {
+        IPCServer server;
+        QSignalSpy received(&server, &IPCServer::sReceived);
+        startCompanion(server, "deaf");
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+
+        QElapsedTimer clock;
+        clock.start();
+        server.sendData(QString(1 << 20, QChar('x')));  // more than the socket takes
+        server.sendData(QJsonObject{{"type", "active"}});  // waits for room that does not come
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("sending took %1 ms").arg(clock.elapsed())));
+        QVERIFY(std::any_of(DebugLines::lines().begin(), DebugLines::lines().end(), [](const QString &l) {
+            return l.startsWith("[qx][corlith send still queued after 1000 ms]:");
+        }));
     }
 
     void strangersAreRefused()
