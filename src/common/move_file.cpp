@@ -9,13 +9,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr size_t kBlockSize = 1 << 20;
+// In-kernel copies go by this much between looks at the cancel flag.
+constexpr size_t kKernelBlockSize = 8 << 20;
+// Where the kernel cannot copy: through a buffer of this size.
+constexpr size_t kBlockSize = 128 << 10;
 
 bool fail(QString *error, const QString &reason)
 {
@@ -117,7 +121,8 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
     ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     QString reason;
-    std::vector<char> block(kBlockSize);
+    std::vector<char> block;
+    bool inKernel = true;
     qint64 copied = 0;
     for (;;) {
         if (cancelled(cancel)) {
@@ -125,6 +130,21 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
             break;
         }
         ssize_t got = 0;
+        if (inKernel) {
+            got = ::sendfile(out, in, nullptr, kKernelBlockSize);
+            if (got >= 0) {
+                if (got == 0)
+                    break;
+                copied += got;
+                continue;
+            }
+            if (errno != EINVAL && errno != ENOSYS) {
+                reason = QStringLiteral("cannot write %1: %2").arg(to, qt_error_string(errno));
+                break;
+            }
+            inKernel = false;
+            block.resize(kBlockSize);
+        }
         if (!read_some(in, block.data(), block.size(), &got)) {
             reason = QStringLiteral("cannot read %1: %2").arg(from, qt_error_string(errno));
             break;
