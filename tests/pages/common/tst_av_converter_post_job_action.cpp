@@ -351,6 +351,8 @@ private slots:
         QVERIFY(action.doAction());
 
         QCOMPARE(QFileInfo(row.getOutputFileName()).fileName(), QString("party.gif"));
+        // The picture the thumbnail was made from does not stay behind.
+        QCOMPARE(QDir(temp()).entryList({"*_thumbnail.png"}), QStringList());
         const Database::ConvertHistoryItem stored =
             Database::instance()->getConvertHistoryItems(Database::ToGif).first();
         const QImage thumb = rgb(stored.thumbnail);
