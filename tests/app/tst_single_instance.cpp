@@ -223,27 +223,6 @@ private slots:
         QCOMPARE(primary.nextLine(), messageLine(delivered));
     }
 
-    // A message that stops short of its length is not delivered: the connection is dropped after
-    // a few seconds, without an answer, and the primary goes on serving.
-    void incompleteMessageIsDropped()
-    {
-        ProbeProcess primary;
-        QVERIFY(startPrimary(primary));
-
-        QLocalSocket socket;
-        QVERIFY(connectRaw(socket));
-        socket.write(framed("abcd", 10));
-        QVERIFY(socket.waitForBytesWritten(5000));
-        QVERIFY(socket.waitForDisconnected(15000));
-        QCOMPARE(socket.readAll(), QByteArray());
-        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains("QtLocalPeer: message not complete"), 5000);
-
-        ProbeProcess client;
-        QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("next").toHex())}));
-        QCOMPARE(client.nextLine(), sendLine(true, true));
-        QCOMPARE(primary.nextLine(), messageLine("next"));
-    }
-
     // A process of the user that connects and stays silent holds up neither the primary's event
     // loop nor a second start, which is served while the silent connection is open.
     void silentPeerHoldsNothingUp()
@@ -281,20 +260,39 @@ private slots:
         QCOMPARE(silent.process().readLine().trimmed(), QByteArray("disconnected"));
     }
 
-    void peerThatLeavesEarlyIsReported()
+    // A message that stops short is not delivered: the primary says why, drops the connection
+    // without an answer (after a few seconds when the peer stays) and goes on serving.
+    void unfinishedMessages_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("peerLeaves");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("peer leaves early") << QByteArray("\0\0", 2) << true << QByteArray("QtLocalPeer: Peer disconnected");
+        QTest::newRow("bytes stop arriving") << framed("abcd", 10) << false
+                                             << QByteArray("QtLocalPeer: message not complete within 3000 ms");
+    }
+
+    void unfinishedMessages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, peerLeaves);
+        QFETCH(QByteArray, logged);
         ProbeProcess primary;
         QVERIFY(startPrimary(primary));
         {
             QLocalSocket socket;
             QVERIFY(connectRaw(socket));
-            socket.write("\0\0", 2);
+            socket.write(bytes);
             QVERIFY(socket.waitForBytesWritten(5000));
-            socket.disconnectFromServer();
+            if (peerLeaves) {
+                socket.disconnectFromServer();
+            } else {
+                QVERIFY(socket.waitForDisconnected(15000));
+                QCOMPARE(socket.readAll(), QByteArray());
+            }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains("QtLocalPeer: Peer disconnected"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains(logged), 15000);
 
-        // The primary goes on serving.
         ProbeProcess client;
         QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("still there").toHex())}));
         QCOMPARE(client.nextLine(), sendLine(true, true));

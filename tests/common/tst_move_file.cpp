@@ -9,21 +9,11 @@
 #include "filing_test_helpers.h"
 
 #include <csignal>
-#include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-// A new folder on another file system than `base`, or null when none can be used.
-std::unique_ptr<QTemporaryDir> other_file_system_folder(const QString &base)
-{
-    if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm") || same_device("/dev/shm", base))
-        return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>("/dev/shm/tonvexa-move-XXXXXX");
-    return folder->isValid() ? std::move(folder) : nullptr;
-}
 
 // A sparse file of `bytes` bytes with a few marks in it, so that a copy is checked by content.
 bool make_large(const QString &path, qint64 bytes)
@@ -36,11 +26,6 @@ bool make_large(const QString &path, qint64 bytes)
             return false;
     }
     return true;
-}
-
-QStringList hidden_in(const QString &folder)
-{
-    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden);
 }
 
 // Starts this program as a child that moves `from` to `to`; with `limit` > 0 the kernel kills it
@@ -84,7 +69,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_otherFolder = other_file_system_folder(m_dir.path());
+        m_otherFolder = folder_on_other_file_system(m_dir.path());
         if (m_otherFolder)
             m_other = m_otherFolder->path();
     }
@@ -125,7 +110,7 @@ private slots:
         QVERIFY2(move_file(from, to, &error), qPrintable(error));
         QVERIFY(!QFile::exists(from));
         QCOMPARE(read_all(to), content);
-        QCOMPARE(hidden_in(QFileInfo(to).absolutePath()), QStringList());
+        QCOMPARE(hidden_files_in(QFileInfo(to).absolutePath()), QStringList());
     }
 
     void failuresLeaveBothSidesAlone_data()
@@ -163,7 +148,7 @@ private slots:
         if (fault != "no source")
             QCOMPARE(read_all(from), QByteArray("the result"));
         QCOMPARE(read_all(to), fault == "target exists" ? QByteArray("older") : QByteArray());
-        QCOMPARE(hidden_in(QFileInfo(to).absolutePath()), QStringList());
+        QCOMPARE(hidden_files_in(QFileInfo(to).absolutePath()), QStringList());
     }
 
     // The name is checked once more when the copy is in place: a file that took it meanwhile stays.
@@ -186,9 +171,9 @@ private slots:
             });
             start_mover(child, from, to);
             QTRY_VERIFY_WITH_TIMEOUT(stopped || child.state() == QProcess::NotRunning, 20000);
-            QTRY_VERIFY(QFileInfo(QDir(m_other).filePath(hidden_in(m_other).value(0))).isFile()
+            QTRY_VERIFY(QFileInfo(QDir(m_other).filePath(hidden_files_in(m_other).value(0))).isFile()
                         || child.state() == QProcess::NotRunning);
-            const QStringList hidden = hidden_in(m_other);
+            const QStringList hidden = hidden_files_in(m_other);
             if (child.state() != QProcess::NotRunning && hidden.size() == 1
                 && QFileInfo(m_other + "/" + hidden.first()).size() < QFileInfo(from).size())
                 partial = hidden.first();
@@ -209,7 +194,7 @@ private slots:
         QVERIFY2(child.readAllStandardError().contains("exists already"), "the reason is given");
         QCOMPARE(read_all(to), QByteArray("someone else's"));
         QCOMPARE(QFileInfo(from).size(), qint64(512) << 20);
-        QCOMPARE(hidden_in(m_other), QStringList());
+        QCOMPARE(hidden_files_in(m_other), QStringList());
     }
 
     // The kernel kills the mover when its copy reaches 64 MB of 256 MB.
@@ -230,7 +215,7 @@ private slots:
         QVERIFY(!QFile::exists(to));
         QCOMPARE(QFileInfo(from).size(), size);
         // What the copy got to lies under a hidden name; the user's folder shows nothing.
-        const QStringList hidden = hidden_in(m_other);
+        const QStringList hidden = hidden_files_in(m_other);
         QCOMPARE(hidden.size(), 1);
         QCOMPARE(QFileInfo(m_other + "/" + hidden.first()).size(), limit);
         QCOMPARE(QDir(m_other).entryList(QDir::Files), QStringList());
@@ -252,7 +237,7 @@ private slots:
         QVERIFY(!move_file(from, to, &error));
         QVERIFY2(error.startsWith("cannot write " + to), qPrintable(error));
         QVERIFY(!QFile::exists(to));
-        QCOMPARE(hidden_in(mountPoint.path()), QStringList());
+        QCOMPARE(hidden_files_in(mountPoint.path()), QStringList());
         QCOMPARE(QFileInfo(from).size(), qint64(8 << 20));
 
         // The space is there again for a file that fits.

@@ -33,6 +33,7 @@ struct RunWatch
     QList<int> outcomes;
     QList<bool> wavExisted;
     QList<bool> pcmExisted;  // the decoded or the denoised PCM, at the report
+    QList<AbstractJob::JobState> jobStates;  // of the PCM job
     bool ended = false;
     QString wav;
     QString pcm;
@@ -156,6 +157,11 @@ DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *ro
         watch.pcmExisted << (QFile::exists(watch.pcm) || QFile::exists(watch.denoisedPcm));
     });
     QObject::connect(thread, &QObject::destroyed, &watch.context, [&watch] { watch.ended = true; });
+    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
+                     [&watch](int id, AbstractJob::JobState state) {
+                         if (id == watch.jobId)
+                             watch.jobStates << state;
+                     });
     if (start)
         thread->start();
     return thread;
@@ -334,17 +340,11 @@ void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway()
     auto row = make_row(input, 1.0);
 
     RunWatch watch;
-    QList<AbstractJob::JobState> states;
-    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
-                     [&](int id, AbstractJob::JobState state) {
-                         if (id == watch.jobId)
-                             states << state;
-                     });
     startRun(true, row.get(), watch, "released.out.wav");
     if (when == AbstractJob::New) {
         JobManager::instance()->cleanup();
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains(AbstractJob::JobState(when)), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.jobStates.contains(AbstractJob::JobState(when)), RunTimeoutMs);
         if (when == AbstractJob::Waiting)
             JobManager::instance()->cleanup();
         else
@@ -543,15 +543,9 @@ void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled()
     auto row = make_row(input, 1.0);
 
     RunWatch watch;
-    QList<AbstractJob::JobState> states;
-    QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &watch.context,
-                     [&](int id, AbstractJob::JobState state) {
-                         if (id == watch.jobId)
-                             states << state;
-                     });
     DenoiseThread *thread = startRun(true, row.get(), watch, "ended.out.wav");
     if (stage == "waiting for the PCM job")
-        QTRY_VERIFY_WITH_TIMEOUT(states.contains(AbstractJob::Running), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.jobStates.contains(AbstractJob::Running), RunTimeoutMs);
     else if (stage == "in the frame loop")
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(watch.denoisedPcm).size() > 0, RunTimeoutMs);
     else

@@ -14,7 +14,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUuid>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -96,6 +99,21 @@ inline bool can_create_in(const QString &folder)
     probe.close();
     probe.remove();
     return true;
+}
+
+// The hidden files in `folder`: a copy under way lies there under a hidden name.
+inline QStringList hidden_files_in(const QString &folder)
+{
+    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden);
+}
+
+// A new folder in /dev/shm when that is another file system than `base`'s, else null.
+inline std::unique_ptr<QTemporaryDir> folder_on_other_file_system(const QString &base)
+{
+    if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm") || same_device("/dev/shm", base))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>("/dev/shm/tonvexa-test-XXXXXX");
+    return folder->isValid() ? std::move(folder) : nullptr;
 }
 
 // The outputs the filing could not file and kept.

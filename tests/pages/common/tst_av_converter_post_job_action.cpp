@@ -74,18 +74,11 @@ class TestAVConverterPostJobAction : public QObject
     // A new output folder on another file system than the temporary folder, or empty.
     QString otherDiskOutputFolder()
     {
-        if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm") || same_device("/dev/shm", temp()))
-            return QString();
-        m_otherDisk = std::make_unique<QTemporaryDir>("/dev/shm/tonvexa-filing-XXXXXX");
-        if (!m_otherDisk->isValid())
+        m_otherDisk = folder_on_other_file_system(temp());
+        if (!m_otherDisk)
             return QString();
         StoragePath::setStoragePath(m_otherDisk->path());
         return m_otherDisk->path();
-    }
-
-    static QStringList hidden_in(const QString &folder)
-    {
-        return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden);
     }
 
     // A job whose run (a stub ffmpeg that exits 0) leaves a large temporary output, filed by
@@ -117,7 +110,7 @@ class TestAVConverterPostJobAction : public QObject
         }
 
         // A part of the copy lies in the output folder and the job still runs.
-        bool copyUnderWay() const { return !hidden_in(folder).isEmpty(); }
+        bool copyUnderWay() const { return !hidden_files_in(folder).isEmpty(); }
 
         qint64 size;
         QString folder;
@@ -453,13 +446,9 @@ private slots:
 
     void moveAcrossFileSystems()
     {
-        if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm"))
+        const QString other = otherDiskOutputFolder();
+        if (other.isEmpty())
             QSKIP("no second file system to move onto");
-        QTemporaryDir other("/dev/shm/tonvexa-filing-XXXXXX");
-        QVERIFY(other.isValid());
-        if (same_device(other.path(), temp()))
-            QSKIP("the temporary folder and /dev/shm share a file system");
-        StoragePath::setStoragePath(other.path());
 
         const QString pending = make_pending(temp(), "mp4", m_mp4);
         AVConverterListWidgetItem row(Database::Merge);
@@ -467,7 +456,7 @@ private slots:
         AVConverterPostJobAction action(pending, &row, QString(), true);
         QVERIFY(action.doAction());
 
-        QCOMPARE(row.getOutputFileName(), other.filePath("joined.mp4"));
+        QCOMPARE(row.getOutputFileName(), other + "/joined.mp4");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp4));
         QVERIFY(!QFile::exists(pending));
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Merge).first().resolution,
@@ -500,7 +489,7 @@ private slots:
         connect(filing.job.get(), &AbstractJob::jobStateChanged, [&](int, AbstractJob::JobState state) {
             if (state == AbstractJob::Finished)
                 completeWhenFinished = QFileInfo(other + "/big result.mp4").size() == size
-                                       && hidden_in(other).isEmpty();
+                                       && hidden_files_in(other).isEmpty();
         });
         tick.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(filing.job->getJobState() != AbstractJob::Running, 120000);
@@ -542,7 +531,7 @@ private slots:
             queue.stopJob(job->getJobId());
         QCOMPARE(job->getJobState(), AbstractJob::Stopped);
         // The copy gives up within a block or two and cleans up after itself.
-        QTRY_VERIFY_WITH_TIMEOUT(hidden_in(other).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(hidden_files_in(other).isEmpty(), 5000);
         QVERIFY(!QFile::exists(other + "/big result.mp4"));
         QVERIFY(!QFile::exists(filing.pending));
         QVERIFY(filing.row.getOutputFileName().isEmpty());
