@@ -12,7 +12,9 @@ class QProcess;
 
 // Local-socket server for the download companion. The socket lives in the user's runtime folder
 // and is the user's only; a peer is accepted only when it runs as this user and is the companion
-// this program started. Each complete JSON object a peer writes is delivered as one sReceived.
+// this program started. Each complete JSON object a peer writes is delivered as one sReceived; a
+// peer with more than 1 MiB of an object that does not end is cut off. A send waits at most about
+// a second for the companion to take it; the rest goes from the event loop.
 class IPCServer : public QObject
 {
     Q_OBJECT
