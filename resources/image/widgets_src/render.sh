@@ -17,3 +17,7 @@ for n in std_dropdown std_dropup std_input_x menu_search; do rsvg-convert -o "$o
 rsvg-convert -o "$out/loading@2x.png" loading.svg
 # Pictures the accounts library takes from the program's set.
 for n in x download_tips_close; do rsvg-convert -o "$out/$n.png" $n.svg; done
+# The audio settings dialog's list arrow and help button.
+mkdir -p $out/audio_tool
+rsvg-convert -o $out/audio_tool/arrow.png audio_tool_arrow.svg
+for n in question_tip question_tip.hover; do rsvg-convert -o "$out/$n@2x.png" $n.svg; done
