@@ -752,7 +752,7 @@
   window.waveformState = function () {
     return {
       ready: st.ready, duration: st.duration, pos: st.pos, left: st.left, right: st.right,
-      playing: st.playing, filled: st.peaks ? st.peaks.filled / WaveformPeaks.BUCKETS : 0, fadeIn: st.fadeIn, fadeOut: st.fadeOut,
+      playing: st.playing, path: st.path, filled: st.peaks ? st.peaks.filled / WaveformPeaks.BUCKETS : 0, fadeIn: st.fadeIn, fadeOut: st.fadeOut,
       speed: st.speed, volume: st.volume, reverse: st.reverse, reversing: !!rev,
       rate: audio ? audio.playbackRate : 0, wav: !!st.wav,
       wholeFileRead: !!(st.reader && st.reader.whole)

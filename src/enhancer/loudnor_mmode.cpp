@@ -20,7 +20,13 @@ LoudnorMmode::LoudnorMmode(QObject *parent)
 
 LoudnorMmode::~LoudnorMmode()
 {
+    const bool running = m_job && m_job->getJobState() == AbstractJob::Running;
     delete m_job;
+    // A run cut short must not leave a partial output that would pass for a result.
+    if (running && QFile::exists(m_runOutFile)) {
+        qWarning().noquote() << "[loudnorm] removing the unfinished" << m_runOutFile;
+        QFile::remove(m_runOutFile);
+    }
 }
 
 void LoudnorMmode::setParams(const QString &inFile, QString &outFile)

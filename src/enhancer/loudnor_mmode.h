@@ -14,7 +14,7 @@ class LoudnorMmode : public QObject
     Q_OBJECT
 public:
     explicit LoudnorMmode(QObject *parent = nullptr);
-    // Ends a run still going (no finish follows).
+    // Ends a run still going (no finish follows) and removes its unfinished output.
     ~LoudnorMmode() override;
 
     void setParams(const QString &inFile, QString &outFile);

@@ -36,6 +36,7 @@ private slots:
     void failedRunsFinishOnce_data();
     void failedRunsFinishOnce();
     void startWhileRunningIsRefused();
+    void destroyedDuringRunRemovesItsOutput();
     void startsAtOnceWhenQueueIsFull();
     void slowProbeDoesNotHoldTheEventLoop();
 
@@ -180,6 +181,25 @@ void TestLoudnorMmode::startWhileRunningIsRefused()
     QCOMPARE(finished.at(0).at(0).toString(), first);
     QCOMPARE(m_recorder->calls().size(), 1);
     QVERIFY(!QFile::exists(secondOut));
+}
+
+void TestLoudnorMmode::destroyedDuringRunRemovesItsOutput()
+{
+    // An ffmpeg that writes the start of its output, then takes for ever.
+    const QString slowDir = m_dir.filePath("slow");
+    QVERIFY(!write_stub(slowDir, "ffmpeg", "for last; do :; done; printf RIFF > \"$last\"; exec sleep 600\n").isEmpty());
+    set_external_program_dir(slowDir);
+    const QString in = m_media->tone("cut.out.wav", 440, 0.5, 16000);
+    QString out = m_dir.filePath("cut_loudnor.wav");
+
+    auto *step = new LoudnorMmode;
+    QSignalSpy finished(step, &LoudnorMmode::finish);
+    step->setParams(in, out);
+    QVERIFY(step->start());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), RunTimeoutMs);
+    delete step;
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(finished.isEmpty());
 }
 
 void TestLoudnorMmode::startsAtOnceWhenQueueIsFull()

@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/web_page_script.h"
 #include "media_factory.h"
 #include "platform/qcef_setting.h"
+#include "web_view_probe.h"
 #include "webengine_test_setup.h"
 #include "widgets/cef_view_widget.h"
 
@@ -30,12 +32,10 @@ QString pagePath()
     return pagesFolder() + QStringLiteral("/waveform.html");
 }
 
-// The script the dialogs run: the JSON text as a single-quoted string literal.
+// The script the dialogs run.
 QString callScript(const QJsonObject &message)
 {
-    QString json = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    json.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QStringLiteral("window.cToJs ('%1');").arg(json);
+    return web_call_script(message);
 }
 
 // Counts pixels close to the accent colour #7419E3 within `area`.
@@ -113,24 +113,7 @@ public:
     }
 
     // Runs an expression in the page and waits for its value.
-    QVariant evaluate(const QString &code)
-    {
-        static int next = 0;
-        const QString context = QStringLiteral("wf%1").arg(++next);
-        QSignalSpy spy(view, &QCefView::reportJavascriptResult);
-        if (!view->executeJavascriptWithResult(QCefView::MainFrameID, code, QString(), context))
-            return QVariant();
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < kWaitMs) {
-            for (const QList<QVariant> &args : qAsConst(spy)) {
-                if (args.at(2).toString() == context)
-                    return args.at(3);
-            }
-            spy.wait(200);
-        }
-        return QVariant();
-    }
+    QVariant evaluate(const QString &code) { return evaluate_in_page(*view, code, kWaitMs); }
 
     QVariantMap state() { return evaluate(QStringLiteral("window.waveformState()")).toMap(); }
 

@@ -17,6 +17,7 @@
 
 #include "platform/qcef_context.h"
 #include "test_http_server.h"
+#include "web_view_probe.h"
 #include "webengine_test_setup.h"
 #include "widgets/cef_view_widget.h"
 
@@ -137,22 +138,7 @@ private:
     }
 
     // Waits for the page's script to answer, through the layer's own result signal.
-    QVariant evaluate(CefViewWidget &view, const QString &code)
-    {
-        static int next = 0;
-        const QString context = QString::number(++next);
-        QSignalSpy spy(&view, &QCefView::reportJavascriptResult);
-        if (!view.executeJavascriptWithResult(QCefView::MainFrameID, code, QString(), context))
-            return QVariant();
-        for (int waited = 0; waited < kWaitMs; waited += 100) {
-            for (const QList<QVariant> &args : qAsConst(spy)) {
-                if (args.at(2).toString() == context)
-                    return args.at(3);
-            }
-            spy.wait(100);
-        }
-        return QVariant();
-    }
+    QVariant evaluate(CefViewWidget &view, const QString &code) { return evaluate_in_page(view, code, kWaitMs); }
 
     static bool serveChannelLibrary(TestHttpServer &server)
     {
