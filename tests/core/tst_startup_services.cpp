@@ -17,6 +17,16 @@ QString client_id(const TestHttpServer::Request &request)
 {
     return QJsonDocument::fromJson(request.body)["client_id"].toString();
 }
+
+// Names of every event the posts carry, in the order they arrived.
+QStringList event_names(const QList<TestHttpServer::Request> &requests)
+{
+    QStringList names;
+    for (const TestHttpServer::Request &request : requests)
+        for (const QJsonValue &event : QJsonDocument::fromJson(request.body)["events"].toArray())
+            names << event["name"].toString();
+    return names;
+}
 }
 
 class TestStartupServices : public QObject
@@ -25,8 +35,9 @@ class TestStartupServices : public QObject
 
     TestHttpServer m_server;
 
-    // Starts the program, waits until it has posted `events` analytics messages, then ends it.
-    QList<TestHttpServer::Request> runProgram(int events)
+    // Starts the program, waits until it has posted the event `last`, then ends it. The window
+    // may post events of its own as well (its first page is opened at start).
+    QList<TestHttpServer::Request> runProgram(const QString &last)
     {
         m_server.clearRequests();
         QProcess program;
@@ -34,7 +45,9 @@ class TestStartupServices : public QObject
         program.start(qEnvironmentVariable("TONVEXA_BUILD_DIR") + "/bin/Tonvexa", QStringList());
         if (!program.waitForStarted(10000))
             return {};
-        m_server.waitForRequests(events, 30000);
+        if (!QTest::qWaitFor([&] { return event_names(m_server.requestsFor("/mp/collect")).contains(last); },
+                             30000))
+            qWarning("%s was not posted", qPrintable(last));
         program.terminate();
         if (!program.waitForFinished(10000)) {
             program.kill();
@@ -57,10 +70,13 @@ private slots:
     {
         QVERIFY(Config::instance()->getFirstInstallTime().isEmpty());
 
-        const QList<TestHttpServer::Request> first = runProgram(2);
-        QCOMPARE(first.size(), 2);
+        const QList<TestHttpServer::Request> first = runProgram("G_total_user");
+        QVERIFY(!first.isEmpty());
+        const QStringList firstNames = event_names(first);
+        QCOMPARE(firstNames.count("G_new_user"), 1);
+        QCOMPARE(firstNames.count("G_total_user"), 1);
+        QVERIFY(firstNames.indexOf("G_new_user") < firstNames.indexOf("G_total_user"));
         QCOMPARE(event_name(first.at(0)), QString("G_new_user"));
-        QCOMPARE(event_name(first.at(1)), QString("G_total_user"));
         const QString id = client_id(first.at(0));
         QVERIFY(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(id).hasMatch());
         QCOMPARE(first.at(0).queryItem("measurement_id"), QString("G-QW7MPX3KD9"));
@@ -69,10 +85,12 @@ private slots:
         QCOMPARE(Config::instance()->getGaClientID(), id);
         QVERIFY(QDateTime::fromString(Config::instance()->getFirstInstallTime(), "yyyy-MM-dd hh:mm:ss").isValid());
 
-        const QList<TestHttpServer::Request> second = runProgram(1);
-        QCOMPARE(second.size(), 1);
-        QCOMPARE(event_name(second.at(0)), QString("G_total_user"));
-        QCOMPARE(client_id(second.at(0)), id);
+        const QList<TestHttpServer::Request> second = runProgram("G_total_user");
+        const QStringList secondNames = event_names(second);
+        QCOMPARE(secondNames.count("G_total_user"), 1);
+        QVERIFY(!secondNames.contains("G_new_user"));
+        for (const TestHttpServer::Request &request : second)
+            QCOMPARE(client_id(request), id);
     }
 };
 
