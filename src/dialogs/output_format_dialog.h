@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include "common/av_output_format.h"
+
+namespace Ui {
+class OutputFormatDialog;
+}
+
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+// The popup in which the user picks an output format: Recently, Video, Audio, Device and Web Video
+// tabs over the built-in catalogue, the user's custom video sizes and the recently used formats.
+// A pick goes to the row set with setItemToApplyOutput, or, with none set, out as
+// outputFormatChanged; the dialog hides itself after every pick. GUI thread only.
+class OutputFormatDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The one dialog of the program, made on first use with the main window as parent.
+    static OutputFormatDialog *instance();
+
+    // Tests make their own; the program uses instance().
+    explicit OutputFormatDialog(QWidget *parent = nullptr);
+    ~OutputFormatDialog() override;
+
+    // Receiver of the next picks (not owned); null sends them out as outputFormatChanged. It stays
+    // set until the next call.
+    void setItemToApplyOutput(IOutputFormatChangable *item);
+
+    // Shows the Audio tab and picks the first entry of the current audio suffix.
+    void selectDefaultMp3();
+
+signals:
+    void outputFormatChanged(const AVOutputFormat &fmt);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void onFilterVideo(const QString &text);
+    void onFilterAudio(const QString &text);
+    void onFilterDevice(const QString &text);
+    void onFilterWebVideo(const QString &text);
+    void onVideoSuffixChanged(int row);
+    void onAudioSuffixChanged(int row);
+    void onDeviceSuffixChanged(int row);
+    void onWebVideoSuffixChanged(int row);
+    void onSelectVideoFormat(int row, int column);
+    void onSelectAudioFormat(int row, int column);
+    void onSelectDeviceFormat(int row, int column);
+    void onSelectWebVideoFormat(int row, int column);
+    void onSelectRecentlyFormat(int row, int column);
+    void onRemoveVideoRow();
+    void onRemoveRecentRow();
+    void onVideoCustomSettingClicked();
+
+private:
+    // The catalogue.
+    void initVideoFormat();
+    void initAudioFormat();
+    void initDeviceFormat();
+    void initWebVideoFormat();
+
+    void initUI();
+    void initConnect();
+    void initPageRecently();
+    void initPageVideo();
+    void initPageAudio();
+    void initPageDevice();
+    void initPageWebVideo();
+    void initTabHeader();
+    void setUpTable(QTableWidget *table, const QVector<int> &columnWidths, int columns, bool stretchLast);
+    void updatePageRecently();
+
+    void fillSizeTable(QTableWidget *table, const QVector<VideoFormat> &formats);
+    void handleOutputFormatChange(const AVOutputFormat &fmt);
+
+    Ui::OutputFormatDialog *ui;
+
+    QString m_currentAudioSuffix;
+    QString m_currentVideoSuffix;
+    QString m_currentBrandOrSite;
+
+    QMap<QString, QVector<VideoFormat>> m_videoFormats;
+    QMap<QString, QVector<AudioFormat>> m_audioFormats;
+    QMap<QString, QVector<VideoFormat>> m_deviceFormats;
+    QMap<QString, QVector<VideoFormat>> m_webVideoFormats;
+    QVector<AudioFormat> m_audioQualities;
+
+    IOutputFormatChangable *m_item = nullptr;
+};
