@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QString>
 #include <QVector>
+
+#include "common/settings_array.h"
 
 // The recently used values of one kind, newest first and each once (by operator==), kept in one
 // array of an INI file. Each entry is read and written by the functions given to the constructor;
@@ -19,8 +17,8 @@ class RecentlyUsedList
 {
 public:
     using FilePath = QString (*)();
-    using ReadEntry = T (*)(const QSettings &entry);
-    using WriteEntry = void (*)(QSettings &entry, const T &value);
+    using ReadEntry = settings_array::ReadEntry<T>;
+    using WriteEntry = settings_array::WriteEntry<T>;
 
     RecentlyUsedList(FilePath filePath, const QString &arrayName, ReadEntry readEntry,
                      WriteEntry writeEntry)
@@ -31,36 +29,16 @@ public:
     // Replaces the list by the file's entries (a missing or unreadable file gives none).
     void read()
     {
-        m_items.clear();
+        m_items = settings_array::read<T>(m_filePath(), m_arrayName, m_readEntry);
         m_loaded = true;
-        QSettings settings(m_filePath(), QSettings::IniFormat);
-        const int size = settings.beginReadArray(m_arrayName);
-        for (int i = 0; i < size; ++i) {
-            settings.setArrayIndex(i);
-            m_items.append(m_readEntry(settings));
-        }
-        settings.endArray();
     }
 
     // Replaces the file's content by the list; false when the file could not be written.
     bool write()
     {
         ensureLoaded();
-        const QString path = m_filePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QSettings settings(path, QSettings::IniFormat);
-        settings.clear();
-        settings.beginWriteArray(m_arrayName);
-        for (int i = 0; i < m_items.size(); ++i) {
-            settings.setArrayIndex(i);
-            m_writeEntry(settings, m_items.at(i));
-        }
-        settings.endArray();
-        settings.sync();
-        if (settings.status() == QSettings::NoError)
-            return true;
-        qWarning().noquote() << "[recently] cannot write" << path;
-        return false;
+        return settings_array::replace<T>(m_filePath(), m_arrayName, m_items, m_writeEntry,
+                                          settings_array::OtherKeys::Remove);
     }
 
     // Inserts at the front unless an equal value is listed (which then stays where it is).

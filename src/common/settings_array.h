@@ -31,14 +31,20 @@ QVector<T> read(const QString &path, const QString &array, ReadEntry<T> readEntr
     return items;
 }
 
-// Replaces the array by `items` and leaves the file's other keys as they are; a missing folder is
-// made. False, with a log line, when the file could not be written.
+enum class OtherKeys { Keep, Remove };
+
+// Replaces the array by `items`; the file's other keys stay unless `others` says Remove. A missing
+// folder is made. False, with a log line, when the file could not be written.
 template <class T>
-bool replace(const QString &path, const QString &array, const QVector<T> &items, WriteEntry<T> writeEntry)
+bool replace(const QString &path, const QString &array, const QVector<T> &items, WriteEntry<T> writeEntry,
+             OtherKeys others = OtherKeys::Keep)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
-    settings.remove(array);
+    if (others == OtherKeys::Remove)
+        settings.clear();
+    else
+        settings.remove(array);
     settings.beginWriteArray(array);
     for (int i = 0; i < items.size(); ++i) {
         settings.setArrayIndex(i);

@@ -18,7 +18,6 @@
 #include "ui_output_format_dialog.h"
 #include "widgets/table_row_hover_delegate.h"
 
-
 namespace {
 
 constexpr int kRowHeight = 48;
@@ -345,7 +344,6 @@ void OutputFormatDialog::updatePageRecently()
         auto *remove = new QPushButton(table);
         remove->setObjectName(QStringLiteral("btnDeleteRecently"));
         remove->setCursor(Qt::PointingHandCursor);
-        remove->setToolTip(tr("Remove"));
         connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveRecentRow);
         table->setCellWidget(row, kRecentRemoveColumn, remove);
     }
@@ -478,17 +476,22 @@ void OutputFormatDialog::handleOutputFormatChange(const AVOutputFormat &fmt)
         emit outputFormatChanged(fmt);
 }
 
-void OutputFormatDialog::onSelectVideoFormat(int row, int /*column*/)
+void OutputFormatDialog::handOutSize(QTableWidget *table, int row, const QString &suffix)
 {
-    QTableWidgetItem *item = ui->tableVideoFormat->item(row, 0);
+    QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return;
     AVOutputFormat fmt;
     fmt.mediaType = 1;
-    fmt.suffix = m_currentVideoSuffix;
+    fmt.suffix = suffix;
     fmt.videoFormat = item->data(kVideoFormatRole).value<VideoFormat>();
     handleOutputFormatChange(fmt);
     hide();
+}
+
+void OutputFormatDialog::onSelectVideoFormat(int row, int /*column*/)
+{
+    handOutSize(ui->tableVideoFormat, row, m_currentVideoSuffix);
 }
 
 void OutputFormatDialog::onSelectAudioFormat(int row, int /*column*/)
@@ -503,30 +506,15 @@ void OutputFormatDialog::onSelectAudioFormat(int row, int /*column*/)
     hide();
 }
 
+// Device and web-video presets always come as MP4.
 void OutputFormatDialog::onSelectDeviceFormat(int row, int /*column*/)
 {
-    QTableWidgetItem *item = ui->tableDeviceFormat->item(row, 0);
-    if (!item)
-        return;
-    AVOutputFormat fmt;
-    fmt.mediaType = 1;
-    fmt.suffix = QStringLiteral("MP4");
-    fmt.videoFormat = item->data(kVideoFormatRole).value<VideoFormat>();
-    handleOutputFormatChange(fmt);
-    hide();
+    handOutSize(ui->tableDeviceFormat, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onSelectWebVideoFormat(int row, int /*column*/)
 {
-    QTableWidgetItem *item = ui->tableWebVideo->item(row, 0);
-    if (!item)
-        return;
-    AVOutputFormat fmt;
-    fmt.mediaType = 1;
-    fmt.suffix = QStringLiteral("MP4");
-    fmt.videoFormat = item->data(kVideoFormatRole).value<VideoFormat>();
-    handleOutputFormatChange(fmt);
-    hide();
+    handOutSize(ui->tableWebVideo, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onSelectRecentlyFormat(int row, int column)

@@ -84,6 +84,8 @@ private:
     void updatePageRecently();
 
     void fillSizeTable(QTableWidget *table, const QVector<VideoFormat> &formats);
+    // Hands back the size stored in the row's first cell with the suffix, then hides the dialog.
+    void handOutSize(QTableWidget *table, int row, const QString &suffix);
     void handleOutputFormatChange(const AVOutputFormat &fmt);
 
     Ui::OutputFormatDialog *ui;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "output_format_records.h"
 #include "widget_test_helpers.h"
 #include "dialogs/custom_output_settings_dialog.h"
 #include "dialogs/output_format_dialog.h"
@@ -27,23 +28,6 @@ public:
     void setOutputFormat(const AVOutputFormat &format) override { received.append(format); }
     Formats received;
 };
-
-AVOutputFormat video(const QString &suffix, const VideoFormat &size)
-{
-    AVOutputFormat format;
-    format.suffix = suffix;
-    format.videoFormat = size;
-    return format;
-}
-
-AVOutputFormat audio(const QString &suffix, AudioFormat::AudioQuality quality, const QString &description)
-{
-    AVOutputFormat format;
-    format.mediaType = 0;
-    format.suffix = suffix;
-    format.audioFormat = AudioFormat(quality, description);
-    return format;
-}
 
 QStringList list_texts(QListWidget *list, bool visibleOnly = false)
 {
@@ -163,6 +147,8 @@ private slots:
     void recentlyTabRowsAndPicks();
     void recentlyRemoveButtonRemovesThatEntry();
     void recentlyFollowsWritesElsewhere();
+
+    void languageChangeRetranslatesTheFormOnly();
 
 private:
     OutputFormatDialog *makeShownDialog();
@@ -318,7 +304,7 @@ void TestOutputFormatDialog::pickGoesToTheRowOrOutAsSignal()
     QSignalSpy changed(dialog, &OutputFormatDialog::outputFormatChanged);
     auto *table = child<QTableWidget>(dialog, "tableVideoFormat");
     RecordingRow row;
-    const AVOutputFormat mkv720 = video("MKV", VideoFormat(1280, 720, "HD 720P"));
+    const AVOutputFormat mkv720 = make_video_output("MKV", VideoFormat(1280, 720, "HD 720P"));
 
     dialog->setItemToApplyOutput(&row);
     click_list_item(child<QListWidget>(dialog, "listVideo"), "MKV");
@@ -333,7 +319,7 @@ void TestOutputFormatDialog::pickGoesToTheRowOrOutAsSignal()
     dialog->show();
     click_cell(table, row_with_text(table, 1, "HD 1080P"), 0);
     QCOMPARE(row.received.size(), 2);
-    QCOMPARE(row.received.last(), video("MKV", VideoFormat(1920, 1080, "HD 1080P")));
+    QCOMPARE(row.received.last(), make_video_output("MKV", VideoFormat(1920, 1080, "HD 1080P")));
     QCOMPARE(changed.count(), 0);
 
     dialog->setItemToApplyOutput(nullptr);
@@ -372,7 +358,7 @@ void TestOutputFormatDialog::devicePicksAreMp4AndKeepTheVideoSuffix()
     auto *sites = child<QTableWidget>(dialog, "tableWebVideo");
     click_cell(sites, row_with_text(sites, 1, "HD 720P"), 2);
     QCOMPARE(row.received.size(), 2);
-    QCOMPARE(row.received.last(), video("MP4", VideoFormat(720, 1280, "HD 720P", QStringLiteral("TikTok"))));
+    QCOMPARE(row.received.last(), make_video_output("MP4", VideoFormat(720, 1280, "HD 720P", QStringLiteral("TikTok"))));
     QCOMPARE(row.received.last().getDescription(), QStringLiteral("TikTok HD 720P"));
 
     // Back on the Video tab, MKV is still the suffix of a pick.
@@ -381,7 +367,7 @@ void TestOutputFormatDialog::devicePicksAreMp4AndKeepTheVideoSuffix()
     auto *sizes = child<QTableWidget>(dialog, "tableVideoFormat");
     QCOMPARE(column_texts(sizes, 1), kCommonSizes + QStringList{"800*600"});
     click_cell(sizes, row_with_text(sizes, 1, "800*600"), 1);
-    QCOMPARE(row.received.last(), video("MKV", VideoFormat(800, 600, "800*600", true)));
+    QCOMPARE(row.received.last(), make_video_output("MKV", VideoFormat(800, 600, "800*600", true)));
 }
 
 void TestOutputFormatDialog::audioPicksAndDefaultMp3()
@@ -396,14 +382,14 @@ void TestOutputFormatDialog::audioPicksAndDefaultMp3()
     click_cell(table, 1, 2);
     QCOMPARE(changed.count(), 1);
     AVOutputFormat picked = changed.last().first().value<AVOutputFormat>();
-    QCOMPARE(picked, audio("MP3", AudioFormat::HighQuality, "High Quality"));
+    QCOMPARE(picked, make_audio_output("MP3", AudioFormat::HighQuality, "High Quality"));
     QCOMPARE(picked.getDescription(), QStringLiteral("MP3 High Quality"));
     QCOMPARE(picked.getResolution(), QStringLiteral("320kbps"));
 
     dialog->show();
     click_list_item(list, "FLAC");
     click_cell(table, 0, 1);
-    QCOMPARE(changed.last().first().value<AVOutputFormat>(), audio("FLAC", AudioFormat::SameAsSource, "Same as source"));
+    QCOMPARE(changed.last().first().value<AVOutputFormat>(), make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source"));
 
     // The default pick shows the Audio tab and takes the first step of the current audio suffix.
     dialog->show();
@@ -411,7 +397,7 @@ void TestOutputFormatDialog::audioPicksAndDefaultMp3()
     click_list_item(list, "MP3");
     dialog->selectDefaultMp3();
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(changed.last().first().value<AVOutputFormat>(), audio("MP3", AudioFormat::SameAsSource, "Same as source"));
+    QCOMPARE(changed.last().first().value<AVOutputFormat>(), make_audio_output("MP3", AudioFormat::SameAsSource, "Same as source"));
     QVERIFY(child<QPushButton>(dialog, "btnAudio")->isChecked());
     QCOMPARE(stack->currentWidget(), child<QWidget>(dialog, "stackedWidgetAudio"));
     QVERIFY(!dialog->isVisible());
@@ -576,10 +562,10 @@ void TestOutputFormatDialog::removeCustomSizeAfterDeviceVisit()
 
 void TestOutputFormatDialog::recentlyTabRowsAndPicks()
 {
-    const AVOutputFormat mkv = video("MKV", VideoFormat(1280, 720, "HD 720P"));
-    const AVOutputFormat mp3 = audio("MP3", AudioFormat::HighQuality, "High Quality");
-    const AVOutputFormat flac = audio("FLAC", AudioFormat::SameAsSource, "Same as source");
-    const AVOutputFormat source = video("MP4", VideoFormat());
+    const AVOutputFormat mkv = make_video_output("MKV", VideoFormat(1280, 720, "HD 720P"));
+    const AVOutputFormat mp3 = make_audio_output("MP3", AudioFormat::HighQuality, "High Quality");
+    const AVOutputFormat flac = make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source");
+    const AVOutputFormat source = make_video_output("MP4", VideoFormat());
     write_recently_file({mkv, mp3, flac, source});
 
     OutputFormatDialog *dialog = makeShownDialog();
@@ -606,9 +592,9 @@ void TestOutputFormatDialog::recentlyTabRowsAndPicks()
 
 void TestOutputFormatDialog::recentlyRemoveButtonRemovesThatEntry()
 {
-    const AVOutputFormat mkv = video("MKV", VideoFormat(1280, 720, "HD 720P"));
-    const AVOutputFormat mp3 = audio("MP3", AudioFormat::HighQuality, "High Quality");
-    const AVOutputFormat wav = audio("WAV", AudioFormat::LowQuality, "Low Quality");
+    const AVOutputFormat mkv = make_video_output("MKV", VideoFormat(1280, 720, "HD 720P"));
+    const AVOutputFormat mp3 = make_audio_output("MP3", AudioFormat::HighQuality, "High Quality");
+    const AVOutputFormat wav = make_audio_output("WAV", AudioFormat::LowQuality, "Low Quality");
     // An entry of another media type has no row of its own.
     AVOutputFormat other = mkv;
     other.mediaType = 2;
@@ -639,17 +625,46 @@ void TestOutputFormatDialog::recentlyRemoveButtonRemovesThatEntry()
 
 void TestOutputFormatDialog::recentlyFollowsWritesElsewhere()
 {
-    write_recently_file({audio("MP3", AudioFormat::HighQuality, "High Quality")});
+    write_recently_file({make_audio_output("MP3", AudioFormat::HighQuality, "High Quality")});
     OutputFormatDialog *dialog = makeShownDialog();
     auto *table = child<QTableWidget>(dialog, "tableRecently");
     QCOMPARE(column_texts(table, 1), QStringList{"MP3"});
 
     // As a finished job's follow-up action records its format.
     OutputFormatRecently *recently = OutputFormatRecently::instance();
-    recently->addItem(video("MP4", VideoFormat(1920, 1080, "HD 1080P")));
+    recently->addItem(make_video_output("MP4", VideoFormat(1920, 1080, "HD 1080P")));
     recently->writeConfig();
     QCOMPARE(column_texts(table, 1), (QStringList{"MP4 HD 1080P", "MP3"}));
     QCOMPARE(table->rowHeight(0), 48);
+}
+
+void TestOutputFormatDialog::languageChangeRetranslatesTheFormOnly()
+{
+    TableTranslator built;
+    built.add("OutputFormatDialog", "High Quality", "Hohe Qualit\u00e4t");
+    built.add("OutputFormatDialog", "Video", "Videos");
+    QCoreApplication::installTranslator(&built);
+    OutputFormatDialog *dialog = makeShownDialog();
+    QCoreApplication::removeTranslator(&built);
+    auto *audioTable = child<QTableWidget>(dialog, "tableAudioFormat");
+    QCOMPARE(audioTable->item(1, 1)->text(), QStringLiteral("Hohe Qualit\u00e4t"));
+    QCOMPARE(child<QPushButton>(dialog, "btnVideo")->text(), QStringLiteral("Videos"));
+
+    TableTranslator later;
+    later.add("OutputFormatDialog", "High Quality", "Haute qualit\u00e9");
+    later.add("OutputFormatDialog", "Audio", "Son");
+    QCoreApplication::installTranslator(&later);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(dialog, "btnAudio")->text(), QStringLiteral("Son"), 2000);
+    QCOMPARE(child<QPushButton>(dialog, "btnVideo")->text(), QStringLiteral("Video"));
+    // The quality steps keep the language they were made in, in the table and in a pick.
+    click_list_item(child<QListWidget>(dialog, "listAudio"), "WAV");
+    QCOMPARE(audioTable->item(1, 1)->text(), QStringLiteral("Hohe Qualit\u00e4t"));
+    QSignalSpy changed(dialog, &OutputFormatDialog::outputFormatChanged);
+    click_cell(audioTable, 1, 1);
+    QCoreApplication::removeTranslator(&later);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().value<AVOutputFormat>().audioFormat.description,
+             QStringLiteral("Hohe Qualit\u00e4t"));
 }
 
 QTEST_MAIN(TestOutputFormatDialog)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "media/output_format_recently.h"
+#include "output_format_records.h"
 
 #include <QSettings>
 
@@ -10,25 +11,12 @@ namespace {
 
 AVOutputFormat video(const QString &suffix, int width, int height, const QString &description)
 {
-    AVOutputFormat f;
-    f.mediaType = 1;
-    f.suffix = suffix;
-    f.videoFormat = VideoFormat(width, height, description);
-    return f;
-}
-
-AVOutputFormat audio(const QString &suffix, AudioFormat::AudioQuality quality, const QString &description)
-{
-    AVOutputFormat f;
-    f.mediaType = 0;
-    f.suffix = suffix;
-    f.audioFormat = AudioFormat(quality, description);
-    return f;
+    return make_video_output(suffix, VideoFormat(width, height, description));
 }
 
 const AVOutputFormat kMp4 = video("MP4", 1920, 1080, "HD 1080P");
 const AVOutputFormat kMkv = video("MKV", 1280, 720, "HD 720P");
-const AVOutputFormat kMp3 = audio("MP3", AudioFormat::HighQuality, "High Quality");
+const AVOutputFormat kMp3 = make_audio_output("MP3", AudioFormat::HighQuality, "High Quality");
 
 Formats written_and_read(const Formats &formats)
 {
