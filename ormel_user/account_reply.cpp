@@ -2,8 +2,10 @@
 
 #include "utils.h"
 
+#include <QDebug>
 #include <QHostAddress>
 #include <QJsonValue>
+#include <QNetworkRequest>
 #include <QStringList>
 
 AccountReply read_account_reply(const QString &body)
@@ -103,6 +105,17 @@ QUrl account_request_url(const QString &address)
 {
     const QUrl url(address, QUrl::TolerantMode);
     return is_allowed_account_url(url) ? url : QUrl();
+}
+
+QNetworkRequest account_json_request(const QString &address)
+{
+    const QUrl url = account_request_url(address);
+    if (url.isEmpty())
+        qDebug() << "[Request] address refused (https only, plain http on loopback):"
+                 << url_for_log(QUrl(address, QUrl::TolerantMode));
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    return request;
 }
 
 QString url_for_log(const QUrl &url)

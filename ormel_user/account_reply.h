@@ -34,6 +34,8 @@ bool is_allowed_account_url(const QUrl &url);
 // The address to hand to the network layer: the parsed address when allowed, else an empty one,
 // which fails the way an unreachable host does.
 QUrl account_request_url(const QString &address);
+// A request to that address with Content-Type "application/json"; a refused address is logged.
+QNetworkRequest account_json_request(const QString &address);
 
 // Scheme, host, port and path; never the query.
 QString url_for_log(const QUrl &url);

@@ -24,17 +24,6 @@ std::atomic<int> g_callbackCounter{0};
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/36.0.1985.143 Safari/537.36";
 
-QNetworkRequest json_request(const QString &address)
-{
-    const QUrl url = account_request_url(address);
-    if (url.isEmpty())
-        qDebug() << "[Request] address refused (https only, plain http on loopback):"
-                 << url_for_log(QUrl(address, QUrl::TolerantMode));
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    return request;
-}
-
 int http_status(QNetworkReply *reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -145,7 +134,7 @@ void User::tryLogin()
     scheduleStartupReport();
 }
 
-QString User::loginBody(const QString &email, const QString &pwd) const
+QString User::loginBody(const QString &email, const QString &pwd)
 {
     const Parse *parse = Parse::Instance();
     QJsonObject body;
@@ -167,7 +156,7 @@ QString User::getToken()
         return QString();
 
     QNetworkAccessManager manager;
-    const QNetworkRequest request = json_request(Parse::Instance()->login_url);
+    const QNetworkRequest request = account_json_request(Parse::Instance()->login_url);
     QNetworkReply *reply = manager.post(request, loginBody(email, pwd).toUtf8());
     QTimer::singleShot(kSilentLoginTimeoutMs, reply, [reply] {
         if (reply->isRunning())
@@ -210,7 +199,7 @@ void User::onUseUserToken(QString t)
         userInfoReply->abort();
     }
     const QString address = Parse::Instance()->token_user_info_url;
-    QNetworkRequest request = json_request(address);
+    QNetworkRequest request = account_json_request(address);
     request.setRawHeader("User-Agent", kUserAgent);
     request.setRawHeader("token", pendingToken.toUtf8());
     qDebug() << "[use Token]" << masked(pendingToken);
@@ -423,6 +412,9 @@ void User::setUserToken(const QString &t)
     token = t;
     Config::Instance()->setAccountToken(t);
     isLoggedOut = false;
+    // A token handed over by a window or a re-login is no start-up check, whatever an earlier
+    // check left behind: its series ends in a report to the one who waits for it.
+    isSilentLogin = false;
     emit sUseUserToken(t);
 }
 
@@ -487,7 +479,7 @@ void User::onTimerWebloginTimeout()
 int User::performRemoteUrl(const QString &url, const QString &body, bool post, QMap<QString, QString> headers)
 {
     const int callbackId = g_callbackCounter.fetch_add(1, std::memory_order_seq_cst) + 1;
-    QNetworkRequest request = json_request(url);
+    QNetworkRequest request = account_json_request(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // A server that accepts and then falls silent must not keep a window waiting for good.

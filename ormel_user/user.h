@@ -43,6 +43,10 @@ public:
     int performRemoteUrl(const QString &url, const QString &body, bool post, QMap<QString, QString> headers);
     QString emailErrorCodeMsg(QString code);
 
+    // The body of every login request: the indented JSON object with "email", "password", the
+    // product's numbers and "encryption_key", members in key order, as UTF-8 text.
+    Q_DECL_HIDDEN static QString loginBody(const QString &email, const QString &pwd);
+
     // Delays and bounds of the login traffic.
     static constexpr int kMaxRetries = 6;
     static constexpr int kUserInfoRetryDelayMs = 500;
@@ -79,7 +83,6 @@ signals:
     void sPerformRemoteUrl(int callbackId, int httperror, QString response);
 
 private:
-    QString loginBody(const QString &email, const QString &pwd) const;
     void onChannelReplyFinished(QNetworkReply *reply);
     void scheduleStartupReport();
 

@@ -1,6 +1,7 @@
 // The login state and silent login against a fake account server on 127.0.0.1.
 
 #include "account_reply.h"
+#include "account_store_reset.h"
 #include "build_settings.h"
 #include "config.h"
 #include "database.h"
@@ -54,16 +55,6 @@ QString cached_info(const QString &token)
 {
     return QStringLiteral("{\"email\":\"ann@example.com\",\"username\":\"Ann\",\"lastname\":\"Cached\",\"token\":\"%1\"}")
         .arg(token);
-}
-
-void reset_store()
-{
-    Config *c = Config::Instance();
-    c->setRememberUserLogin(false);
-    for (auto setter : {&Config::setMemberName, &Config::setUserInfo, &Config::setRememberUserAccount,
-                        &Config::setRememberUserPwd, &Config::setRegisterEmail, &Config::setRegisterPwdNotice,
-                        &Config::setAccountEmail, &Config::setAccountToken})
-        (c->*setter)(QString());
 }
 
 // A port on 127.0.0.1 that nobody listens on.
@@ -133,6 +124,8 @@ private slots:
     void logoutStopsStartupLogin();
     void userInfoRetriesAreSpaced();
     void timeoutCountsOnce();
+    void adoptedTokenIsNoStartupCheck_data();
+    void adoptedTokenIsNoStartupCheck();
     void channelLogin_data();
     void channelLogin();
     void loginRetriesAreSpacedAndBounded();
@@ -176,7 +169,7 @@ void UserLoginTest::initTestCase()
 
 void UserLoginTest::init()
 {
-    reset_store();
+    reset_account_store();
     configure();
     m_server.setLoginForm(FakeAccountServer::FormA);
     m_server.reset();
@@ -364,6 +357,49 @@ void UserLoginTest::timeoutCountsOnce()
     QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 7);
     const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::UserInfo);
     QVERIFY(at.at(1) - at.at(0) >= kUserInfoTimeoutMs);
+}
+
+void UserLoginTest::adoptedTokenIsNoStartupCheck_data()
+{
+    QTest::addColumn<bool>("cachedInfo");
+    QTest::newRow("no cached information") << false;
+    QTest::newRow("cached information") << true;
+}
+
+// A start-up check that the server refused leaves its series unfinished. A token handed over
+// afterwards (a window's login) starts a series of its own: when all of its requests fail, it ends
+// in one failure report, never in the start-up fall-back to cached information.
+void UserLoginTest::adoptedTokenIsNoStartupCheck()
+{
+    QFETCH(bool, cachedInfo);
+    Config *c = Config::Instance();
+    c->setRememberUserLogin(true);
+    c->setRememberUserAccount(QStringLiteral("ann@example.com"));
+    c->setRememberUserPwd(QStringLiteral("secret123"));
+    c->setAccountToken(QStringLiteral("old-token"));
+    if (cachedInfo)
+        c->setUserInfo(cached_info(QStringLiteral("old-token")));
+    m_server.script(FakeAccountServer::UserInfo,
+                    {FakeAccountServer::json({{"code", 401}, {"msg", "Token expired, please log in again."}})});
+
+    Reports reports;
+    auto user = newUser(&reports);
+    QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
+    user->tryLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 5000);
+    QCOMPARE(result.last().at(0).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.trueReports(), 1, 5000);
+
+    result.clear();
+    reports.updates.clear();
+    m_server.script(FakeAccountServer::UserInfo, busy_pages(7));
+    user->setUserToken(QStringLiteral("window-token"));
+    QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 10000);
+    QCOMPARE(result.first().at(0).toBool(), false);
+    QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 1 + 1 + User::kMaxRetries);
+    QVERIFY(!result.wait(User::kUserInfoRetryDelayMs * 2));
+    QVERIFY(reports.updates.isEmpty());
+    QCOMPARE(user->getUserToken(), QString());
 }
 
 void UserLoginTest::channelLogin_data()

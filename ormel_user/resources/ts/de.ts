@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-Mail</translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Passwort merken</translation>
+        <translation>Passwort merken</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Passwort vergessen &gt;</translation>
+        <translation>Passwort vergessen &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Neu hier? Registrieren  &gt;</translation>
+        <translation>Neu hier? Registrieren  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Erfolgreich angemeldet</translation>
+        <translation>Erfolgreich angemeldet</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Log in</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Login</translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">Email</translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Remember password</translation>
+        <translation>Remember password</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Forgot password &gt;</translation>
+        <translation>Forgot password &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">New here? Sign up  &gt;</translation>
+        <translation>New here? Sign up  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Logged in successfully</translation>
+        <translation>Logged in successfully</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Failed to login.</translation>
     </message>
 </context>
 </TS>

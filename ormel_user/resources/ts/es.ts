@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Iniciar sesión</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Iniciar sesión</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">Correo electrónico</translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Contraseña</translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Recordar contraseña</translation>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">¿Olvidó la contraseña? &gt;</translation>
+        <translation>¿Olvidó la contraseña? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">¿Nuevo aquí? Regístrese  &gt;</translation>
+        <translation>¿Nuevo aquí? Regístrese  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Sesión iniciada correctamente</translation>
+        <translation>Sesión iniciada correctamente</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>No se pudo iniciar sesión.</translation>
     </message>
 </context>
 </TS>

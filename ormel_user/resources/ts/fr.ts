@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Se connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Mémoriser le mot de passe</translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Mot de passe oublié &gt;</translation>
+        <translation>Mot de passe oublié &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Nouveau ? Inscrivez-vous  &gt;</translation>
+        <translation>Nouveau ? Inscrivez-vous  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Connexion réussie</translation>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Échec de la connexion.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Accedi</translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Accedi</translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Ricorda password</translation>
+        <translation>Ricorda password</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Password dimenticata &gt;</translation>
+        <translation>Password dimenticata &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Nuovo? Registrati  &gt;</translation>
+        <translation>Nuovo? Registrati  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Accesso eseguito</translation>
+        <translation>Accesso eseguito</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Accesso non riuscito.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">ログイン</translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">ログイン</translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">メール</translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">パスワード</translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">パスワードを保存</translation>
+        <translation>パスワードを保存</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">パスワードをお忘れですか &gt;</translation>
+        <translation>パスワードをお忘れですか &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">初めての方は登録  &gt;</translation>
+        <translation>初めての方は登録  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">ログインしました</translation>
+        <translation>ログインしました</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>ログインに失敗しました。</translation>
     </message>
 </context>
 </TS>

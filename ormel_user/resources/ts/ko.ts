@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">로그인</translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">로그인</translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">이메일</translation>
+        <translation>이메일</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">비밀번호</translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">비밀번호 저장</translation>
+        <translation>비밀번호 저장</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">비밀번호 찾기 &gt;</translation>
+        <translation>비밀번호 찾기 &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">처음이신가요? 가입하기  &gt;</translation>
+        <translation>처음이신가요? 가입하기  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">로그인되었습니다</translation>
+        <translation>로그인되었습니다</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>로그인하지 못했습니다.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Inloggen</translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Inloggen</translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Wachtwoord</translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Wachtwoord onthouden</translation>
+        <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Wachtwoord vergeten &gt;</translation>
+        <translation>Wachtwoord vergeten &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Nieuw hier? Aanmelden  &gt;</translation>
+        <translation>Nieuw hier? Aanmelden  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Ingelogd</translation>
+        <translation>Ingelogd</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Inloggen mislukt.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Zaloguj się</translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Zaloguj</translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Hasło</translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Zapamiętaj hasło</translation>
+        <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Nie pamiętasz hasła? &gt;</translation>
+        <translation>Nie pamiętasz hasła? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Nowy? Zarejestruj się  &gt;</translation>
+        <translation>Nowy? Zarejestruj się  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Zalogowano pomyślnie</translation>
+        <translation>Zalogowano pomyślnie</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Nie udało się zalogować.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Entrar</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Entrar</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Senha</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Lembrar senha</translation>
+        <translation>Lembrar senha</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Esqueceu a senha? &gt;</translation>
+        <translation>Esqueceu a senha? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Novo aqui? Cadastre-se  &gt;</translation>
+        <translation>Novo aqui? Cadastre-se  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Sessão iniciada com sucesso</translation>
+        <translation>Sessão iniciada com sucesso</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Falha ao iniciar sessão.</translation>
     </message>
 </context>
 </TS>

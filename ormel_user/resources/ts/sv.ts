@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">Logga in</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">Logga in</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">E-post</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">Lösenord</translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">Kom ihåg lösenordet</translation>
+        <translation>Kom ihåg lösenordet</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">Glömt lösenordet? &gt;</translation>
+        <translation>Glömt lösenordet? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">Ny här? Registrera dig  &gt;</translation>
+        <translation>Ny här? Registrera dig  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">Inloggningen lyckades</translation>
+        <translation>Inloggningen lyckades</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>Inloggningen misslyckades.</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">登录</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">登录</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">邮箱</translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">记住密码</translation>
+        <translation>记住密码</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">忘记密码 &gt;</translation>
+        <translation>忘记密码 &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">新用户？注册  &gt;</translation>
+        <translation>新用户？注册  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">登录成功</translation>
+        <translation>登录成功</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>登录失败。</translation>
     </message>
 </context>
 </TS>

@@ -26,35 +26,39 @@
     <name>LoginWindow</name>
     <message>
         <source>Log in</source>
-        <translation type="vanished">登入</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="vanished">登入</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="vanished">電子郵件</translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="vanished">密碼</translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="vanished">記住密碼</translation>
+        <translation>記住密碼</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="vanished">忘記密碼 &gt;</translation>
+        <translation>忘記密碼 &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="vanished">新用戶？註冊  &gt;</translation>
+        <translation>新用戶？註冊  &gt;</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="vanished">登入成功</translation>
+        <translation>登入成功</translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation>登入失敗。</translation>
     </message>
 </context>
 </TS>
