@@ -495,6 +495,22 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
+    // A half-typed time loses its focus while the dialog is being destroyed.
+    void destroyedWhileEditing()
+    {
+        auto item = record(Database::Convert, m_hd);
+        auto *dialog = new VideoCutDialog(nullptr);
+        QVERIFY(open_on(*dialog, item.get()));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *editStart = child<QLineEdit>(dialog, "editStart");
+        editStart->setFocus();
+        QTRY_VERIFY(editStart->hasFocus());
+        QTest::keyClicks(editStart, QStringLiteral("00:00:0"));
+        delete dialog;
+        QCOMPARE(item->getVideoCutInfo().startTime, QString());
+    }
+
     void playerThatCannotStart()
     {
         PlayerPanel::setPlayerFactory([](QWidget *) -> MpvPlayerWidget * { throw std::runtime_error("no mpv"); });
