@@ -3,17 +3,12 @@
 #include "ui_add_file_menu.h"
 
 AddFileMenu::AddFileMenu(QWidget *parent)
-    : BaseDialog(parent, true)
+    : RowPopupMenu(parent)
     , ui(new Ui::AddFileMenu)
 {
-    setCaptionHeight(0);
-    showCaption(false);
     ui->setupUi(mainFrame);
-    useFrameSize();
-    setBorderRadius(6);
+    finishSetup();
     setCloseOnClickShadowBorder(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
     connect(ui->btnAddFile, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFileClicked);
     connect(ui->btnAddFolder, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFolderClicked);
 }
@@ -25,20 +20,10 @@ AddFileMenu::~AddFileMenu()
 
 void AddFileMenu::onMenuItemAddFileClicked()
 {
-    hide();
-    emit sMenuAddFile();
-    close();
+    choose([this] { emit sMenuAddFile(); });
 }
 
 void AddFileMenu::onMenuItemAddFolderClicked()
 {
-    hide();
-    emit sMenuAddFolder();
-    close();
-}
-
-void AddFileMenu::focusOutEvent(QFocusEvent *event)
-{
-    BaseDialog::focusOutEvent(event);
-    close();
+    choose([this] { emit sMenuAddFolder(); });
 }

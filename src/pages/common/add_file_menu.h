@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/base_dialog.h"
+#include "pages/common/row_popup_menu.h"
 
 namespace Ui {
 class AddFileMenu;
@@ -16,7 +16,7 @@ class AddFileMenu;
 //   menu->show();
 //   menu->setFocus();
 //   connect(menu, &AddFileMenu::sMenuAddFile, page, &Page::onBtnAddFilesClicked);
-class AddFileMenu : public BaseDialog
+class AddFileMenu : public RowPopupMenu
 {
     Q_OBJECT
 
@@ -33,9 +33,6 @@ signals:
 public slots:
     void onMenuItemAddFileClicked();
     void onMenuItemAddFolderClicked();
-
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Ui::AddFileMenu *ui;

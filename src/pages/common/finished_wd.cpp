@@ -1,0 +1,168 @@
+#include "pages/common/finished_wd.h"
+
+#include <QDropEvent>
+#include <QScrollBar>
+
+#include "common/utils.h"
+#include "pages/common/finished_list_item_widget.h"
+
+#include "ui_finished_wd.h"
+
+namespace {
+
+// Widest the search text may be in the no-match sentence.
+constexpr int kNoMatchTextWidth = 330;
+
+} // namespace
+
+FinishedWd::FinishedWd(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FinishedWd)
+{
+    ui->setupUi(this);
+
+    StdSearchInput *search = ui->finishedSearchEdit;
+    search->setCleanIcon(QStringLiteral(":/image/downloaded_search_x.png"), 20);
+    search->setEnterIcon(QStringLiteral(":/image/downloaded_search_o.png"), 16);
+    search->setStyleSheet(QStringLiteral("StdSearchInput#finishedSearchEdit { background: white; border: 1px solid "
+                                         "#C5C5C5; border-radius: 5px; font-size: 12px; color: #797979; }"));
+    connect(search, &QLineEdit::textChanged, this, &FinishedWd::onSearchEditChanged);
+    connect(search, &StdSearchInput::sEnterIconClicked, this, &FinishedWd::onSearch);
+
+    ui->finishedListWidget->verticalScrollBar()->setMinimumHeight(40);
+
+    Database *db = Database::instance();
+    connect(db, &Database::sConvertHistoryItemAdded, this, &FinishedWd::onListItemAdded);
+    connect(db, &Database::sConvertHistoryItemDeleted, this, &FinishedWd::onListItemDeleted);
+    connect(db, &Database::sConvertHistoryItemCleared, this, &FinishedWd::onListItemCleared);
+
+    connect(ui->addFileWd, &AddFileWd::sAddFileClicked, this, &FinishedWd::sAddFileClicked);
+    connect(ui->addFileWd, &AddFileWd::sFileDropped, this, &FinishedWd::sFileDropped);
+
+    updateUI();
+}
+
+FinishedWd::~FinishedWd()
+{
+    delete ui;
+}
+
+void FinishedWd::initData(Database::ConvertType type)
+{
+    if (m_initialized)
+        return;
+    m_initialized = true;
+    m_convertType = type;
+    const QVector<Database::ConvertHistoryItem> items = Database::instance()->getConvertHistoryItems(type);
+    for (const Database::ConvertHistoryItem &item : items)
+        ui->finishedListWidget->addOneItem(item, false);
+    updateUI();
+}
+
+void FinishedWd::setAddFileImage(const QPixmap &image)
+{
+    ui->addFileWd->setImage(image);
+}
+
+void FinishedWd::setAddFileTitle(const QString &title)
+{
+    ui->addFileWd->setTitle(title);
+}
+
+bool FinishedWd::isListEmpty() const
+{
+    return ui->finishedListWidget->count() == 0;
+}
+
+void FinishedWd::clearSearch()
+{
+    ui->finishedSearchEdit->setText(QString());
+}
+
+Database::ConvertType FinishedWd::getConvertType() const
+{
+    return m_convertType;
+}
+
+void FinishedWd::updateUI()
+{
+    showGuideWidget(ui->finishedListWidget->count() <= 0);
+    showCanNotSearchText(ui->finishedListWidget->isAllItemsHidden(), m_searchText);
+    ui->label_itemCount->setText(QString::number(ui->finishedListWidget->visibleItemCount()));
+}
+
+void FinishedWd::onSearchEditChanged(const QString &text)
+{
+    ui->finishedSearchEdit->setCleanButtonVisible(!text.isEmpty());
+    ui->finishedSearchEdit->setEnterButtonVisible(text.isEmpty());
+    searchText(text);
+}
+
+void FinishedWd::onSearch()
+{
+    onSearchEditChanged(ui->finishedSearchEdit->text());
+}
+
+void FinishedWd::searchText(const QString &text)
+{
+    m_searchText = text.trimmed();
+    ui->finishedListWidget->filterItem(m_searchText);
+    updateUI();
+}
+
+void FinishedWd::showGuideWidget(bool show)
+{
+    ui->finished_guide_widget->setVisible(show);
+    ui->finished_widget->setVisible(!show);
+}
+
+QString FinishedWd::noMatchText(const QString &text) const
+{
+    const QString shown = format_elide_text(text, ui->could_not_find_label->font(), kNoMatchTextWidth);
+    return tr("We couldn't find a match for \"") + QStringLiteral("<span style=\"color: #7419E3\">")
+        + shown.toHtmlEscaped() + QStringLiteral("</span>\"");
+}
+
+void FinishedWd::showCanNotSearchText(bool allHidden, const QString &text)
+{
+    if (allHidden)
+        ui->could_not_find_label->setText(noMatchText(text));
+    showSearchNoFilesPage(allHidden);
+}
+
+void FinishedWd::showSearchNoFilesPage(bool show)
+{
+    ui->stackedWidget->setCurrentWidget(show ? ui->nofilesPage : ui->finished_page);
+}
+
+void FinishedWd::onListItemAdded(Database::ConvertHistoryItem item)
+{
+    if (item.convertType != m_convertType)
+        return;
+    ui->finishedListWidget->addOneItem(item, true);
+    updateUI();
+}
+
+void FinishedWd::onListItemDeleted(int fileId)
+{
+    ui->finishedListWidget->deleteItem(fileId);
+    updateUI();
+}
+
+void FinishedWd::onListItemCleared(Database::ConvertType convertType)
+{
+    if (convertType != m_convertType)
+        return;
+    ui->finishedListWidget->clearItems();
+    updateUI();
+}
+
+void FinishedWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->could_not_find_label->setText(noMatchText(m_searchText));
+        return;
+    }
+    QWidget::changeEvent(event);
+}

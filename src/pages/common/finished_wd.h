@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "database.h"
+
+class QDropEvent;
+
+namespace Ui {
+class FinishedWd;
+}
+
+// The "Finished" tab of a tool page: the page's history records, newest first, with a search on
+// their names and the number of entries shown. It reads the history once (initData) and then
+// follows the history's added, deleted and cleared signals. While the tool has no history at all
+// the page's empty-list area stands in for the list.
+class FinishedWd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinishedWd(QWidget *parent = nullptr);
+    ~FinishedWd() override;
+
+    // Loads the records of `type` on the first call; later calls do nothing.
+    void initData(Database::ConvertType type);
+    void setAddFileImage(const QPixmap &image);
+    void setAddFileTitle(const QString &title);
+    // Entries hidden by the search count too.
+    bool isListEmpty() const;
+    void clearSearch();
+    Database::ConvertType getConvertType() const;
+
+    Ui::FinishedWd *form() const { return ui; }
+
+signals:
+    void sAddFileClicked();
+    void sFileDropped(QDropEvent *event);
+
+public slots:
+    void onSearchEditChanged(const QString &text);
+    void onSearch();
+    void onListItemAdded(Database::ConvertHistoryItem item);
+    void onListItemDeleted(int fileId);
+    void onListItemCleared(Database::ConvertType convertType);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateUI();
+    void searchText(const QString &text);
+    void showGuideWidget(bool show);
+    void showCanNotSearchText(bool allHidden, const QString &text);
+    void showSearchNoFilesPage(bool show);
+    // The no-match sentence around the (elided, escaped) search text.
+    QString noMatchText(const QString &text) const;
+
+    Ui::FinishedWd *ui;
+    bool m_initialized = false;
+    // No tool until initData.
+    Database::ConvertType m_convertType = static_cast<Database::ConvertType>(-1);
+    QString m_searchText;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+
+#include "widgets/base_dialog.h"
+
+// Base of the small popups that rows and add buttons open: a shadowed frame without caption,
+// created for one opening, that closes when it loses the keyboard focus. A subclass builds its
+// form on mainFrame, then calls finishSetup().
+//
+//   auto *menu = new SomeMenu(row);
+//   menu->setAttribute(Qt::WA_DeleteOnClose);
+//   menu->popupAt(anchor);
+class RowPopupMenu : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RowPopupMenu(QWidget *parent);
+
+    // Moves the popup to `point`, pulled back inside the primary screen's available area, shows
+    // it and gives it the focus.
+    void popupAt(const QPoint &point);
+
+    // `point` moved left and up just enough for a `size` popup to fit the primary screen's
+    // available area.
+    static QPoint clampedToPrimaryScreen(const QPoint &point, const QSize &size);
+
+protected:
+    // Sizes the popup to its form, rounds its corners and takes the focus.
+    void finishSetup();
+    // An entry was chosen: hidden before `action` runs (so what it opens comes up alone), closed
+    // after.
+    template <class Action>
+    void choose(Action action)
+    {
+        hide();
+        action();
+        close();
+    }
+
+    void focusOutEvent(QFocusEvent *event) override;
+};
