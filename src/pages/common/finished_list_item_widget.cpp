@@ -172,7 +172,8 @@ QString FinishedListItemWidget::renameTarget(const QString &path, const QString 
         qWarning().noquote() << "[finished] rename refused:" << wanted;
         return QString();
     }
-    const QString cleaned = format_path_name_string(wanted);
+    // Characters unfit for file names become blanks, which may leave nothing but blanks.
+    const QString cleaned = format_path_name_string(wanted).simplified();
     if (cleaned.isEmpty() || cleaned == current.completeBaseName())
         return QString();
     const QString target = current.absolutePath() + QLatin1Char('/') + cleaned + QLatin1Char('.') + current.suffix();

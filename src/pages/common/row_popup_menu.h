@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 
 #include "widgets/base_dialog.h"
 
@@ -30,13 +31,16 @@ protected:
     // Sizes the popup to its form, rounds its corners and takes the focus.
     void finishSetup();
     // An entry was chosen: hidden before `action` runs (so what it opens comes up alone), closed
-    // after.
+    // after. A modal box that `action` opens takes the focus, and the popup may be closed and
+    // deleted while the box runs; then there is nothing left to close.
     template <class Action>
     void choose(Action action)
     {
+        const QPointer<RowPopupMenu> self(this);
         hide();
         action();
-        close();
+        if (self)
+            close();
     }
 
     void focusOutEvent(QFocusEvent *event) override;
