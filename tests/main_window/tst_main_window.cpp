@@ -8,6 +8,7 @@
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "filing_test_helpers.h"
+#include "main_window_test_helpers.h"
 #include "main_window/main_window.h"
 #include "media_factory.h"
 #include "widget_test_helpers.h"
@@ -20,39 +21,6 @@ namespace {
 const char *const kNavigationButtons[] = {"btnHome",           "btnConverter",  "btnDownloader", "btnCompressor",
                                           "btnTrimmer",        "btnMerger",     "btnImageConverter",
                                           "btnVideoToGif",     "btnEnhancer",   "btnProduct"};
-
-// Answers every dialog that the window opens while it runs: file dialogs are noted and
-// cancelled, failure dialogs noted and confirmed.
-struct DialogAnswerer
-{
-    QTimer timer;
-    QStringList fileDialogs;  // "single <caption>" or "multi <caption>"
-    QStringList failures;     // the paths each failure dialog listed
-
-    DialogAnswerer()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible())
-                    continue;
-                if (auto *files = qobject_cast<QFileDialog *>(w)) {
-                    const bool single = files->fileMode() == QFileDialog::ExistingFile;
-                    fileDialogs << QString(single ? "single " : "multi ") + files->windowTitle();
-                    files->reject();
-                } else if (auto *failed = qobject_cast<AddFileFailedDialog *>(w)) {
-                    QAbstractItemModel *model = child<QListView>(failed, "listView")->model();
-                    QStringList listed;
-                    for (int i = 0; model && i < model->rowCount(); ++i)
-                        listed << model->index(i, 0).data().toString();
-                    failures << listed.join('|');
-                    QTest::mouseClick(child<QPushButton>(failed, "btnYes"), Qt::LeftButton);
-                }
-            }
-        });
-        timer.start();
-    }
-};
 
 } // namespace
 
@@ -247,10 +215,7 @@ private slots:
         // The page itself decides, once its worker is through.
         QCOMPARE(currentPage(), QString("audioEnhancerPage"));
 
-        QWidget *receiver = nullptr;
-        for (QWidget *p : child<QStackedWidget>(m_window, "rightWd")->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (p->findChild<AddFileDialog *>() && p->findChild<AddFileDialog *>()->isVisible())
-                receiver = p;
+        QWidget *receiver = page_showing_add_popup(child<QStackedWidget>(m_window, "rightWd"));
         QVERIFY2(receiver, "the page's add-file popup shows");
         auto *popup = receiver->findChild<AddFileDialog *>();
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);

@@ -26,13 +26,13 @@ constexpr int kMenuShift = 186;
 // Menu anchors sit this far inside the control that opens them.
 constexpr int kAnchorOffset = 9;
 
+// Pictures loaded by path are shared through the pixmap cache, so every row uses one copy.
 void set_button_icons(StdButton *button, const QString &normal, const QString &hover)
 {
     const QPixmap picture(normal);
     button->setNormalIcon(picture);
     button->setPressedIcon(picture);
     button->setHoverIcon(QPixmap(hover));
-    button->setStyleSheet(toolbutton_stylesheet());
 }
 
 } // namespace
@@ -43,6 +43,7 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEditRename->hide();
+    ui->btnPlay->setIcon(QIcon(QPixmap(QStringLiteral(":/image/downloaded_play.png"))));
     ui->btnPlay->hide();
     ui->btnPlay->raise();
 
@@ -61,6 +62,22 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
                      QStringLiteral(":/image/more_18x18.hover@2x.png"));
     set_button_icons(ui->btnShowAddToOtherMneu, QStringLiteral(":/image/add_file_18x18@2x.png"),
                      QStringLiteral(":/image/add_file_18x18.hover@2x.png"));
+}
+
+QString FinishedListItemWidget::rowsStyleSheet()
+{
+    return QStringLiteral("FinishedListItemWidget QLabel { font-size: 12px; color: #797979; "
+                          "qproperty-alignment: 'AlignLeft | AlignVCenter'; }\n"
+                          "FinishedListItemWidget QPushButton { font-size: 12px; border: none; }\n"
+                          "FinishedListItemWidget QLabel#lblFileName { color: #101417; }\n"
+                          "FinishedListItemWidget QLabel#thumbnail { border-radius: 4px; }\n"
+                          "FinishedListItemWidget QLabel#videoDuration { font-family: Poppins; font-size: 14px; "
+                          "font-weight: 400; color: white; background: rgba(0, 0, 0, 0.5); "
+                          "border-bottom-right-radius: 4px; padding: 0 2px 0 2px; qproperty-alignment: 'AlignCenter'; }\n"
+                          "FinishedListItemWidget QLineEdit#lineEditRename { background: white; border: 1px solid "
+                          "#DEE3EF; border-radius: 12px; height: 22px; padding-left: 12px; padding-right: 12px; "
+                          "font-size: 12px; color: #101417; }\n")
+        + tooltip_stylesheet();
 }
 
 FinishedListItemWidget::~FinishedListItemWidget()

@@ -37,6 +37,10 @@ public:
     // Whether the output's suffix is a video suffix.
     bool isVideo() const;
 
+    // The look of the rows, set once on the widget that holds them: a sheet of its own on every
+    // row would be parsed and matched per row, which makes long lists slow to build.
+    static QString rowsStyleSheet();
+
     Ui::FinishedListItemWidget *form() const { return ui; }
 
 signals:

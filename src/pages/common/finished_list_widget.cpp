@@ -23,6 +23,7 @@ FinishedListWidget::FinishedListWidget(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(FinishedListItemWidget::rowsStyleSheet());
 }
 
 FinishedListItemWidget *FinishedListWidget::rowAt(int index) const

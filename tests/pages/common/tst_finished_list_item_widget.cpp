@@ -116,6 +116,9 @@ private slots:
         QCOMPARE(child<QLabel>(row, "lblResolution")->text(), QString("1920*1080"));
         QCOMPARE(child<QLabel>(row, "videoDuration")->text(), QString("02:05"));
         QCOMPARE(child<QLabel>(row, "lblFileSize")->text(), QString("1.46KB"));
+        // The list gives its rows their look.
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor("#101417"));
+        QCOMPARE(child<QLabel>(row, "lblFormat")->palette().color(QPalette::WindowText), QColor("#797979"));
 
         // The name follows the row's width.
         const QString before = label->text();
