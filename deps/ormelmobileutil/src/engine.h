@@ -1,0 +1,54 @@
+#pragma once
+// The library's process-wide state: the request id counter, the callback dispatcher and the transfer
+// driver. Both threads start with the first call that needs them and end with terminationAll.
+#include "callbacks.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace omu {
+
+class Dispatcher;
+class TransferDriver;
+
+class Engine
+{
+public:
+    static constexpr int kDefaultMaxRunning = 3;
+    static constexpr int kMaxRunningLimit = 64;
+
+    static Engine &instance();
+    ~Engine();
+
+    // 1, 2, 3 ... for every kind of request; never reused.
+    int newId();
+
+    struct Runtime
+    {
+        std::shared_ptr<Dispatcher> dispatcher;
+        std::unique_ptr<TransferDriver> driver;
+        ~Runtime();
+    };
+    // The running threads, started when needed.
+    std::shared_ptr<Runtime> runtime();
+    // The running threads, or null.
+    std::shared_ptr<Runtime> runningRuntime();
+
+    // Hands an event to the dispatcher: the callback comes later, on the library's thread.
+    void answer(Event event);
+
+    int setMaxRunning(int count);
+    // Cancels everything and ends both threads.
+    void terminateAll();
+
+private:
+    Engine();
+
+    std::atomic<int> m_lastId{0};
+    std::atomic<int> m_maxRunning{kDefaultMaxRunning};
+    std::mutex m_mutex; // guards m_runtime
+    std::shared_ptr<Runtime> m_runtime;
+};
+
+} // namespace omu
