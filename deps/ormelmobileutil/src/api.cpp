@@ -7,6 +7,8 @@
 #include "log.h"
 #include "transfer_driver.h"
 
+#include <curl/curl.h>
+
 #include <cstdio>
 #include <string>
 

@@ -2,6 +2,9 @@
 
 #include "dispatcher.h"
 #include "log.h"
+#include "segment.h"
+
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,10 +27,8 @@ constexpr int kFlagM3u8 = 0x4;
 constexpr int kFlagMpd = 0x8;
 constexpr int kFlagNoHighSpeed = 0x40;
 
-// onResponse: the server ignored the range of a later segment; start again as one from 0.
+// onAnswer: the server ignored the range of a later segment; start again as one from 0.
 constexpr int kRestartSingle = -1;
-
-const char *const kUserAgent = "Mozilla/5.0 (X11; Linux x86_64) ormelmobileutil/1.0";
 
 std::vector<std::string> split_addresses(const std::string &url, const std::string &extra)
 {
@@ -55,33 +56,15 @@ bool parse_content_range(const char *value, int64_t *first, int64_t *total)
     return true;
 }
 
+bool has_header_token(CURL *easy, const char *name, const char *token)
+{
+    struct curl_header *h = nullptr;
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && std::strstr(h->value, token);
+}
+
 } // namespace
 
-struct TransferDriver::Segment
-{
-    Download *download = nullptr;
-    int index = 0;
-    int64_t start = 0;
-    int64_t end = -1; // exclusive; -1: up to the end of the body
-    int64_t written = 0;
-    bool complete = false;
-
-    CURL *easy = nullptr;
-    int64_t requestedFrom = 0;
-    bool noRange = false;   // the server refused "bytes=0-": ask without a range
-    bool responded = false; // this request's answer has been accepted
-    bool respondedThisRun = false;
-    bool reachedEnd = false;
-    int abortCode = 0;
-    int resumes = 0;
-    bool waitingRetry = false;
-    Clock::time_point retryAt;
-
-    int64_t reportedBytes = 0;
-    double speed = 0;
-};
-
-struct TransferDriver::Download
+struct TransferDriver::Download : SegmentOwner
 {
     enum State { Queued, Running, Paused, Failed, Finished };
 
@@ -95,6 +78,8 @@ struct TransferDriver::Download
     bool highSpeed = false;
     State state = Queued;
 
+    // While requests run, the members below are shared with the segments' threads.
+    std::mutex lock;
     int fd = -1;
     bool fileTouched = false;
     bool truncateOnOpen = true;
@@ -106,22 +91,29 @@ struct TransferDriver::Download
     int64_t reportedBytes = 0;
     double speed = 0;
 
+    ~Download()
+    {
+        segments.clear(); // ends running requests before anything else goes
+    }
+
+    int onAnswer(Segment &segment, CURL *easy, int &fileDescriptor) override
+    {
+        return driver->onAnswer(*this, segment, easy, fileDescriptor);
+    }
+
+    void onRequestEnded(Segment &segment) override { driver->requestEnded(this, &segment); }
+
     int64_t downloaded() const
     {
         int64_t sum = 0;
         for (const auto &s : segments)
-            sum += s->written;
+            sum += s->written();
         return sum;
     }
 
     Segment &addSegment(int64_t start, int64_t end)
     {
-        auto s = std::make_unique<Segment>();
-        s->download = this;
-        s->index = int(segments.size());
-        s->start = start;
-        s->end = end;
-        segments.push_back(std::move(s));
+        segments.push_back(std::make_unique<Segment>(int(segments.size()), start, end));
         return *segments.back();
     }
 };
@@ -138,7 +130,7 @@ struct TransferDriver::Command
 };
 
 TransferDriver::TransferDriver(std::shared_ptr<Dispatcher> dispatcher, int maxRunning)
-    : m_dispatcher(std::move(dispatcher)), m_multi(curl_multi_init()), m_maxRunning(maxRunning)
+    : m_dispatcher(std::move(dispatcher)), m_maxRunning(maxRunning)
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -146,7 +138,6 @@ TransferDriver::TransferDriver(std::shared_ptr<Dispatcher> dispatcher, int maxRu
 TransferDriver::~TransferDriver()
 {
     terminate();
-    curl_multi_cleanup(m_multi);
 }
 
 void TransferDriver::submit(const std::shared_ptr<Command> &command, bool wait)
@@ -155,7 +146,7 @@ void TransferDriver::submit(const std::shared_ptr<Command> &command, bool wait)
     if (m_exited)
         return;
     m_commands.push_back(command);
-    curl_multi_wakeup(m_multi);
+    m_wake.notify_one();
     if (wait)
         m_doneCv.wait(lock, [&] { return command->done; });
 }
@@ -215,8 +206,8 @@ void TransferDriver::setMaxRunning(int count)
 {
     m_maxRunning = count;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_exited)
-        curl_multi_wakeup(m_multi);
+    m_poked = true;
+    m_wake.notify_one();
 }
 
 void TransferDriver::terminate()
@@ -233,13 +224,20 @@ void TransferDriver::run()
 {
     Clock::time_point lastReport = Clock::now();
     Clock::time_point nextReport = lastReport + std::chrono::milliseconds(kReportMs);
-    while (processCommands()) {
+    for (;;) {
+        std::deque<std::shared_ptr<Command>> commands;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait_until(lock, wakeAt(nextReport),
+                              [this] { return m_poked || !m_commands.empty() || !m_ended.empty(); });
+            commands.swap(m_commands);
+            m_poked = false;
+        }
+        if (!processCommands(commands))
+            break;
+        processEnded();
         startWaiting();
         startDueRetries(Clock::now());
-        int active = 0;
-        curl_multi_perform(m_multi, &active);
-        collectFinished();
-        finishReachedEnds();
         splitWhereWanted();
         const Clock::time_point now = Clock::now();
         if (now >= nextReport) {
@@ -248,7 +246,6 @@ void TransferDriver::run()
             nextReport = now + std::chrono::milliseconds(kReportMs);
         }
         sweepFinished();
-        curl_multi_poll(m_multi, nullptr, 0, pollTimeoutMs(Clock::now(), nextReport), nullptr);
     }
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
@@ -262,13 +259,20 @@ void TransferDriver::run()
     m_running = 0;
 }
 
-bool TransferDriver::processCommands()
+TransferDriver::Clock::time_point TransferDriver::wakeAt(Clock::time_point nextReport) const
 {
-    std::deque<std::shared_ptr<Command>> commands;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        commands.swap(m_commands);
+    Clock::time_point at = m_running > 0 ? nextReport : Clock::now() + std::chrono::seconds(10);
+    for (const auto &entry : m_downloads) {
+        for (const auto &s : entry.second->segments) {
+            if (s->waitingRetry)
+                at = std::min(at, s->retryAt);
+        }
     }
+    return at;
+}
+
+bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> &commands)
+{
     bool keepRunning = true;
     for (const auto &c : commands) {
         auto it = m_downloads.find(c->id);
@@ -304,7 +308,7 @@ bool TransferDriver::processCommands()
                 d->begun = false;
                 for (auto &s : d->segments) {
                     s->resumes = 0;
-                    s->respondedThisRun = false;
+                    s->answeredThisRun = false;
                     s->waitingRetry = false;
                 }
                 d->state = Download::Queued;
@@ -351,6 +355,37 @@ bool TransferDriver::processCommands()
     return keepRunning;
 }
 
+void TransferDriver::processEnded()
+{
+    // One at a time: handling one may stop its download, which takes that download's other entries
+    // off the list.
+    for (;;) {
+        Ended e;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_ended.empty())
+                return;
+            e = m_ended.front();
+            m_ended.pop_front();
+        }
+        e.second->joinRequest();
+        onSegmentEnded(*e.first, *e.second);
+    }
+}
+
+void TransferDriver::requestEnded(Download *d, Segment *s)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ended.emplace_back(d, s);
+    m_wake.notify_one();
+}
+
+void TransferDriver::forget(int id)
+{
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
+    m_downloads.erase(id);
+}
+
 void TransferDriver::sweepFinished()
 {
     for (auto it = m_downloads.begin(); it != m_downloads.end();) {
@@ -361,10 +396,14 @@ void TransferDriver::sweepFinished()
     }
 }
 
-void TransferDriver::forget(int id)
+void TransferDriver::post(int kind, int id, int a, int64_t total)
 {
-    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
-    m_downloads.erase(id);
+    Event e;
+    e.kind = Event::Kind(kind);
+    e.id = id;
+    e.a = a;
+    e.x = total;
+    m_dispatcher->post(std::move(e));
 }
 
 void TransferDriver::startWaiting()
@@ -382,14 +421,11 @@ void TransferDriver::startDueRetries(Clock::time_point now)
 {
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
-        if (d.state != Download::Running)
-            continue;
-        for (auto &s : d.segments) {
-            if (s->waitingRetry && now >= s->retryAt) {
-                s->waitingRetry = false;
-                startSegment(d, *s);
-                if (d.state != Download::Running)
-                    break;
+        for (size_t i = 0; i < d.segments.size() && d.state == Download::Running; ++i) {
+            Segment &s = *d.segments[i];
+            if (s.waitingRetry && now >= s.retryAt) {
+                s.waitingRetry = false;
+                startSegment(d, s);
             }
         }
     }
@@ -407,27 +443,25 @@ void TransferDriver::startRun(Download &d)
     }
     d.state = Download::Running;
     ++m_running;
-    if (d.segments.empty())
-        d.addSegment(0, -1);
-    if (d.ranges == Ranges::Ignored && (d.segments.size() > 1 || d.segments.front()->written > 0)) {
+    if (d.ranges == Ranges::Ignored && !d.segments.empty()
+        && (d.segments.size() > 1 || d.segments.front()->written() > 0)) {
         // Without ranges a run can only start over.
         d.segments.clear();
-        d.addSegment(0, -1);
         d.truncateOnOpen = true;
     }
+    if (d.segments.empty())
+        d.addSegment(0, -1);
     log_line("download %d starts: %s", d.id, loggable_address(d.addresses.front()).c_str());
     for (auto &s : d.segments) {
         if (!s->complete && segmentFull(d, *s))
             s->complete = true;
     }
     bool startedAny = false;
-    for (auto &s : d.segments) {
-        if (s->complete)
+    for (size_t i = 0; i < d.segments.size() && d.state == Download::Running; ++i) {
+        if (d.segments[i]->complete)
             continue;
-        startSegment(d, *s);
+        startSegment(d, *d.segments[i]);
         startedAny = true;
-        if (d.state != Download::Running)
-            return;
     }
     if (!startedAny)
         finishDownload(d);
@@ -435,61 +469,29 @@ void TransferDriver::startRun(Download &d)
 
 bool TransferDriver::segmentFull(const Download &d, const Segment &s) const
 {
-    if (s.end >= 0)
-        return s.start + s.written >= s.end;
-    return d.total >= 0 && d.ranges == Ranges::Taken && s.start + s.written >= d.total;
+    const int64_t end = s.end();
+    if (end >= 0)
+        return s.start + s.written() >= end;
+    return d.total >= 0 && d.ranges == Ranges::Taken && s.start + s.written() >= d.total;
 }
 
 void TransferDriver::startSegment(Download &d, Segment &s)
 {
-    CURL *e = curl_easy_init();
-    if (!e) {
+    if (!s.startRequest(d.addresses[d.addressIndex], !s.noRange, &d))
         failDownload(d, CURLE_FAILED_INIT);
-        return;
-    }
-    s.easy = e;
-    s.requestedFrom = s.start + s.written;
-    s.responded = false;
-    s.reachedEnd = false;
-    s.abortCode = 0;
-    curl_easy_setopt(e, CURLOPT_URL, d.addresses[d.addressIndex].c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 512L * 1024L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &TransferDriver::onWrite);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &s);
-    if (!s.noRange) {
-        char range[64];
-        if (s.end >= 0)
-            std::snprintf(range, sizeof range, "%" PRId64 "-%" PRId64, s.requestedFrom, s.end - 1);
-        else
-            std::snprintf(range, sizeof range, "%" PRId64 "-", s.requestedFrom);
-        curl_easy_setopt(e, CURLOPT_RANGE, range);
-    }
-    curl_multi_add_handle(m_multi, e);
 }
 
-int TransferDriver::onResponse(Download &d, Segment &s)
+int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
 {
+    std::lock_guard<std::mutex> lock(d.lock);
     long code = 0;
-    curl_easy_getinfo(s.easy, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     if (code >= 300)
         return int(code); // a redirect that was not followed, or an error status
     if (code == 206) {
         int64_t first = -1, total = -1;
         struct curl_header *h = nullptr;
-        if (curl_easy_header(s.easy, "Content-Range", 0, CURLH_HEADER, -1, &h) != CURLHE_OK
+        if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &h) != CURLHE_OK
             || !parse_content_range(h->value, &first, &total) || first != s.requestedFrom)
             return CURLE_RANGE_ERROR;
         d.ranges = Ranges::Taken;
@@ -498,119 +500,39 @@ int TransferDriver::onResponse(Download &d, Segment &s)
     } else {
         if (s.index != 0 || d.segments.size() > 1)
             return kRestartSingle;
-        if (s.written > 0) {
-            // The whole body again: start the file over.
-            s.written = 0;
-            s.reportedBytes = 0;
+        if (s.written() > 0) {
+            // The whole body again: the file starts over.
+            s.clearWritten();
             if (d.fd >= 0)
                 truncateFile(d, 0);
             else
                 d.truncateOnOpen = true;
         }
         // A server may answer a range from 0 with the whole body and still take later ranges.
-        struct curl_header *h = nullptr;
-        const bool offered = curl_easy_header(s.easy, "Accept-Ranges", 0, CURLH_HEADER, -1, &h) == CURLHE_OK
-                             && std::strstr(h->value, "bytes") != nullptr;
-        d.ranges = offered && !s.noRange ? Ranges::Unknown : Ranges::Ignored;
+        d.ranges = has_header_token(easy, "Accept-Ranges", "bytes") && !s.noRange ? Ranges::Unknown
+                                                                                 : Ranges::Ignored;
         curl_off_t length = -1;
-        curl_easy_getinfo(s.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         d.total = length >= 0 ? int64_t(length) : -1;
     }
     if (!openFile(d))
         return kOpenFileError;
-    s.responded = true;
-    s.respondedThisRun = true;
+    fd = d.fd;
+    s.answeredThisRun = true;
     if (!d.begun) {
         d.begun = true;
-        Event e;
-        e.kind = Event::DownloadBegin;
-        e.id = d.id;
-        e.a = 200;
-        e.x = std::max<int64_t>(d.total, 0);
-        m_dispatcher->post(std::move(e));
+        post(Event::DownloadBegin, d.id, 200, std::max<int64_t>(d.total, 0));
+    }
+    {
+        // The driver may now plan segments.
+        std::lock_guard<std::mutex> wake(m_mutex);
+        m_poked = true;
+        m_wake.notify_one();
     }
     return 0;
 }
 
-size_t TransferDriver::onWrite(char *data, size_t size, size_t count, void *user)
-{
-    Segment &s = *static_cast<Segment *>(user);
-    Download &d = *s.download;
-    const size_t length = size * count;
-    if (!s.responded) {
-        const int code = d.driver->onResponse(d, s);
-        if (code != 0) {
-            s.abortCode = code;
-            return 0;
-        }
-    }
-    const int64_t at = s.start + s.written;
-    size_t take = length;
-    if (s.end >= 0) {
-        if (at >= s.end) {
-            s.reachedEnd = true;
-            return 0;
-        }
-        take = size_t(std::min<int64_t>(int64_t(length), s.end - at));
-    }
-    size_t done = 0;
-    while (done < take) {
-        const ssize_t n = ::pwrite(d.fd, data + done, take - done, off_t(at + int64_t(done)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            log_line("download %d: cannot write the file: %s", d.id, std::strerror(errno));
-            s.written += int64_t(done);
-            s.abortCode = CURLE_WRITE_ERROR;
-            return 0;
-        }
-        done += size_t(n);
-    }
-    s.written += int64_t(take);
-    if (s.end >= 0 && s.start + s.written >= s.end) {
-        s.reachedEnd = true;
-        if (take < length)
-            return 0;
-    }
-    return length;
-}
-
-void TransferDriver::collectFinished()
-{
-    int left = 0;
-    while (CURLMsg *msg = curl_multi_info_read(m_multi, &left)) {
-        if (msg->msg != CURLMSG_DONE)
-            continue;
-        CURL *e = msg->easy_handle;
-        const int result = msg->data.result;
-        Segment *s = nullptr;
-        long httpCode = 0;
-        curl_easy_getinfo(e, CURLINFO_PRIVATE, reinterpret_cast<char **>(&s));
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &httpCode);
-        if (result == CURLE_OK && !s->responded && s->abortCode == 0 && s->download->state == Download::Running)
-            s->abortCode = onResponse(*s->download, *s); // an answer without a body
-        curl_multi_remove_handle(m_multi, e);
-        curl_easy_cleanup(e);
-        s->easy = nullptr;
-        onSegmentEnded(*s->download, *s, result, httpCode);
-    }
-}
-
-void TransferDriver::finishReachedEnds()
-{
-    for (auto &entry : m_downloads) {
-        Download &d = *entry.second;
-        if (d.state != Download::Running)
-            continue;
-        for (size_t i = 0; i < d.segments.size() && d.state == Download::Running; ++i) {
-            Segment &s = *d.segments[i];
-            if (s.easy && s.reachedEnd)
-                completeSegment(d, s);
-        }
-    }
-}
-
-void TransferDriver::onSegmentEnded(Download &d, Segment &s, int curlCode, long httpCode)
+void TransferDriver::onSegmentEnded(Download &d, Segment &s)
 {
     if (d.state != Download::Running)
         return;
@@ -618,40 +540,39 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s, int curlCode, long 
         completeSegment(d, s);
         return;
     }
-    const int abortCode = s.abortCode;
-    if (abortCode == kRestartSingle) {
+    if (s.abortCode == kRestartSingle) {
         log_line("download %d: the server ignored a range; starting over as one segment", d.id);
         restartSingle(d);
         return;
     }
-    if (abortCode == kOpenFileError || abortCode == CURLE_WRITE_ERROR) {
-        failDownload(d, abortCode);
+    if (s.abortCode == kOpenFileError || s.abortCode == CURLE_WRITE_ERROR) {
+        failDownload(d, s.abortCode);
         return;
     }
-    if (abortCode != 0) {
-        addressFailed(d, s, abortCode);
+    if (s.abortCode != 0) {
+        addressFailed(d, s, s.abortCode);
         return;
     }
-    if (curlCode == CURLE_OK) {
-        const bool full = s.end >= 0 ? s.start + s.written >= s.end
-                                     : d.total < 0 || s.start + s.written >= d.total;
-        if (full) {
+    if (s.curlCode == CURLE_OK) {
+        const int64_t end = s.end();
+        const int64_t at = s.start + s.written();
+        if (end >= 0 ? at >= end : d.total < 0 || at >= d.total) {
             if (d.total < 0)
-                d.total = s.start + s.written;
+                d.total = at;
             completeSegment(d, s);
         } else {
             resumeOrFail(d, s, CURLE_PARTIAL_FILE);
         }
         return;
     }
-    if (curlCode == CURLE_HTTP_RETURNED_ERROR && httpCode == 416 && !s.noRange && s.requestedFrom == 0) {
+    if (s.curlCode == CURLE_HTTP_RETURNED_ERROR && s.httpCode == 416 && !s.noRange && s.requestedFrom == 0) {
         s.noRange = true; // e.g. an empty file: ask for the whole body without a range
         startSegment(d, s);
         return;
     }
     // Once the download has its answer, a broken or refused segment is resumed like a dropped body.
-    const int code = curlCode == CURLE_HTTP_RETURNED_ERROR ? int(httpCode) : curlCode;
-    if (s.respondedThisRun || d.begun)
+    const int code = s.curlCode == CURLE_HTTP_RETURNED_ERROR ? int(s.httpCode) : s.curlCode;
+    if (s.answeredThisRun || d.begun)
         resumeOrFail(d, s, code);
     else
         addressFailed(d, s, code);
@@ -682,15 +603,14 @@ void TransferDriver::resumeOrFail(Download &d, Segment &s, int code)
             restartSingle(d);
             return;
         }
-        s.written = 0;
+        s.clearWritten();
         s.reportedBytes = 0;
-        if (d.fd >= 0)
-            truncateFile(d, 0);
+        truncateFile(d, 0);
     }
     s.waitingRetry = true;
     s.retryAt = Clock::now() + std::chrono::milliseconds(250 * s.resumes);
     log_line("download %d: segment %d broke off (code %d) at %" PRId64 "; resume %d of %d", d.id, s.index, code,
-             s.start + s.written, s.resumes, kMaxResumes);
+             s.start + s.written(), s.resumes, kMaxResumes);
 }
 
 void TransferDriver::restartSingle(Download &d)
@@ -708,17 +628,8 @@ void TransferDriver::restartSingle(Download &d)
 
 void TransferDriver::completeSegment(Download &d, Segment &s)
 {
-    if (s.easy) {
-        curl_multi_remove_handle(m_multi, s.easy);
-        curl_easy_cleanup(s.easy);
-        s.easy = nullptr;
-    }
     s.complete = true;
-    Event e;
-    e.kind = Event::DownloadDone;
-    e.id = d.id;
-    e.a = s.index;
-    m_dispatcher->post(std::move(e));
+    post(Event::DownloadDone, d.id, s.index);
     for (const auto &other : d.segments) {
         if (!other->complete)
             return;
@@ -739,18 +650,9 @@ void TransferDriver::finishDownload(Download &d)
     d.state = Download::Finished;
     if (!d.begun) {
         d.begun = true;
-        Event b;
-        b.kind = Event::DownloadBegin;
-        b.id = d.id;
-        b.a = 200;
-        b.x = size;
-        m_dispatcher->post(std::move(b));
+        post(Event::DownloadBegin, d.id, 200, size);
     }
-    Event e;
-    e.kind = Event::DownloadDone;
-    e.id = d.id;
-    e.a = -1;
-    m_dispatcher->post(std::move(e));
+    post(Event::DownloadDone, d.id, -1);
     log_line("download %d done: %" PRId64 " bytes in %zu segment(s)", d.id, size, d.segments.size());
 }
 
@@ -759,22 +661,14 @@ void TransferDriver::failDownload(Download &d, int code)
     endRunning(d);
     closeFile(d);
     d.state = Download::Failed;
-    Event e;
-    e.kind = Event::DownloadBegin;
-    e.id = d.id;
-    e.a = code;
-    m_dispatcher->post(std::move(e));
+    post(Event::DownloadBegin, d.id, code);
     log_line("download %d failed: code %d", d.id, code);
 }
 
 void TransferDriver::failBeforeStart(Download &d, int code, const char *why)
 {
     d.state = Download::Failed;
-    Event e;
-    e.kind = Event::DownloadBegin;
-    e.id = d.id;
-    e.a = code;
-    m_dispatcher->post(std::move(e));
+    post(Event::DownloadBegin, d.id, code);
     log_line("download %d refused: %s", d.id, why);
 }
 
@@ -782,12 +676,11 @@ void TransferDriver::stopTransfers(Download &d)
 {
     for (auto &s : d.segments) {
         s->waitingRetry = false;
-        if (s->easy) {
-            curl_multi_remove_handle(m_multi, s->easy);
-            curl_easy_cleanup(s->easy);
-            s->easy = nullptr;
-        }
+        s->abortRequest();
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ended.erase(std::remove_if(m_ended.begin(), m_ended.end(), [&d](const Ended &e) { return e.first == &d; }),
+                  m_ended.end());
 }
 
 void TransferDriver::endRunning(Download &d)
@@ -846,7 +739,7 @@ void TransferDriver::keepWhatArrived(Download &d)
     for (const Segment *s : order) {
         if (s->start > prefix)
             break;
-        prefix = std::max(prefix, s->start + s->written);
+        prefix = std::max(prefix, s->start + s->written());
         if (!s->complete && !segmentFull(d, *s))
             break;
     }
@@ -856,11 +749,7 @@ void TransferDriver::keepWhatArrived(Download &d)
         closeFile(d);
     }
     d.state = Download::Finished;
-    Event e;
-    e.kind = Event::DownloadDone;
-    e.id = d.id;
-    e.a = -1;
-    m_dispatcher->post(std::move(e));
+    post(Event::DownloadDone, d.id, -1);
     log_line("download %d stopped: %" PRId64 " bytes kept", d.id, prefix);
 }
 
@@ -868,25 +757,32 @@ void TransferDriver::splitWhereWanted()
 {
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
-        if (d.state != Download::Running || !d.highSpeed || (d.flags & kFlagNoHighSpeed)
-            || d.ranges != Ranges::Taken || d.total <= 0 || d.segments.size() != 1)
+        if (d.state != Download::Running || !d.highSpeed || (d.flags & kFlagNoHighSpeed))
             continue;
-        Segment &first = *d.segments.front();
-        if (!first.easy || !first.responded || first.end >= 0)
-            continue;
-        const int64_t at = first.start + first.written;
-        const int64_t remaining = d.total - at;
-        if (remaining <= kSplitAbove)
-            continue;
-        const int64_t a = at + remaining / 3;
-        const int64_t b = at + 2 * (remaining / 3);
-        first.end = a;
-        Segment &second = d.addSegment(a, b);
-        Segment &third = d.addSegment(b, d.total);
-        log_line("download %d: high speed, three segments from %" PRId64, d.id, at);
-        startSegment(d, second);
+        Segment *second = nullptr;
+        Segment *third = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(d.lock);
+            if (d.ranges != Ranges::Taken || d.total <= 0 || d.segments.size() != 1)
+                continue;
+            Segment &first = *d.segments.front();
+            if (!first.requestRunning() || !first.answered() || first.end() >= 0)
+                continue;
+            const int64_t at = first.start + first.written();
+            const int64_t remaining = d.total - at;
+            if (remaining <= kSplitAbove)
+                continue;
+            const int64_t a = at + remaining / 3;
+            const int64_t b = at + 2 * (remaining / 3);
+            if (!first.cutAt(a))
+                continue;
+            second = &d.addSegment(a, b);
+            third = &d.addSegment(b, d.total);
+            log_line("download %d: high speed, three segments from %" PRId64, d.id, at);
+        }
+        startSegment(d, *second);
         if (d.state == Download::Running)
-            startSegment(d, third);
+            startSegment(d, *third);
     }
 }
 
@@ -902,18 +798,25 @@ void TransferDriver::report(double seconds)
     };
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
-        if (d.state != Download::Running || !d.begun)
+        if (d.state != Download::Running)
+            continue;
+        std::lock_guard<std::mutex> lock(d.lock);
+        if (!d.begun)
             continue;
         const int64_t total = std::max<int64_t>(d.total, 0);
+        int64_t sum = 0;
         for (auto &s : d.segments) {
+            const int64_t written = s->written();
+            const int64_t end = s->end();
+            sum += written;
             Event e;
             e.kind = Event::Downloading;
             e.id = d.id;
             e.a = s->index;
             e.x = total;
-            e.y = s->end >= 0 ? s->end - s->start : std::max<int64_t>(0, total - s->start);
-            e.z = s->written;
-            e.b = speedOf(s->written, s->reportedBytes, s->speed);
+            e.y = end >= 0 ? end - s->start : std::max<int64_t>(0, total - s->start);
+            e.z = written;
+            e.b = speedOf(written, s->reportedBytes, s->speed);
             m_dispatcher->post(std::move(e));
         }
         Event e;
@@ -922,28 +825,10 @@ void TransferDriver::report(double seconds)
         e.a = -1;
         e.x = total;
         e.y = total;
-        e.z = d.downloaded();
-        e.b = speedOf(e.z, d.reportedBytes, d.speed);
+        e.z = sum;
+        e.b = speedOf(sum, d.reportedBytes, d.speed);
         m_dispatcher->post(std::move(e));
     }
-}
-
-int TransferDriver::pollTimeoutMs(Clock::time_point now, Clock::time_point nextReport) const
-{
-    if (m_running == 0)
-        return 10000; // nothing runs: a command wakes the thread
-    long ms = long(std::chrono::ceil<std::chrono::milliseconds>(nextReport - now).count());
-    long curlMs = -1;
-    curl_multi_timeout(m_multi, &curlMs);
-    if (curlMs >= 0)
-        ms = std::min(ms, curlMs);
-    for (const auto &entry : m_downloads) {
-        for (const auto &s : entry.second->segments) {
-            if (s->waitingRetry)
-                ms = std::min<long>(ms, long(std::chrono::ceil<std::chrono::milliseconds>(s->retryAt - now).count()));
-        }
-    }
-    return int(std::max<long>(0, ms));
 }
 
 } // namespace omu

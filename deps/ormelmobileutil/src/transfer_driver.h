@@ -1,9 +1,8 @@
 #pragma once
-// Runs every download on one thread over one libcurl multi handle: a queue in order, at most a set
-// number running, one to three ranged segments per download, resumes of dropped bodies and progress
-// reports. The interface's threads hand it commands; it hands events to the dispatcher.
-#include <curl/curl.h>
-
+// Runs the downloads: a queue in order with at most a set number running, one to three ranged
+// segments per download (each request on a thread of its own, see Segment), resumes of dropped
+// bodies and progress reports. The interface's threads hand it commands; its own thread keeps every
+// download's state and hands events to the dispatcher.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,11 +13,15 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+typedef void CURL;
 
 namespace omu {
 
 class Dispatcher;
+class Segment;
 
 struct DownloadRequest
 {
@@ -56,26 +59,28 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     struct Download;
-    struct Segment;
     struct Command;
+    using Ended = std::pair<Download *, Segment *>;
 
     enum class Ranges { Unknown, Taken, Ignored };
 
     void submit(const std::shared_ptr<Command> &command, bool wait);
     void run();
-    bool processCommands();
+    bool processCommands(const std::deque<std::shared_ptr<Command>> &commands);
+    void processEnded();
     void startWaiting();
     void startDueRetries(Clock::time_point now);
-    void collectFinished();
-    void finishReachedEnds();
     void splitWhereWanted();
     void report(double seconds);
-    int pollTimeoutMs(Clock::time_point now, Clock::time_point nextReport) const;
+    Clock::time_point wakeAt(Clock::time_point nextReport) const;
+
+    // On a segment's thread.
+    int onAnswer(Download &d, Segment &s, CURL *easy, int &fd);
+    void requestEnded(Download *d, Segment *s);
 
     void startRun(Download &d);
     void startSegment(Download &d, Segment &s);
-    int onResponse(Download &d, Segment &s);
-    void onSegmentEnded(Download &d, Segment &s, int curlCode, long httpCode);
+    void onSegmentEnded(Download &d, Segment &s);
     void addressFailed(Download &d, Segment &s, int code);
     void resumeOrFail(Download &d, Segment &s, int code);
     void restartSingle(Download &d);
@@ -92,17 +97,18 @@ private:
     void keepWhatArrived(Download &d);
     void forget(int id);
     void sweepFinished();
+    void post(int kind, int id, int a, int64_t total = 0);
     bool segmentFull(const Download &d, const Segment &s) const;
 
-    static size_t onWrite(char *data, size_t size, size_t count, void *user);
-
     std::shared_ptr<Dispatcher> m_dispatcher;
-    CURLM *m_multi = nullptr;
     std::atomic<int> m_maxRunning;
 
-    std::mutex m_mutex; // guards m_commands, m_exited
+    std::mutex m_mutex; // guards the members up to m_thread
+    std::condition_variable m_wake;
     std::condition_variable m_doneCv;
     std::deque<std::shared_ptr<Command>> m_commands;
+    std::deque<Ended> m_ended;
+    bool m_poked = false;
     bool m_exited = false;
     std::thread m_thread;
 
