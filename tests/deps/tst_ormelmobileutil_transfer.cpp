@@ -414,15 +414,17 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QCOMPARE(has(calls, id, Call::Done, k), k < segments);
 
-        const QList<QByteArray> ranges = ranges_of(m_server, "/media.bin");
+        QList<QByteArray> ranges = ranges_of(m_server, "/media.bin");
         QCOMPARE(ranges.size(), segments);
         QCOMPARE(ranges.first(), QByteArray("bytes=0-"));
         if (segments == 3) {
-            // Two closed ranges that meet and reach the last byte; the first answer is cut where the
-            // second begins.
+            // Two closed ranges (asked for at once, in either order) that meet and reach the last
+            // byte; the first answer is cut where the second begins.
             const QRegularExpression closed("^bytes=(\\d+)-(\\d+)$");
-            const auto second = closed.match(QString::fromLatin1(ranges.at(1)));
-            const auto third = closed.match(QString::fromLatin1(ranges.at(2)));
+            auto second = closed.match(QString::fromLatin1(ranges.at(1)));
+            auto third = closed.match(QString::fromLatin1(ranges.at(2)));
+            if (second.captured(1).toLongLong() > third.captured(1).toLongLong())
+                std::swap(second, third);
             QVERIFY2(second.hasMatch() && third.hasMatch(), ranges.join(" | ").constData());
             QCOMPARE(second.captured(2).toLongLong() + 1, third.captured(1).toLongLong());
             QCOMPARE(third.captured(2).toLongLong(), qint64(content.size() - 1));
