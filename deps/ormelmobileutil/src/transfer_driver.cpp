@@ -553,12 +553,22 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
         addressFailed(d, s, s.abortCode);
         return;
     }
+    // Other segments' threads may still be answering.
+    int64_t total = 0;
+    bool begun = false;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        total = d.total;
+        begun = d.begun;
+    }
     if (s.curlCode == CURLE_OK) {
         const int64_t end = s.end();
         const int64_t at = s.start + s.written();
-        if (end >= 0 ? at >= end : d.total < 0 || at >= d.total) {
-            if (d.total < 0)
-                d.total = at;
+        if (end >= 0 ? at >= end : total < 0 || at >= total) {
+            if (total < 0) {
+                std::lock_guard<std::mutex> lock(d.lock);
+                d.total = at; // a body without a length ends where the server closed it
+            }
             completeSegment(d, s);
         } else {
             resumeOrFail(d, s, CURLE_PARTIAL_FILE);
@@ -572,7 +582,7 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
     }
     // Once the download has its answer, a broken or refused segment is resumed like a dropped body.
     const int code = s.curlCode == CURLE_HTTP_RETURNED_ERROR ? int(s.httpCode) : s.curlCode;
-    if (s.answeredThisRun || d.begun)
+    if (s.answeredThisRun || begun)
         resumeOrFail(d, s, code);
     else
         addressFailed(d, s, code);
@@ -580,7 +590,12 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
 
 void TransferDriver::addressFailed(Download &d, Segment &s, int code)
 {
-    if (!d.begun && d.segments.size() == 1 && d.addressIndex + 1 < d.addresses.size()) {
+    bool begun = false;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        begun = d.begun;
+    }
+    if (!begun && d.segments.size() == 1 && d.addressIndex + 1 < d.addresses.size()) {
         if (d.firstError == 0)
             d.firstError = code;
         ++d.addressIndex;
@@ -598,7 +613,12 @@ void TransferDriver::resumeOrFail(Download &d, Segment &s, int code)
         return;
     }
     ++s.resumes;
-    if (d.ranges == Ranges::Ignored) {
+    Ranges ranges = Ranges::Unknown;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        ranges = d.ranges;
+    }
+    if (ranges == Ranges::Ignored) {
         if (d.segments.size() > 1) {
             restartSingle(d);
             return;
