@@ -9,6 +9,7 @@
 
 #include "common/utils.h"
 #include "config.h"
+#include "network/url_policy.h"
 #include "qaes_encryption.h"
 
 namespace {
@@ -105,11 +106,14 @@ QString UrlConfig::address(const char *key, const QString &defaultValue, const Q
     if (!value.isString())
         return defaultValue;
     const QString text = value.toString();
-    // An empty value means "none"; any other address must use the expected scheme.
+    // An empty value means "none"; any other address must use the expected scheme, where plain
+    // http to a loopback host stands in for https (local servers).
     if (text.isEmpty())
         return text;
     const QUrl url(text, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0)
+    const bool https = scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (https ? is_https_or_loopback_url(url)
+              : url.isValid() && url.scheme().compare(scheme, Qt::CaseInsensitive) == 0)
         return text;
     qDebug() << "[cliconf] ignored address of" << key;
     return defaultValue;

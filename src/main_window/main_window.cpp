@@ -1,17 +1,36 @@
 #include "main_window/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <QUrl>
 
+#include "common/utils.h"
+#include "dialogs/about_dialog.h"
 #include "ipc_server.h"
+#include "main_window/account_config.h"
+#include "main_window/interface_languages.h"
+#include "main_window/modal_waiter.h"
 #include "network/ganalytics.h"
+#include "ormel_translator_manage.h"
+#include "ormel_user/user_manager.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "platform/dock_click_listener.h"
+#include "platform/qcef_setting.h"
+#include "storage_path.h"
 #include "ui_main_window.h"
+#include "upgrade_manage/std_upgrade_manager.h"
+#include "url_config.h"
+#include "widgets/cef_view_widget.h"
 
 namespace {
 
@@ -20,6 +39,22 @@ MainWindow *g_instance = nullptr;
 // Name of the local-socket server that the download companion connects to.
 const char kCompanionServerName[] = "Corlith";
 const char kNormalTextColor[] = "#797979";
+// Custom page id of the Products page's view, passed on as the viewid of its web calls.
+const int kProductViewId = 0x8001;
+
+// The Products page's language script; it carries only a code the program has a translation for.
+QString language_script(const QString &code)
+{
+    return QStringLiteral("window.languageChange ('%1');").arg(translation_code(code));
+}
+
+// What the Products page may open in the system browser: absolute http and https addresses.
+bool is_outside_browser_url(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
 } // namespace
 
@@ -35,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    userInfoWaiter = new ModalWaiter(this);
     startDockClickListener(&MainWindow::macDockClickApp, this);
 
     dimOverlay = new QWidget(this);
@@ -133,6 +169,107 @@ void MainWindow::initMenu()
 
 void MainWindow::deferredStartup()
 {
+    productBadge = new QLabel(ui->btnProduct);
+    productBadge->setScaledContents(true);
+    productBadge->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
+    productBadge->setGeometry(106, 3, 36, 24);
+
+    initProductPage();
+    initUser();
+
+    const UrlConfig *urls = UrlConfig::instance();
+    StdUpgradeManager *upgrade = StdUpgradeManager::getInstance();
+    upgrade->setClientFileName(QStringLiteral("corlith"));
+    upgrade->setClientSingleAppName(QCoreApplication::applicationName());
+    upgrade->setClientCurrentVersion(QCoreApplication::applicationVersion());
+    upgrade->setServerVersionJsonUrl(urls->upgradeConfig());
+    upgrade->setIntallerDownloadUrl(urls->downloadFileUrl());
+    upgrade->setIntallerDownloadWebUrl(urls->downloadPage());
+    upgrade->setIntallerDownloadDefaultCachePath(StoragePath::defaultCachePath());
+    upgrade->setIntallerDownloadDefaultDownloadingPath(StoragePath::defaultCachePath());
+    upgrade->setShowDialogParent(this);
+}
+
+void MainWindow::initProductPage()
+{
+    UrlConfig::instance()->getCfg();
+    const QString url = UrlConfig::instance()->productUrl();
+    ui->line->hide();
+    if (url.isEmpty()) {
+        ui->btnProduct->hide();
+        return;
+    }
+    ui->btnProduct->show();
+
+    auto *layout = new QHBoxLayout(ui->productPage);
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    productView = new CefViewWidget(url, &setting, kProductViewId, ui->productPage);
+    connect(productView, &CefViewWidget::sLoadFinished, productView, [this](bool) { onProductLoadFinished(); },
+            Qt::DirectConnection);
+    connect(productView, &CefViewWidget::sWebCall, productView,
+            [this](const QString &data, int, int) { onProductWebCall(data); }, Qt::DirectConnection);
+    layout->addWidget(productView);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ui->productPage->setLayout(layout);
+}
+
+void MainWindow::onProductLoadFinished()
+{
+    productView->show();
+    productView->runJavaScript(language_script(StoragePath::lan(QString())));
+}
+
+void MainWindow::onProductWebCall(const QString &data)
+{
+    QJsonObject object;
+    parse_json(data, &object);
+    if (object.value(QStringLiteral("key")).toString() != QLatin1String("open-outside-browser"))
+        return;
+    const QString value = object.value(QStringLiteral("value")).toString();
+    const QUrl url(value, QUrl::TolerantMode);
+    if (!is_outside_browser_url(url)) {
+        qDebug().noquote() << "[product] refused to open" << value.left(200);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void MainWindow::initUser()
+{
+    const QString styleJson = account_style_json();
+    const QString urlsJson = account_urls_json(*UrlConfig::instance());
+
+    UserManager *user = UserManager::Instance();
+    connect(user, &User::sUserInfoUpdate, this, &MainWindow::onUserInfoUpdate);
+    connect(ui->titleWd, &TitleBar::sBtnUserClicked, this, [] { UserManager::Instance()->showUserDetailsDlg(); });
+    connect(ui->titleWd, &TitleBar::sLogin, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
+    user->setConfig(urlsJson, styleJson);
+    user->setParentDlg(this);
+    user->tryLogin();
+}
+
+void MainWindow::onUserInfoUpdate(int type, bool upgradeDlg)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
+        applyUserInfo(type, upgradeDlg);
+        return;
+    }
+    userInfoWaiter->waitFor(modal, [this, type, upgradeDlg] { applyUserInfo(type, upgradeDlg); });
+}
+
+void MainWindow::applyUserInfo(int type, bool upgradeDlg)
+{
+    userInfoWaiter->cancel();
+    ui->titleWd->userInfoUpdate(type);
+    if (upgradeDlg && !updateCheckStarted) {
+        updateCheckStarted = true;
+        StdUpgradeManager::getInstance()->checkForUpdatesSilently();
+    }
+    IPCServer::instance()->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("active")},
+                                                {QStringLiteral("isLogin"), UserManager::Instance()->isLogin()}});
 }
 
 void MainWindow::repolishLeft()
@@ -271,9 +408,94 @@ void MainWindow::onMaximizedChanged(bool maximized)
 
 void MainWindow::onBtnFeedbackClicked()
 {
+    QDesktopServices::openUrl(QUrl(UrlConfig::instance()->emailClientUrl()));
 }
 
+// A new menu on every click; it goes with its submenu and actions once it has closed. The entries
+// act once the menu has gone, so that nothing they open runs inside the menu's own handling.
 void MainWindow::onBtnOptionClicked(const QPoint &menuPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("option_menu"));
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+
+    QString current = StoragePath::lan(QString());
+    if (current.isEmpty())
+        current = QStringLiteral("en");
+
+    auto *languages = new QMenu(tr("Language"), menu);
+    menu->addMenu(languages);
+    menu->addSeparator();
+    const QVector<InterfaceLanguage> &table = interface_languages();
+    for (int i = 0; i < table.size(); ++i) {
+        const InterfaceLanguage &language = table.at(i);
+        auto *action = new QAction(QString::fromUtf8(language.displayName), languages);
+        const QString code = QLatin1String(language.code);
+        const QString value = QLatin1String(language.analyticsValue);
+        if (code == current)
+            action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
+        connect(action, &QAction::triggered, this, [this, code, value] {
+            changeLang(code);
+            GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
+                                              QStringLiteral("language_id"), value);
+        }, Qt::QueuedConnection);
+        languages->addAction(action);
+        if (i + 1 < table.size())
+            languages->addSeparator();
+    }
+
+    addMenuEntry(menu, tr("Help Center"), &MainWindow::onOptionOpenHelpCenter);
+    menu->addSeparator();
+    addMenuEntry(menu, tr("Check for Updates"), &MainWindow::onCheckUpdate);
+    menu->addSeparator();
+    addMenuEntry(menu, tr("Feedback"), &MainWindow::onBtnFeedbackClicked);
+    menu->addSeparator();
+    addMenuEntry(menu, tr("About Us"), &MainWindow::onOptionAbout);
+    menu->popup(menuPos);
+}
+
+void MainWindow::addMenuEntry(QMenu *menu, const QString &text, void (MainWindow::*slot)())
+{
+    auto *action = new QAction(text, menu);
+    connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+    menu->addAction(action);
+}
+
+void MainWindow::changeLang(QString lan)
+{
+    if (lan.isEmpty())
+        lan = QStringLiteral("en");
+    lan = StoragePath::lan(lan);
+    OrmelTranslatorManage::Instance()->changeLanguage(lan);
+    if (productView)
+        productView->runJavaScript(language_script(lan));
+    IPCServer::instance()->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("lan")},
+                                                {QStringLiteral("value"), StoragePath::lan(QString())}});
+}
+
+void MainWindow::onOptionOpenHelpCenter()
+{
+    QDesktopServices::openUrl(QUrl(UrlConfig::instance()->helpUrl()));
+}
+
+void MainWindow::onCheckUpdate()
+{
+    StdUpgradeManager::getInstance()->checkForUpdates();
+}
+
+void MainWindow::onOptionAbout()
+{
+    AboutDialog dialog(window());
+    dialog.setAppLogo(QPixmap(QStringLiteral(":/image/logo-72.png")));
+    dialog.setAppName(QCoreApplication::applicationName());
+    dialog.setAppVersion(QCoreApplication::applicationVersion());
+    dialog.setUpdatedDate(QStringLiteral("2025/12/22"));
+    dialog.exec();
+    if (dialog.isCheckUpdate())
+        StdUpgradeManager::getInstance()->checkForUpdates();
+}
+
+void MainWindow::onChangeLanguage()
 {
 }
 

@@ -13,7 +13,9 @@ class MainWindow;
 class AVEnhancerPage;
 class CefViewWidget;
 class MenuButton;
+class ModalWaiter;
 class QLabel;
+class QMenu;
 
 // The program's one main window, created on first use: the title bar across the top, the
 // navigation column at the left and the stack of tool pages at the right.
@@ -58,8 +60,16 @@ public slots:
     void onMaximizedChanged(bool maximized);
     void onBtnFeedbackClicked();
     void onBtnOptionClicked(const QPoint &menuPos);
+    void onOptionOpenHelpCenter();
+    void onCheckUpdate();
+    void onOptionAbout();
+    void onChangeLanguage();
     // A message of the download companion.
     void onAnalysisReply(QString data);
+
+public:
+    // Stores, installs and announces the interface language; an empty code means English.
+    void changeLang(QString lan);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +82,14 @@ private:
     void initMenu();
     // Remote configuration, Products page, accounts and update manager, once the loop runs.
     void deferredStartup();
+    void initProductPage();
+    void initUser();
+    void onProductLoadFinished();
+    void onProductWebCall(const QString &data);
+    // A report of the accounts library, applied now or once the modal dialog of the moment is gone.
+    void onUserInfoUpdate(int type, bool upgradeDlg);
+    void applyUserInfo(int type, bool upgradeDlg);
+    void addMenuEntry(QMenu *menu, const QString &text, void (MainWindow::*slot)());
     // Re-applies the navigation column's sheet, so checked and unchecked looks show at once.
     void repolishLeft();
     // Checks `button`, shows `page`, re-polishes the column and reports `eventName` (if any).
@@ -87,4 +105,6 @@ private:
     QLabel *productBadge = nullptr;
     bool updateCheckStarted = false;
     AVEnhancerPage *audioEnhancerPage = nullptr;
+    // The account report waiting for a modal dialog, at most one.
+    ModalWaiter *userInfoWaiter = nullptr;
 };

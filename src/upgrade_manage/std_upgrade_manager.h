@@ -6,13 +6,13 @@
 #include <QUrl>
 #include <functional>
 
+#include "upgrade_manage/upgrade_checking_dialog.h"
+#include "upgrade_manage/upgrade_download_dialog.h"
 #include "upgrade_manage/upgrade_failed_dialog.h"
 #include "upgrade_manage/upgrade_info.h"
 
 class QThread;
 class QWidget;
-class UpgradeCheckingDialog;
-class UpgradeDownloadDialog;
 
 namespace Quillnet {
 class HttpResponse;

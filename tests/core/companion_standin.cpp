@@ -2,6 +2,7 @@
 // plays a scripted conversation. TONVEXA_COMPANION_RECORD names the file it appends to,
 // TONVEXA_COMPANION_MODE picks the script. Where a script must be sure that the server has read
 // what it wrote before it writes on, it waits for a {"type":"step"} message from the server.
+// Mode "listen" only announces itself and records what it receives.
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
@@ -66,6 +67,20 @@ void receive_until_close(QLocalSocket &socket)
     }
 }
 
+// Records each chunk received for as long as the server stays connected, however long it is
+// silent, until a "close" message arrives.
+void listen(QLocalSocket &socket)
+{
+    QByteArray all;
+    while (socket.state() == QLocalSocket::ConnectedState && !all.contains("\"close\"")) {
+        if (!socket.waitForReadyRead(60000))
+            continue;
+        const QByteArray chunk = socket.readAll();
+        all += chunk;
+        record("received:" + chunk.toBase64());
+    }
+}
+
 // Keeps writing an object that never ends, until the server cuts the connection.
 void flood(QLocalSocket &socket)
 {
@@ -105,6 +120,11 @@ int main(int argc, char **argv)
 
     if (mode == "flood") {
         flood(first);
+        return 0;
+    }
+    if (mode == "listen") {
+        write_now(first, "{\"type\":\"connect_suc\"}");
+        listen(first);
         return 0;
     }
     if (mode == "deaf") {

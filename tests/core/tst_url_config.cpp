@@ -83,6 +83,35 @@ private slots:
         QVERIFY(config.setPassword().endsWith("/clvo/setPassword"));  // a key the table lacks
     }
 
+    // Addresses must be https; plain http only to a loopback host, so local servers can stand in.
+    void addressSchemes_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https") << "https://help.example.org/guide" << true;
+        QTest::newRow("http, 127.0.0.1") << "http://127.0.0.1:8080/guide" << true;
+        QTest::newRow("http, 127.2.3.4") << "http://127.2.3.4/guide" << true;
+        QTest::newRow("http, localhost") << "http://localhost/guide" << true;
+        QTest::newRow("http, ::1") << "http://[::1]:9000/guide" << true;
+        QTest::newRow("http, LAN host") << "http://192.168.1.5/guide" << false;
+        QTest::newRow("http, loopback-looking name") << "http://127.0.0.1.example.org/guide" << false;
+        QTest::newRow("http, remote") << "http://help.example.org/guide" << false;
+        QTest::newRow("ftp, loopback") << "ftp://127.0.0.1/guide" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+    }
+
+    void addressSchemes()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        answer(TestHttpServer::Reply(200, encrypted_answer({{"helpUrl", address}})));
+        UrlConfig config;
+        config.getCfg();
+        QCOMPARE(config.helpUrl() == address, taken);
+        if (!taken)
+            QVERIFY(config.helpUrl().endsWith("/tonvexa/guide/"));
+    }
+
     void untrustedAnswersKeepTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -5,13 +5,16 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "client_configuration.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "filing_test_helpers.h"
 #include "main_window_test_helpers.h"
 #include "main_window/main_window.h"
 #include "media_factory.h"
+#include "upgrade_manage/std_upgrade_manager.h"
 #include "widget_test_helpers.h"
+#include "widgets/cef_view_widget.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;
@@ -30,6 +33,8 @@ class TestMainWindow : public QObject
 
     MainWindow *m_window = nullptr;
     QTemporaryDir m_media;
+    // Configuration host and version document; the configuration names no product page.
+    TestHttpServer m_server;
 
     QString currentPage() { return child<QStackedWidget>(m_window, "rightWd")->currentWidget()->objectName(); }
     MenuButton *button(const char *name) { return child<MenuButton>(m_window, name); }
@@ -49,6 +54,14 @@ class TestMainWindow : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        serve_client_configuration(m_server, {{"productUrl", ""},
+                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
+        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+    }
+
     void startsOnTheEnhancer()
     {
         m_window = MainWindow::instance();
@@ -81,6 +94,33 @@ private slots:
         QTRY_COMPARE(queued_event_names().count("home_enhancer"), 1);
         QCOMPARE(checkedButtons(), QStringList{"btnEnhancer"});
         QCOMPARE(currentPage(), QString("audioEnhancerPage"));
+    }
+
+    // The configuration names no product page: no Products entry and no browser view. The
+    // start-up login's report then starts one silent update check.
+    void startUpWithoutProductsPage()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/version.json"), 1, 15000);
+        QCOMPARE(m_server.requestCount("/cliconf/clarivo"), 1);
+        QVERIFY(!button("btnProduct")->isVisible());
+        QVERIFY(!child<QWidget>(m_window, "line")->isVisible());
+        QWidget *productPage = child<QWidget>(m_window, "productPage");
+        QVERIFY(!productPage->findChild<CefViewWidget *>());
+        QVERIFY(!productPage->layout());
+
+        // The badge is made all the same, hidden with its button.
+        QLabel *badge = nullptr;
+        for (QLabel *label : button("btnProduct")->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->geometry() == QRect(106, 3, 36, 24))
+                badge = label;
+        QVERIFY(badge);
+        QVERIFY(badge->hasScaledContents());
+        QVERIFY(!badge->pixmap(Qt::ReturnByValue).isNull());
+
+        // Up to date: nothing to show.
+        QTRY_VERIFY(StdUpgradeManager::getInstance()->isIdle());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(m_server.requestCount("/version.json"), 1);
     }
 
     void navigationSlots_data()

@@ -39,6 +39,13 @@ rsvg-convert -w 48 -h 48 -o "$out/nav_logo@2x.png" ../widgets_src/logo.svg
 rsvg-convert -w 64 -h 64 -o "$out/logo_tonvexa.png" ../widgets_src/logo.svg
 render nav_user.svg "$out/nav_user@2x.png"
 
+# Products badge (36 x 24 drawn at 72 x 48), the option menu's language check mark (16 x 16 at
+# 32 x 32) and the About box's logos: 64 x 64 in its form, 72 x 72 set by the main window.
+render ai_badge.svg "$out/ai.png"
+render opt_lang_checked.svg "$out/opt_lang_checked@2x.png"
+rsvg-convert -w 64 -h 64 -o "$out/logo-64.png" ../widgets_src/logo.svg
+rsvg-convert -w 72 -h 72 -o "$out/logo-72.png" ../widgets_src/logo.svg
+
 # Home page cards, drawn at twice their 390 x 148.
 for n in converter_bg compressor_bg downloader_bg; do
   rsvg-convert -w 780 -h 296 -o "$out/$n.png" $n.svg
