@@ -8,6 +8,8 @@
 #include <QNetworkRequest>
 #include <QStringList>
 
+namespace ormel_internal {
+
 AccountReply read_account_reply(const QString &body)
 {
     AccountReply reply;
@@ -135,3 +137,5 @@ QString masked(const QString &secret)
 {
     return secret.isEmpty() ? QStringLiteral("<empty>") : QStringLiteral("<%1 characters>").arg(secret.size());
 }
+
+} // namespace ormel_internal

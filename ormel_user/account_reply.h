@@ -12,6 +12,8 @@
 
 class QNetworkRequest;
 
+namespace ormel_internal {
+
 struct AccountReply
 {
     bool readable = false; // a JSON object
@@ -43,3 +45,5 @@ QString url_for_log(const QUrl &url);
 QString reply_for_log(const QString &body);
 // A secret in the log: only its length.
 QString masked(const QString &secret);
+
+} // namespace ormel_internal

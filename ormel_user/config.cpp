@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace ormel_internal {
+
 Config *Config::_config = nullptr;
 
 namespace {
@@ -185,3 +187,5 @@ QString Config::getConfigValue(QString key)
 {
     return value(key);
 }
+
+} // namespace ormel_internal

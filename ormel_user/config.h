@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+namespace ormel_internal {
+
 class Database;
 
 class Config : public QObject
@@ -73,3 +75,5 @@ private:
     SecretStore m_secretStore;
     QHash<QString, Secret> m_secrets;
 };
+
+} // namespace ormel_internal

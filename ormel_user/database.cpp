@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+namespace ormel_internal {
+
 Database *Database::_database = nullptr;
 
 namespace {
@@ -222,3 +224,5 @@ void Database::deleteLoginEmail(QString email)
     if (!query.exec())
         qDebug() << "Database::exec failed" << query.lastQuery() << query.lastError().text();
 }
+
+} // namespace ormel_internal

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace ormel_internal {
+
 class Database
 {
 public:
@@ -43,3 +45,5 @@ private:
 
     QSqlDatabase m_db;
 };
+
+} // namespace ormel_internal

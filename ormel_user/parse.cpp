@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ormel_internal {
+
 namespace {
 
 QString text_member(const QJsonObject &object, const char *name)
@@ -63,3 +65,5 @@ void Parse::parseApiUrls(QString json)
     product = int_member(object, "api_arg_product");
     platform = int_member(object, "api_arg_platform");
 }
+
+} // namespace ormel_internal

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace ormel_internal {
+
 class Parse
 {
 public:
@@ -31,3 +33,5 @@ public:
 private:
     Parse() = default;
 };
+
+} // namespace ormel_internal

@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+namespace ormel_internal {
+
 QReplyTimeout::QReplyTimeout(QNetworkReply *reply, int timeout) : QObject(reply)
 {
     if (reply && reply->isRunning())
@@ -20,3 +22,5 @@ void QReplyTimeout::onTimeout()
     reply->deleteLater();
     emit timeout();
 }
+
+} // namespace ormel_internal

@@ -6,6 +6,8 @@
 
 class QNetworkReply;
 
+namespace ormel_internal {
+
 class QReplyTimeout : public QObject
 {
     Q_OBJECT
@@ -19,3 +21,5 @@ signals:
 private slots:
     void onTimeout();
 };
+
+} // namespace ormel_internal

@@ -7,6 +7,8 @@
 
 #include <qt5keychain/keychain.h>
 
+namespace ormel_internal {
+
 namespace {
 
 template<typename JobType>
@@ -90,3 +92,5 @@ void SecretStore::remove(const QString &key)
     });
     job->start();
 }
+
+} // namespace ormel_internal

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ormel_internal {
+
 class SecretStore
 {
 public:
@@ -28,3 +30,5 @@ private:
     QString m_service;
     bool m_available = true;
 };
+
+} // namespace ormel_internal

@@ -17,6 +17,8 @@
 
 #include <atomic>
 
+using namespace ormel_internal;
+
 namespace {
 
 std::atomic<int> g_callbackCounter{0};

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+using namespace ormel_internal;
+
 namespace {
 UserManager *g_instance = nullptr;
 }

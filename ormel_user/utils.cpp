@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace ormel_internal {
+
 int parse_json(const QString &text, QJsonObject *out)
 {
     QByteArray utf8 = text.toUtf8();
@@ -54,6 +56,10 @@ bool is_url(const QString &text)
         QRegularExpression::CaseInsensitiveOption);
     return re.match(trimmed).hasMatch();
 }
+
+} // namespace ormel_internal
+
+using namespace ormel_internal;
 
 bool dir_exists(const QString &path)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Free functions of the accounts library. The first group is the library's own copy of helpers the
-// host also has; it stays inside the library. The second group is exported.
+// host also has; it stays inside the library, in its internal namespace. The second group is
+// exported.
 
 #include "ormel_user_global.h"
 
@@ -16,6 +17,8 @@ class QWidget;
 
 // ---- Library-internal helpers ---------------------------------------------------------------
 
+namespace ormel_internal {
+
 // 0 and the object stored when the text (up to its first NUL) is a JSON object; -1 otherwise,
 // `out` unchanged.
 int parse_json(const QString &text, QJsonObject *out);
@@ -24,6 +27,8 @@ QString format_middle_elide_text(const QString &text, const QFont &font, int wid
 QString file_dir(const QString &path);
 // Prefix match of a web address after trimming; false for texts holding a blank or a line break.
 bool is_url(const QString &text);
+
+} // namespace ormel_internal
 
 // ---- Exported helpers -----------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "common/external_program.h"
 #include "ormel_user/user_manager.h"
 #include "storage_path.h"
+#include "version.h"
 
 namespace {
 // A peer that keeps writing without ever closing an object is cut off past this size.
@@ -203,7 +204,7 @@ void IPCServer::startSubProcess()
     QString lan = StoragePath::lan(QString());
     if (lan.isEmpty())
         lan = QStringLiteral("en");
-    const QStringList args = {"-m", "-product=Corlith", QStringLiteral("-version=%1").arg("3.0.0"),
+    const QStringList args = {"-m", "-product=Corlith", QStringLiteral("-version=%1").arg(TONVEXA_VERSION),
                               QStringLiteral("-lan=%1").arg(lan), QStringLiteral("-isLogin=%1").arg(login ? 1 : 0)};
     qDebug() << "[qx]:args:" << args;
 

@@ -13,6 +13,7 @@
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "startup_services.h"
+#include "version.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
         return -1;
 
     QCoreApplication::setApplicationName(QStringLiteral("Tonvexa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TONVEXA_VERSION));
 
     QCommandLineParser parser;
     const QCommandLineOption minimumSizeOption(QStringLiteral("s"));
@@ -89,7 +90,7 @@ int main(int argc, char **argv)
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
                                          QStringLiteral("no-user-gesture-required"));
 
-    QCefContext cefContext(&app, argc, argv, &config);
+    QCefContext cefContext(&app, argc, argv, &config, GlobalApplication::isDebugMode());
 
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,6 +108,7 @@ int main(int argc, char **argv)
     // No job's child process outlives the program.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(), &JobManager::cleanup);
 
+    start_hardware_encoder_check();
     start_analytics();
     install_remembered_language();
 

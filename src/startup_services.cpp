@@ -6,6 +6,7 @@
 #include "app_log.h"
 #include "common/utils.h"
 #include "config.h"
+#include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
 #include "ormel_translator_manage.h"
 #include "storage_path.h"
@@ -30,6 +31,12 @@ void register_fonts()
 void make_data_folder()
 {
     StoragePath::defaultOrmelPath();
+}
+
+void start_hardware_encoder_check()
+{
+    if (Config::instance()->isHardwareAccelerationEnabled())
+        HardwareEncoderCheck::instance()->start();
 }
 
 void start_analytics()

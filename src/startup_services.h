@@ -8,6 +8,9 @@ void delete_old_logs();
 void register_fonts();
 // Creates the hidden data folder.
 void make_data_folder();
+// With hardware acceleration on, starts the hardware encoder test of codecs not tested yet, off the
+// GUI thread, so that the first conversion finds the answer.
+void start_hardware_encoder_check();
 // Configures the analytics client (client id created once) and sends the start events.
 void start_analytics();
 // Builds the source-text table and installs the remembered language.

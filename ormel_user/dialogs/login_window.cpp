@@ -21,6 +21,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+using namespace ormel_internal;
+
 namespace {
 
 const char kDropDown[] = "url(:/image/std_dropdown.png)";

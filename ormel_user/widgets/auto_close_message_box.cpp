@@ -5,6 +5,7 @@
 #include "utils.h"
 #include "widgets/toast_support.h"
 
+using namespace ormel_internal;
 
 void AutoCloseMessageBox::show(const QString &text, QRect rect, QWidget *parent, int elideWidth,
                                int milliseconds, bool leftAligned, bool modal)

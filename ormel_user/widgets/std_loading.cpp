@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+using namespace ormel_internal;
+
 namespace {
 
 // Shown when the host gives no usable accent colour.

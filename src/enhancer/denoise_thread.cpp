@@ -14,10 +14,10 @@ bool has_ended(int state)
 
 } // namespace
 
-DenoiseThread::DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row,
+DenoiseThread::DenoiseThread(const QString &wavPath, const EnhancerInput &input,
                              int pcmSampleRate, QObject *parent)
     : QThread(parent)
-    , m_mode(new EnhancerMode(wavPath, row))
+    , m_mode(new EnhancerMode(wavPath, input))
     , m_pcmSampleRate(pcmSampleRate)
 {
     connect(m_mode, &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);

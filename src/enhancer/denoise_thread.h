@@ -10,6 +10,7 @@
 
 class AVEnhancerListWidgetItem;
 class EnhancerMode;
+struct EnhancerInput;
 
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
 // queue, denoised frame by frame by the subclass, and converted back to a stereo WAV. The outcome
@@ -49,6 +50,9 @@ signals:
 
 protected:
     // GUI thread.
+    DenoiseThread(const QString &wavPath, const EnhancerInput &input, int pcmSampleRate,
+                  QObject *parent);
+    // GUI thread; defined beside the row, in pages/av_enhancer/.
     DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row, int pcmSampleRate,
                   QObject *parent);
 

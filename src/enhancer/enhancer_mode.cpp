@@ -5,8 +5,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "enhancer/av_pcm_post_job_action.h"
 #include "storage_path.h"
 
 #include <QDeadlineTimer>
@@ -24,11 +23,11 @@ namespace {
 constexpr int kCancelPollMs = 50;
 }
 
-EnhancerMode::EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
+EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
     : QObject(parent)
     , m_wavPath(wavPath)
-    , m_inputFile(row ? row->getFileName() : QString())
-    , m_durationSeconds(row ? row->getDurationSeconds() : 0)
+    , m_inputFile(input.fileName)
+    , m_durationSeconds(input.durationSeconds)
 {
     JobManager *manager = JobManager::instance();
     connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);

@@ -12,6 +12,13 @@
 class AVEnhancerListWidgetItem;
 class FfmpegJob;
 
+// What a denoise run copies from its list row: the file to decode and its length.
+struct EnhancerInput
+{
+    QString fileName;
+    qint64 durationSeconds = 0;
+};
+
 // The file work of one denoise run: the PCM job that decodes the row's file to raw 16-bit mono
 // PCM, the paths of the run's files, and the conversion of the denoised PCM back to a stereo WAV.
 //
@@ -26,8 +33,10 @@ public:
     // a second (a conversion runs many times faster than real time).
     static constexpr int WavBaseTimeLimitMs = 30000;
 
-    // GUI thread. Copies the row's file name and duration (the row may be removed afterwards),
-    // registers a new PCM job in state New with JobManager and names the run's files.
+    // GUI thread. Registers a new PCM job in state New with JobManager and names the run's files.
+    EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
+    // GUI thread. Copies the row's file name and duration (the row may be removed afterwards);
+    // defined beside the row, in pages/av_enhancer/.
     EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
     // GUI thread: removes and deletes the PCM job (with it the decoded PCM).
     ~EnhancerMode() override;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
-RnnoiseMode::RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
-    : DenoiseThread(wavPath, row, SampleRate, parent)
+RnnoiseMode::RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
+    : DenoiseThread(wavPath, input, SampleRate, parent)
 {
 }
 

@@ -13,6 +13,8 @@ public:
     static constexpr int FrameSize = 480;
 
     // GUI thread.
+    RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
+    // GUI thread; defined beside the row, in pages/av_enhancer/.
     RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
     // Cancels a run still going and waits for its end.
     ~RnnoiseMode() override;

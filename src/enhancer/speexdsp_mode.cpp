@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-SpeexdspMode::SpeexdspMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
-    : DenoiseThread(wavPath, row, SampleRate, parent)
+SpeexdspMode::SpeexdspMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
+    : DenoiseThread(wavPath, input, SampleRate, parent)
 {
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr int PreprocessRate = 8000;
 
     // GUI thread.
+    SpeexdspMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
+    // GUI thread; defined beside the row, in pages/av_enhancer/.
     SpeexdspMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
     // Cancels a run still going and waits for its end.
     ~SpeexdspMode() override;

@@ -1,7 +1,7 @@
 #include "media/ffmpeg_command.h"
 
 #include "config.h"
-#include "media/hardware_acceleration_detect.h"
+#include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
 #include "storage_path.h"
 
@@ -96,16 +96,23 @@ static QStringList to_ffmpeg_bitrate(const AudioFormat &audio)
 {
     switch (audio.quality) {
     case AudioFormat::HighQuality:
-        GAnalytics::instance()->sendEvent("export_files_resolution_High_Quality");
         return {"-ab", "320000"};
     case AudioFormat::MediumQuality:
-        GAnalytics::instance()->sendEvent("export_files_resolution_Medium_Quality");
         return {"-ab", "256000"};
     case AudioFormat::LowQuality:
         return {"-ab", "128000"};
     default:
         return {};
     }
+}
+
+// The analytics event of the audio quality that to_ffmpeg_bitrate applies.
+static void send_quality_event(const AudioFormat &audio)
+{
+    if (audio.quality == AudioFormat::HighQuality)
+        GAnalytics::instance()->sendEvent("export_files_resolution_High_Quality");
+    else if (audio.quality == AudioFormat::MediumQuality)
+        GAnalytics::instance()->sendEvent("export_files_resolution_Medium_Quality");
 }
 
 // Whether the format carries audio options chosen by the user.
@@ -216,11 +223,15 @@ static QString crop_filter(const AVCutInfo &cutInfo)
     return is_need_crop(cutInfo) ? to_ffmpeg_crop_string(cutInfo) : QString();
 }
 
-// A still picture as the video of an audio-only source.
-static QStringList make_mp3_to_mp4_string_arg1(const AVOutputFormat &format, const AVCutInfo &cutInfo)
+// An audio-only source (no picture size) made into a video gets a still picture as its video.
+static bool needs_still_picture(const AVOutputFormat &format, const AVCutInfo &cutInfo)
 {
-    Q_UNUSED(format)
-    Q_UNUSED(cutInfo)
+    return format.mediaType == 1 && cutInfo.sourceWidth == 0;
+}
+
+// Writes a new still picture into the temporary folder; its path.
+static QString make_still_picture()
+{
     const QString picture = StoragePath::defaultTempPath()
                             + QUuid::createUuid().toString(QUuid::WithBraces) + "mp3_to_mp4.jpg";
     if (!QFile::exists(picture)) {
@@ -228,7 +239,12 @@ static QStringList make_mp3_to_mp4_string_arg1(const AVOutputFormat &format, con
         if (image.isNull() || !image.save(picture, "JPG"))
             qWarning().noquote() << "[ffmpeg_command] cannot write the still picture" << picture;
     }
-    return {"-loop", "1", "-i", picture};
+    return picture;
+}
+
+static QStringList make_mp3_to_mp4_string_arg1(const FFmpegCommand::Context &context)
+{
+    return {"-loop", "1", "-i", context.stillPicture};
 }
 
 static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format, const AVCutInfo &cutInfo)
@@ -240,12 +256,24 @@ static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format, con
     return {"-shortest", "-fflags", "+shortest", "-max_interleave_delta", "100M"};
 }
 
-static QStringList hardware_video_codec(const QString &suffix)
+static bool is_h264_suffix(const QString &suffix)
 {
     static const QStringList h264Suffixes{"mp4", "mkv", "mov", "m4v", "flv", "avi", "f4v"};
+    return h264Suffixes.contains(suffix);
+}
+
+// Whether the conversion uses the hardware encoder settings.
+static bool uses_hardware_codec(bool hardware, const AVOutputFormat &format, const QString &suffix,
+                                const CompressOptions *compress)
+{
+    return hardware && format.mediaType == 1 && suffix != "3gp" && !compress;
+}
+
+static QStringList hardware_video_codec(const QString &suffix, const FFmpegCommand::Context &context)
+{
     QStringList args;
-    if (h264Suffixes.contains(suffix)) {
-        const QString encoder = HardwareAccelerationDetect().chooseHardwareEncoder("h264");
+    if (is_h264_suffix(suffix)) {
+        const QString encoder = context.h264Encoder;
         if (encoder.isEmpty()) {
             args << "-c:v" << "libx264";
         } else {
@@ -256,7 +284,7 @@ static QStringList hardware_video_codec(const QString &suffix)
         if (suffix == "flv")
             args << "-ar" << "11025";
     } else if (suffix == "webm") {
-        const QString encoder = HardwareAccelerationDetect().chooseHardwareEncoder("vp9");
+        const QString encoder = context.vp9Encoder;
         if (!encoder.isEmpty())
             args << "-c:v" << encoder;
     }
@@ -283,19 +311,50 @@ static QStringList compression_options(const AVOutputFormat &format, const QStri
     return {"-b:a", QString::number(a / 1000) + "k"};
 }
 
+FFmpegCommand::Context FFmpegCommand::conversionContext(const AVOutputFormat &format,
+                                                       const AVCutInfo &cutInfo,
+                                                       const CompressOptions *compress)
+{
+    Context context;
+    Config *config = Config::instance();
+    context.hardwareAcceleration = config->isHardwareAccelerationEnabled();
+    context.ultrafastConversion = config->isUltrafastConversionEnabled();
+    // The encoder test is asked only for the codec this conversion would encode with.
+    const QString suffix = format.suffix.toLower();
+    if (uses_hardware_codec(context.hardwareAcceleration, format, suffix, compress)) {
+        if (is_h264_suffix(suffix))
+            context.h264Encoder = HardwareEncoderCheck::instance()->encoder("h264");
+        else if (suffix == "webm")
+            context.vp9Encoder = HardwareEncoderCheck::instance()->encoder("vp9");
+    }
+    if (needs_still_picture(format, cutInfo))
+        context.stillPicture = make_still_picture();
+    return context;
+}
+
 QStringList FFmpegCommand::convertVideo(const QString &input, const QString &output,
                                         const AVOutputFormat &format, const AVCutInfo &cutInfo,
                                         const CompressOptions *compress)
 {
+    if (format.mediaType == 0)
+        send_quality_event(format.audioFormat);
+    return convertVideo(input, output, format, cutInfo, compress,
+                        conversionContext(format, cutInfo, compress));
+}
+
+QStringList FFmpegCommand::convertVideo(const QString &input, const QString &output,
+                                        const AVOutputFormat &format, const AVCutInfo &cutInfo,
+                                        const CompressOptions *compress, const Context &context)
+{
     const QString suffix = format.suffix.toLower();
     const bool video = format.mediaType == 1;
-    const bool stillPicture = video && cutInfo.sourceWidth == 0;
-    const bool hardware = Config::instance()->isHardwareAccelerationEnabled();
+    const bool stillPicture = needs_still_picture(format, cutInfo);
+    const bool hardware = context.hardwareAcceleration;
     const AVCutInfo::AudioCropOptions &audio = cutInfo.audioCropOptions;
 
     QStringList args{"-hide_banner", "-y"};
     if (stillPicture)
-        args << make_mp3_to_mp4_string_arg1(format, cutInfo);
+        args << make_mp3_to_mp4_string_arg1(context);
     if (hardware && video && !compress)
         args << "-hwaccel" << "auto";
     // The audio range of a video output is cut on input, so the audio filters, and the fade-out
@@ -309,8 +368,8 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
         args << "-to" << cutInfo.endTime;
 
     if (video) {
-        if (hardware && suffix != "3gp" && !compress)
-            args << hardware_video_codec(suffix);
+        if (uses_hardware_codec(hardware, format, suffix, compress))
+            args << hardware_video_codec(suffix, context);
         else
             args << make_codec_by_suffix(suffix);
         if (is_need_scale(format)) {
@@ -340,7 +399,7 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
         args << compression_options(format, suffix, *compress);
     if (suffix == "webm" && !compress)
         args << "-crf" << "26" << "-b:v" << "0" << "-deadline" << "realtime" << "-row-mt" << "1";
-    if (video && !compress && Config::instance()->isUltrafastConversionEnabled())
+    if (video && !compress && context.ultrafastConversion)
         args << "-preset" << "veryfast";
     if (stillPicture)
         args << make_mp3_to_mp4_string_arg2(format, cutInfo);
@@ -389,6 +448,7 @@ QStringList FFmpegCommand::convertVideoToM4R(const QString &input, const QString
         args << "-ss" << cutInfo.startTime;
     if (!cutInfo.endTime.isEmpty())
         args << "-to" << cutInfo.endTime;
+    send_quality_event(format.audioFormat);
     args << "-vn" << "-c:a" << "aac" << to_ffmpeg_bitrate(format.audioFormat) << output;
     return args;
 }

@@ -9,10 +9,23 @@
 #include <QVector>
 
 // Builds the ffmpeg argument lists of every tool: one list element per program argument, never a
-// shell line. Static operations only; nothing is kept between calls, so any thread may use them.
+// shell line. Static operations only; nothing is kept between calls. The builders read no
+// settings, start no process and write no file, so any thread may use them; the few marked
+// "GUI thread" fill what they need first (see Context) or send analytics events.
 class FFmpegCommand
 {
 public:
+    // What a conversion takes from the settings, the hardware encoder test and the disk; filled
+    // on the GUI thread (conversionContext) before the job is made.
+    struct Context
+    {
+        bool hardwareAcceleration = false; // "-hwaccel auto" and the hardware encoders
+        bool ultrafastConversion = false;  // "-preset veryfast"
+        QString h264Encoder;               // hardware H.264 encoder; empty: libx264
+        QString vp9Encoder;                // hardware VP9 encoder; empty: none
+        QString stillPicture;              // JPEG looped as the video of an audio-only source
+    };
+
     // One clip of a merge: clip i becomes ffmpeg input i.
     struct VideoToMerge
     {
@@ -22,7 +35,17 @@ public:
 
     FFmpegCommand() = delete;
 
+    // GUI thread: the settings; the hardware encoder the conversion uses (waiting for the encoder
+    // test of HardwareEncoderCheck when it has not ended yet); for an audio-only source made into
+    // a video, a new still picture in the temporary folder.
+    static Context conversionContext(const AVOutputFormat &format, const AVCutInfo &cutInfo,
+                                     const CompressOptions *compress);
     // Full conversion by output format, edits and (optional, may be null) compression.
+    static QStringList convertVideo(const QString &input, const QString &output,
+                                    const AVOutputFormat &format, const AVCutInfo &cutInfo,
+                                    const CompressOptions *compress, const Context &context);
+    // GUI thread: the same with conversionContext(); sends the analytics event of a high or
+    // medium audio quality for audio outputs.
     static QStringList convertVideo(const QString &input, const QString &output,
                                     const AVOutputFormat &format, const AVCutInfo &cutInfo,
                                     const CompressOptions *compress);
@@ -31,7 +54,8 @@ public:
     static QStringList convertVideoFast(const QString &input, const QString &output,
                                         const AVCutInfo &cutInfo, const QString &audioJson,
                                         bool disableAudio);
-    // Ringtone: AAC audio only (callers write ".m4a" and rename to ".m4r").
+    // Ringtone: AAC audio only (callers write ".m4a" and rename to ".m4r"). Sends the analytics
+    // event of a high or medium audio quality.
     static QStringList convertVideoToM4R(const QString &input, const QString &output,
                                          const AVOutputFormat &format, const AVCutInfo &cutInfo);
     // Raw signed 16-bit little-endian PCM; `json`: empty (16000 Hz mono) or an object with

@@ -71,21 +71,39 @@ QString HardwareAccelerationDetect::testOutputPath()
 
 QString HardwareAccelerationDetect::chooseHardwareEncoder(const QString &codec)
 {
+    QString encoder;
+    if (storedEncoder(codec, &encoder))
+        return encoder;
+    encoder = testEncoders(codec);
+    storeEncoder(codec, encoder);
+    return encoder;
+}
+
+bool HardwareAccelerationDetect::storedEncoder(const QString &codec, QString *encoder)
+{
     Database *db = Database::instance();
     const QString key = make_hwacc_configkey(codec);
     const QString value = db->configValue(key);
-    if (!value.isEmpty())
-        return value;
-    if (db->hasConfig(key))
-        return QString();
+    if (value.isEmpty() && !db->hasConfig(key))
+        return false;
+    *encoder = value;
+    return true;
+}
+
+void HardwareAccelerationDetect::storeEncoder(const QString &codec, const QString &encoder)
+{
+    Database *db = Database::instance();
+    const QString key = make_hwacc_configkey(codec);
+    if (!db->hasConfig(key))
+        db->upsertConfig(key, encoder);
+}
+
+QString HardwareAccelerationDetect::testEncoders(const QString &codec)
+{
     for (const QString &api : hardware_api_list()) {
         const QString encoder = codec + "_" + api;
-        if (isHardwareEncoderSupported(encoder)) {
-            db->upsertConfig(key, encoder);
+        if (isHardwareEncoderSupported(encoder))
             return encoder;
-        }
-        if (!db->hasConfig(key))
-            db->upsertConfig(key, QString());
     }
     return QString();
 }

@@ -13,7 +13,15 @@ public:
     ~HardwareAccelerationDetect() = default;
 
     // "h264" or "vp9": the stored or newly tested encoder name, or "" when there is none.
+    // GUI thread (the database); the test runs on the calling thread.
     QString chooseHardwareEncoder(const QString &codec);
+
+    // GUI thread: true when the codec has been tested; its answer in `encoder` (may be empty).
+    static bool storedEncoder(const QString &codec, QString *encoder);
+    // GUI thread: stores the answer of a test unless the codec has one already.
+    static void storeEncoder(const QString &codec, const QString &encoder);
+    // Any thread: tests the codec's candidates in order; the first that passes, or "".
+    static QString testEncoders(const QString &codec);
 
     // Encodes the first hundredth of a second of the sample with `encoder` (waiting at most
     // 30000 ms); true when ffmpeg ended with exit code 0.

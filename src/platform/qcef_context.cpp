@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "global_application.h"
 #include "qcef_cookie_mirror.h"
 #include "qcef_scheme_handler.h"
 
@@ -73,7 +72,8 @@ QCefContext::EngineSettings QCefContext::engineSettings(const QCefConfig &config
     return settings;
 }
 
-QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config)
+QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config,
+                         bool debugMode)
     : QObject(nullptr)
 {
     Q_UNUSED(app) // the context lives on main's stack, shorter than the application
@@ -87,7 +87,7 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
     if (m_config.sandboxDisabled() && ::geteuid() != 0)
         qDebug() << "[cef] keeping the engine sandbox on";
     const EngineSettings settings =
-        engineSettings(m_config, arguments, GlobalApplication::isDebugMode(), ::geteuid() == 0);
+        engineSettings(m_config, arguments, debugMode, ::geteuid() == 0);
 
     // QtWebEngine reads these when it starts, which is the first use of a profile below.
     QByteArray flags = qgetenv(kFlagsVariable).trimmed();

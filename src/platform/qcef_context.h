@@ -32,7 +32,9 @@ public:
     static EngineSettings engineSettings(const QCefConfig &config, const QStringList &arguments,
                                          bool debugMode, bool runningAsRoot);
 
-    QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config);
+    // `debugMode`: the program runs in debug mode (remote debugging may open).
+    QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config,
+                bool debugMode = false);
     ~QCefContext() override;
 
     static QCefContext *instance();

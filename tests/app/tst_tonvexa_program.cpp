@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "version.h"
+
 namespace {
 
 const quint16 kDebuggingPort = 9000;
@@ -223,10 +225,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("version");
-        QTest::newRow("plain") << QStringList() << QStringLiteral("3.0.0");
+        QTest::newRow("plain") << QStringList() << QStringLiteral(TONVEXA_VERSION);
         QTest::newRow("-t") << QStringList{"-t"} << QStringLiteral("1.0.0");
         QTest::newRow("engine switches") << QStringList{"--ignore-gpu-blacklist", "--disable-gpu-rasterization"}
-                                         << QStringLiteral("3.0.0");
+                                         << QStringLiteral(TONVEXA_VERSION);
     }
 
     void versionAndAcceptedOptions()

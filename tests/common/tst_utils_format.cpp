@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QFontMetrics>
 
 #include "common/utils.h"
 

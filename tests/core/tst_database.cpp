@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -402,7 +401,7 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--add-and-crash") == 0)
         return addAndCrash(argc, argv);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestDatabase test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

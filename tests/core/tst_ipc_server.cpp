@@ -7,6 +7,7 @@
 
 #include "common/external_program.h"
 #include "ipc_server.h"
+#include "version.h"
 
 namespace {
 QString companion_dir()
@@ -127,7 +128,7 @@ private slots:
         for (const QString &line : record)
             if (line.startsWith("arg:"))
                 args << line.mid(4);
-        QCOMPARE(args, QStringList({"-m", "-product=Corlith", "-version=3.0.0", "-lan=en", "-isLogin=0"}));
+        QCOMPARE(args, QStringList({"-m", "-product=Corlith", "-version=" TONVEXA_VERSION, "-lan=en", "-isLogin=0"}));
         QCOMPARE(received_text(record), QString("{\n    \"type\": \"lan\",\n    \"value\": \"\"\n}\n"
                                                 "{\n    \"type\": \"close\"\n}\n"));
     }

@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "test_http_server.h"
+#include "version.h"
 
 namespace {
 QString event_name(const TestHttpServer::Request &request)
@@ -80,7 +81,7 @@ private slots:
         const QString id = client_id(first.at(0));
         QVERIFY(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(id).hasMatch());
         QCOMPARE(first.at(0).queryItem("measurement_id"), QString("G-QW7MPX3KD9"));
-        QCOMPARE(first.at(0).header("User-Agent"), QByteArray("Tonvexa/3.0.0"));
+        QCOMPARE(first.at(0).header("User-Agent"), QByteArray("Tonvexa/" TONVEXA_VERSION));
 
         QCOMPARE(Config::instance()->getGaClientID(), id);
         QVERIFY(QDateTime::fromString(Config::instance()->getFirstInstallTime(), "yyyy-MM-dd hh:mm:ss").isValid());

@@ -174,13 +174,15 @@ private slots:
         QSignalSpy failed(player, &MpvPlayerWidget::sLoadFailed);
         QSignalSpy duration(player, &MpvPlayerWidget::sDurationChanged);
         dialog->playVideoFile(copy);
+        bool playing = false;
         const int result = exec_with(dialog, [&] {
-            QTest::qWaitFor([&] { return holds_open(copy) && !player->isPaused(); }, 10000);
+            playing = QTest::qWaitFor([&] { return holds_open(copy) && !player->isPaused(); }, 10000);
             if (escape)
                 key_click(dialog, Qt::Key_Escape);
             else
                 QTest::mouseClick(child<QPushButton>(dialog, "btnClose"), Qt::LeftButton);
         });
+        QVERIFY(playing);
         QCOMPARE(result, int(QDialog::Rejected));
         QTRY_VERIFY_WITH_TIMEOUT(!holds_open(copy), 10000);
 

@@ -165,6 +165,7 @@ QString clip_graph(int i, int w, int h)
 }  // namespace
 
 Q_DECLARE_METATYPE(CompressOptions)
+Q_DECLARE_METATYPE(FFmpegCommand::Context)
 
 class TestFFmpegCommand : public QObject
 {
@@ -412,6 +413,83 @@ private slots:
                                                              compressed ? &compress : nullptr);
         QCOMPARE(withPicturePlaceholder(args), expected);
         QCOMPARE(GAnalytics::instance()->queueSize() - queued, event.isEmpty() ? 0 : 1);
+    }
+
+    // With a context the settings, the stored encoder answers and the disk do not count: the
+    // list follows the context alone, no picture is written and no event is sent.
+    void convertVideoWithContext_data()
+    {
+        QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<AVCutInfo>("cutInfo");
+        QTest::addColumn<bool>("settingsOn");
+        QTest::addColumn<FFmpegCommand::Context>("context");
+        QTest::addColumn<QStringList>("expected");
+
+        FFmpegCommand::Context on;
+        on.hardwareAcceleration = true;
+        on.ultrafastConversion = true;
+        on.h264Encoder = "h264_given";
+        on.vp9Encoder = "vp9_given";
+        on.stillPicture = "/given/still.jpg";
+        QTest::newRow("context on, settings off, audio-only source")
+            << format(1, "mp4") << make_source(0, 0) << false << on
+            << kHead + QStringList{"-loop", "1", "-i", "/given/still.jpg", "-hwaccel", "auto"} + kInput
+                   + QStringList{"-c:v", "h264_given", "-preset", "veryfast", "-shortest", "-fflags",
+                                 "+shortest", "-max_interleave_delta", "100M", "<out>"};
+        QTest::newRow("context on, webm") << format(1, "webm") << cut() << false << on
+                                          << kHead + QStringList{"-hwaccel", "auto"} + kInput
+                                                 + QStringList{"-c:v", "vp9_given", "-crf", "26", "-b:v",
+                                                               "0", "-deadline", "realtime", "-row-mt",
+                                                               "1", "-preset", "veryfast", "<out>"};
+        QTest::newRow("context off, settings on") << format(1, "mp4") << cut() << true
+                                                  << FFmpegCommand::Context() << kHead + kInput + kMp4
+                                                         + QStringList{"<out>"};
+        QTest::newRow("high audio quality, no event")
+            << audio_quality("mp3", AudioFormat::HighQuality) << cut() << false << FFmpegCommand::Context()
+            << kHead + kInput + QStringList{"-vn", "-c:a", "mp3", "-ab", "320000", "<out>"};
+    }
+
+    void convertVideoWithContext()
+    {
+        QFETCH(AVOutputFormat, fmt);
+        QFETCH(AVCutInfo, cutInfo);
+        QFETCH(bool, settingsOn);
+        QFETCH(FFmpegCommand::Context, context);
+        QFETCH(QStringList, expected);
+
+        Config::instance()->enableHardwareAcceleration(settingsOn);
+        Config::instance()->enableUltrafastConversion(settingsOn);
+        const QStringList before = QDir(StoragePath::defaultTempPath()).entryList(QDir::Files);
+        const int queued = GAnalytics::instance()->queueSize();
+        QCOMPARE(FFmpegCommand::convertVideo("<in>", "<out>", fmt, cutInfo, nullptr, context), expected);
+        QCOMPARE(QDir(StoragePath::defaultTempPath()).entryList(QDir::Files), before);
+        QCOMPARE(GAnalytics::instance()->queueSize(), queued);
+    }
+
+    // The context takes the settings, the encoder of the codec the conversion encodes with, and
+    // a new picture only for an audio-only source made into a video.
+    void conversionContext()
+    {
+        Config::instance()->enableHardwareAcceleration(true);
+        Config::instance()->enableUltrafastConversion(true);
+        const FFmpegCommand::Context mp4 = FFmpegCommand::conversionContext(format(1, "mp4"), cut(), nullptr);
+        QVERIFY(mp4.hardwareAcceleration && mp4.ultrafastConversion);
+        QCOMPARE(mp4.h264Encoder, QString("h264_videotoolbox"));
+        QCOMPARE(mp4.vp9Encoder, QString());
+        QCOMPARE(mp4.stillPicture, QString());
+
+        const CompressOptions compress = compression(10000000, 0, 0.7);
+        QCOMPARE(FFmpegCommand::conversionContext(format(1, "mp4"), cut(), &compress).h264Encoder, QString());
+        QCOMPARE(FFmpegCommand::conversionContext(format(1, "3gp"), cut(), nullptr).h264Encoder, QString());
+
+        const FFmpegCommand::Context still = FFmpegCommand::conversionContext(format(1, "webm"), make_source(0, 0), nullptr);
+        QCOMPARE(still.h264Encoder, QString());
+        QVERIFY(withPicturePlaceholder({"-loop", "1", "-i", still.stillPicture}).contains("<picture>"));
+        QCOMPARE(FFmpegCommand::conversionContext(format(0, "mp3"), make_source(0, 0), nullptr).stillPicture,
+                 QString());
+
+        Config::instance()->enableHardwareAcceleration(false);
+        QCOMPARE(FFmpegCommand::conversionContext(format(1, "mp4"), cut(), nullptr).h264Encoder, QString());
     }
 
     void codecBySuffix_data()

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 class TestTestHttpServer : public QObject
@@ -203,11 +204,19 @@ private slots:
 
     void signalReachesTestThread()
     {
-        QSignalSpy spy(&m_server, &TestHttpServer::sRequestReceived);
+        // Received here, queued from the server's thread. (A signal spy would miss a request that
+        // arrives before its wait begins: the network layer sends from a thread of its own.)
+        QObject receiver;
+        QList<TestHttpServer::Request> received;
+        connect(&m_server, &TestHttpServer::sRequestReceived, &receiver,
+                [&](const TestHttpServer::Request &request) {
+                    QCOMPARE(QThread::currentThread(), receiver.thread());
+                    received << request;
+                });
         m_server.setReply("GET", "/sig", TestHttpServer::Reply(204));
         std::unique_ptr<QNetworkReply> reply(m_nam.get(QNetworkRequest(m_server.url("/sig"))));
-        QVERIFY(spy.wait(5000));
-        QCOMPARE(spy.first().first().value<TestHttpServer::Request>().path, QByteArray("/sig"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
+        QCOMPARE(received.first().path, QByteArray("/sig"));
         QVERIFY(m_server.waitForRequests(1));
     }
 };

@@ -7,6 +7,7 @@
 
 inline void reset_account_store()
 {
+    using namespace ormel_internal;
     Config *c = Config::Instance();
     c->setRememberUserLogin(false);
     for (auto setter : {&Config::setMemberName, &Config::setUserInfo, &Config::setRememberUserAccount,

@@ -123,32 +123,62 @@ inline void key_click(QWidget *dialog, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
+// How long exec_with and with_modal wait by default for their dialog to show before the test fails.
+constexpr int kDialogWaitMs = 5000;
+
+// Closes every visible dialog, so that an exec() waiting for the wrong one returns.
+inline void reject_visible_dialogs()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+            dialog->reject();
+}
+
 // Runs dialog->exec(); once the dialog is visible `action` runs on it. Returns exec()'s result.
-inline int exec_with(QDialog *dialog, const std::function<void()> &action)
+// A dialog that does not show fails the test (and is rejected) instead of blocking it.
+inline int exec_with(QDialog *dialog, const std::function<void()> &action, int waitMs = kDialogWaitMs)
 {
     QPointer<QDialog> guard(dialog);
-    QTimer::singleShot(0, dialog, [guard, action] {
-        if (!QTest::qWaitFor([&] { return guard && guard->isVisible(); }, 5000))
-            return;
-        action();
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [guard, action, waitMs, &shown] {
+        shown = QTest::qWaitFor([&] { return guard && guard->isVisible(); }, waitMs);
+        if (shown)
+            action();
+        else if (guard)
+            guard->reject();
     });
-    return dialog->exec();
+    const int result = dialog->exec();
+    if (!shown)
+        (void)QTest::qVerify(false, "exec_with", "the dialog did not show", __FILE__, __LINE__);
+    return result;
 }
 
 // Runs `call` (which opens a modal box itself) and acts on the box that becomes the active modal
-// widget.
-inline void with_modal(const std::function<void(QWidget *)> &action, const std::function<void()> &call)
+// widget. When no box shows, the test fails (and open dialogs are rejected so that `call`
+// returns) instead of waiting for the test's time-out; the result is false then.
+inline bool with_modal(const std::function<void(QWidget *)> &action, const std::function<void()> &call,
+                       int waitMs = kDialogWaitMs)
 {
-    QTimer::singleShot(0, [action] {
+    bool acted = false;
+    // When `call` returns without running an event loop, the pending wait goes away with this.
+    QObject pending;
+    QTimer::singleShot(0, &pending, [&] {
         QWidget *modal = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             modal = QApplication::activeModalWidget();
             return modal && modal->isVisible();
-        }, 5000);
-        if (modal)
+        }, waitMs);
+        if (shown) {
+            acted = true;
             action(modal);
+        } else {
+            reject_visible_dialogs();
+        }
     });
     call();
+    if (!acted)
+        (void)QTest::qVerify(false, "with_modal", "no modal dialog showed", __FILE__, __LINE__);
+    return acted;
 }
 
 // The named child of a form; a missing one ends the test program with a clear message.

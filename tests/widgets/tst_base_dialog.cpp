@@ -90,7 +90,7 @@ void TestBaseDialog::chromeAsBuilt()
     QCOMPARE(dialog.caption()->maximumHeight(), 30);
     QCOMPARE(dialog.logo()->maximumSize(), QSize(20, 20));
     QCOMPARE(dialog.close()->maximumSize(), QSize(20, 20));
-    QVERIFY(!dialog.logo()->pixmap()->isNull());
+    QVERIFY(!dialog.logo()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize>{QSize(32, 32)}); // close.png
     QVERIFY(dialog.caption()->styleSheet().isEmpty());
     const int m = dialog.layoutOfCentral()->contentsMargins().left();

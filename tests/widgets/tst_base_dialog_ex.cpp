@@ -49,7 +49,7 @@ void TestBaseDialogEx::chromeDifferences()
              QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                             "url(:/image/main_window_shadow.png) 20; }"));
     QVERIFY(dialog.close()->styleSheet().contains(QStringLiteral("background-color: rgb(255, 0, 0);")));
-    QVERIFY(!dialog.logo()->pixmap()->isNull()); // logo@2x.png is supplied
+    QVERIFY(!dialog.logo()->pixmap(Qt::ReturnByValue).isNull()); // logo@2x.png is supplied
     QVERIFY(!dialog.graphicsEffect());
     QVERIFY(!dialog.central()->graphicsEffect());
     QCOMPARE(dialog.size(), QSize(340, 270));

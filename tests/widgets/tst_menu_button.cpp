@@ -14,8 +14,8 @@ namespace {
 
 QColor head_colour(const MenuButton &button)
 {
-    const QPixmap *pixmap = button.headLabel()->pixmap();
-    return pixmap && !pixmap->isNull() ? pixmap->toImage().pixelColor(8, 8) : QColor();
+    const QPixmap pixmap = button.headLabel()->pixmap(Qt::ReturnByValue);
+    return !pixmap.isNull() ? pixmap.toImage().pixelColor(8, 8) : QColor();
 }
 
 } // namespace

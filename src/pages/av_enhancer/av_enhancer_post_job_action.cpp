@@ -9,14 +9,3 @@ AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath,
     : JobOutputFilingAction(tempPath, row, std::move(suffixOverride)), m_flag(flag)
 {
 }
-
-AVPcmPostJobAction::AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
-                                       QString suffixOverride, bool flag)
-    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row), m_flag(flag)
-{
-}
-
-bool AVPcmPostJobAction::doAction()
-{
-    return true;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+// The PCM job's action lives with the widget-free denoise run.
+#include "enhancer/av_pcm_post_job_action.h"
 #include "media/post_job_action.h"
 #include "pages/common/job_output_filing.h"
 
@@ -17,24 +19,5 @@ public:
                             QString suffixOverride, bool flag);
 
 private:
-    bool m_flag;
-};
-
-// Success action of a denoise run's PCM job: the decoded PCM stays where the job wrote it.
-class AVPcmPostJobAction : public PostJobAction
-{
-public:
-    AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
-                       QString suffixOverride, bool flag);
-
-    // Does nothing; true.
-    bool doAction() override;
-
-    QString tempPath() const { return m_tempPath; }
-
-private:
-    QString m_tempPath;
-    QString m_suffixOverride;
-    AVEnhancerListWidgetItem *m_row;
     bool m_flag;
 };

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 class UserManagerTest : public QObject
 {
     Q_OBJECT
@@ -157,4 +160,4 @@ void UserManagerTest::centerPoint()
 }
 
 QTEST_MAIN(UserManagerTest)
-#include "user_manager_test.moc"
+#include "tst_ormel_user_manager.moc"

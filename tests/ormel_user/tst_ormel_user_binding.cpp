@@ -100,4 +100,4 @@ void BindingTest::hostStartupExitsCleanly()
 }
 
 QTEST_GUILESS_MAIN(BindingTest)
-#include "binding_test.moc"
+#include "tst_ormel_user_binding.moc"

@@ -26,6 +26,9 @@
 #include <cmath>
 #include <memory>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 using namespace widget_test;
 
 namespace {
@@ -651,4 +654,4 @@ void DialogKitTest::toastGoneWithParentBeforeItsTime()
 }
 
 QTEST_MAIN(DialogKitTest)
-#include "dialog_kit_test.moc"
+#include "tst_ormel_user_dialog_kit.moc"

@@ -40,6 +40,9 @@
 #include <functional>
 #include <memory>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 using namespace widget_test;
 
 Q_DECLARE_METATYPE(TestHttpServer::Reply)
@@ -832,4 +835,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "login_window_test.moc"
+#include "tst_ormel_user_login_window.moc"

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 class HostConfigTest : public QObject
 {
     Q_OBJECT
@@ -111,4 +114,4 @@ void HostConfigTest::laterTextClearsWhatItLacks()
 }
 
 QTEST_GUILESS_MAIN(HostConfigTest)
-#include "host_config_test.moc"
+#include "tst_ormel_user_host_config.moc"

@@ -20,6 +20,9 @@
 
 #include <functional>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 namespace {
 
 // A second, independent connection to the library's file.
@@ -482,4 +485,4 @@ void StoreTest::genericSlotsUseTheSameRules()
 }
 
 QTEST_GUILESS_MAIN(StoreTest)
-#include "store_test.moc"
+#include "tst_ormel_user_store.moc"

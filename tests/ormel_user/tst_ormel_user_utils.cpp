@@ -210,4 +210,4 @@ void UtilsTest::functions()
 }
 
 QTEST_MAIN(UtilsTest)
-#include "utils_test.moc"
+#include "tst_ormel_user_utils.moc"

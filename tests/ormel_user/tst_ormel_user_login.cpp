@@ -26,6 +26,9 @@
 
 #include <memory>
 
+// The library's internal classes, reached by white-box tests.
+using namespace ormel_internal;
+
 using BodyMembers = QList<QPair<QString, QJsonValue>>;
 Q_DECLARE_METATYPE(BodyMembers)
 
@@ -984,4 +987,4 @@ void UserLoginTest::logoutAndUserInfoEdges()
 }
 
 QTEST_GUILESS_MAIN(UserLoginTest)
-#include "user_login_test.moc"
+#include "tst_ormel_user_login.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "media/post_job_action.h"
+
+#include <QString>
+
+class AVEnhancerListWidgetItem;
+
+// Success action of a denoise run's PCM job: the decoded PCM stays where the job wrote it.
+class AVPcmPostJobAction : public PostJobAction
+{
+public:
+    AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
+                       QString suffixOverride, bool flag);
+
+    // Does nothing; true.
+    bool doAction() override;
+
+    QString tempPath() const { return m_tempPath; }
+
+private:
+    QString m_tempPath;
+    QString m_suffixOverride;
+    AVEnhancerListWidgetItem *m_row;
+    bool m_flag;
+};
