@@ -8,6 +8,7 @@
 
 #include "global_event_filter.h"
 #include "main_window/main_window.h"
+#include "client_configuration.h"
 #include "probe_process.h"
 
 namespace {
@@ -106,6 +107,10 @@ private slots:
 
     void mainWindowIsOneAndComesBack()
     {
+        // The window's start-up asks for its configuration: a local one without Products page.
+        TestHttpServer server;
+        QVERIFY(server.start());
+        serve_client_configuration(server, {{"productUrl", ""}});
         MainWindow *window = MainWindow::instance();
         QVERIFY(window);
         QCOMPARE(MainWindow::instance(), window);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "client_configuration.h"
 #include "history_test_helpers.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
@@ -25,6 +26,7 @@ class TestAddToOtherMenu : public QObject
     Q_OBJECT
 
     QTemporaryDir m_files;
+    TestHttpServer m_server;
     MainWindow *m_window = nullptr;
 
     QStackedWidget *pages() { return child<QStackedWidget>(m_window, "rightWd"); }
@@ -42,6 +44,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
+        // The window's start-up asks for its configuration: a local one without Products page.
+        QVERIFY(m_server.start());
+        serve_client_configuration(m_server, {{"productUrl", ""}});
         m_window = MainWindow::instance();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
