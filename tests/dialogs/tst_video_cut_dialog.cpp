@@ -19,6 +19,7 @@
 #include "media_factory.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "player/mpv_player_widget.h"
+#include "player_test_helpers.h"
 #include "player/player_panel.h"
 #include "storage_path.h"
 #include "widget_test_helpers.h"
@@ -28,14 +29,6 @@
 using namespace widget_test;
 
 namespace {
-
-MpvPlayerWidget *quiet_player(QWidget *parent)
-{
-    auto *player = new MpvPlayerWidget(parent);
-    player->setOption(QStringLiteral("ao"), QStringLiteral("null"));
-    player->setOption(QStringLiteral("hwdec"), QStringLiteral("no"));
-    return player;
-}
 
 FFProbe::MediaInfo probe(const QString &path)
 {

@@ -9,6 +9,7 @@
 #include "dialogs/video_preview_dialog.h"
 #include "media_factory.h"
 #include "player/mpv_player_widget.h"
+#include "player_test_helpers.h"
 #include "player/player_panel.h"
 #include "widget_test_helpers.h"
 #include "widgets/video_slider.h"
@@ -16,14 +17,6 @@
 using namespace widget_test;
 
 namespace {
-
-MpvPlayerWidget *quiet_player(QWidget *parent)
-{
-    auto *player = new MpvPlayerWidget(parent);
-    player->setOption(QStringLiteral("ao"), QStringLiteral("null"));
-    player->setOption(QStringLiteral("hwdec"), QStringLiteral("no"));
-    return player;
-}
 
 // True while this process holds `path` open.
 bool holds_open(const QString &path)
