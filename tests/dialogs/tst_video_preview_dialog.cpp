@@ -182,7 +182,7 @@ private slots:
         // The creator removes the file and the dialog; the player has nothing to say about it.
         g_playerLog.clear();
         QVERIFY(QFile::remove(copy));
-        QTRY_COMPARE_WITH_TIMEOUT(duration.last().at(0).toLongLong(), qint64(0), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toLongLong() == 0, 10000);
         delete dialog;
         QCOMPARE(failed.count(), 0);
         QVERIFY2(g_playerLog.isEmpty(), qPrintable(g_playerLog.join('\n')));
