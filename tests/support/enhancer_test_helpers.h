@@ -109,7 +109,9 @@ private:
 // (the call with the stereo pan filter) exit with it instead, without writing anything, or after
 // writing the start of a WAV header to its output when the file "wav_partial" exists too; a
 // number of seconds in "wav_delay" makes the WAV conversion wait that long first; the file
-// "pcm_hang" makes the decoding call (the one with "-vn") sleep until it is killed.
+// "pcm_hang" makes the decoding call (the one with "s16le" output) sleep until it is killed; the
+// file "export_hang" makes an export call (one that begins with "-hide_banner") write a byte to its
+// output and then sleep until it is killed.
 class FfmpegRecorder
 {
 public:
@@ -124,7 +126,9 @@ public:
                             "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
                             "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
                             "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
-                            "*-vn*)\n"
+                            "-hide_banner*)\n"
+                            "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > \"$last\"; exec sleep 600; fi ;;\n"
+                            "*s16le*)\n"
                             "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
                             "esac\n"
                             "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
@@ -138,12 +142,14 @@ public:
     }
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
     void setWavDelay(double seconds) { touch_file(m_dir + "/wav_delay", QByteArray::number(seconds)); }
+    void setExportHang() { touch_file(m_dir + "/export_hang"); }
     void clear()
     {
         QFile::remove(m_dir + "/wav_delay");
         QFile::remove(m_dir + "/wav_exit");
         QFile::remove(m_dir + "/wav_partial");
         QFile::remove(m_dir + "/pcm_hang");
+        QFile::remove(m_dir + "/export_hang");
         QDir calls(m_dir + "/calls");
         for (const QString &name : calls.entryList(QDir::Files))
             calls.remove(name);

@@ -5,3 +5,6 @@ cd "$(dirname "$0")"
 out=..
 mkdir -p $out/audio_tool
 for n in close play pause; do rsvg-convert -o "$out/audio_tool/$n.png" $n.svg; done
+# The row's Enhance Settings button.
+mkdir -p $out/audio_enhancer
+rsvg-convert -o "$out/audio_enhancer/Setting_line@2x.png" setting_line.svg

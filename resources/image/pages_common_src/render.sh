@@ -23,3 +23,12 @@ for n in rename add_file_18x18 folder_18x18 more_18x18; do
   sed "s/#797979/$accent/g" $n.svg > "$tmp/$n.svg"
   rsvg-convert -o "$out/$n.hover@2x.png" "$tmp/$n.svg"
 done
+
+# The job rows: the play button and finished mark on the thumbnail, the length, audio and output
+# facts, the arrow between source and output, cancel and trim.
+for n in center.list.playvideo center.list.itemfinished center.list.time center.list.audio \
+         center.list.convertto center.list.reomoveitem center.list.cut; do
+  rsvg-convert -o "$out/$n.png" $n.svg
+done
+mkdir -p $out/audio_tool
+rsvg-convert -o $out/audio_tool/music.png music_small.svg

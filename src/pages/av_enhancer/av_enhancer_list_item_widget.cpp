@@ -1,0 +1,626 @@
+#include "pages/av_enhancer/av_enhancer_list_item_widget.h"
+
+#include "ui_av_enhancer_list_item_widget.h"
+
+#include "common/utils.h"
+#include "config.h"
+#include "dialogs/audio_setting_dlg.h"
+#include "dialogs/message_dialog.h"
+#include "main_window/main_window.h"
+#include "media/ffmpeg_command.h"
+#include "media/ffmpeg_job.h"
+#include "media/job_manager.h"
+#include "media/post_job_action.h"
+#include "network/ganalytics.h"
+#include "pages/av_enhancer/audio_enhancer_setting.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "pages/common/job_row_parts.h"
+#include "storage_path.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+const char kChangedOutputStyle[] = "color: #7419E3;";
+const char kVideoIcon[] = ":/image/center.list.video.png";
+const char kMusicIcon[] = ":/image/audio_tool/music.png";
+// Room for an entry's text in the audio menu, which is at most 175 px wide.
+constexpr int kMenuTextWidth = 135;
+
+void send_event(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QLatin1String(name));
+}
+
+// The options of a fast export's audio: empty unless the choice differs from the source.
+QString audio_options_text(const AudioFormat &audio)
+{
+    if (!audio.differsFromSource)
+        return QString();
+    const QJsonObject options{{"codec", audio.codec}, {"sampleRate", audio.sampleRate}, {"channel", audio.channels}};
+    return QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::AVEnhancerListItemWidget)
+{
+    // Made before the form, so that it lies behind every widget of it.
+    m_progressFill = new QWidget(this);
+    m_progressFill->setObjectName(QStringLiteral("progressFill"));
+    m_progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressFill->hide();
+    ui->setupUi(this);
+
+    for (QWidget *hidden : {static_cast<QWidget *>(ui->lineEditRename), static_cast<QWidget *>(ui->btnPlayVideo),
+                            ui->widget_converting, ui->widget_finished, static_cast<QWidget *>(ui->iconFinished),
+                            static_cast<QWidget *>(ui->btnRemoveItem), static_cast<QWidget *>(ui->contactSupportTeam),
+                            static_cast<QWidget *>(ui->btnVideoCut)})
+        hidden->hide();
+    ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
+    // The columns stay where they are while renaming is not offered.
+    QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
+    renamePolicy.setRetainSizeWhenHidden(true);
+    ui->btnRename->setSizePolicy(renamePolicy);
+    ui->widget_right->setFixedWidth(106);
+
+    connect(ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
+    connect(ui->btnConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnConvertClicked);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
+    connect(ui->btnRename, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRenameClicked);
+    connect(ui->lineEditRename, &QLineEdit::editingFinished, this, &AVEnhancerListItemWidget::onRenameOutputFile);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
+    connect(ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
+    connect(ui->btnOutputFormat, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
+    connect(ui->contactSupportTeam, &StdLabel::sClicked, this, &AVEnhancerListItemWidget::onContactSupportTeamClicked);
+    connectJobManager();
+    ui->btnRename->installEventFilter(this);
+}
+
+AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
+{
+    detachFromRecord();
+    if (m_jobId >= 0)
+        JobManager::instance()->removeAndDeleteJob(m_jobId);
+    delete ui;
+}
+
+void AVEnhancerListItemWidget::connectJobManager()
+{
+    JobManager *manager = JobManager::instance();
+    connect(manager, &JobManager::jobProgressUpdated, this, &AVEnhancerListItemWidget::onProgressUpdated);
+    connect(manager, &JobManager::jobStateChanged, this, &AVEnhancerListItemWidget::onJobStateChanged);
+}
+
+void AVEnhancerListItemWidget::detachFromRecord()
+{
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    if (m_enhancerSetting) {
+        disconnect(m_enhancerSetting, nullptr, this, nullptr);
+        m_enhancerSetting->setEditingItem(nullptr);
+    }
+    m_item = nullptr;
+    m_enhancing = false;
+}
+
+bool AVEnhancerListItemWidget::isRunning() const
+{
+    return m_enhancing || m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
+}
+
+void AVEnhancerListItemWidget::noteRunning()
+{
+    const bool running = isRunning();
+    if (running == m_wasRunning)
+        return;
+    m_wasRunning = running;
+    emit sRunningChanged(this, running);
+}
+
+void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
+{
+    m_item = item;
+    if (!item)
+        return;
+    item->adjustOutputFormatFor4K();
+
+    const QString duration = seconds_to_hhmmss(item->getDurationSeconds());
+    ui->duration->setText(duration);
+    ui->outputDuration->setText(duration);
+    const QFileInfo added(item->getFileName());
+    ui->lblFileSize->setText(format_size_string(added.size(), false));
+    setFileBaseName(item->getNewFileName().isEmpty() ? added.completeBaseName() : item->getNewFileName());
+    ui->lblFormat->setText(added.suffix().toUpper());
+    ui->thumbnail->setPixmap(item->getThumbnail());
+
+    AVCutInfo cut = item->getVideoCutInfo();
+    cut.sourceWidth = item->getVideoWidth();
+    cut.sourceHeight = item->getVideoHeight();
+    item->setVideoCutInfo(cut);
+
+    ui->lblResolution->setText(item->getResolutionText());
+    ui->lblOutputResolution->setText(item->getOutputFormat().getResolution());
+    const QString audio = item->getAudioText();
+    setAudioButtonText(audio, audio);
+    if (!m_arrowLabel) {
+        m_arrowLabel = new QLabel(ui->btnAudio);
+        m_arrowLabel->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
+        m_arrowLabel->setGeometry(78, 3, 12, 12);
+        m_arrowLabel->show();
+    }
+
+    ui->label_2->setScaledContents(true);
+    ui->label_3->setScaledContents(true);
+    const FFProbe::MediaInfo info = item->getMediaInfo();
+    ui->label_2->setPixmap(QPixmap(QLatin1String(info.audio.hasAudio && !info.video.hasVideo ? kMusicIcon : kVideoIcon)));
+    ui->label_3->setPixmap(QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
+
+    initEnhancerSetting();
+}
+
+void AVEnhancerListItemWidget::setFileBaseName(const QString &name)
+{
+    m_fileBaseName = name;
+    ui->fileName->setText(format_elide_text(name, ui->fileName->font(), ui->fileName->width()));
+    ui->fileName->setToolTip(name);
+}
+
+void AVEnhancerListItemWidget::setAudioButtonText(const QString &text, const QString &toolTip)
+{
+    m_audioText = text;
+    m_audioToolTip = toolTip;
+    ui->btnAudio->setText(format_elide_text(text, ui->btnAudio->font(), ui->btnAudio->width() - 25));
+    ui->btnAudio->setToolTip(toolTip);
+}
+
+void AVEnhancerListItemWidget::updateUI()
+{
+    ui->contactSupportTeam->hide();
+    ui->btnRename->show();
+    ui->btnOpen->setEnabled(true);
+    ui->iconFinished->hide();
+
+    switch (m_jobState) {
+    case AbstractJob::Waiting:
+        m_progressFill->hide();
+        ui->progressText->setText(tr("Waiting"));
+        break;
+    case AbstractJob::Running:
+        m_progressFill->setGeometry(0, 0, 0, 0);
+        m_progressFill->show();
+        break;
+    default:
+        m_progressFill->hide();
+        onProgressUpdated(m_jobId, 0);
+        break;
+    }
+
+    const bool editable = m_jobState == AbstractJob::New || m_jobState == AbstractJob::Stopped;
+    const bool busy = m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
+    const bool ended = m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed;
+    ui->btnRename->setVisible(editable);
+    ui->btnAudio->setEnabled(editable);
+    ui->widget_convert->setVisible(editable);
+    ui->widget_converting->setVisible(busy);
+    ui->widget_finished->setVisible(ended);
+    if (m_jobState == AbstractJob::Finished) {
+        ui->iconFinished->show();
+    } else if (m_jobState == AbstractJob::Failed) {
+        ui->btnOpen->hide();
+        ui->contactSupportTeam->show();
+    }
+}
+
+void AVEnhancerListItemWidget::onBtnConvertClicked()
+{
+    // A started row is not started twice (Export All reaches every row).
+    if (!m_item || isRunning())
+        return;
+    m_jobState = AbstractJob::New;
+    m_progressFill->hide();
+    ui->progressText->setText(tr("Waiting"));
+    ui->btnRename->hide();
+    ui->btnAudio->setEnabled(false);
+    ui->widget_converting->show();
+    ui->widget_convert->hide();
+    ui->widget_finished->hide();
+    m_enhancing = true;
+    if (m_enhancerSetting)
+        m_enhancerSetting->startEnhancer(false);
+    noteRunning();
+}
+
+void AVEnhancerListItemWidget::onCommitConverter(QString path)
+{
+    if (!m_item || m_jobState == AbstractJob::Stopped)
+        return;
+    m_enhancing = false;
+    m_item->setSourceFileName(path);
+    doConverter();
+    noteRunning();
+}
+
+void AVEnhancerListItemWidget::onExportRunFailed()
+{
+    if (!m_item || m_jobState == AbstractJob::Stopped)
+        return;
+    qWarning().noquote() << "[enhancer row] no enhanced file to export for" << m_item->getFileName();
+    m_enhancing = false;
+    m_jobState = AbstractJob::Failed;
+    updateUI();
+    noteRunning();
+}
+
+void AVEnhancerListItemWidget::doConverter()
+{
+    if (!m_item || m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed)
+        return;
+    send_event("Converterting");
+    const AVCutInfo cut = m_item->getVideoCutInfo();
+    const AVOutputFormat format = m_item->getOutputFormat();
+    const QString audioOptions = audio_options_text(format.audioFormat);
+
+    JobManager *manager = JobManager::instance();
+    // The previous job's stop report must not reach the row as its own.
+    const int previous = std::exchange(m_jobId, -1);
+    if (previous >= 0)
+        manager->removeAndDeleteJob(previous);
+    auto *job = new FfmpegJob;
+    manager->addJob(job);
+    m_jobId = job->getJobId();
+    job->setDurationMS(m_item->getDurationSeconds() * 1000);
+
+    const QString suffix = format.suffix.toLower();
+    const QString stem = StoragePath::defaultTempPath() + job->getTempFileName() + QLatin1Char('.');
+    const bool fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
+    const QString source = m_item->getSourceFileName();
+    QString output = QFileInfo(stem + suffix).absoluteFilePath();
+    if (suffix == QLatin1String("m4r")) {
+        // Written as m4a and filed as m4r; the job names the file it writes, so that it goes
+        // with the job when the export is cancelled.
+        output = QFileInfo(stem + QStringLiteral("m4a")).absoluteFilePath();
+        job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, QStringLiteral("m4r"), false));
+        if (fast) {
+            job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audioOptions, false));
+            job->setSecondStageArguments(FFmpegCommand::convertVideoToM4R(source, output, format, cut));
+        } else {
+            job->setArguments(FFmpegCommand::convertVideoToM4R(source, output, format, cut));
+        }
+    } else {
+        job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, QString(), false));
+        if (fast) {
+            job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audioOptions, format.disableAudio));
+            job->setSecondStageArguments(FFmpegCommand::convertVideo(source, output, format, cut, nullptr));
+        } else {
+            job->setArguments(FFmpegCommand::convertVideo(source, output, format, cut, nullptr));
+        }
+    }
+    job->setObjectName(output);
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
+    job->waitToStart();
+    updateUI();
+    manager->startNewJob();
+}
+
+void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId)
+        return;
+    ui->progressText->setText(job_row_progress_text(progress));
+    if (progress > 0)
+        m_progressFill->setGeometry(job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
+    update();
+}
+
+void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || int(jobState) == m_jobState)
+        return;
+    m_jobState = jobState;
+    updateUI();
+    noteRunning();
+    if (jobState != AbstractJob::Finished && jobState != AbstractJob::Failed)
+        return;
+    send_event(jobState == AbstractJob::Finished ? "Converter_success" : "Converter_failed");
+    if (AbstractJob *job = JobManager::instance()->getJob(jobId)) {
+        GAnalytics::instance()->sendEvent(job_duration_bucket_event(QStringLiteral("Converter_count"), job->time().elapsed()));
+        const qint64 size = m_item ? QFileInfo(m_item->getFileName()).size() : 0;
+        GAnalytics::instance()->sendEvent(file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
+    }
+    if (jobState == AbstractJob::Finished)
+        emit sItemFinished(this);
+}
+
+void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
+{
+    if (m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed)
+        return;
+    m_jobState = AbstractJob::Stopped;
+    m_enhancing = false;
+    updateUI();
+    JobManager *manager = JobManager::instance();
+    if (m_jobId >= 0)
+        manager->removeAndDeleteJob(m_jobId);
+    manager->startNewJob();
+    // A denoise run still going belongs to the discarded dialog; its result reaches nobody.
+    dropEnhancerSetting();
+    if (m_item)
+        initEnhancerSetting();
+    noteRunning();
+}
+
+void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
+{
+    const int jobId = m_jobId;
+    detachFromRecord();
+    JobManager *manager = JobManager::instance();
+    if (jobId >= 0)
+        manager->removeAndDeleteJob(jobId);
+    manager->startNewJob();
+    send_event("Convert_cancel");
+    emit sRemoveItem(this);
+}
+
+void AVEnhancerListItemWidget::initEnhancerSetting()
+{
+    if (!m_enhancerSetting) {
+        m_jobState = AbstractJob::New;
+        m_enhancerSetting = new AudioEnhancerSetting(m_item->getFileName(), this);
+        connect(m_enhancerSetting, &AudioEnhancerSetting::sCommitConverter, this,
+                &AVEnhancerListItemWidget::onCommitConverter);
+        connect(m_enhancerSetting, &AudioEnhancerSetting::sUpdateAllSetting, this,
+                &AVEnhancerListItemWidget::sUpdateAllSetting);
+        connect(m_enhancerSetting, &AudioEnhancerSetting::sExportFailed, this,
+                &AVEnhancerListItemWidget::onExportRunFailed);
+    }
+    m_enhancerSetting->setEditingItem(m_item);
+}
+
+void AVEnhancerListItemWidget::dropEnhancerSetting()
+{
+    if (!m_enhancerSetting)
+        return;
+    disconnect(m_enhancerSetting, nullptr, this, nullptr);
+    m_enhancerSetting->setEditingItem(nullptr);
+    m_enhancerSetting->deleteLater();
+    m_enhancerSetting = nullptr;
+}
+
+void AVEnhancerListItemWidget::updateSetting()
+{
+    if (m_enhancerSetting)
+        m_enhancerSetting->updateSetting(false);
+}
+
+void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
+{
+    if (!m_enhancerSetting || !m_item)
+        return;
+    m_enhancerSetting->updateSetting(true);
+    QTimer::singleShot(100, this, [this] {
+        if (m_enhancerSetting && m_item)
+            m_enhancerSetting->exec();
+    });
+}
+
+void AVEnhancerListItemWidget::onBtnPlayVideoClicked()
+{
+    if (m_item && QFileInfo::exists(m_item->getFileName()))
+        onBtnOutputFormatClicked();
+}
+
+void AVEnhancerListItemWidget::onBtnRenameClicked()
+{
+    begin_job_row_rename(ui->fileName, ui->lineEditRename, getFileBaseName());
+}
+
+void AVEnhancerListItemWidget::onRenameOutputFile()
+{
+    const QString name = end_job_row_rename(ui->fileName, ui->lineEditRename);
+    if (name.isNull() || !m_item)
+        return;
+    m_item->setNewFileName(name);
+    setFileBaseName(name);
+}
+
+void AVEnhancerListItemWidget::onOpenOutputFile()
+{
+    const QString output = m_item ? m_item->getOutputFileName() : QString();
+    if (!output.isEmpty() && QFileInfo::exists(output))
+        open_file_folder_and_select_file(output);
+    else
+        MessageDialog::information(tr("File does not exist"), window());
+}
+
+void AVEnhancerListItemWidget::onContactSupportTeamClicked()
+{
+    show_job_row_support_message(tr("Failed to convert. Please contact us via email"), window());
+}
+
+// ---- output format and audio ----------------------------------------------------------------
+
+void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
+{
+    if (!m_item)
+        return;
+    if (const AbstractJob *job = JobManager::instance()->getJob(m_jobId)) {
+        const AbstractJob::JobState state = job->getJobState();
+        if (state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished
+            || state == AbstractJob::Failed)
+            return;
+    }
+    if (m_audioSettingDlg)
+        m_audioSettingDlg->setFormat(format, m_item->getFileName());
+    m_item->setOutputFormat(format);
+    m_item->adjustOutputFormatFor4K();
+
+    ui->lblOutputFormat->setStyleSheet(QLatin1String(kChangedOutputStyle));
+    ui->lblOutputResolution->setStyleSheet(QLatin1String(kChangedOutputStyle));
+    ui->lblOutputFormat->setText(format.suffix.toUpper());
+    const QString resolution = m_item->getOutputFormat().getResolution();
+    ui->lblOutputResolution->setText(resolution.isEmpty() ? ui->lblResolution->text() : resolution);
+    ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
+}
+
+void AVEnhancerListItemWidget::onBtnAudioClicked()
+{
+    if (!m_item)
+        return;
+    send_event("Converter_audio_track_click");
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    menu->setMaximumWidth(175);
+    menu->setToolTipsVisible(true);
+
+    // A long source text is elided rather than cut off by the menu's width.
+    const QString sourceAudio = m_item->getAudioText();
+    QAction *source = menu->addAction(format_elide_text(sourceAudio, menu->font(), kMenuTextWidth));
+    source->setToolTip(sourceAudio);
+    connect(source, &QAction::triggered, this, [this] {
+        if (!m_item)
+            return;
+        AVOutputFormat format = m_item->getOutputFormat();
+        format.disableAudio = false;
+        m_item->setOutputFormat(format);
+        const QString text = m_item->getAudioText();
+        setAudioButtonText(text, text);
+    });
+    if (m_item->getOutputFormat().mediaType == 1 && m_item->getMediaInfo().video.hasVideo) {
+        connect(menu->addAction(tr("No Audio")), &QAction::triggered, this, [this] {
+            if (!m_item)
+                return;
+            send_event("Converter_audio_no_track");
+            AVOutputFormat format = m_item->getOutputFormat();
+            format.disableAudio = true;
+            m_item->setOutputFormat(format);
+            setAudioButtonText(tr("No Audio"), QString());
+        });
+    }
+    connect(menu->addAction(tr("Audio Setting")), &QAction::triggered, this, [this] {
+        send_event("Converter_audio_setting");
+        // After the menu has finished with its entry: the dialog runs modally.
+        QTimer::singleShot(0, this, &AVEnhancerListItemWidget::showAudioSettingDlg);
+    });
+    menu->popup(ui->btnAudio->mapToGlobal(ui->btnAudio->rect().bottomLeft() + QPoint(0, 9)));
+}
+
+void AVEnhancerListItemWidget::showAudioSettingDlg()
+{
+    if (!m_item)
+        return;
+    AVOutputFormat format = m_item->getOutputFormat();
+    format.disableAudio = false;
+    m_item->setOutputFormat(format);
+    if (!m_audioSettingDlg) {
+        m_audioSettingDlg = new AudioSettingDlg(this);
+        m_audioSettingDlg->setFormat(format, m_item->getFileName());
+    }
+    const MainWindow *main = MainWindow::instance();
+    m_audioSettingDlg->move(main->mapToGlobal(QPoint(0, 0))
+                            + QPoint(main->width() / 2 - m_audioSettingDlg->width() / 2,
+                                     main->height() / 2 - m_audioSettingDlg->height() / 2));
+    m_audioSettingDlg->setFormatByApplyList(m_lastCodec, m_lastSampleRate, m_lastChannel);
+
+    const QPointer<AVEnhancerListItemWidget> self(this);
+    const int result = m_audioSettingDlg->exec();
+    if (!self || !m_item || result != QDialog::Accepted)
+        return;
+    QString codec, sampleRate, channels;
+    bool differs = false;
+    bool applyToAll = false;
+    m_audioSettingDlg->getFormat(codec, sampleRate, channels, differs, applyToAll);
+    if (applyToAll)
+        emit sApplyAllAudioCodec(codec, sampleRate, channels, differs);
+    else
+        updateAudioOutFmt(format, codec, sampleRate, channels, differs);
+}
+
+void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate,
+                                                 QString channels, bool differsFromSource)
+{
+    if (!m_item)
+        return;
+    m_lastSampleRate = sampleRate;
+    m_lastCodec = codec;
+    m_lastChannel = channels == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
+
+    const QString text = QStringLiteral("%1 %2 %3")
+                             .arg(codec.toLower(), QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
+                                  QStringLiteral("%1Hz").arg(sampleRate));
+    setAudioButtonText(text, text);
+
+    format.audioFormat.channels = channels;
+    format.audioFormat.codec = FFmpegCommand::audioEncoderName(codec);
+    format.audioFormat.sampleRate = sampleRate;
+    format.audioFormat.differsFromSource = differsFromSource;
+    format.audioFormat.customAudio = true;
+    m_item->setOutputFormat(format);
+}
+
+void AVEnhancerListItemWidget::setAudioOutFmt(QString codec, QString sampleRate, QString channel,
+                                              bool differsFromSource)
+{
+    if (!m_item || (m_jobState != AbstractJob::New && m_jobState != AbstractJob::Stopped))
+        return;
+    AVOutputFormat format = m_item->getOutputFormat();
+    const auto codecs = audioCodecMap.constFind(format.suffix.toUpper());
+    if (codecs == audioCodecMap.constEnd() || !codecs->contains(codec.toUpper()))
+        return;
+    updateAudioOutFmt(format, codec, sampleRate, channel, differsFromSource);
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool AVEnhancerListItemWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->btnRename) {
+        if (event->type() == QEvent::Enter)
+            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+        else if (event->type() == QEvent::Leave)
+            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVEnhancerListItemWidget::enterEvent(QEvent *event)
+{
+    ui->btnPlayVideo->show();
+    ui->btnRemoveItem->show();
+    QWidget::enterEvent(event);
+}
+
+void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
+{
+    ui->btnPlayVideo->hide();
+    ui->btnRemoveItem->hide();
+    QWidget::leaveEvent(event);
+}
+
+void AVEnhancerListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    ui->retranslateUi(this);
+    if (!m_item)
+        return;
+    ui->lblResolution->setText(m_item->getResolutionText());
+    ui->lblOutputResolution->setText(m_item->getOutputFormat().getResolution());
+    // The form puts back its placeholder; the row's audio choice stays on the button.
+    setAudioButtonText(m_audioText, m_audioToolTip);
+}

@@ -1,0 +1,65 @@
+#include "pages/common/job_row_parts.h"
+
+#include "dialogs/message_dialog.h"
+#include "url_config.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+QString job_row_progress_text(double percent)
+{
+    if (percent <= 0)
+        return QStringLiteral("0%");
+    return QString::number(percent, 'f', 2) + QLatin1Char('%');
+}
+
+QRect job_row_progress_geometry(const QSize &rowSize, const QRect &thumbnail, double percent)
+{
+    const int width = int(double(rowSize.width() - 28 - 4 - thumbnail.width()) * percent / 100.0);
+    return QRect(thumbnail.topRight().x() + 2, 14, width, rowSize.height() - 28);
+}
+
+void begin_job_row_rename(QLabel *name, QLineEdit *editor, const QString &currentName)
+{
+    name->hide();
+    editor->setText(currentName);
+    editor->show();
+    editor->setFocus();
+}
+
+QString end_job_row_rename(QLabel *name, QLineEdit *editor)
+{
+    const QString typed = editor->text();
+    name->show();
+    editor->hide();
+    return typed.simplified().isEmpty() ? QString() : typed;
+}
+
+void show_job_row_support_message(const QString &leadText, QWidget *parent)
+{
+    const UrlConfig *config = UrlConfig::instance();
+    const QString text = leadText + QStringLiteral(" <u>%1</u>").arg(config->supportEmail().toHtmlEscaped());
+    MessageDialog::information(text, QUrl(config->emailClientUrl(), QUrl::TolerantMode), parent);
+}
+
+QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    const char *bucket = seconds < 5    ? "_1_5"
+                         : seconds < 10 ? "_5_10"
+                         : seconds < 50 ? "_10_50"
+                         : seconds < 100 ? "_50_100"
+                                         : "_100_more";
+    return prefix + QLatin1String(bucket);
+}
+
+QString file_size_bucket_event(const QString &prefix, qint64 bytes)
+{
+    const qint64 mebibytes = bytes / 1024 / 1024;
+    const char *bucket = mebibytes < 60    ? "_1_60"
+                         : mebibytes < 600 ? "_60_600"
+                         : mebibytes < 1800 ? "_600_1800"
+                                            : "_1800_more";
+    return prefix + QLatin1String(bucket);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Parts that the job rows of the tool pages share: the progress text and fill, renaming the
+// output, the support message of a failed row and the analytics buckets of an ended job.
+
+// "0%" for a progress of 0 or less, else the progress with two decimals and "%" ("42.50%").
+QString job_row_progress_text(double percent);
+// Where the progress fill lies behind a row of `rowSize`: from 2 px right of the thumbnail,
+// 14 px from the top and bottom, its width the given share of what the row's 16 px margins, a
+// 4 px gap and the thumbnail leave (truncated toward zero).
+QRect job_row_progress_geometry(const QSize &rowSize, const QRect &thumbnail, double percent);
+
+// Swaps the name label for the editor, filled with `currentName` and focused.
+void begin_job_row_rename(QLabel *name, QLineEdit *editor, const QString &currentName);
+// Swaps back; returns the editor's text as typed, or a null text when it is empty or blank (the
+// old name stays).
+QString end_job_row_rename(QLabel *name, QLineEdit *editor);
+
+// The modal support message: `leadText` (translated), then the support address underlined; a
+// click on it opens the mail address of the client configuration.
+void show_job_row_support_message(const QString &leadText, QWidget *parent);
+
+// "<prefix>_1_5", "_5_10", "_10_50", "_50_100" or "_100_more" by the whole seconds of
+// `elapsedMs`.
+QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs);
+// "<prefix>_1_60", "_60_600", "_600_1800" or "_1800_more" by the whole MiB of `bytes`.
+QString file_size_bucket_event(const QString &prefix, qint64 bytes);

@@ -1,0 +1,807 @@
+// The enhancer's row widget with the real job manager, the real denoise workers and the real
+// ffmpeg behind a wrapper that records its calls, a real history database and the queued
+// analytics events: the look of each state, Enhance through one denoise run and one export job,
+// the export's arguments and filed output, output formats and audio choices, progress, cancel and
+// removal while work goes on, failures and what they say, renaming and the row's messages.
+
+#include "pages/av_enhancer/av_enhancer_list_item_widget.h"
+
+#include "common/external_program.h"
+#include "config.h"
+#include "database.h"
+#include "dialogs/audio_setting_dlg.h"
+#include "dialogs/message_dialog.h"
+#include "media/ffmpeg_job.h"
+#include "media/ffprobe.h"
+#include "media/job_manager.h"
+#include "pages/av_enhancer/audio_enhancer_setting.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "storage_path.h"
+#include "url_config.h"
+#include "widgets/std_label.h"
+
+#include "enhancer_test_helpers.h"
+#include "filing_test_helpers.h"
+#include "media_factory.h"
+#include "output_format_records.h"
+#include "widget_test_helpers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using widget_test::child;
+
+namespace {
+
+constexpr int kRunMs = 60000;
+
+// What the page gives its rows.
+AVOutputFormat page_format(const QString &suffix)
+{
+    return make_audio_output(suffix, AudioFormat::SameAsSource, "Same as source");
+}
+
+QString temp()
+{
+    return StoragePath::defaultTempPath();
+}
+
+QStringList pending_files()
+{
+    return QDir(temp()).entryList({".pending_*"}, QDir::Files | QDir::Hidden);
+}
+
+int history_count()
+{
+    return Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+}
+
+bool no_jobs_left()
+{
+    return QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs);
+}
+
+// `sequence` appears in `list` as consecutive elements.
+bool contains_run(const QStringList &list, const QStringList &sequence)
+{
+    for (int i = 0; i + sequence.size() <= list.size(); ++i) {
+        if (list.mid(i, sequence.size()) == sequence)
+            return true;
+    }
+    return false;
+}
+
+// A row as the page makes it for an added file: record, widget, the page's format; and what the
+// row reported, in order.
+struct Row
+{
+    std::unique_ptr<AVEnhancerListWidgetItem> record;
+    std::unique_ptr<AVEnhancerListItemWidget> widget;
+    QStringList reports;
+    QObject context;
+
+    Row(const QString &file, const QString &suffix)
+        : record(std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer))
+        , widget(std::make_unique<AVEnhancerListItemWidget>())
+    {
+        record->setFileName(file);
+        QPixmap thumbnail(130, 84);
+        thumbnail.fill(Qt::darkCyan);
+        record->setThumbnail(thumbnail);
+        FFProbe probe;
+        if (probe.run(file, 10000))
+            record->setMediaInfo(probe.getMediaInfo());
+        widget->setItem(record.get());
+        widget->updateUI();
+        widget->setOutputFormat(page_format(suffix));
+        QObject::connect(widget.get(), &AVEnhancerListItemWidget::sItemFinished, &context,
+                         [this] { reports << "finished"; });
+        QObject::connect(widget.get(), &AVEnhancerListItemWidget::sRemoveItem, &context,
+                         [this] { reports << "remove"; });
+        QObject::connect(widget.get(), &AVEnhancerListItemWidget::sRunningChanged, &context,
+                         [this](AVEnhancerListItemWidget *, bool running) { reports << QString("running %1").arg(running); });
+    }
+    ~Row()
+    {
+        // As the list does it: the row first, then its record.
+        widget.reset();
+        record.reset();
+    }
+
+    template <class T = QWidget>
+    T *part(const char *name) { return child<T>(widget.get(), name); }
+    bool shows(const char *name) { return part(name)->isVisibleTo(widget.get()); }
+    QString text(const char *name) { return part<QLabel>(name)->text(); }
+    bool waitFor(const QString &report) { return QTest::qWaitFor([&] { return reports.contains(report); }, kRunMs); }
+    bool waitForState(int state) { return QTest::qWaitFor([&] { return widget->jobState() == state; }, kRunMs); }
+    AbstractJob *job() const { return JobManager::instance()->getJob(widget->getJobId()); }
+};
+
+} // namespace
+
+class TestAVEnhancerListItemWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void lookPerState_data();
+    void lookPerState();
+    void enhanceExportsThroughOneJob_data();
+    void enhanceExportsThroughOneJob();
+    void audioSettingChoiceReachesTheExport();
+    void formatIgnoredWhileExportJobIsUnderWay_data();
+    void formatIgnoredWhileExportJobIsUnderWay();
+    void progressTextAndFill_data();
+    void progressTextAndFill();
+    void cancelLeavesNothing_data();
+    void cancelLeavesNothing();
+    void exportStartAndCancelDoNotProcessEvents();
+    void failedRunShowsFailedLook_data();
+    void failedRunShowsFailedLook();
+    void failedExportSaysWhy_data();
+    void failedExportSaysWhy();
+    void applyToAllReachesOnlyFittingRows();
+    void removedRowIsCutOff_data();
+    void removedRowIsCutOff();
+    void renameKeepsNameUnlessBlank_data();
+    void renameKeepsNameUnlessBlank();
+    void openAndSupportMessages();
+    void languageChangeKeepsTheAudioChoice();
+
+private:
+    std::unique_ptr<Row> makeRow(const QString &suffix = "MP3", const QString &file = QString())
+    {
+        return std::make_unique<Row>(file.isEmpty() ? m_voice : file, suffix);
+    }
+    QList<QStringList> exportCalls() const { return m_recorder->callsWith("-hide_banner"); }
+    QStringList onlyExportCall() const
+    {
+        const QList<QStringList> calls = m_recorder->callsWith("-hide_banner");
+        return calls.size() == 1 ? calls.first() : QStringList();
+    }
+    // The WAV conversions of denoise runs, and their decoding calls.
+    int wavCalls() const { return m_recorder->callsWith("-filter:a").size(); }
+    int decodeCalls() const { return m_recorder->callsWith("s16le").size() - wavCalls(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MediaFactory> m_media;
+    std::unique_ptr<FfmpegRecorder> m_recorder;
+    QString m_voice;
+    QString m_mute;
+    QString m_out;
+};
+
+void TestAVEnhancerListItemWidget::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
+    QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
+    m_voice = m_media->toneInNoise("voice.wav", 220.0, 2.0, 48000, 1, 0.05);
+    m_mute = m_media->video("mute.mp4", QSize(160, 120), 25, 1.0, false);
+    QVERIFY2(!m_voice.isEmpty() && !m_mute.isEmpty(), qPrintable(m_media->lastError()));
+    m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
+    QVERIFY(!m_recorder->path().isEmpty());
+    Config::instance()->enableUltrafastConversion(false);
+}
+
+void TestAVEnhancerListItemWidget::init()
+{
+    m_recorder->clear();
+    set_external_program_dir(m_dir.filePath("app"));
+    // Voice without Auto Volume.
+    Config::instance()->setEnhancerSetting(false, false);
+    m_out = use_new_output_folder(m_dir.path());
+}
+
+void TestAVEnhancerListItemWidget::cleanup()
+{
+    // Runs of discarded dialogs end on their own; nothing of one test reaches the next.
+    QVERIFY(no_jobs_left());
+}
+
+void TestAVEnhancerListItemWidget::cleanupTestCase()
+{
+    set_external_program_dir(QString());
+}
+
+void TestAVEnhancerListItemWidget::lookPerState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("area");  // the one action area shown
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<bool>("editable");  // rename shown, audio choice enabled
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("support");
+    QTest::addColumn<bool>("finishedMark");
+    QTest::addColumn<bool>("fill");
+
+    QTest::newRow("new") << 0 << "widget_convert" << "0%" << true << false << false << false << false;
+    QTest::newRow("waiting") << 1 << "widget_converting" << "Waiting" << false << false << false << false << false;
+    QTest::newRow("running") << 2 << "widget_converting" << "Waiting" << false << false << false << false << true;
+    QTest::newRow("finished") << 3 << "widget_finished" << "0%" << false << true << false << true << false;
+    QTest::newRow("failed") << 4 << "widget_finished" << "0%" << false << false << true << false << false;
+    QTest::newRow("stopped") << 5 << "widget_convert" << "0%" << true << false << false << false << false;
+}
+
+void TestAVEnhancerListItemWidget::lookPerState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, area);
+    QFETCH(QString, progress);
+    QFETCH(bool, editable);
+    QFETCH(bool, open);
+    QFETCH(bool, support);
+    QFETCH(bool, finishedMark);
+    QFETCH(bool, fill);
+
+    auto row = makeRow();
+    // Before any job the row follows the reports of "its" job -1, as it does for a real one.
+    if (state == AbstractJob::Running)
+        row->widget->onJobStateChanged(-1, AbstractJob::Waiting);
+    if (state != AbstractJob::New)
+        row->widget->onJobStateChanged(-1, AbstractJob::JobState(state));
+
+    QCOMPARE(row->widget->jobState(), state);
+    for (const char *name : {"widget_convert", "widget_converting", "widget_finished"})
+        QCOMPARE(row->shows(name), area == name);
+    QCOMPARE(row->text("progressText"), progress);
+    QCOMPARE(row->shows("btnRename"), editable);
+    QCOMPARE(row->part("btnAudio")->isEnabled(), editable);
+    QCOMPARE(row->shows("btnOpen"), open);
+    QCOMPARE(row->shows("contactSupportTeam"), support);
+    QCOMPARE(row->shows("iconFinished"), finishedMark);
+    QCOMPARE(row->shows("progressFill"), fill);
+    QCOMPARE(row->reports.contains("finished"), state == AbstractJob::Finished);
+    QCOMPARE(row->widget->isRunning(), state == AbstractJob::Waiting || state == AbstractJob::Running);
+    // Hidden at all times: the trim button; until the pointer is over the row: play and delete.
+    QVERIFY(!row->shows("btnVideoCut"));
+    QVERIFY(!row->shows("btnPlayVideo") && !row->shows("btnRemoveItem"));
+    widget_test::send_enter(row->widget.get());
+    QVERIFY(row->shows("btnPlayVideo") && row->shows("btnRemoveItem"));
+    widget_test::send_leave(row->widget.get());
+    QVERIFY(!row->shows("btnPlayVideo") && !row->shows("btnRemoveItem"));
+
+    // What the row shows of its file and its output.
+    QCOMPARE(row->text("lblFormat"), QString("WAV"));
+    QCOMPARE(row->text("duration"), QString("00:00:02"));
+    QCOMPARE(row->text("lblOutputFormat"), QString("MP3"));
+    QCOMPARE(row->part<QLabel>("fileName")->toolTip(), QString("voice"));
+    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), row->record->getAudioText());
+}
+
+void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("written");  // suffix of the job's output
+    QTest::addColumn<QString>("filed");
+
+    QTest::newRow("MP3") << "MP3" << "mp3" << "mp3" << "mp3";
+    QTest::newRow("WAV") << "WAV" << "pcm_s16le" << "wav" << "wav";
+    QTest::newRow("FLAC") << "FLAC" << "flac" << "flac" << "flac";
+    QTest::newRow("ringtone") << "M4R" << "aac" << "m4a" << "m4r";
+}
+
+void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, codec);
+    QFETCH(QString, written);
+    QFETCH(QString, filed);
+
+    auto row = makeRow(format);
+    const int historyBefore = history_count();
+    const int eventsBefore = queued_event_names().size();
+
+    row->part<QPushButton>("btnConvert")->click();
+    QCOMPARE(row->text("progressText"), QString("Waiting"));
+    QVERIFY(row->shows("widget_converting") && !row->shows("widget_convert"));
+    QVERIFY(!row->shows("btnRename"));
+    QVERIFY(row->widget->isRunning());
+    QCOMPARE(row->widget->getJobId(), -1);
+    // Export All reaching a started row does not start it again.
+    row->widget->onBtnConvertClicked();
+
+    QVERIFY(row->waitFor("finished"));
+    QCOMPARE(row->widget->jobState(), int(AbstractJob::Finished));
+    QVERIFY(!row->widget->isRunning());
+    QCOMPARE(row->reports.filter("running"), QStringList({"running 1", "running 0"}));
+    QVERIFY(row->shows("widget_finished") && row->shows("btnOpen") && row->shows("iconFinished"));
+    QCOMPARE(decodeCalls(), 1);
+
+    // One export, of the enhanced WAV, with the container's codec and nothing of its own.
+    const QStringList call = onlyExportCall();
+    QVERIFY2(!call.isEmpty(), qPrintable(QString::number(exportCalls().size())));
+    const QString source = row->record->getSourceFileName();
+    QVERIFY(source.endsWith(".out.wav"));
+    QVERIFY(source.startsWith(temp() + ".voice_"));
+    QVERIFY(contains_run(call, {"-i", source}));
+    QVERIFY(contains_run(call, {"-c:a", codec}));
+    QVERIFY(!call.contains("-ar") && !call.contains("-ab"));
+    QVERIFY(qobject_cast<FfmpegJob *>(row->job())->getSecondStageArguments().isEmpty());
+    QVERIFY(call.last().startsWith(temp() + ".pending_"));
+    QCOMPARE(QFileInfo(call.last()).suffix(), written);
+
+    // Filed under the added file's name, recorded in the history with the added file as source.
+    const QString output = row->record->getOutputFileName();
+    QCOMPARE(output, m_out + "/voice." + filed);
+    QVERIFY(QFileInfo(output).size() > 0);
+    QCOMPARE(history_count(), historyBefore + 1);
+    const Database::ConvertHistoryItem item = Database::instance()->getConvertHistoryItems(Database::Enhancer).first();
+    QCOMPARE(item.src_path, m_voice);
+    QCOMPARE(item.dest_path, output);
+    QVERIFY(pending_files().isEmpty());
+
+    const QStringList events = events_since(eventsBefore);
+    for (const char *name : {"Converterting", "Converter_success", "Converter_count_1_5", "converter_file_duration_1_60"})
+        QVERIFY2(events.contains(name), name);
+    QVERIFY(!events.contains("Converter_failed"));
+}
+
+void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
+{
+    auto row = makeRow("MP3");
+    QList<QVariantList> applied;
+    connect(row->widget.get(), &AVEnhancerListItemWidget::sApplyAllAudioCodec, &row->context,
+            [&](QString codec, QString rate, QString channel, bool differs) { applied << QVariantList{codec, rate, channel, differs}; });
+
+    // Through the audio menu's last entry; the dialog offers what the MP3 container takes.
+    auto choose = [&](bool applyToAll) {
+        const int eventsBefore = queued_event_names().size();
+        row->widget->onBtnAudioClicked();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction *> entries = menu->actions();
+        QCOMPARE(entries.size(), 2);  // no "No Audio" for an audio output
+        QCOMPARE(entries.first()->toolTip(), row->record->getAudioText());
+        QCOMPARE(entries.last()->text(), QString("Audio Setting"));
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<AudioSettingDlg *>(QApplication::activeModalWidget());
+            if (!dialog || answered)
+                return;
+            answered = true;
+            child<QComboBox>(dialog, "com_codex")->setCurrentText("MP3");
+            child<QComboBox>(dialog, "com_sample_rate")->setCurrentText("44100");
+            child<QComboBox>(dialog, "com_channels")->setCurrentText("Stereo");
+            child<QAbstractButton>(dialog, "check_apply_all")->setChecked(applyToAll);
+            child<QPushButton>(dialog, "ok_btn")->click();
+        });
+        poll.start();
+        entries.last()->trigger();
+        menu->close();
+        QVERIFY(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 20000));
+        QCOMPARE(events_since(eventsBefore).mid(0, 2), QStringList({"Converter_audio_track_click", "Converter_audio_setting"}));
+    };
+
+    // For the whole list the row only asks the page.
+    choose(true);
+    QCOMPARE(applied, QList<QVariantList>({{"mp3", "44100", "2", true}}));
+    QVERIFY(!row->record->getOutputFormat().audioFormat.customAudio);
+
+    choose(false);
+    QCOMPARE(applied.size(), 1);
+    const AudioFormat audio = row->record->getOutputFormat().audioFormat;
+    QVERIFY(audio.customAudio && audio.differsFromSource);
+    QCOMPARE(audio.codec, QString("libmp3lame"));
+    const QString shown = QString("mp3 %1kbps 44100Hz").arg(row->record->getAudioBitRate() / 1000);
+    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), shown);
+
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitFor("finished"));
+    QVERIFY(contains_run(onlyExportCall(), {"-c:a", "libmp3lame", "-ar", "44100", "-ac", "2"}));
+    FFProbe probe;
+    QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
+    QCOMPARE(probe.audioSampleRate(), 44100);
+    QCOMPARE(probe.audioChannels(), 2);
+}
+
+void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay_data()
+{
+    QTest::addColumn<int>("state");  // of the export job; -1 for no job
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("no job") << -1 << true;
+    QTest::newRow("waiting") << 1 << false;
+    QTest::newRow("running") << 2 << false;
+    QTest::newRow("finished") << 3 << false;
+    QTest::newRow("failed") << 4 << false;
+    QTest::newRow("stopped") << 5 << true;
+}
+
+void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay()
+{
+    QFETCH(int, state);
+    QFETCH(bool, applied);
+
+    auto row = makeRow("MP3");
+    if (state >= 0) {
+        // An enhanced file committed: the export job is made and waits for its turn.
+        row->widget->onCommitConverter(m_voice);
+        QVERIFY(row->job());
+        QCOMPARE(row->widget->jobState(), int(AbstractJob::Waiting));
+        if (state != AbstractJob::Waiting)
+            row->job()->setJobState(AbstractJob::JobState(state));
+        QCOMPARE(row->widget->jobState(), state);
+    }
+
+    row->widget->setOutputFormat(page_format("FLAC"));
+    const QString expected = applied ? "FLAC" : "MP3";
+    QCOMPARE(row->record->getOutputFormat().suffix, expected);
+    QCOMPARE(row->text("lblOutputFormat"), expected);
+}
+
+void TestAVEnhancerListItemWidget::progressTextAndFill_data()
+{
+    QTest::addColumn<bool>("ownJob");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("fill");  // an empty rectangle: as it was
+
+    QTest::newRow("part") << true << 42.5 << "42.50%" << QRect(147, 14, 376, 88);
+    QTest::newRow("all") << true << 100.0 << "100.00%" << QRect(147, 14, 885, 88);
+    QTest::newRow("none") << true << 0.0 << "0%" << QRect();
+    QTest::newRow("another job") << false << 42.5 << "Waiting" << QRect();
+}
+
+void TestAVEnhancerListItemWidget::progressTextAndFill()
+{
+    QFETCH(bool, ownJob);
+    QFETCH(double, progress);
+    QFETCH(QString, text);
+    QFETCH(QRect, fill);
+
+    auto row = makeRow("MP3");
+    QWidget *widget = row->widget.get();
+    widget->resize(1047, 116);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    row->widget->onJobStateChanged(-1, AbstractJob::Waiting);
+    row->widget->onJobStateChanged(-1, AbstractJob::Running);
+    const QRect before = row->part("progressFill")->geometry();
+
+    row->widget->onProgressUpdated(ownJob ? row->widget->getJobId() : 77, progress);
+    QCOMPARE(row->text("progressText"), text);
+    QCOMPARE(row->part("progressFill")->geometry(), fill.isEmpty() ? before : fill);
+    if (progress == 100.0)
+        QCOMPARE(fill.right() + 1, widget->width() - 15);
+}
+
+void TestAVEnhancerListItemWidget::cancelLeavesNothing_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("denoise run") << "denoise" << "MP3";
+    QTest::newRow("export") << "export" << "MP3";
+    QTest::newRow("ringtone export") << "export" << "M4R";
+}
+
+void TestAVEnhancerListItemWidget::cancelLeavesNothing()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, format);
+
+    auto row = makeRow(format);
+    const int historyBefore = history_count();
+    if (stage == "denoise")
+        m_recorder->setWavDelay(2);
+    else
+        m_recorder->setExportHang();
+    QPointer<AudioEnhancerSetting> discarded = row->widget->enhancerSetting();
+
+    row->widget->onBtnConvertClicked();
+    if (stage == "denoise") {
+        QVERIFY(QTest::qWaitFor([&] { return wavCalls() > 0; }, kRunMs));
+        QCOMPARE(row->widget->getJobId(), -1);
+    } else {
+        // The export has begun to write.
+        QVERIFY(row->waitForState(AbstractJob::Running));
+        QVERIFY(QTest::qWaitFor([&] { return pending_files().size() == 1; }, kRunMs));
+    }
+    QVERIFY(row->widget->isRunning());
+
+    row->part<QPushButton>("btnCancelConvert")->click();
+    QVERIFY(row->shows("widget_convert") && !row->shows("widget_converting"));
+    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    QVERIFY(!row->widget->isRunning());
+    QVERIFY(row->widget->enhancerSetting() && row->widget->enhancerSetting() != discarded);
+    QCOMPARE(row->reports, QStringList({"running 1", "running 0"}));
+    // What the discarded dialog still says before it is gone does not reach the row.
+    QVERIFY(discarded);
+    emit discarded->sExportFailed();
+    emit discarded->sCommitConverter(m_voice);
+    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    QVERIFY(!row->job());
+
+    // The discarded run ends on its own and brings nothing.
+    QVERIFY(no_jobs_left());
+    QTRY_VERIFY_WITH_TIMEOUT(!discarded, kRunMs);
+    QCOMPARE(exportCalls().size(), stage == "denoise" ? 0 : 1);
+    QVERIFY(QDir(m_out).isEmpty());
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY2(pending_files().isEmpty(), qPrintable(pending_files().join(' ')));
+    QVERIFY(!row->reports.contains("finished"));
+
+    // Enhance starts again with the fresh dialog and exports once.
+    m_recorder->clear();
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitFor("finished"));
+    QCOMPARE(exportCalls().size(), 1);
+    QCOMPARE(decodeCalls(), 1);
+}
+
+void TestAVEnhancerListItemWidget::exportStartAndCancelDoNotProcessEvents()
+{
+    // A call queued for another row before the export start or the cancel is delivered only after.
+    auto row = makeRow("MP3");
+    auto other = makeRow("MP3");
+    bool delivered = false;
+    auto postCall = [&] {
+        delivered = false;
+        QMetaObject::invokeMethod(other->widget.get(), [&] { delivered = true; }, Qt::QueuedConnection);
+    };
+
+    postCall();
+    row->widget->onCommitConverter(m_voice);
+    QVERIFY(!delivered);
+    QCOMPARE(row->widget->jobState(), int(AbstractJob::Waiting));
+    QTRY_VERIFY(delivered);
+
+    postCall();
+    row->part<QPushButton>("btnCancelConvert")->click();
+    QVERIFY(!delivered);
+    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    QTRY_VERIFY(delivered);
+}
+
+void TestAVEnhancerListItemWidget::failedRunShowsFailedLook_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no audio stream") << "no audio";
+    QTest::newRow("WAV conversion fails") << "wav";
+}
+
+void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
+{
+    QFETCH(QString, failure);
+
+    auto row = makeRow("MP3", failure == "no audio" ? m_mute : m_voice);
+    if (failure == "wav")
+        m_recorder->setWavExit(1);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        // The second time as Export All starts a failed row.
+        row->widget->onBtnConvertClicked();
+        QVERIFY(row->widget->isRunning());
+        QVERIFY(row->waitForState(AbstractJob::Failed));
+        QVERIFY(!row->widget->isRunning());
+        QVERIFY(row->shows("widget_finished") && row->shows("contactSupportTeam"));
+        QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting"));
+        QCOMPARE(decodeCalls(), attempt);
+    }
+    QCOMPARE(row->reports, QStringList({"running 1", "running 0", "running 1", "running 0"}));
+    QCOMPARE(row->widget->getJobId(), -1);
+    QVERIFY(exportCalls().isEmpty());
+}
+
+void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("logged");  // a pattern of the job's log
+
+    QTest::newRow("the encoder refuses") << "encoder" << "Exactly one MP3 audio stream is required.*\\nFailed with exit code 1";
+    QTest::newRow("the output folder refuses")
+        << "folder" << "Output not filed: .*/proc/voice\\.mp3.*; the result is kept as .*voice\\.mp3";
+}
+
+void TestAVEnhancerListItemWidget::failedExportSaysWhy()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, logged);
+
+    auto row = makeRow("MP3");
+    if (cause == "encoder") {
+        AVOutputFormat format = row->record->getOutputFormat();
+        row->widget->updateAudioOutFmt(format, "vorbis", "44100", "2", true);
+    } else {
+        StoragePath::setStoragePath("/proc");
+    }
+    const int historyBefore = history_count();
+    const int eventsBefore = queued_event_names().size();
+
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    QVERIFY(row->shows("contactSupportTeam") && !row->shows("btnOpen"));
+    QVERIFY(row->job());
+    const QString log = row->job()->log();
+    QVERIFY2(log.contains(QRegularExpression(logged, QRegularExpression::DotMatchesEverythingOption)), qPrintable(log));
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(!row->reports.contains("finished"));
+    const QStringList events = events_since(eventsBefore);
+    for (const char *name : {"Converter_failed", "Converter_count_1_5", "converter_file_duration_1_60"})
+        QVERIFY2(events.contains(name), name);
+    QVERIFY(pending_files().isEmpty());
+    if (cause == "folder")
+        QVERIFY(QFile::remove(StoragePath::unfiledOutputPath() + "voice.mp3"));
+}
+
+void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
+{
+    struct Case
+    {
+        const char *name;
+        QString suffix;
+        int state;  // how the row stands; -1: an export job waits
+        bool takes;
+    };
+    const QVector<Case> cases = {
+        {"new MP3 row", "MP3", AbstractJob::New, true},
+        {"stopped MP3 row", "MP3", AbstractJob::Stopped, true},
+        {"failed MP3 row", "MP3", AbstractJob::Failed, false},
+        {"finished MP3 row", "MP3", AbstractJob::Finished, false},
+        {"waiting MP3 row", "MP3", -1, false},
+        {"new WAV row", "WAV", AbstractJob::New, false},
+        {"new ringtone row", "M4R", AbstractJob::New, false},
+    };
+    std::vector<std::unique_ptr<Row>> rows;
+    for (const Case &c : cases) {
+        rows.push_back(makeRow(c.suffix));
+        AVEnhancerListItemWidget *widget = rows.back()->widget.get();
+        if (c.state == -1)
+            widget->onCommitConverter(m_voice);
+        else if (c.state != AbstractJob::New)
+            widget->onJobStateChanged(-1, AbstractJob::JobState(c.state));
+    }
+    for (const auto &row : rows)
+        row->widget->setAudioOutFmt("mp3", "44100", "2", true);
+
+    for (int i = 0; i < cases.size(); ++i) {
+        const AudioFormat audio = rows[i]->record->getOutputFormat().audioFormat;
+        QVERIFY2(audio.customAudio == cases[i].takes, cases[i].name);
+        if (cases[i].takes) {
+            QCOMPARE(audio.codec, QString("libmp3lame"));
+            QCOMPARE(audio.sampleRate, QString("44100"));
+            QCOMPARE(audio.channels, QString("2"));
+            QVERIFY(rows[i]->part<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
+        } else {
+            QCOMPARE(rows[i]->part<QPushButton>("btnAudio")->toolTip(), rows[i]->record->getAudioText());
+        }
+    }
+}
+
+void TestAVEnhancerListItemWidget::removedRowIsCutOff_data()
+{
+    QTest::addColumn<bool>("destroyed");  // else removed, its deletion still to come
+    QTest::newRow("removed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+void TestAVEnhancerListItemWidget::removedRowIsCutOff()
+{
+    QFETCH(bool, destroyed);
+
+    auto row = makeRow("MP3");
+    const int historyBefore = history_count();
+    const int eventsBefore = queued_event_names().size();
+    m_recorder->setWavDelay(1.5);
+    row->widget->onBtnConvertClicked();
+    QVERIFY(QTest::qWaitFor([&] { return wavCalls() > 0; }, kRunMs));
+
+    if (destroyed) {
+        row->widget.reset();
+    } else {
+        row->widget->onBtnRemoveItemClicked();
+        QCOMPARE(row->reports.last(), QString("remove"));
+        QVERIFY(events_since(eventsBefore).contains("Convert_cancel"));
+    }
+    // The list frees the record at once; the widget may live on until its deferred deletion.
+    row->record.reset();
+
+    // The run's result comes while the row is still there: it starts nothing.
+    QVERIFY(no_jobs_left());
+    if (!destroyed) {
+        row->widget->setOutputFormat(page_format("WAV"));
+        row->widget->onBtnConvertClicked();
+        QVERIFY(JobManager::instance()->jobs().isEmpty());
+        QVERIFY(!row->widget->isRunning());
+    }
+    QVERIFY(exportCalls().isEmpty());
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(QDir(m_out).isEmpty());
+}
+
+void TestAVEnhancerListItemWidget::renameKeepsNameUnlessBlank_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("newFileName");
+
+    QTest::newRow("a name") << "My take 2" << "My take 2" << "My take 2";
+    QTest::newRow("kept as typed") << " quiet " << " quiet " << " quiet ";
+    QTest::newRow("blank") << "   " << "voice" << "";
+    QTest::newRow("empty") << "" << "voice" << "";
+}
+
+void TestAVEnhancerListItemWidget::renameKeepsNameUnlessBlank()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, newFileName);
+
+    auto row = makeRow();
+    row->part<QPushButton>("btnRename")->click();
+    auto *editor = row->part<QLineEdit>("lineEditRename");
+    QVERIFY(editor->isVisibleTo(row->widget.get()) && !row->shows("fileName"));
+    QCOMPARE(editor->text(), QString("voice"));
+    editor->setText(typed);
+    emit editor->editingFinished();
+
+    QVERIFY(row->shows("fileName") && !editor->isVisibleTo(row->widget.get()));
+    QCOMPARE(row->widget->getFileBaseName(), name);
+    QCOMPARE(row->part<QLabel>("fileName")->toolTip(), name);
+    QCOMPARE(row->record->getNewFileName(), newFileName);
+}
+
+void TestAVEnhancerListItemWidget::openAndSupportMessages()
+{
+    auto row = makeRow();
+    auto shown = [&](const std::function<void()> &call) {
+        QString text;
+        QUrl link;
+        widget_test::with_modal([&](QWidget *box) {
+            auto *message = qobject_cast<MessageDialog *>(box);
+            if (!message)
+                return;
+            text = child<StdLabel>(message, "lblMessage")->text();
+            link = message->openExternalLink();
+            message->reject();
+        }, call);
+        return qMakePair(text, link);
+    };
+
+    // Nothing filed yet: there is nothing to open.
+    QCOMPARE(shown([&] { row->widget->onOpenOutputFile(); }).first, QString("File does not exist"));
+
+    const auto support = shown([&] { row->widget->onContactSupportTeamClicked(); });
+    QCOMPARE(support.first, "Failed to convert. Please contact us via email <u>" + UrlConfig::instance()->supportEmail() + "</u>");
+    QCOMPARE(support.second.scheme(), QString("mailto"));
+    QCOMPARE(support.second, QUrl(UrlConfig::instance()->emailClientUrl()));
+}
+
+void TestAVEnhancerListItemWidget::languageChangeKeepsTheAudioChoice()
+{
+    auto row = makeRow("MP3");
+    AVOutputFormat format = row->record->getOutputFormat();
+    row->widget->updateAudioOutFmt(format, "mp3", "32000", "1", true);
+    const QString choice = row->part<QPushButton>("btnAudio")->toolTip();
+
+    widget_test::TableTranslator translator;
+    translator.add("AVEnhancerListItemWidget", "Enhance", "Verbessern");
+    translator.add("AVEnhancerListItemWidget", "Acc", "Akk");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(row->part<QPushButton>("btnConvert")->text(), QString("Verbessern"));
+    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), choice);
+    QVERIFY(row->part<QPushButton>("btnAudio")->text().startsWith("mp3 "));
+    QCOMPARE(row->text("lblResolution"), row->record->getResolutionText());
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(row->part<QPushButton>("btnConvert")->text(), QString("Enhance"));
+}
+
+QTEST_MAIN(TestAVEnhancerListItemWidget)
+#include "tst_av_enhancer_list_item_widget.moc"
