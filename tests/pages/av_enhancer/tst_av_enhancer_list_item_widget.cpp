@@ -11,6 +11,7 @@
 #include "database.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/output_format_dialog.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
@@ -145,6 +146,7 @@ private slots:
     void audioSettingChoiceReachesTheExport();
     void formatIgnoredWhileExportJobIsUnderWay_data();
     void formatIgnoredWhileExportJobIsUnderWay();
+    void sharedFormatDialogReachesRowsOnlyThroughThePage();
     void progressTextAndFill_data();
     void progressTextAndFill();
     void cancelLeavesNothing_data();
@@ -445,6 +447,14 @@ void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay()
     const QString expected = applied ? "FLAC" : "MP3";
     QCOMPARE(row->record->getOutputFormat().suffix, expected);
     QCOMPARE(row->text("lblOutputFormat"), expected);
+}
+
+void TestAVEnhancerListItemWidget::sharedFormatDialogReachesRowsOnlyThroughThePage()
+{
+    auto row = makeRow("MP3");
+    emit OutputFormatDialog::instance()->outputFormatChanged(page_format("FLAC"));
+    QCOMPARE(row->record->getOutputFormat().suffix, QString("MP3"));
+    QCOMPARE(row->text("lblOutputFormat"), QString("MP3"));
 }
 
 void TestAVEnhancerListItemWidget::progressTextAndFill_data()
