@@ -21,6 +21,7 @@
 #include "url_config.h"
 #include "widgets/std_label.h"
 
+#include "client_configuration.h"
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
@@ -185,6 +186,7 @@ private:
     QString m_voice;
     QString m_mute;
     QString m_out;
+    TestHttpServer m_configurationHost;
 };
 
 void TestAVEnhancerListItemWidget::initTestCase()
@@ -198,6 +200,10 @@ void TestAVEnhancerListItemWidget::initTestCase()
     m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
     QVERIFY(!m_recorder->path().isEmpty());
     Config::instance()->enableUltrafastConversion(false);
+    // The audio settings dialog is placed over the main window, whose start-up asks for its
+    // configuration: a local one without Products page.
+    QVERIFY(m_configurationHost.start());
+    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
 }
 
 void TestAVEnhancerListItemWidget::init()
