@@ -798,6 +798,16 @@ void TestAVEnhancerListItemWidget::openAndSupportMessages()
     QCOMPARE(support.first, "Failed to convert. Please contact us via email <u>" + UrlConfig::instance()->supportEmail() + "</u>");
     QCOMPARE(support.second.scheme(), QString("mailto"));
     QCOMPARE(support.second, QUrl(UrlConfig::instance()->emailClientUrl()));
+
+    // An address from the configuration is shown as text, never as markup of its own.
+    serve_client_configuration(m_configurationHost, {{"productUrl", ""}, {"supportEmail", "help<a href=\"file:///etc\">@x.com"}});
+    UrlConfig::instance()->getCfg();
+    QCOMPARE(UrlConfig::instance()->supportEmail(), QString("help<a href=\"file:///etc\">@x.com"));
+    const auto configured = shown([&] { row->widget->onContactSupportTeamClicked(); });
+    QCOMPARE(configured.first, QString("Failed to convert. Please contact us via email "
+                                       "<u>help&lt;a href=&quot;file:///etc&quot;&gt;@x.com</u>"));
+    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
+    UrlConfig::instance()->getCfg();
 }
 
 void TestAVEnhancerListItemWidget::languageChangeKeepsTheAudioChoice()
