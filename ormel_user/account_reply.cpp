@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QJsonValue>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
 
@@ -118,6 +119,24 @@ QNetworkRequest account_json_request(const QString &address)
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return request;
+}
+
+bool finished_reply_body(QNetworkReply *reply, QString *body)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status << "QNetworkReply::NetworkError"
+                 << reply->error();
+        return false;
+    }
+    *body = QString::fromUtf8(reply->readAll());
+    if (reply->error() == QNetworkReply::NoError)
+        return true;
+    const AccountReply answer = read_account_reply(*body);
+    if (answer.readable && !answer.success)
+        return true;
+    qDebug() << "QNetworkReply::NetworkError" << reply->error() << "status" << status.toInt();
+    return false;
 }
 
 QString url_for_log(const QUrl &url)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkReply;
 class QNetworkRequest;
 
 namespace ormel_internal {
@@ -38,6 +39,11 @@ bool is_allowed_account_url(const QUrl &url);
 QUrl account_request_url(const QString &address);
 // A request to that address with Content-Type "application/json"; a refused address is logged.
 QNetworkRequest account_json_request(const QString &address);
+
+// The body of a finished request through `body`; false when the request failed on the way: no
+// HTTP status, or a network or HTTP error without a readable refusal (a refusal is an answer,
+// whatever status it came with). A failure is logged.
+bool finished_reply_body(QNetworkReply *reply, QString *body);
 
 // Scheme, host, port and path; never the query.
 QString url_for_log(const QUrl &url);

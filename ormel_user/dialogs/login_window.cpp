@@ -232,18 +232,15 @@ void LoginWindow::setComboboxStyle()
 
 bool LoginWindow::loginRunning() const
 {
-    return !loadingWd->isHidden();
+    return loadingWd->isShowing();
 }
 
 void LoginWindow::showOverlay(bool show)
 {
-    if (!show) {
+    if (show)
+        loadingWd->showOver(baseMainFrame);
+    else
         loadingWd->hide();
-        return;
-    }
-    loadingWd->setGeometry(QRect(baseMainFrame->mapTo(this, QPoint(0, 0)), baseMainFrame->size()));
-    loadingWd->raise();
-    loadingWd->show();
 }
 
 void LoginWindow::onLoginBtnClicked()
@@ -273,22 +270,10 @@ void LoginWindow::onBeginNetworkLogin(QString email, QString pwd)
 void LoginWindow::onNetworkFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status << "QNetworkReply::NetworkError"
-                 << reply->error();
+    QString body;
+    if (!finished_reply_body(reply, &body)) {
         retry();
         return;
-    }
-    const QString body = QString::fromUtf8(reply->readAll());
-    if (reply->error() != QNetworkReply::NoError) {
-        // A refusal with an error status and a readable body is an answer, not a network failure.
-        const AccountReply answer = read_account_reply(body);
-        if (!answer.readable || answer.success) {
-            qDebug() << "QNetworkReply::NetworkError" << reply->error() << "status" << status.toInt();
-            retry();
-            return;
-        }
     }
     qDebug() << "[Login] http return header";
     for (const QNetworkReply::RawHeaderPair &header : reply->rawHeaderPairs())

@@ -10,6 +10,11 @@ QString sent_password(const QString &fieldText)
     return fieldText.simplified();
 }
 
+QString sent_text(const QString &fieldText)
+{
+    return QString(fieldText).remove(QLatin1Char('"')).simplified();
+}
+
 QString password_problem(const QString &sent)
 {
     if (sent.isEmpty())

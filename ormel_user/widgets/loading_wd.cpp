@@ -19,6 +19,13 @@ LoadingWd::~LoadingWd()
     delete ui;
 }
 
+void LoadingWd::showOver(QWidget *area)
+{
+    setGeometry(QRect(area->mapTo(parentWidget(), QPoint(0, 0)), area->size()));
+    raise();
+    show();
+}
+
 void LoadingWd::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

@@ -17,6 +17,10 @@ public:
     explicit LoadingWd(QWidget *parent = nullptr);
     ~LoadingWd() override;
 
+    // Covers `area` (a widget inside the overlay's parent), above its siblings, and shows.
+    void showOver(QWidget *area);
+    bool isShowing() const { return !isHidden(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;

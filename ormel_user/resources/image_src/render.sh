@@ -12,6 +12,8 @@ eye eye_closed pwd_normal@2x.png '#9C9C9C'
 eye eye_closed pwd_normal_active@2x.png '#5C5C5C'
 eye eye_open pwd_open@2x.png '#9C9C9C'
 eye eye_open pwd_open_active@2x.png '#5C5C5C'
+# The forgotten-password window's way back to the login.
+rsvg-convert -o "$out/back_to@2x.png" back_to.svg
 for n in uc_normal change_default_pwd_img; do rsvg-convert -o "$out/$n.png" $n.svg; done
 mkdir -p "$out/setting"
 rsvg-convert -o "$out/setting/tip.png" tip.svg

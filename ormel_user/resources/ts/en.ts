@@ -16,6 +16,39 @@
     </message>
 </context>
 <context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Forget Password</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation>Don&apos;t worry. We will send an email to help you reset your password.</translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation> Please enter your registered Email</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation> Return to Login</translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation>Please check your inbox/spam to reset password.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help
+you reset your password.</source>
+        <translation>Don&apos;t worry. We will send an email to help
+you reset your password.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
@@ -59,6 +92,41 @@
     <message>
         <source>Failed to login.</source>
         <translation>Failed to login.</translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Sign Up</source>
+        <translation>Sign Up</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation>Sign up for Free</translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation>By signing up, you agree to our Term of Use.</translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation>Already have an account? Log in &gt;</translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
+        <translation>Sign up successfully.</translation>
     </message>
 </context>
 </TS>

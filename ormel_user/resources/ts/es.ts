@@ -16,6 +16,39 @@
     </message>
 </context>
 <context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Forget Password</source>
+        <translation>Contraseña olvidada</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation>No se preocupe. Le enviaremos un correo para ayudarle a restablecer su contraseña.</translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation> Introduzca su correo electrónico registrado</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation> Volver a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation>Revise su bandeja de entrada o spam para restablecer la contraseña.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help
+you reset your password.</source>
+        <translation>No se preocupe. Le enviaremos un correo para ayudarle
+a restablecer su contraseña.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
@@ -59,6 +92,41 @@
     <message>
         <source>Failed to login.</source>
         <translation>No se pudo iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Sign Up</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation>Regístrese gratis</translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation>Al registrarse, acepta nuestras Condiciones de uso.</translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation>¿Ya tiene una cuenta? Inicie sesión &gt;</translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
+        <translation>Registro completado.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,39 @@
     </message>
 </context>
 <context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Forget Password</source>
+        <translation>비밀번호 찾기</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation>걱정하지 마세요. 비밀번호를 재설정할 수 있는 이메일을 보내 드립니다.</translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation> 가입한 이메일을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>이메일 보내기</translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation> 로그인으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation>받은편지함 또는 스팸함을 확인하여 비밀번호를 재설정하세요.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help
+you reset your password.</source>
+        <translation>걱정하지 마세요. 비밀번호를 재설정할 수 있는
+이메일을 보내 드립니다.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
@@ -59,6 +92,41 @@
     <message>
         <source>Failed to login.</source>
         <translation>로그인하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Sign Up</source>
+        <translation>가입하기</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation>무료로 가입하기</translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation>가입하면 이용 약관에 동의하게 됩니다.</translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation>이미 계정이 있으신가요? 로그인 &gt;</translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
+        <translation>가입이 완료되었습니다.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,39 @@
     </message>
 </context>
 <context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Forget Password</source>
+        <translation>Glömt lösenord</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation>Ingen fara. Vi skickar ett e-postmeddelande som hjälper dig att återställa lösenordet.</translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation> Ange din registrerade e-postadress</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Skicka e-post</translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation> Tillbaka till inloggning</translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation>Kontrollera inkorgen eller skräpposten för att återställa lösenordet.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help
+you reset your password.</source>
+        <translation>Ingen fara. Vi skickar ett e-postmeddelande som hjälper
+dig att återställa lösenordet.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
@@ -59,6 +92,41 @@
     <message>
         <source>Failed to login.</source>
         <translation>Inloggningen misslyckades.</translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Sign Up</source>
+        <translation>Registrera dig</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation>Registrera dig gratis</translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation>Genom att registrera dig godkänner du våra användarvillkor.</translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation>Har du redan ett konto? Logga in &gt;</translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
+        <translation>Registreringen lyckades.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,39 @@
     </message>
 </context>
 <context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Forget Password</source>
+        <translation>忘記密碼</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation>別擔心，我們會寄送一封郵件協助您重設密碼。</translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation> 請輸入您註冊的電子郵件</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>寄送郵件</translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation> 返回登入</translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation>請查看收件匣/垃圾郵件以重設密碼。</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help
+you reset your password.</source>
+        <translation>別擔心，我們會寄送一封郵件
+協助您重設密碼。</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
@@ -59,6 +92,41 @@
     <message>
         <source>Failed to login.</source>
         <translation>登入失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Sign Up</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation>免費註冊</translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation>註冊即表示您同意我們的使用條款。</translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation>已有帳號？登入 &gt;</translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
+        <translation>註冊成功。</translation>
     </message>
 </context>
 </TS>
