@@ -39,15 +39,24 @@ typedef void (*OmuDownloadBeginCallback)(int callbackId, int httpCode, long long
 /* A segment finished (threadIdx 0 to 2); threadIdx -1: the whole file is at the save path. */
 typedef void (*OmuDownloadDoneCallback)(int callbackId, int threadIdx);
 typedef void (*OmuDownloadOperateStateCallback)(int callbackId, int operatecode);
+/* The answer of parseUtubedlUrl. */
 typedef void (*OmuParseUtubedlUrlCallback)(int callbackId, int httpcode, const char *response);
+/* The answer of parseUrl and requestFromRemoteWwebServer: 200 and the parse answer's JSON (with
+ * "ext" "" and "downloadInfo"."code"."error" "3008" when the address names no media), or an HTTP
+ * status of 300 and above or a libcurl result code with the task's param as the text. */
 typedef void (*OmuRequestFromRemoteWwebServerCallback)(int callbackId, int httperror, const char *response);
 typedef void (*OmuSearchResultCallback)(int callbackId, int httpcode, const char *response);
 typedef void (*OmuAssociateCallback)(int callbackId, const char *arrayJson);
 typedef void (*OmuAssociateHistoryCallback)(int callbackId, const char *historyArrayJson);
 typedef void (*OmuPerformRemoteUrlCallback)(int callbackId, int httperror, const char *response);
+/* Conversion of a download after its last byte, in percent: filetype 1 while an MP3 is made, 2 while
+ * an MP4 is made or a video and its sound are merged. */
 typedef void (*OmuConvertProgressCallback)(int callbackId, int filetype, int progress);
+/* The lyrics file made (empty on failure); for a download to a ".lrc" path it follows done(-1). */
 typedef void (*OmuConvertSubtitleToLyricsCallback)(int callbackId, const char *resultLyricFile);
+/* The MP3 file made (empty on failure). */
 typedef void (*OmuConvertVideoToMp3Callback)(int callbackId, const char *resultMp3File);
+/* The login-site table: [["site", "login page address"], ...]. */
 typedef void (*OmuSitesLoginUrlInfoCallback)(const char *json);
 
 /* A callback set to null is not called. */
@@ -67,9 +76,11 @@ ORMELMOBILEUTIL_API void setConvertVideoToMp3Callback(OmuConvertVideoToMp3Callba
 ORMELMOBILEUTIL_API void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback);
 
 /* Downloads. downloadFile fetches url (http or https) into savePath and returns its id at once;
- * flags: 1 music, 2 video, 4 m3u8, 8 MPD, 0x40 no high speed, 0 a plain file; extra: backup
- * addresses joined by ";", tried in order when an address fails before its body. The file is
- * written at savePath only. */
+ * flags: 1 music (the file becomes MP3 at quality kbps), 2 video (the file becomes MP4), 4 m3u8,
+ * 8 MPD, 0x40 no high speed, 0 a plain file; a savePath ending in ".lrc" receives the fetched
+ * subtitles as lyrics. "video;audio" into "path;path.mp3" fetches both and merges them into path.
+ * extra: backup addresses joined by ";", tried in order when an address fails before its body.
+ * The file is written at savePath only (and beside it while it is converted). */
 ORMELMOBILEUTIL_API int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality,
                                      const char *extra);
 /* Holds a download, keeping the partial file; no callback of the id follows until goonDownload. */
@@ -89,7 +100,9 @@ ORMELMOBILEUTIL_API int setDownloadTask(int count);
  * starts again with the next call. */
 ORMELMOBILEUTIL_API void terminationAll(void);
 
-/* Parsing and searching. */
+/* Parsing and searching. parseUrl reads a media address or a simple page (fileType 1: its sound
+ * is wanted); cookies go to the address's own host only. requestFromRemoteWwebServer does the
+ * same for an address with batch parameters. Both answer through the remote-server callback. */
 ORMELMOBILEUTIL_API int parseUrl(int fileType, const char *url, int quality, const char *subtitleFormat,
                                  const char *subtitleLanguage, const char *savePath, const char *cookies,
                                  bool flag, const char *param);
@@ -99,6 +112,7 @@ ORMELMOBILEUTIL_API int search(const char *url, const char *cookies);
 ORMELMOBILEUTIL_API bool isSearchlistUrl(const char *url);
 ORMELMOBILEUTIL_API bool isSearchMixedUlr(const char *url);
 ORMELMOBILEUTIL_API bool isUrlInSupportedSites(const char *url);
+/* Whether the cookie shows a login at the site (by the table of setMediaMetadatas "loginSites"). */
 ORMELMOBILEUTIL_API bool isLoginCookiesTagMatched(const char *domain, const char *cookieName);
 
 /* Search suggestions. */
@@ -107,11 +121,15 @@ ORMELMOBILEUTIL_API void associateHistory(void);
 ORMELMOBILEUTIL_API void saveAssociateHistory(const char *text);
 ORMELMOBILEUTIL_API void eraseAssociateHistory(const char *text);
 
-/* Media files. */
+/* Media files. getMediaDuration: whole seconds, 0 when unknown. setMediaMetadatas("loginSites",
+ * json) sets the login-site table, a JSON array of {"site": "example.com", "cookies": ["SID"],
+ * "login": "address"}, and announces it through the sites-login callback; other keys answer
+ * false. convertSubtitleToLyrics writes the LRC beside the file; convertVideoToMp3 writes the MP3
+ * beside it at quality kbps (0: 128), under a free name. */
 ORMELMOBILEUTIL_API int getMediaDuration(const char *path);
 ORMELMOBILEUTIL_API bool setMediaMetadatas(const char *first, const char *second);
 ORMELMOBILEUTIL_API int convertSubtitleToLyrics(const char *path);
-ORMELMOBILEUTIL_API int convertVideoToMp3(int second, const char *path, int first);
+ORMELMOBILEUTIL_API int convertVideoToMp3(int quality, const char *path, int reserved);
 
 /* Others. out is a buffer of 4096 bytes that receives a zero-terminated text. */
 ORMELMOBILEUTIL_API int performRemoteUrl(const char *first, const char *second, bool flag);

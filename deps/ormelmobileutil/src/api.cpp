@@ -1,19 +1,28 @@
-// The C interface. Downloads are real; parsing, searching, suggestions and media conversion answer
-// that they found nothing (see the README).
+// The C interface. Downloads, parses of media addresses and simple pages, media conversion, lyrics
+// and the login-cookie table are real; searching, page lists and suggestions answer that they found
+// nothing (see the README).
 #include "libormelmobileutil.h"
 
 #include "dispatcher.h"
 #include "engine.h"
+#include "jobs.h"
 #include "log.h"
+#include "login_sites.h"
+#include "lyrics.h"
+#include "media.h"
+#include "parse.h"
 #include "transfer_driver.h"
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 
 using omu::Engine;
 using omu::Event;
+using omu::JobRunner;
 
 namespace {
 
@@ -22,36 +31,7 @@ std::string text_of(const char *text)
     return text ? std::string(text) : std::string();
 }
 
-std::string json_string(const std::string &text)
-{
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 const char *const kNothingFound = "{\"code\":{\"error\":\"3008\"}}";
-
-// A parse answer that names no media, for the task of param.
-std::string no_media_answer(const std::string &param)
-{
-    return "{\"param\":" + json_string(param) + ",\"ext\":\"\",\"downloadInfo\":{\"code\":{\"error\":\"3008\"}}}";
-}
 
 int answer_later(Event::Kind kind, int code, std::string text)
 {
@@ -69,6 +49,49 @@ void clear_output(char *out)
 {
     if (out)
         out[0] = '\0';
+}
+
+// Starts a request that runs on a thread of its own and answers through the events it posts.
+int start_job(JobRunner::Work work)
+{
+    const int id = Engine::instance().newId();
+    Engine::instance().runtime()->jobs->start(id, std::move(work));
+    return id;
+}
+
+int start_parse(const omu::ParseRequest &request)
+{
+    return start_job([request](JobRunner::Context &job) {
+        const omu::ParseAnswer answer = omu::run_parse(request, job.cancelled());
+        Event e;
+        e.kind = Event::RemoteServer;
+        e.id = job.id();
+        e.a = answer.code;
+        e.text = answer.text;
+        job.post(std::move(e));
+    });
+}
+
+bool exists(const std::string &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string without_suffix(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash + 2) ? path : path.substr(0, dot);
+}
+
+void answer_path(JobRunner::Context &job, Event::Kind kind, const std::string &path)
+{
+    Event e;
+    e.kind = kind;
+    e.id = job.id();
+    e.text = path;
+    job.post(std::move(e));
 }
 
 } // namespace
@@ -99,12 +122,12 @@ void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback) { omu::
 int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality, const char *extra)
 {
     (void)flag;
-    (void)quality;
     omu::DownloadRequest request;
     request.id = Engine::instance().newId();
     request.url = text_of(url);
     request.savePath = text_of(savePath);
     request.flags = flags;
+    request.quality = quality;
     request.extra = text_of(extra);
     Engine::instance().runtime()->driver->add(request);
     return request.id;
@@ -130,6 +153,7 @@ void cancelDownoad(int callbackId)
 {
     if (auto r = Engine::instance().runningRuntime()) {
         r->driver->cancel(callbackId);
+        r->jobs->cancel(callbackId);
         r->dispatcher->purge(callbackId);
         r->dispatcher->waitIdle(callbackId);
     }
@@ -160,19 +184,21 @@ void terminationAll(void)
 int parseUrl(int fileType, const char *url, int quality, const char *subtitleFormat, const char *subtitleLanguage,
              const char *savePath, const char *cookies, bool flag, const char *param)
 {
-    (void)fileType, (void)url, (void)quality, (void)subtitleFormat, (void)subtitleLanguage, (void)savePath;
-    (void)cookies, (void)flag;
-    return answer_later(Event::RemoteServer, 200, no_media_answer(text_of(param)));
+    (void)subtitleFormat, (void)flag; // subtitles are given as the page names them
+    omu::ParseRequest request;
+    request.fileType = fileType;
+    request.url = text_of(url);
+    request.quality = quality;
+    request.subtitleLanguage = text_of(subtitleLanguage);
+    request.savePath = text_of(savePath);
+    request.cookies = text_of(cookies);
+    request.param = text_of(param);
+    return start_parse(request);
 }
 
 int requestFromRemoteWwebServer(const char *url, const char *cookies)
 {
-    (void)cookies;
-    // The task's id follows the last "param*" of a batch address.
-    const std::string address = text_of(url);
-    const size_t at = address.rfind("\"param*");
-    const std::string param = at == std::string::npos ? std::string() : address.substr(at + 7);
-    return answer_later(Event::RemoteServer, 200, no_media_answer(param));
+    return start_parse(omu::batch_request(text_of(url), text_of(cookies)));
 }
 
 int parseUtubedlUrl(const char *url, const char *cookies)
@@ -207,8 +233,7 @@ bool isUrlInSupportedSites(const char *url)
 
 bool isLoginCookiesTagMatched(const char *domain, const char *cookieName)
 {
-    (void)domain, (void)cookieName;
-    return false;
+    return omu::is_login_cookie(text_of(domain), text_of(cookieName));
 }
 
 int associate(const char *text)
@@ -234,26 +259,59 @@ void eraseAssociateHistory(const char *text)
 
 int getMediaDuration(const char *path)
 {
-    (void)path;
-    return 0;
+    const std::string file = text_of(path);
+    if (file.empty())
+        return 0;
+    const omu::MediaInfo info = omu::probe_media(file, false, 0);
+    return int(std::lround(info.duration));
 }
 
 bool setMediaMetadatas(const char *first, const char *second)
 {
-    (void)first, (void)second;
-    return false;
+    if (text_of(first) != "loginSites" || !omu::set_login_sites(text_of(second)))
+        return false;
+    Event e;
+    e.kind = Event::SitesLogin;
+    e.text = omu::login_sites_announcement();
+    Engine::instance().answer(std::move(e));
+    return true;
 }
 
 int convertSubtitleToLyrics(const char *path)
 {
-    (void)path;
-    return answer_later(Event::SubtitleToLyrics, 0, std::string());
+    const std::string in = text_of(path);
+    return start_job([in](JobRunner::Context &job) {
+        const std::string out = without_suffix(in) + ".lrc";
+        answer_path(job, Event::SubtitleToLyrics, omu::convert_subtitle_file(in, out) ? out : std::string());
+    });
 }
 
-int convertVideoToMp3(int second, const char *path, int first)
+int convertVideoToMp3(int quality, const char *path, int reserved)
 {
-    (void)second, (void)path, (void)first;
-    return answer_later(Event::VideoToMp3, 0, std::string());
+    (void)reserved;
+    const std::string in = text_of(path);
+    return start_job([in, quality](JobRunner::Context &job) {
+        // Beside the video under its name; an MP3 of that name that is not the video stays.
+        const std::string base = without_suffix(in);
+        std::string out = base + ".mp3";
+        for (int n = 1; out != in && exists(out); ++n)
+            out = base + "(" + std::to_string(n) + ").mp3";
+        const std::string target = out == in ? in + ".converting" : out;
+        const auto progress = [&job](int percent) {
+            Event e;
+            e.kind = Event::ConvertProgress;
+            e.id = job.id();
+            e.a = 1;
+            e.b = percent;
+            job.post(std::move(e));
+        };
+        omu::Outcome outcome = omu::convert_to_mp3(in, target, quality, progress, &job.cancelled());
+        if (outcome == omu::Outcome::Done && target != out && std::rename(target.c_str(), out.c_str()) != 0)
+            outcome = omu::Outcome::Failed;
+        if (outcome != omu::Outcome::Done)
+            std::remove(target.c_str());
+        answer_path(job, Event::VideoToMp3, outcome == omu::Outcome::Done ? out : std::string());
+    });
 }
 
 int performRemoteUrl(const char *first, const char *second, bool flag)

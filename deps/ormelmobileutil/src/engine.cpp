@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "dispatcher.h"
+#include "jobs.h"
 #include "transfer_driver.h"
 
 #include <curl/curl.h>
@@ -29,6 +30,7 @@ Engine::~Engine()
 Engine::Runtime::~Runtime()
 {
     driver.reset();
+    jobs.reset();
     if (dispatcher)
         dispatcher->shutdown();
 }
@@ -45,6 +47,7 @@ std::shared_ptr<Engine::Runtime> Engine::runtime()
         auto r = std::make_shared<Runtime>();
         r->dispatcher = Dispatcher::create();
         r->driver = std::make_unique<TransferDriver>(r->dispatcher, m_maxRunning.load());
+        r->jobs = std::make_unique<JobRunner>(r->dispatcher);
         m_runtime = r;
     }
     return m_runtime;
@@ -80,6 +83,7 @@ void Engine::terminateAll()
     if (!r)
         return;
     r->driver->terminate();
+    r->jobs->terminate();
     r->dispatcher->shutdown();
 }
 

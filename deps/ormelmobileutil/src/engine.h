@@ -1,6 +1,7 @@
 #pragma once
-// The library's process-wide state: the request id counter, the callback dispatcher and the transfer
-// driver. Both threads start with the first call that needs them and end with terminationAll.
+// The library's process-wide state: the request id counter, the callback dispatcher, the transfer
+// driver and the runner of other requests. They start with the first call that needs them and end
+// with terminationAll.
 #include "callbacks.h"
 
 #include <atomic>
@@ -10,6 +11,7 @@
 namespace omu {
 
 class Dispatcher;
+class JobRunner;
 class TransferDriver;
 
 class Engine
@@ -28,6 +30,7 @@ public:
     {
         std::shared_ptr<Dispatcher> dispatcher;
         std::unique_ptr<TransferDriver> driver;
+        std::unique_ptr<JobRunner> jobs;
         ~Runtime();
     };
     // The running threads, started when needed.
@@ -39,7 +42,7 @@ public:
     void answer(Event event);
 
     int setMaxRunning(int count);
-    // Cancels everything and ends both threads.
+    // Cancels everything and ends the library's threads.
     void terminateAll();
 
 private:

@@ -1,5 +1,6 @@
 #include "segment.h"
 
+#include "http.h"
 #include "log.h"
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 #include <unistd.h>
 
 namespace omu {
-
-namespace {
-
-const char *const kUserAgent = "Mozilla/5.0 (X11; Linux x86_64) ormelmobileutil/1.0";
-
-} // namespace
 
 Segment::Segment(int index, int64_t start, int64_t end) : index(index), start(start), m_end(end)
 {
@@ -78,20 +73,12 @@ bool Segment::startRequest(const std::string &url, bool withRange, SegmentOwner 
         return false;
     }
     CURL *e = m_easy;
+    apply_request_defaults(e);
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Segment::onWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     if (withRange) {

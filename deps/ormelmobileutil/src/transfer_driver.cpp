@@ -2,6 +2,7 @@
 
 #include "dispatcher.h"
 #include "log.h"
+#include "media_step.h"
 #include "segment.h"
 
 #include <curl/curl.h>
@@ -66,7 +67,7 @@ bool has_header_token(CURL *easy, const char *name, const char *token)
 
 struct TransferDriver::Download : SegmentOwner
 {
-    enum State { Queued, Running, Paused, Failed, Finished };
+    enum State { Queued, Running, Paused, Failed, Converting, Finished };
 
     TransferDriver *driver = nullptr;
     int id = 0;
@@ -75,8 +76,21 @@ struct TransferDriver::Download : SegmentOwner
     int firstError = 0;
     std::string savePath;
     int flags = 0;
+    int quality = 0;
     bool highSpeed = false;
     State state = Queued;
+    bool stopped = false; // ended early by stopDownload
+
+    // A video with its sound in two parts: the video into videoPath first, then the sound into
+    // audioPath (savePath and addresses follow the part), merged at the end.
+    std::string audioUrl;
+    std::string videoPath;
+    std::string audioPath;
+    bool onAudioPart = false;
+    bool videoTouched = false;
+    int64_t earlierBytes = 0; // the video part's size while the sound part runs
+
+    std::unique_ptr<MediaStep> step;
 
     // While requests run, the members below are shared with the segments' threads.
     std::mutex lock;
@@ -93,6 +107,7 @@ struct TransferDriver::Download : SegmentOwner
 
     ~Download()
     {
+        step.reset();
         segments.clear(); // ends running requests before anything else goes
     }
 
@@ -229,13 +244,17 @@ void TransferDriver::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait_until(lock, wakeAt(nextReport),
-                              [this] { return m_poked || !m_commands.empty() || !m_ended.empty(); });
+                              [this] {
+                                  return m_poked || !m_commands.empty() || !m_ended.empty()
+                                         || !m_stepsEnded.empty();
+                              });
             commands.swap(m_commands);
             m_poked = false;
         }
         if (!processCommands(commands))
             break;
         processEnded();
+        processStepsEnded();
         startWaiting();
         startDueRetries(Clock::now());
         splitWhereWanted();
@@ -250,6 +269,7 @@ void TransferDriver::run()
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
         stopTransfers(d);
+        d.step.reset();
         closeFile(d);
         if (d.state != Download::Finished)
             removeFile(d);
@@ -282,9 +302,22 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             auto download = std::make_shared<Download>();
             download->driver = this;
             download->id = c->request.id;
-            download->addresses = split_addresses(c->request.url, c->request.extra);
-            download->savePath = c->request.savePath;
+            const std::string &url = c->request.url;
+            const std::string &path = c->request.savePath;
+            const size_t urlSep = url.find(';');
+            const size_t pathSep = path.find(';');
+            if (urlSep != std::string::npos && pathSep != std::string::npos) {
+                download->audioUrl = url.substr(urlSep + 1);
+                download->videoPath = path.substr(0, pathSep);
+                download->audioPath = path.substr(pathSep + 1);
+                download->addresses = split_addresses(url.substr(0, urlSep), c->request.extra);
+                download->savePath = download->videoPath;
+            } else {
+                download->addresses = split_addresses(url, c->request.extra);
+                download->savePath = path;
+            }
             download->flags = c->request.flags;
+            download->quality = c->request.quality;
             m_downloads[download->id] = download;
             m_waiting.push_back(download->id);
             break;
@@ -319,6 +352,8 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             if (d) {
                 if (d->state == Download::Running)
                     endRunning(*d);
+                if (d->step)
+                    d->step->abort();
                 closeFile(*d);
                 if (d->state != Download::Finished)
                     removeFile(*d);
@@ -327,7 +362,7 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             }
             break;
         case Command::Stop:
-            if (d && d->state != Download::Finished) {
+            if (d && d->state != Download::Finished && d->state != Download::Converting) {
                 if (d->state == Download::Running)
                     endRunning(*d);
                 keepWhatArrived(*d);
@@ -435,10 +470,6 @@ void TransferDriver::startRun(Download &d)
 {
     if (d.flags & (kFlagM3u8 | kFlagMpd)) {
         failBeforeStart(d, kDownloadError, "streams are not supported");
-        return;
-    }
-    if (d.addresses.front().find(';') != std::string::npos && d.savePath.find(';') != std::string::npos) {
-        failBeforeStart(d, kDownloadError, "two-part downloads are not supported");
         return;
     }
     d.state = Download::Running;
@@ -666,14 +697,103 @@ void TransferDriver::finishDownload(Download &d)
     const int64_t size = d.total >= 0 ? d.total : d.downloaded();
     truncateFile(d, size);
     closeFile(d);
+    if (!d.audioUrl.empty() && !d.onAudioPart) {
+        log_line("download %d: video part done, %" PRId64 " bytes", d.id, size);
+        d.earlierBytes = size;
+        startAudioPart(d);
+        return;
+    }
     endRunning(d);
-    d.state = Download::Finished;
     if (!d.begun) {
         d.begun = true;
-        post(Event::DownloadBegin, d.id, 200, size);
+        post(Event::DownloadBegin, d.id, 200, size + d.earlierBytes);
     }
+    log_line("download %d fetched: %" PRId64 " bytes in %zu segment(s)", d.id, size, d.segments.size());
+    startStep(d);
+}
+
+void TransferDriver::startAudioPart(Download &d)
+{
+    stopTransfers(d);
+    d.onAudioPart = true;
+    d.videoTouched = d.fileTouched;
+    d.fileTouched = false;
+    d.savePath = d.audioPath;
+    d.addresses = {d.audioUrl};
+    d.addressIndex = 0;
+    d.firstError = 0;
+    d.segments.clear();
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        d.total = -1;
+        d.ranges = Ranges::Unknown;
+        d.truncateOnOpen = true;
+    }
+    log_line("download %d: sound part starts: %s", d.id, loggable_address(d.audioUrl).c_str());
+    startSegment(d, d.addSegment(0, -1));
+}
+
+void TransferDriver::startStep(Download &d)
+{
+    MediaStep::Plan plan;
+    plan.id = d.id;
+    plan.path = d.onAudioPart ? d.videoPath : d.savePath;
+    plan.audioPath = d.onAudioPart ? d.audioPath : std::string();
+    plan.flags = d.flags;
+    plan.quality = d.quality;
+    plan.keepOnFailure = d.stopped;
+    if (!MediaStep::needed(plan)) {
+        d.state = Download::Finished;
+        post(Event::DownloadDone, d.id, -1);
+        log_line("download %d done", d.id);
+        return;
+    }
+    d.state = Download::Converting;
+    const int id = d.id;
+    d.step = std::make_unique<MediaStep>(std::move(plan), m_dispatcher, [this, id] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stepsEnded.push_back(id);
+        m_wake.notify_one();
+    });
+    d.step->start();
+}
+
+void TransferDriver::processStepsEnded()
+{
+    std::deque<int> ids;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ids.swap(m_stepsEnded);
+    }
+    for (const int id : ids) {
+        const auto it = m_downloads.find(id);
+        if (it != m_downloads.end() && it->second->step && it->second->state == Download::Converting)
+            stepEnded(*it->second);
+    }
+}
+
+void TransferDriver::stepEnded(Download &d)
+{
+    d.step->join();
+    const int code = d.step->code();
+    const std::string path = d.step->plan().path;
+    d.step.reset();
+    if (code != 0) {
+        d.state = Download::Failed;
+        post(Event::DownloadBegin, d.id, code);
+        log_line("download %d: the file could not be made (code %d)", d.id, code);
+        return;
+    }
+    d.state = Download::Finished;
     post(Event::DownloadDone, d.id, -1);
-    log_line("download %d done: %" PRId64 " bytes in %zu segment(s)", d.id, size, d.segments.size());
+    if (MediaStep::isLyricsPath(path)) {
+        Event e;
+        e.kind = Event::SubtitleToLyrics;
+        e.id = d.id;
+        e.text = path;
+        m_dispatcher->post(std::move(e));
+    }
+    log_line("download %d done", d.id);
 }
 
 void TransferDriver::failDownload(Download &d, int code)
@@ -743,9 +863,14 @@ void TransferDriver::closeFile(Download &d)
 
 void TransferDriver::removeFile(Download &d)
 {
-    if (d.fileTouched && ::unlink(d.savePath.c_str()) != 0 && errno != ENOENT)
-        log_line("download %d: cannot remove the partial file: %s", d.id, std::strerror(errno));
-    d.fileTouched = false;
+    auto remove = [&d](const std::string &path, bool &touched) {
+        if (touched && ::unlink(path.c_str()) != 0 && errno != ENOENT)
+            log_line("download %d: cannot remove the partial file: %s", d.id, std::strerror(errno));
+        touched = false;
+    };
+    remove(d.savePath, d.fileTouched);
+    if (d.onAudioPart)
+        remove(d.videoPath, d.videoTouched);
 }
 
 void TransferDriver::keepWhatArrived(Download &d)
@@ -768,9 +893,20 @@ void TransferDriver::keepWhatArrived(Download &d)
         truncateFile(d, prefix);
         closeFile(d);
     }
-    d.state = Download::Finished;
-    post(Event::DownloadDone, d.id, -1);
     log_line("download %d stopped: %" PRId64 " bytes kept", d.id, prefix);
+    d.stopped = true;
+    if (d.onAudioPart) {
+        // The video is kept without the sound that had begun to arrive.
+        closeFile(d);
+        bool touched = d.fileTouched;
+        if (touched && ::unlink(d.audioPath.c_str()) != 0 && errno != ENOENT)
+            log_line("download %d: cannot remove the sound part: %s", d.id, std::strerror(errno));
+        d.onAudioPart = false;
+        d.savePath = d.videoPath;
+        d.fileTouched = d.videoTouched;
+    }
+    d.audioUrl.clear();
+    startStep(d);
 }
 
 void TransferDriver::splitWhereWanted()
@@ -823,8 +959,9 @@ void TransferDriver::report(double seconds)
         std::lock_guard<std::mutex> lock(d.lock);
         if (!d.begun)
             continue;
-        const int64_t total = std::max<int64_t>(d.total, 0);
-        int64_t sum = 0;
+        // Both parts of a two-part download count: the video's bytes come before the sound's.
+        const int64_t total = d.total >= 0 ? d.total + d.earlierBytes : 0;
+        int64_t sum = d.earlierBytes;
         for (auto &s : d.segments) {
             const int64_t written = s->written();
             const int64_t end = s->end();
@@ -834,7 +971,7 @@ void TransferDriver::report(double seconds)
             e.id = d.id;
             e.a = s->index;
             e.x = total;
-            e.y = end >= 0 ? end - s->start : std::max<int64_t>(0, total - s->start);
+            e.y = end >= 0 ? end - s->start : std::max<int64_t>(0, d.total - s->start);
             e.z = written;
             e.b = speedOf(written, s->reportedBytes, s->speed);
             m_dispatcher->post(std::move(e));

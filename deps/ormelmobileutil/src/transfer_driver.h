@@ -1,8 +1,9 @@
 #pragma once
 // Runs the downloads: a queue in order with at most a set number running, one to three ranged
 // segments per download (each request on a thread of its own, see Segment), resumes of dropped
-// bodies and progress reports. The interface's threads hand it commands; its own thread keeps every
-// download's state and hands events to the dispatcher.
+// bodies, progress reports, the two parts of a video with its sound, and what follows the last byte
+// (MediaStep). The interface's threads hand it commands; its own thread keeps every download's
+// state and hands events to the dispatcher.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +30,7 @@ struct DownloadRequest
     std::string url;
     std::string savePath;
     int flags = 0;
+    int quality = 0;
     std::string extra; // backup addresses joined by ";"
 };
 
@@ -68,6 +70,7 @@ private:
     void run();
     bool processCommands(const std::deque<std::shared_ptr<Command>> &commands);
     void processEnded();
+    void processStepsEnded();
     void startWaiting();
     void startDueRetries(Clock::time_point now);
     void splitWhereWanted();
@@ -86,6 +89,9 @@ private:
     void restartSingle(Download &d);
     void completeSegment(Download &d, Segment &s);
     void finishDownload(Download &d);
+    void startAudioPart(Download &d);
+    void startStep(Download &d);
+    void stepEnded(Download &d);
     void failDownload(Download &d, int code);
     void failBeforeStart(Download &d, int code, const char *why);
     void stopTransfers(Download &d);
@@ -108,6 +114,7 @@ private:
     std::condition_variable m_doneCv;
     std::deque<std::shared_ptr<Command>> m_commands;
     std::deque<Ended> m_ended;
+    std::deque<int> m_stepsEnded; // ids of downloads whose MediaStep ended
     bool m_poked = false;
     bool m_exited = false;
     std::thread m_thread;
