@@ -194,8 +194,8 @@ int start_download(const QString &url, const QString &path, bool highSpeed = fal
 {
     return issue([&] {
         // Plain files: flags 0 (media flags make the file what its kind asks, see the parse test).
-        const int id = downloadFile(url.toUtf8().constData(), QFile::encodeName(path).constData(), false, 0, 0,
-                                    extra.toUtf8().constData());
+        const int id = downloadFile(url.toUtf8().constData(), QFile::encodeName(path).constData(),
+                                    false, 0, 0, extra.toUtf8().constData());
         if (highSpeed)
             setHightSpeedDownload(id, true);
         return id;
@@ -592,12 +592,18 @@ private slots:
         QTest::addColumn<int>("code");
 
         const QString base = QString("http://127.0.0.1:%1").arg(m_server.port());
-        QTest::newRow("404") << base + "/missing" << "f.bin" << 0 << 404;
-        QTest::newRow("refused port") << QString("http://127.0.0.1:%1/x").arg(closed_port()) << "f.bin" << 0 << 7;
-        QTest::newRow("ftp") << QString("ftp://127.0.0.1:%1/x").arg(m_server.port()) << "f.bin" << 0 << 1;
-        QTest::newRow("redirect to file://") << base + "/to-file" << "f.bin" << 0 << 1;
-        QTest::newRow("redirect loop") << base + "/loop" << "f.bin" << 0 << 47;
-        QTest::newRow("save path under a file") << base + "/small" << "plain.txt/sub/f.bin" << 0 << 98;
+        QTest::newRow("404") << base + "/missing"
+                             << "f.bin" << 0 << 404;
+        QTest::newRow("refused port")
+            << QString("http://127.0.0.1:%1/x").arg(closed_port()) << "f.bin" << 0 << 7;
+        QTest::newRow("ftp") << QString("ftp://127.0.0.1:%1/x").arg(m_server.port()) << "f.bin" << 0
+                             << 1;
+        QTest::newRow("redirect to file://") << base + "/to-file"
+                                             << "f.bin" << 0 << 1;
+        QTest::newRow("redirect loop") << base + "/loop"
+                                       << "f.bin" << 0 << 47;
+        QTest::newRow("save path under a file") << base + "/small"
+                                                << "plain.txt/sub/f.bin" << 0 << 98;
         QTest::newRow("HLS stream") << base + "/small" << "f.bin" << 6 << 3007;
     }
 
@@ -728,12 +734,17 @@ private slots:
     void requestsShareOneIdCounter()
     {
         m_server.serveFile("/id.bin", "x");
-        m_server.setReply("GET", "/text", TestHttpServer::Reply(200, "no media here").header("Content-Type", "text/plain"));
+        m_server.setReply(
+            "GET", "/text",
+            TestHttpServer::Reply(200, "no media here").header("Content-Type", "text/plain"));
         const QByteArray text = m_server.url("/text").toString().toUtf8();
-        const QByteArray batchAddress = text + "\"quality*1080p\"type*video\"subtitleLan*auto\"param*42";
+        const QByteArray batchAddress =
+            text + "\"quality*1080p\"type*video\"subtitleLan*auto\"param*42";
         const int download = start_download(m_server.url("/id.bin").toString(), m_dir.filePath("id.bin"));
-        const int parse = issue([&] { return parseUrl(2, text.constData(), 720, "", "", "/tmp/x", "", false, "41"); });
-        const int batch = issue([&] { return requestFromRemoteWwebServer(batchAddress.constData(), ""); });
+        const int parse = issue(
+            [&] { return parseUrl(2, text.constData(), 720, "", "", "/tmp/x", "", false, "41"); });
+        const int batch =
+            issue([&] { return requestFromRemoteWwebServer(batchAddress.constData(), ""); });
         const int page = issue([] { return parseUtubedlUrl("http://127.0.0.1/list", ""); });
         const int found = issue([] { return search("http://127.0.0.1/s?q=a", ""); });
         QVERIFY(download > 0);

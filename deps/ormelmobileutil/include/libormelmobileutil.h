@@ -49,8 +49,8 @@ typedef void (*OmuSearchResultCallback)(int callbackId, int httpcode, const char
 typedef void (*OmuAssociateCallback)(int callbackId, const char *arrayJson);
 typedef void (*OmuAssociateHistoryCallback)(int callbackId, const char *historyArrayJson);
 typedef void (*OmuPerformRemoteUrlCallback)(int callbackId, int httperror, const char *response);
-/* Conversion of a download after its last byte, in percent: filetype 1 while an MP3 is made, 2 while
- * an MP4 is made or a video and its sound are merged. */
+/* Conversion of a download after its last byte, in percent: filetype 1 while an MP3 is made, 2
+ * while an MP4 is made or a video and its sound are merged. */
 typedef void (*OmuConvertProgressCallback)(int callbackId, int filetype, int progress);
 /* The lyrics file made (empty on failure); for a download to a ".lrc" path it follows done(-1). */
 typedef void (*OmuConvertSubtitleToLyricsCallback)(int callbackId, const char *resultLyricFile);

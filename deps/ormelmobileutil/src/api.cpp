@@ -82,7 +82,9 @@ std::string without_suffix(const std::string &path)
 {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
-    return dot == std::string::npos || (slash != std::string::npos && dot < slash + 2) ? path : path.substr(0, dot);
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash + 2)
+               ? path
+               : path.substr(0, dot);
 }
 
 void answer_path(JobRunner::Context &job, Event::Kind kind, const std::string &path)
@@ -282,7 +284,8 @@ int convertSubtitleToLyrics(const char *path)
     const std::string in = text_of(path);
     return start_job([in](JobRunner::Context &job) {
         const std::string out = without_suffix(in) + ".lrc";
-        answer_path(job, Event::SubtitleToLyrics, omu::convert_subtitle_file(in, out) ? out : std::string());
+        answer_path(job, Event::SubtitleToLyrics,
+                    omu::convert_subtitle_file(in, out) ? out : std::string());
     });
 }
 
@@ -306,7 +309,8 @@ int convertVideoToMp3(int quality, const char *path, int reserved)
             job.post(std::move(e));
         };
         omu::Outcome outcome = omu::convert_to_mp3(in, target, quality, progress, &job.cancelled());
-        if (outcome == omu::Outcome::Done && target != out && std::rename(target.c_str(), out.c_str()) != 0)
+        if (outcome == omu::Outcome::Done && target != out
+            && std::rename(target.c_str(), out.c_str()) != 0)
             outcome = omu::Outcome::Failed;
         if (outcome != omu::Outcome::Done)
             std::remove(target.c_str());

@@ -40,8 +40,9 @@ bool web_scheme(const std::string &url)
 std::string header_of(CURL *easy, const char *name)
 {
     struct curl_header *h = nullptr;
-    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && h->value ? h->value
-                                                                                         : std::string();
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && h->value
+               ? h->value
+               : std::string();
 }
 
 struct Transfer
@@ -60,8 +61,9 @@ void read_head(Transfer &t)
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &f.status);
     std::string type = to_lower(header_of(t.easy, "Content-Type"));
     type = type.substr(0, type.find(';'));
-    type.erase(std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }),
-               type.end());
+    type.erase(
+        std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }),
+        type.end());
     f.contentType = type;
     f.contentDisposition = header_of(t.easy, "Content-Disposition");
     curl_off_t length = -1;
@@ -113,7 +115,8 @@ void apply_request_defaults(CURL *e)
 
 std::string to_lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
@@ -125,7 +128,8 @@ std::string url_part(const std::string &url, CURLUPart part)
 
 std::string resolve_url(const std::string &base, const std::string &ref)
 {
-    // As a browser reads an address attribute: blanks around it dropped, line breaks inside ignored.
+    // As a browser reads an address attribute: blanks around it dropped, line breaks inside
+    // ignored.
     const size_t first = ref.find_first_not_of(" \t\r\n\f");
     if (first == std::string::npos)
         return std::string();
@@ -148,7 +152,8 @@ std::string percent_decode(const std::string &text)
 {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+        if (text[i] == '%' && i + 2 < text.size()
+            && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
             && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
             out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
             i += 2;
@@ -162,7 +167,8 @@ std::string percent_decode(const std::string &text)
 std::string last_path_segment(const std::string &url)
 {
     const std::string path = url_part(url, CURLUPART_PATH);
-    return percent_decode(path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1));
+    return percent_decode(
+        path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1));
 }
 
 bool same_host(const std::string &a, const std::string &b)

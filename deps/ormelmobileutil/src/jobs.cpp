@@ -14,7 +14,8 @@ void JobRunner::Context::post(Event event)
         m_runner->m_dispatcher->post(std::move(event));
 }
 
-JobRunner::JobRunner(std::shared_ptr<Dispatcher> dispatcher) : m_dispatcher(std::move(dispatcher))
+JobRunner::JobRunner(std::shared_ptr<Dispatcher> dispatcher)
+    : m_dispatcher(std::move(dispatcher))
 {
 }
 
@@ -36,8 +37,11 @@ void JobRunner::start(int id, Work work)
     job.context->m_runner = this;
     job.context->m_id = id;
     Context *context = job.context.get();
-    job.thread = std::thread([context, work = std::move(work)] {
-        work(*context);
+    job.thread = std::thread([this, context, work = std::move(work)] {
+        if (acquireSlot(*context)) {
+            work(*context);
+            releaseSlot();
+        }
         context->m_finished = true;
     });
 }
@@ -49,6 +53,7 @@ bool JobRunner::cancel(int id)
     if (it == m_jobs.end())
         return false;
     it->second.context->m_cancelled = true;
+    m_slotFree.notify_all();
     return true;
 }
 
@@ -62,10 +67,30 @@ void JobRunner::terminate()
             entry.second.context->m_cancelled = true;
         jobs.swap(m_jobs);
     }
+    m_slotFree.notify_all();
     for (auto &entry : jobs) {
         if (entry.second.thread.joinable())
             entry.second.thread.join();
     }
+}
+
+bool JobRunner::acquireSlot(const Context &context)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_slotFree.wait(lock, [&] { return context.m_cancelled || m_running < kMaxRunning; });
+    if (context.m_cancelled)
+        return false;
+    ++m_running;
+    return true;
+}
+
+void JobRunner::releaseSlot()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_running;
+    }
+    m_slotFree.notify_all();
 }
 
 void JobRunner::reapFinished()

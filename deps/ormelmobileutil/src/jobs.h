@@ -1,10 +1,11 @@
 #pragma once
-// Requests that are not downloads (parses, conversions of files): each runs on a thread of its own
-// and ends with the callbacks it posts. A cancelled job posts nothing more; its thread ends soon
-// after, without being waited for.
+// Requests that are not downloads (parses, conversions of files): each runs on a thread of its own,
+// at most four at once (the others wait), and ends with the callbacks it posts. A cancelled job
+// posts nothing more; its thread ends soon after, without being waited for.
 #include "callbacks.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,8 @@ class Dispatcher;
 class JobRunner
 {
 public:
+    static constexpr int kMaxRunning = 4;
+
     class Context
     {
     public:
@@ -30,8 +33,8 @@ public:
         friend class JobRunner;
         JobRunner *m_runner = nullptr;
         int m_id = 0;
-        std::atomic<bool> m_cancelled{false};
-        std::atomic<bool> m_finished{false};
+        std::atomic<bool> m_cancelled {false};
+        std::atomic<bool> m_finished {false};
     };
     using Work = std::function<void(Context &)>;
 
@@ -53,10 +56,14 @@ private:
         std::thread thread;
     };
     void reapFinished();
+    bool acquireSlot(const Context &context);
+    void releaseSlot();
 
     std::shared_ptr<Dispatcher> m_dispatcher;
     std::mutex m_mutex; // guards m_jobs and every post against a cancel
     std::map<int, Job> m_jobs;
+    std::condition_variable m_slotFree;
+    int m_running = 0;
     bool m_terminated = false;
 };
 

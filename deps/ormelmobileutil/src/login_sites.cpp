@@ -46,8 +46,8 @@ bool set_login_sites(const std::string &json)
         return false;
     std::vector<Site> sites;
     for (const nlohmann::json &entry : doc) {
-        if (!entry.is_object() || !entry.contains("site") || !entry["site"].is_string() || !entry.contains("cookies")
-            || !entry["cookies"].is_array())
+        if (!entry.is_object() || !entry.contains("site") || !entry["site"].is_string()
+            || !entry.contains("cookies") || !entry["cookies"].is_array())
             return false;
         Site site;
         site.key = site_key(entry["site"].get<std::string>());

@@ -13,7 +13,8 @@ namespace omu {
 // Replaces the table; false (the table unchanged) when the text is not such an array.
 bool set_login_sites(const std::string &json);
 bool is_login_cookie(const std::string &domain, const std::string &cookieName);
-// The table as the sites-login callback brings it: [["example.com", "https://example.com/login"], ...].
+// The table as the sites-login callback brings it: [["example.com", "https://example.com/login"],
+// ...].
 std::string login_sites_announcement();
 
 } // namespace omu

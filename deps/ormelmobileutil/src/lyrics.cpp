@@ -25,7 +25,7 @@ std::string trim(const std::string &text)
 // "hh:mm:ss.fff", "mm:ss.fff" (WebVTT) or "hh:mm:ss,fff" (SubRip) in milliseconds; -1 when not one.
 long long timestamp_ms(const std::string &text)
 {
-    std::vector<long long> fields{0};
+    std::vector<long long> fields {0};
     long long fraction = 0;
     int fractionDigits = -1;
     for (const char c : trim(text)) {
@@ -72,8 +72,8 @@ std::string plain_text(const std::string &line)
             out += c;
     }
     static const std::pair<const char *, const char *> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&lrm;", ""}, {"&rlm;", ""}, {"&quot;", "\""},
-        {"&#39;", "'"}, {"&apos;", "'"}, {"&amp;", "&"}};
+        {"&lt;", "<"},    {"&gt;", ">"},  {"&nbsp;", " "}, {"&lrm;", ""}, {"&rlm;", ""},
+        {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto &entity : entities) {
         size_t at = 0;
         while ((at = out.find(entity.first, at)) != std::string::npos) {
@@ -100,8 +100,8 @@ std::string subtitles_to_lrc(const std::string &subtitles)
     auto endCue = [&] {
         if (inCue && !cueText.empty()) {
             char stamp[48];
-            std::snprintf(stamp, sizeof stamp, "[%02lld:%02lld.%02lld] ", startMs / 60000, startMs / 1000 % 60,
-                          startMs % 1000 / 10);
+            std::snprintf(stamp, sizeof stamp, "[%02lld:%02lld.%02lld] ", startMs / 60000,
+                          startMs / 1000 % 60, startMs % 1000 / 10);
             lrc += stamp + cueText + "\n";
         }
         inCue = false;
@@ -115,7 +115,8 @@ std::string subtitles_to_lrc(const std::string &subtitles)
             continue;
         }
         const size_t arrow = line.find("-->");
-        const long long start = arrow == std::string::npos ? -1 : timestamp_ms(line.substr(0, arrow));
+        const long long start =
+            arrow == std::string::npos ? -1 : timestamp_ms(line.substr(0, arrow));
         if (start >= 0) {
             endCue(); // also where no blank line closed the cue before
             inCue = true;

@@ -87,7 +87,8 @@ Outcome run_ffmpeg(std::vector<std::string> args, double duration, const Progres
 
 } // namespace
 
-MediaInfo probe_media(const std::string &input, bool address, int timeoutMs, const std::atomic<bool> *cancel)
+MediaInfo probe_media(const std::string &input, bool address, int timeoutMs,
+                      const std::atomic<bool> *cancel)
 {
     MediaInfo info;
     const std::string ffprobe = find_program("ffprobe");
@@ -98,8 +99,8 @@ MediaInfo probe_media(const std::string &input, bool address, int timeoutMs, con
     ProcessRun run;
     run.args = {ffprobe, "-v", "error", "-print_format", "json", "-show_format", "-show_streams"};
     if (address)
-        run.args.insert(run.args.end(), {"-protocol_whitelist", "http,https,tcp,tls", "-rw_timeout", "15000000",
-                                         input});
+        run.args.insert(run.args.end(), {"-protocol_whitelist", "http,https,tcp,tls", "-rw_timeout",
+                                         "15000000", input});
     else
         run.args.insert(run.args.end(), {"-protocol_whitelist", "file", local(input)});
     run.timeoutMs = timeoutMs > 0 ? timeoutMs : kLocalProbeMs;
@@ -149,8 +150,8 @@ bool is_mp4(const MediaInfo &info)
            && (info.audioCodec.empty() || kMp4Audio.count(info.audioCodec));
 }
 
-Outcome convert_to_mp3(const std::string &in, const std::string &out, int kbps, const Progress &progress,
-                       const std::atomic<bool> *cancel)
+Outcome convert_to_mp3(const std::string &in, const std::string &out, int kbps,
+                       const Progress &progress, const std::atomic<bool> *cancel)
 {
     const MediaInfo info = probe_media(in, false, 0, cancel);
     if (!info.ok || info.audioCodec.empty()) {
@@ -158,8 +159,8 @@ Outcome convert_to_mp3(const std::string &in, const std::string &out, int kbps, 
         return cancel && cancel->load() ? Outcome::Cancelled : Outcome::Failed;
     }
     const int rate = kbps <= 0 ? 128 : std::clamp(kbps, 32, 320);
-    return run_ffmpeg({"-i", local(in), "-map", "0:a:0", "-c:a", "libmp3lame", "-b:a", std::to_string(rate) + "k",
-                       "-f", "mp3", local(out)},
+    return run_ffmpeg({"-i", local(in), "-map", "0:a:0", "-c:a", "libmp3lame", "-b:a",
+                       std::to_string(rate) + "k", "-f", "mp3", local(out)},
                       info.duration, progress, cancel);
 }
 
@@ -183,13 +184,15 @@ Outcome make_mp4(const std::string &video, const std::string &audio, const std::
     if (kMp4Video.count(v.videoCodec))
         args.insert(args.end(), {"-c:v", "copy"});
     else
-        args.insert(args.end(), {"-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p"});
+        args.insert(args.end(), {"-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt",
+                                 "yuv420p"});
     if (kMp4Audio.count(a.audioCodec))
         args.insert(args.end(), {"-c:a", "copy"});
     else
         args.insert(args.end(), {"-c:a", "aac", "-b:a", "192k"});
     args.insert(args.end(), {"-movflags", "+faststart", "-f", "mp4", local(out)});
-    return run_ffmpeg(args, std::max(v.duration, audio.empty() ? 0.0 : a.duration), progress, cancel);
+    return run_ffmpeg(args, std::max(v.duration, audio.empty() ? 0.0 : a.duration), progress,
+                      cancel);
 }
 
 std::string duration_text(double seconds)
@@ -199,7 +202,8 @@ std::string duration_text(double seconds)
         return std::string();
     char text[32];
     if (whole >= 3600)
-        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                      whole % 60);
     else
         std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
     return text;

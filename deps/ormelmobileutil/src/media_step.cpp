@@ -25,7 +25,8 @@ constexpr int kProgressVideo = 2;
 
 bool MediaStep::needed(const Plan &plan)
 {
-    return isLyricsPath(plan.path) || !plan.audioPath.empty() || (plan.flags & (kFlagMusic | kFlagVideo));
+    return isLyricsPath(plan.path) || !plan.audioPath.empty()
+           || (plan.flags & (kFlagMusic | kFlagVideo));
 }
 
 bool MediaStep::isLyricsPath(const std::string &path)
@@ -34,7 +35,9 @@ bool MediaStep::isLyricsPath(const std::string &path)
 }
 
 MediaStep::MediaStep(Plan plan, std::shared_ptr<Dispatcher> dispatcher, std::function<void()> ended)
-    : m_plan(std::move(plan)), m_dispatcher(std::move(dispatcher)), m_ended(std::move(ended))
+    : m_plan(std::move(plan))
+    , m_dispatcher(std::move(dispatcher))
+    , m_ended(std::move(ended))
 {
 }
 
@@ -102,12 +105,14 @@ int MediaStep::convert()
             if (is_mp3(info))
                 return 0;
             log_line("download %d: converting to MP3", p.id);
-            outcome = convert_to_mp3(p.path, temporary, p.quality, progress(kProgressMusic), &m_abort);
+            outcome =
+                convert_to_mp3(p.path, temporary, p.quality, progress(kProgressMusic), &m_abort);
         } else {
             if (is_mp4(info))
                 return 0;
             log_line("download %d: making an MP4", p.id);
-            outcome = make_mp4(p.path, std::string(), temporary, progress(kProgressVideo), &m_abort);
+            outcome =
+                make_mp4(p.path, std::string(), temporary, progress(kProgressVideo), &m_abort);
         }
     }
     switch (outcome) {

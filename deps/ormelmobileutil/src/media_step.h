@@ -24,9 +24,9 @@ public:
     {
         int id = 0;
         std::string path;
-        std::string audioPath; // merged into path, then removed; "" for none
-        int flags = 0;         // 1 music, 2 video
-        int quality = 0;       // MP3 bit rate in kbps
+        std::string audioPath;      // merged into path, then removed; "" for none
+        int flags = 0;              // 1 music, 2 video
+        int quality = 0;            // MP3 bit rate in kbps
         bool keepOnFailure = false; // a failed conversion keeps the file as it is
     };
 
@@ -58,7 +58,7 @@ private:
     Plan m_plan;
     std::shared_ptr<Dispatcher> m_dispatcher;
     std::function<void()> m_ended;
-    std::atomic<bool> m_abort{false};
+    std::atomic<bool> m_abort {false};
     int m_code = 0;
     std::thread m_thread;
 };

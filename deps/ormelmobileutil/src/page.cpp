@@ -65,12 +65,16 @@ bool is_stream(const std::string &url, const std::string &type)
 class Reader
 {
 public:
-    Reader(PageMedia &media, const std::string &pageUrl) : m_media(media), m_pageUrl(pageUrl) {}
+    Reader(PageMedia &media, const std::string &pageUrl)
+        : m_media(media)
+        , m_pageUrl(pageUrl)
+    {
+    }
 
     // In document order, without recursion: a page may nest deeper than a thread's stack.
     void walk(const GumboNode *root)
     {
-        std::vector<std::pair<const GumboNode *, GumboTag>> stack{{root, GUMBO_TAG_UNKNOWN}};
+        std::vector<std::pair<const GumboNode *, GumboTag>> stack {{root, GUMBO_TAG_UNKNOWN}};
         while (!stack.empty()) {
             const auto [node, mediaParent] = stack.back();
             stack.pop_back();
@@ -115,7 +119,8 @@ private:
             const std::string src = resolve_url(m_pageUrl, attribute(e, "src"));
             if ((kind.empty() || kind == "subtitles" || kind == "captions") && !src.empty())
                 m_media.tracks.push_back(
-                    {src, attribute(e, "srclang"), gumbo_get_attribute(&e.attributes, "default") != nullptr});
+                    {src, attribute(e, "srclang"),
+                     gumbo_get_attribute(&e.attributes, "default") != nullptr});
             break;
         }
         case GUMBO_TAG_META:
@@ -151,14 +156,17 @@ private:
         if (property == "og:title") {
             if (m_ogTitle.empty())
                 m_ogTitle = content;
-        } else if (property == "og:image" || property == "og:image:url" || property == "og:image:secure_url") {
+        } else if (property == "og:image" || property == "og:image:url"
+                   || property == "og:image:secure_url") {
             if (m_media.image.empty())
                 m_media.image = resolve_url(m_pageUrl, content);
-        } else if (property == "og:video" || property == "og:video:url" || property == "og:video:secure_url") {
+        } else if (property == "og:video" || property == "og:video:url"
+                   || property == "og:video:secure_url") {
             const std::string url = resolve_url(m_pageUrl, content);
             if (!url.empty() && !is_stream(url, std::string()))
                 m_ogVideos.push_back(url);
-        } else if (property == "og:audio" || property == "og:audio:url" || property == "og:audio:secure_url") {
+        } else if (property == "og:audio" || property == "og:audio:url"
+                   || property == "og:audio:secure_url") {
             const std::string url = resolve_url(m_pageUrl, content);
             if (!url.empty() && !is_stream(url, std::string()))
                 m_ogAudios.push_back(url);
@@ -207,7 +215,9 @@ std::string pick_track(const std::vector<PageTrack> &tracks, const std::string &
         return tracks.front().src;
     }
     // "en" also takes "en-US" and the other way round.
-    const auto primary = [](const std::string &tag) { return to_lower(tag.substr(0, tag.find_first_of("-_"))); };
+    const auto primary = [](const std::string &tag) {
+        return to_lower(tag.substr(0, tag.find_first_of("-_")));
+    };
     for (const PageTrack &t : tracks) {
         if (to_lower(t.language) == wanted)
             return t.src;

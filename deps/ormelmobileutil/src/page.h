@@ -15,10 +15,10 @@ struct PageTrack
 
 struct PageMedia
 {
-    std::string title;     // og:title, else <title>
-    std::string image;     // og:image
-    std::string poster;    // the first poster of a <video>
-    std::string favicon;   // the first <link rel="icon">
+    std::string title;               // og:title, else <title>
+    std::string image;               // og:image
+    std::string poster;              // the first poster of a <video>
+    std::string favicon;             // the first <link rel="icon">
     std::vector<std::string> videos; // <video src>, its <source>s, then og:video, in page order
     std::vector<std::string> audios; // <audio src>, its <source>s, then og:audio
     std::vector<PageTrack> tracks;   // subtitle and caption <track>s

@@ -21,9 +21,10 @@ constexpr size_t kMaxCandidates = 4;
 
 enum class Kind { None, Page, Video, Audio };
 
-const std::set<std::string> kVideoSuffixes = {"mp4", "m4v", "mov", "webm", "mkv", "avi", "flv", "wmv",
-                                              "mpg", "mpeg", "ts", "3gp", "ogv"};
-const std::set<std::string> kAudioSuffixes = {"mp3", "m4a", "aac", "wav", "flac", "ogg", "oga", "opus", "wma"};
+const std::set<std::string> kVideoSuffixes = {"mp4", "m4v", "mov",  "webm", "mkv", "avi", "flv",
+                                              "wmv", "mpg", "mpeg", "ts",   "3gp", "ogv"};
+const std::set<std::string> kAudioSuffixes = {"mp3", "m4a", "aac",  "wav", "flac",
+                                              "ogg", "oga", "opus", "wma"};
 
 std::string suffix_of(const std::string &name)
 {
@@ -61,7 +62,8 @@ std::string disposition_name(const std::string &header)
     if (slash != std::string::npos)
         name = name.substr(slash + 1);
     const size_t first = name.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    return first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') + 1 - first);
 }
 
 // The kind of an answer: by its Content-Type, then by the suffix of its file name.
@@ -149,7 +151,8 @@ ParseRequest batch_request(const std::string &address, const std::string &cookie
         const std::string field = address.substr(from, end - from);
         const size_t star = field.find('*');
         const std::string key = field.substr(0, star);
-        const std::string value = star == std::string::npos ? std::string() : field.substr(star + 1);
+        const std::string value =
+            star == std::string::npos ? std::string() : field.substr(star + 1);
         if (key == "quality")
             r.quality = std::atoi(value.c_str());
         else if (key == "type")
@@ -187,7 +190,8 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
         media = nullptr;
         for (size_t i = 0; i < candidates.size() && i < kMaxCandidates && !cancel; ++i) {
             found = MediaHead();
-            fetch_head(found, candidates[i], same_host(candidates[i], r.url) ? r.cookies : std::string(), cancel, 0);
+            fetch_head(found, candidates[i],
+                       same_host(candidates[i], r.url) ? r.cookies : std::string(), cancel, 0);
             if (const int code = failure_code(found.fetch)) {
                 firstFailure = firstFailure ? firstFailure : code;
             } else if (found.kind == Kind::Video || found.kind == Kind::Audio) {
@@ -203,7 +207,8 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
 
     const Fetch &m = media->fetch;
     const MediaInfo info = probe_media(m.effectiveUrl, true, kProbeMs, &cancel);
-    const bool audio = r.fileType == 1 || media->kind == Kind::Audio || (info.ok && info.videoCodec.empty());
+    const bool audio =
+        r.fileType == 1 || media->kind == Kind::Audio || (info.ok && info.videoCodec.empty());
     std::string name = disposition_name(m.contentDisposition);
     if (name.empty())
         name = last_path_segment(m.url);
@@ -229,11 +234,14 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
         answer["favicon"] = page.favicon;
     answer["hideThumbnails"] = thumbnail.empty() ? 1 : 0;
     answer["downloadUrl"] = r.url;
-    answer["subtitles"] = subtitles.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(subtitles);
+    answer["subtitles"] =
+        subtitles.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(subtitles);
     if (audio)
-        answer["downloadInfo"] = {{"bit", 1}, {"audio", {{"link", m.url}, {"quality", info.audioKbps}}}};
+        answer["downloadInfo"] = {{"bit", 1},
+                                  {"audio", {{"link", m.url}, {"quality", info.audioKbps}}}};
     else
-        answer["downloadInfo"] = {{"bit", 2}, {"video", {{"link", m.url}, {"quality", info.height}}}};
+        answer["downloadInfo"] = {{"bit", 2},
+                                  {"video", {{"link", m.url}, {"quality", info.height}}}};
     log_line("parse of %s: %s, %s", loggable_address(r.url).c_str(), audio ? "audio" : "video",
              info.ok ? "probed" : "not probed");
     return {200, answer.dump()};

@@ -27,7 +27,8 @@ constexpr size_t kKeptErr = 2048;
 bool executable_file(const std::string &path)
 {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+           && ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string program_folder()
@@ -100,7 +101,8 @@ bool run_process(ProcessRun &run)
         argv.push_back(&arg[0]);
     argv.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, run.args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        ::posix_spawn(&pid, run.args[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close_fd(outPipe[1]);
     close_fd(errPipe[1]);
@@ -117,7 +119,9 @@ bool run_process(ProcessRun &run)
     std::string pending;
     bool killed = false;
     while (outPipe[0] >= 0 || errPipe[0] >= 0) {
-        if (!killed && ((run.cancel && run.cancel->load()) || (run.timeoutMs > 0 && Clock::now() >= deadline))) {
+        if (!killed
+            && ((run.cancel && run.cancel->load())
+                || (run.timeoutMs > 0 && Clock::now() >= deadline))) {
             run.cancelled = run.cancel && run.cancel->load();
             run.timedOut = !run.cancelled;
             ::kill(pid, SIGKILL);

@@ -243,11 +243,9 @@ void TransferDriver::run()
         std::deque<std::shared_ptr<Command>> commands;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait_until(lock, wakeAt(nextReport),
-                              [this] {
-                                  return m_poked || !m_commands.empty() || !m_ended.empty()
-                                         || !m_stepsEnded.empty();
-                              });
+            m_wake.wait_until(lock, wakeAt(nextReport), [this] {
+                return m_poked || !m_commands.empty() || !m_ended.empty() || !m_stepsEnded.empty();
+            });
             commands.swap(m_commands);
             m_poked = false;
         }
@@ -708,7 +706,8 @@ void TransferDriver::finishDownload(Download &d)
         d.begun = true;
         post(Event::DownloadBegin, d.id, 200, size + d.earlierBytes);
     }
-    log_line("download %d fetched: %" PRId64 " bytes in %zu segment(s)", d.id, size, d.segments.size());
+    log_line("download %d fetched: %" PRId64 " bytes in %zu segment(s)", d.id, size,
+             d.segments.size());
     startStep(d);
 }
 
@@ -767,7 +766,8 @@ void TransferDriver::processStepsEnded()
     }
     for (const int id : ids) {
         const auto it = m_downloads.find(id);
-        if (it != m_downloads.end() && it->second->step && it->second->state == Download::Converting)
+        if (it != m_downloads.end() && it->second->step
+            && it->second->state == Download::Converting)
             stepEnded(*it->second);
     }
 }
