@@ -1,5 +1,6 @@
 // The download library's parses, media conversions, lyrics and login-cookie table against the test
 // server on 127.0.0.1, with media made by the real ffmpeg and checked with the real ffprobe.
+#include "callback_recorder.h"
 #include "common/external_program.h"
 #include "libormelmobileutil.h"
 #include "media_factory.h"
@@ -16,10 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -35,65 +33,7 @@ struct Call
     QByteArray text;
 };
 
-class Recorder
-{
-public:
-    void add(Call call)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_calls.push_back(std::move(call));
-        }
-        m_changed.notify_all();
-    }
-
-    std::vector<Call> of(int id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Call> out;
-        for (const Call &c : m_calls) {
-            if (c.id == id)
-                out.push_back(c);
-        }
-        return out;
-    }
-
-    std::vector<Call> ofKind(Call::Kind kind)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Call> out;
-        for (const Call &c : m_calls) {
-            if (c.kind == kind)
-                out.push_back(c);
-        }
-        return out;
-    }
-
-    bool waitFor(const std::function<bool(const Call &)> &match, int timeoutMs = 60000)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-            for (const Call &c : m_calls) {
-                if (match(c))
-                    return true;
-            }
-            return false;
-        });
-    }
-
-    void reset()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.clear();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<Call> m_calls;
-};
-
-Recorder g_recorder;
+CallbackRecorder<Call> g_recorder;
 
 void record(Call::Kind kind, int id, int a, int b, const char *text)
 {
@@ -138,7 +78,7 @@ void on_sites(const char *json)
 // The download ended: done(-1) or a failure.
 bool wait_ended(int id)
 {
-    return g_recorder.waitFor([id](const Call &c) {
+    return g_recorder.waitForCall([id](const Call &c) {
         return c.id == id
                && ((c.kind == Call::Done && c.a == -1) || (c.kind == Call::Begin && c.a != 200));
     });
@@ -146,7 +86,8 @@ bool wait_ended(int id)
 
 bool wait_kind(int id, Call::Kind kind)
 {
-    return g_recorder.waitFor([id, kind](const Call &c) { return c.id == id && c.kind == kind; });
+    return g_recorder.waitForCall(
+        [id, kind](const Call &c) { return c.id == id && c.kind == kind; });
 }
 
 QList<int> begin_codes(int id)
@@ -359,6 +300,13 @@ private slots:
                            text);
         text.contentType = "text/html; charset=utf-8";
         m_server.serveFile("/watch/page.html", kPage, text);
+        m_server.serveFile("/watch/og/page.html",
+                           "<html><head><title>Open graph</title>"
+                           "<meta property=\"og:video\" content=\"../../media/clip.webm\">"
+                           "<meta property=\"og:audio\" content=\"/media/song.mp3\">"
+                           "<meta property=\"og:image\" content=\"thumb.jpg\">"
+                           "</head><body></body></html>",
+                           text);
         m_server.serveFile("/watch/plain.html",
                            "<html><head><title>Words</title></head><body><p>No media.</p>"
                            "<img src=\"/img/a.png\"></body></html>",
@@ -429,6 +377,17 @@ private slots:
             << json("{"
                     " 'ext': 'mp3', 'subtitles': '$BASE/subs/en.vtt',"
                     " 'downloadInfo': {'bit': 1, 'audio': {'link': '$BASE/media/clip.mp4'}}}");
+        QTest::newRow("page with open graph video")
+            << "$BASE/watch/og/page.html" << false << 2 << "" << 200
+            << json("{"
+                    " 'ext': 'mp4', 'name': 'Open graph', 'thumbnail': '$BASE/watch/og/thumb.jpg',"
+                    " 'hideThumbnails': 0, 'subtitles': null, 'totalSize': '$SIZE:clip.webm',"
+                    " 'downloadInfo': {'bit': 2, 'video': {'link': '$BASE/media/clip.webm'}}}");
+        QTest::newRow("page with open graph, sound asked")
+            << "$BASE/watch/og/page.html" << false << 1 << "" << 200
+            << json("{"
+                    " 'ext': 'mp3', 'totalSize': '$SIZE:song.mp3',"
+                    " 'downloadInfo': {'bit': 1, 'audio': {'link': '$BASE/media/song.mp3'}}}");
         QTest::newRow("page without media")
             << "$BASE/watch/plain.html" << false << 2 << "en" << 200
             << json("{"
@@ -728,8 +687,12 @@ private slots:
                  "  'login': 'https://example.com/login'},"
                  " {'site': 'video.example.org', 'cookies': ['session']}]");
         QVERIFY(setMediaMetadatas("loginSites", table.constData()));
-        QVERIFY(g_recorder.waitFor([](const Call &c) { return c.kind == Call::SitesLogin; }));
-        QCOMPARE(QJsonDocument::fromJson(g_recorder.ofKind(Call::SitesLogin).back().text).array(),
+        QVERIFY(g_recorder.waitForCall([](const Call &c) { return c.kind == Call::SitesLogin; }));
+        QCOMPARE(QJsonDocument::fromJson(
+                     g_recorder.where([](const Call &c) { return c.kind == Call::SitesLogin; })
+                         .back()
+                         .text)
+                     .array(),
                  QJsonDocument::fromJson(
                      json("[['example.com', 'https://example.com/login'], ['example.org', '']]"))
                      .array());

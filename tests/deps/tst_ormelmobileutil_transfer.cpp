@@ -1,5 +1,6 @@
 // The download library's transfers against the test server on 127.0.0.1 (and a self-signed
 // `openssl s_server`): the files that land, the requests the server saw and the callbacks in order.
+#include "callback_recorder.h"
 #include "libormelmobileutil.h"
 #include "test_http_server.h"
 
@@ -50,19 +51,10 @@ std::mutex g_callMutex;
 std::set<int> g_returned;
 std::thread::id g_testThread;
 
-class Recorder
+// The calls with the time each came, and what broke the rules on the way.
+class Recorder : public CallbackRecorder<Call>
 {
 public:
-    void add(Call call)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            call.atMs = m_clock.elapsed();
-            m_calls.push_back(std::move(call));
-        }
-        m_changed.notify_all();
-    }
-
     void violation(const QString &what)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -73,17 +65,6 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_violations;
-    }
-
-    std::vector<Call> of(int id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Call> out;
-        for (const Call &c : m_calls) {
-            if (c.id == id)
-                out.push_back(c);
-        }
-        return out;
     }
 
     size_t count()
@@ -98,24 +79,14 @@ public:
         return std::vector<Call>(m_calls.begin() + qMin(index, m_calls.size()), m_calls.end());
     }
 
-    bool waitFor(const std::function<bool(const std::vector<Call> &)> &done, int timeoutMs = 20000)
+private:
+    void stamp(Call &call) override { call.atMs = m_clock.elapsed(); }
+    void cleared() override
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return done(m_calls); });
-    }
-
-    void reset()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.clear();
         m_violations.clear();
         m_clock.start();
     }
 
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<Call> m_calls;
     QStringList m_violations;
     QElapsedTimer m_clock;
 };
@@ -229,12 +200,8 @@ bool wait_ended(int id)
 // Bytes downloaded as last reported for the whole download.
 bool wait_progress(int id, qint64 atLeast)
 {
-    return g_recorder.waitFor([id, atLeast](const std::vector<Call> &calls) {
-        for (const Call &c : calls) {
-            if (c.id == id && c.kind == Call::Progress && c.a == -1 && c.downloaded >= atLeast)
-                return true;
-        }
-        return false;
+    return g_recorder.waitForCall([id, atLeast](const Call &c) {
+        return c.id == id && c.kind == Call::Progress && c.a == -1 && c.downloaded >= atLeast;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "media_step.h"
 
+#include "codes.h"
 #include "dispatcher.h"
 #include "log.h"
 #include "lyrics.h"
@@ -15,8 +16,6 @@ namespace omu {
 
 namespace {
 
-constexpr int kFlagMusic = 0x1;
-constexpr int kFlagVideo = 0x2;
 // Convert-progress file types: music while an MP3 is made, video otherwise.
 constexpr int kProgressMusic = 1;
 constexpr int kProgressVideo = 2;
@@ -78,7 +77,7 @@ int MediaStep::convert()
 {
     const Plan &p = m_plan;
     if (isLyricsPath(p.path))
-        return convert_subtitle_file(p.path, p.path) ? 0 : kNotConverted;
+        return convert_subtitle_file(p.path, p.path) ? 0 : kNotDownloaded;
 
     const auto progress = [this](int fileType) {
         return [this, fileType](int percent) {
@@ -125,7 +124,7 @@ int MediaStep::convert()
         break;
     }
     std::remove(temporary.c_str());
-    return kNotConverted;
+    return kNotDownloaded;
 }
 
 int MediaStep::replaceWith(const std::string &temporary)
@@ -133,7 +132,7 @@ int MediaStep::replaceWith(const std::string &temporary)
     if (std::rename(temporary.c_str(), m_plan.path.c_str()) != 0) {
         log_line("download %d: cannot replace the file: %s", m_plan.id, std::strerror(errno));
         std::remove(temporary.c_str());
-        return kNotConverted;
+        return kNotDownloaded;
     }
     if (!m_plan.audioPath.empty() && std::remove(m_plan.audioPath.c_str()) != 0)
         log_line("download %d: cannot remove the sound part: %s", m_plan.id, std::strerror(errno));

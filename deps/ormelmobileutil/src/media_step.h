@@ -16,10 +16,6 @@ class Dispatcher;
 class MediaStep
 {
 public:
-    // Codes of a failed step.
-    static constexpr int kNoTool = 3006;
-    static constexpr int kNotConverted = 3007;
-
     struct Plan
     {
         int id = 0;
@@ -47,7 +43,7 @@ public:
     void join();
 
     const Plan &plan() const { return m_plan; }
-    // 0, or kNoTool / kNotConverted; valid once ended.
+    // 0, or kNoTool / kNotDownloaded (codes.h); valid once ended.
     int code() const { return m_code; }
 
 private:

@@ -1,5 +1,6 @@
 #include "transfer_driver.h"
 
+#include "codes.h"
 #include "dispatcher.h"
 #include "log.h"
 #include "media_step.h"
@@ -18,15 +19,6 @@
 namespace omu {
 
 namespace {
-
-// Codes of the download-begin report besides HTTP statuses and libcurl's results.
-constexpr int kOpenFileError = 98;
-constexpr int kDownloadError = 3007;
-
-// Flags of downloadFile.
-constexpr int kFlagM3u8 = 0x4;
-constexpr int kFlagMpd = 0x8;
-constexpr int kFlagNoHighSpeed = 0x40;
 
 // onAnswer: the server ignored the range of a later segment; start again as one from 0.
 constexpr int kRestartSingle = -1;
@@ -467,7 +459,7 @@ void TransferDriver::startDueRetries(Clock::time_point now)
 void TransferDriver::startRun(Download &d)
 {
     if (d.flags & (kFlagM3u8 | kFlagMpd)) {
-        failBeforeStart(d, kDownloadError, "streams are not supported");
+        failBeforeStart(d, kNotDownloaded, "streams are not supported");
         return;
     }
     d.state = Download::Running;
