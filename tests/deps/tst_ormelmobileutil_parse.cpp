@@ -92,12 +92,7 @@ bool wait_kind(int id, Call::Kind kind)
 
 QList<int> begin_codes(int id)
 {
-    QList<int> codes;
-    for (const Call &c : g_recorder.of(id)) {
-        if (c.kind == Call::Begin)
-            codes << c.a;
-    }
-    return codes;
+    return g_recorder.values(id, Call::Begin);
 }
 
 QList<int> convert_progress(int id, int *fileType)
@@ -584,6 +579,32 @@ private slots:
         int fileType = 0;
         QVERIFY(!convert_progress(id, &fileType).isEmpty());
         QCOMPARE(fileType, 2);
+    }
+
+    void conversionWithoutToolsFailsUntilRetried()
+    {
+        const QString path = m_dir.filePath("no tools.mp4");
+        const QByteArray url = m_server.url("/media/clip.webm").toString().toUtf8();
+        const QByteArray searchPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.filePath("empty-folder")));
+        const int id =
+            downloadFile(url.constData(), QFile::encodeName(path).constData(), true, 2, 0, "");
+        const bool ended = wait_ended(id);
+        qputenv("PATH", searchPath);
+        QVERIFY(ended);
+        QCOMPARE(begin_codes(id), (QList<int> {200, 3006}));
+        QVERIFY(read_file(path) == read_file(m_media + "/clip.webm"));
+
+        // Continuing it converts what arrived, without fetching it again.
+        m_server.clearRequests();
+        g_recorder.reset();
+        goonDownload(id);
+        QVERIFY(wait_ended(id));
+        QCOMPARE(g_recorder.of(id).back().kind, Call::Done);
+        QString format;
+        QCOMPARE(streams_of(path, &format), QString("video:vp9 audio:opus"));
+        QCOMPARE(format, QString("mov,mp4,m4a,3gp,3g2,mj2"));
+        QCOMPARE(m_server.requestCount("/media/clip.webm"), 0);
     }
 
     void cancelWhileConverting()

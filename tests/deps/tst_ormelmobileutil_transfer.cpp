@@ -207,12 +207,7 @@ bool wait_progress(int id, qint64 atLeast)
 
 QList<int> begin_codes(int id)
 {
-    QList<int> codes;
-    for (const Call &c : g_recorder.of(id)) {
-        if (c.kind == Call::Begin)
-            codes << c.a;
-    }
-    return codes;
+    return g_recorder.values(id, Call::Begin);
 }
 
 QByteArray content_of(int size, quint32 seed)

@@ -1,6 +1,9 @@
 #pragma once
 // The calls a C library makes to a test's callbacks on threads of its own, kept in the order they
-// came, for the test thread to wait for and read. `Call` needs an int `id`.
+// came, for the test thread to wait for and read. `Call` needs an int `id` (and, for `values`, a
+// `kind` and an int `a`).
+#include <QList>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -36,6 +39,15 @@ public:
     std::vector<Call> of(int id)
     {
         return where([id](const Call &c) { return c.id == id; });
+    }
+
+    // The `a` of every call of that id and kind, in order.
+    QList<int> values(int id, decltype(Call::kind) kind)
+    {
+        QList<int> out;
+        for (const Call &c : where([&](const Call &c) { return c.id == id && c.kind == kind; }))
+            out << c.a;
+        return out;
     }
 
     // True once `done` holds for all calls so far; false when the time ran out first.

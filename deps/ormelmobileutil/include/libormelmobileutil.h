@@ -34,7 +34,8 @@ typedef void (*OmuDownloadingCallback)(int callbackId, int threadIdx, long long 
                                        int downloadSpeed);
 /* The server answered: httpCode 200 once per run (ranges and resumes included). A failure is also
  * reported here: an HTTP status of 300 and above, a libcurl result code, or 98 (the save path could
- * not be opened), 3007 (a download this library cannot make). */
+ * not be opened), 3007 (a download this library cannot make, or a file it could not convert), 3006
+ * (ffmpeg or ffprobe is missing). */
 typedef void (*OmuDownloadBeginCallback)(int callbackId, int httpCode, long long totalSize);
 /* A segment finished (threadIdx 0 to 2); threadIdx -1: the whole file is at the save path. */
 typedef void (*OmuDownloadDoneCallback)(int callbackId, int threadIdx);
