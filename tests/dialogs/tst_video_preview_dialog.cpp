@@ -169,7 +169,13 @@ private slots:
         dialog->playVideoFile(copy);
         bool playing = false;
         const int result = exec_with(dialog, [&] {
-            playing = QTest::qWaitFor([&] { return holds_open(copy) && !player->isPaused(); }, 10000);
+            // Loaded, not only opened: a stop while mpv still reads the file reports no length.
+            playing = QTest::qWaitFor(
+                [&] {
+                    return holds_open(copy) && !player->isPaused() && !duration.isEmpty()
+                           && duration.last().at(0).toLongLong() > 0;
+                },
+                10000);
             if (escape)
                 key_click(dialog, Qt::Key_Escape);
             else

@@ -167,12 +167,14 @@ private slots:
         auto client = makeClient();
         client->sendEvent("a");
         client->sendEvent("b");
+        // A dropped connection is not always seen at once: the hung post's own time-out ends it.
+        client->setRequestTimeout(2000);
         client->enable(true);
-        QVERIFY(m_server.waitForRequests(removed ? 2 : 3));
+        QVERIFY(m_server.waitForRequests(removed ? 2 : 3, 20000));
         const QList<TestHttpServer::Request> requests = m_server.requests();
         // A kept head is posted again before anything behind it.
         QCOMPARE(posted_name(requests.at(1)), removed ? QString("b") : QString("a"));
-        QTRY_COMPARE_WITH_TIMEOUT(client->queueSize(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(client->queueSize(), 0, 20000);
     }
 
     void expiredMessagesAreDropped()
