@@ -109,6 +109,7 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(), &JobManager::cleanup);
 
     start_hardware_encoder_check();
+    start_encoder_list();
     start_analytics();
     install_remembered_language();
 

@@ -6,6 +6,7 @@
 #include "app_log.h"
 #include "common/utils.h"
 #include "config.h"
+#include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
 #include "ormel_translator_manage.h"
@@ -37,6 +38,11 @@ void start_hardware_encoder_check()
 {
     if (Config::instance()->isHardwareAccelerationEnabled())
         HardwareEncoderCheck::instance()->start();
+}
+
+void start_encoder_list()
+{
+    FfmpegEncoderList::instance()->start();
 }
 
 void start_analytics()

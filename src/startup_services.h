@@ -11,6 +11,8 @@ void make_data_folder();
 // With hardware acceleration on, starts the hardware encoder test of codecs not tested yet, off the
 // GUI thread, so that the first conversion finds the answer.
 void start_hardware_encoder_check();
+// Asks ffmpeg for its encoders off the GUI thread, so that the first conversion finds the answer.
+void start_encoder_list();
 // Configures the analytics client (client id created once) and sends the start events.
 void start_analytics();
 // Builds the source-text table and installs the remembered language.

@@ -1,6 +1,7 @@
 #include "media/ffmpeg_command.h"
 
 #include "config.h"
+#include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
 #include "storage_path.h"
@@ -49,8 +50,8 @@ QStringList make_acodec_libvorbis() { return {"-c:a", "libvorbis"}; }
 
 }  // namespace
 
-// Shared with the merge builders below.
-static QStringList make_codec_by_suffix(QString suffix)
+// Shared with the merge builders below. Without an AMR-NB encoder, 3GP carries AAC audio.
+static QStringList make_codec_by_suffix(QString suffix, bool amrNbEncoder = true)
 {
     suffix = suffix.toLower();
     const QStringList vn{"-vn"};
@@ -71,7 +72,7 @@ static QStringList make_codec_by_suffix(QString suffix)
     if (suffix == "ogv")
         return make_vcodec_theora() + make_acodec_libopus();
     if (suffix == "3gp")
-        return make_vcodec_h263() + make_acodec_amr_nb()
+        return make_vcodec_h263() + (amrNbEncoder ? make_acodec_amr_nb() : make_acodec_aac())
                + QStringList{"-ar", "8000", "-ac", "1", "-b:v", "200k", "-b:a", "12.2k"};
     if (suffix == "mp3")
         return vn + make_acodec_mp3();
@@ -327,6 +328,8 @@ FFmpegCommand::Context FFmpegCommand::conversionContext(const AVOutputFormat &fo
         else if (suffix == "webm")
             context.vp9Encoder = HardwareEncoderCheck::instance()->encoder("vp9");
     }
+    if (suffix == "3gp" && format.mediaType == 1)
+        context.amrNbEncoder = FfmpegEncoderList::instance()->hasEncoderFor("amr_nb");
     if (needs_still_picture(format, cutInfo))
         context.stillPicture = make_still_picture();
     return context;
@@ -371,7 +374,7 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
         if (uses_hardware_codec(hardware, format, suffix, compress))
             args << hardware_video_codec(suffix, context);
         else
-            args << make_codec_by_suffix(suffix);
+            args << make_codec_by_suffix(suffix, context.amrNbEncoder);
         if (is_need_scale(format)) {
             const QSize size = format.getRepairedVideoSize();
             args << "-s" << QString("%1x%2").arg(size.width()).arg(size.height());

@@ -24,6 +24,7 @@ public:
         QString h264Encoder;               // hardware H.264 encoder; empty: libx264
         QString vp9Encoder;                // hardware VP9 encoder; empty: none
         QString stillPicture;              // JPEG looped as the video of an audio-only source
+        bool amrNbEncoder = true;          // ffmpeg writes AMR-NB; else 3GP audio is AAC
     };
 
     // One clip of a merge: clip i becomes ffmpeg input i.

@@ -3,6 +3,7 @@
 #include "config.h"
 #include "database.h"
 #include "media/ffmpeg_command.h"
+#include "media/ffmpeg_encoder_list.h"
 #include "network/ganalytics.h"
 #include "storage_path.h"
 #include "tst_ffmpeg_command_helpers.h"
@@ -13,6 +14,12 @@
 // stand for the paths given; "<picture>" for the still picture made for audio-only sources.
 
 namespace {
+
+// The 3GP audio encoder of the GUI-thread builder: AMR-NB where this ffmpeg writes it.
+QString amr_nb_or_aac()
+{
+    return FfmpegEncoderList::instance()->hasEncoderFor("amr_nb") ? "amr_nb" : "aac";
+}
 
 AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
 {
@@ -369,7 +376,7 @@ private slots:
            kHead + QStringList{"-hwaccel", "auto"} + kInput + QStringList{"<out>"});
         hw("hardware 3gp", format(1, "3gp"), false, false,
            kHead + QStringList{"-hwaccel", "auto"} + kInput
-               + QStringList{"-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000", "-ac", "1", "-b:v",
+               + QStringList{"-c:v", "h263", "-c:a", amr_nb_or_aac(), "-ar", "8000", "-ac", "1", "-b:v",
                              "200k", "-b:a", "12.2k", "<out>"});
         hw("hardware with compression", format(1, "mp4"), false, true,
            kHead + kInput + kMp4
@@ -444,6 +451,12 @@ private slots:
         QTest::newRow("context off, settings on") << format(1, "mp4") << cut() << true
                                                   << FFmpegCommand::Context() << kHead + kInput + kMp4
                                                          + QStringList{"<out>"};
+        FFmpegCommand::Context noAmrNb;
+        noAmrNb.amrNbEncoder = false;
+        QTest::newRow("3gp without an AMR-NB encoder") << format(1, "3gp") << cut() << false << noAmrNb
+            << kHead + kInput
+                   + QStringList{"-c:v", "h263", "-c:a", "aac", "-ar", "8000", "-ac", "1", "-b:v",
+                                 "200k", "-b:a", "12.2k", "<out>"};
         QTest::newRow("high audio quality, no event")
             << audio_quality("mp3", AudioFormat::HighQuality) << cut() << false << FFmpegCommand::Context()
             << kHead + kInput + QStringList{"-vn", "-c:a", "mp3", "-ab", "320000", "<out>"};
@@ -508,7 +521,7 @@ private slots:
         QTest::newRow("vob") << 1 << "vob" << QStringList{"-target", "ntsc-dvd"};
         QTest::newRow("ogv") << 1 << "ogv" << QStringList{"-c:v", "theora", "-c:a", "libopus"};
         QTest::newRow("3gp") << 1 << "3gp"
-                             << QStringList{"-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000", "-ac",
+                             << QStringList{"-c:v", "h263", "-c:a", amr_nb_or_aac(), "-ar", "8000", "-ac",
                                             "1", "-b:v", "200k", "-b:a", "12.2k"};
         QTest::newRow("unknown video") << 1 << "mxf" << QStringList();
         QTest::newRow("mp3") << 0 << "MP3" << vn + QStringList{"-c:a", "mp3"};

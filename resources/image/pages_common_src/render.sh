@@ -32,3 +32,5 @@ for n in center.list.playvideo center.list.itemfinished center.list.time center.
 done
 mkdir -p $out/audio_tool
 rsvg-convert -o $out/audio_tool/music.png music_small.svg
+# The compressor row's settings button.
+rsvg-convert -o "$out/center.list.outputformat.png" center.list.outputformat.svg

@@ -30,20 +30,20 @@ IAVConverterListRow *AVConverterListWidget::rowOf(QListWidgetItem *item) const
 
 void AVConverterListWidget::convertAll()
 {
-    for (int i = 0; i < count(); ++i) {
-        IAVConverterListRow *r = rowOf(item(i));
+    forEachRowWidget([](QWidget *widget) {
+        IAVConverterListRow *r = asRow(widget);
         if (hasJobs(r))
             r->onBtnConvertClicked();
-    }
+    });
 }
 
 void AVConverterListWidget::cancelAll()
 {
-    for (int i = 0; i < count(); ++i) {
-        IAVConverterListRow *r = rowOf(item(i));
+    forEachRowWidget([](QWidget *widget) {
+        IAVConverterListRow *r = asRow(widget);
         if (hasJobs(r))
             r->onBtnCancelConvertClicked();
-    }
+    });
 }
 
 void AVConverterListWidget::showVideoCutDialogForLastItem()

@@ -27,11 +27,34 @@ AVMediaListWidget::~AVMediaListWidget() = default;
 
 void AVMediaListWidget::deleteItemWidget(QWidget *widget)
 {
+    int removed = -1;
     for (int i = 0; i < count(); ++i) {
         if (itemWidget(item(i)) == widget) {
             delete takeItem(i);
-            return;
+            removed = i;
+            break;
         }
+    }
+    itemWidgetDeleted(removed);
+}
+
+bool AVMediaListWidget::holdsRowWidget(const QWidget *widget) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemWidget(item(i)) == widget)
+            return true;
+    }
+    return false;
+}
+
+void AVMediaListWidget::forEachRowWidget(const std::function<void(QWidget *)> &action)
+{
+    QList<QPointer<QWidget>> rows;
+    for (int i = 0; i < count(); ++i)
+        rows << itemWidget(item(i));
+    for (const QPointer<QWidget> &row : qAsConst(rows)) {
+        if (row && holdsRowWidget(row))
+            action(row);
     }
 }
 
@@ -87,7 +110,7 @@ void AVMediaListWidget::keyPressEvent(QKeyEvent *event)
         for (QListWidgetItem *selected : selectedItems())
             rows << itemWidget(selected);
         for (const QPointer<QWidget> &row : qAsConst(rows)) {
-            if (row)
+            if (row && holdsRowWidget(row))
                 removeRow(row);
         }
         setFocus();

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 class AbstractJob;
 class QDropEvent;
 
@@ -19,7 +21,8 @@ public:
     ~AVMediaListWidget() override;
 
     // Takes out and deletes the item whose item widget is `widget`; the widget goes with it
-    // (deferred, so a row may ask for its own removal). Nothing happens for an unknown widget.
+    // (deferred, so a row may ask for its own removal). Nothing is removed for an unknown widget.
+    // Then itemWidgetDeleted runs.
     void deleteItemWidget(QWidget *widget);
     // Deletes every row's job, then every row with its widget.
     void removeAll();
@@ -41,6 +44,15 @@ protected:
 
     // The job the row widget's id names, or null.
     AbstractJob *rowJob(QWidget *rowWidget) const;
+
+    // After deleteItemWidget: the index the removed item had, or -1 when none matched.
+    virtual void itemWidgetDeleted(int index) { Q_UNUSED(index) }
+
+    // Calls `action` for every row widget in list order, over the rows there were at the start:
+    // a row that left the list meanwhile (its record is gone, its widget may still be) is skipped.
+    void forEachRowWidget(const std::function<void(QWidget *)> &action);
+    // Whether `widget` is the item widget of an item of the list.
+    bool holdsRowWidget(const QWidget *widget) const;
 
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

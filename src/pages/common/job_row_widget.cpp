@@ -1,0 +1,175 @@
+#include "pages/common/job_row_widget.h"
+
+#include "common/utils.h"
+#include "media/job_manager.h"
+#include "pages/common/job_row_parts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+const char kRenameIcon[] = ":/image/rename@2x.png";
+const char kRenameHoverIcon[] = ":/image/rename.hover@2x.png";
+
+// A tool tip that shows `text` as it is: one that looks like markup is given as escaped rich text.
+QString plain_tool_tip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
+
+} // namespace
+
+JobRowWidget::JobRowWidget(QWidget *parent)
+    : QWidget(parent)
+    , progressBackground(this)
+{
+    progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    progressBackground.hide();
+}
+
+JobRowWidget::~JobRowWidget()
+{
+    // The row's own form is gone: the stop of its job is not reported to it any more.
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    JobManager::instance()->removeAndDeleteJob(jobId);
+}
+
+void JobRowWidget::setRowControls(const RowControls &controls)
+{
+    m_controls = controls;
+    m_controls.lineEditRename->hide();
+    for (QWidget *w : qAsConst(m_controls.hoverWidgets))
+        w->hide();
+    // Names are shown as they are, never read as markup.
+    m_controls.fileName->setTextFormat(Qt::PlainText);
+    connect(m_controls.btnRename, &QPushButton::clicked, this, &JobRowWidget::onBtnRenameClicked);
+    connect(m_controls.lineEditRename, &QLineEdit::editingFinished, this,
+            &JobRowWidget::onRenameOutputFile);
+    m_controls.btnRename->installEventFilter(this);
+
+    JobManager *jobs = JobManager::instance();
+    connect(jobs, &JobManager::jobProgressUpdated, this, &JobRowWidget::onProgressUpdated);
+    connect(jobs, &JobManager::jobStateChanged, this, &JobRowWidget::onJobStateChanged);
+}
+
+bool JobRowWidget::isJobDone() const
+{
+    return jobState == AbstractJob::Finished || jobState == AbstractJob::Failed;
+}
+
+void JobRowWidget::setFileBaseName(const QString &name)
+{
+    QLabel *label = m_controls.fileName;
+    label->setText(format_elide_text(name, label->font(), label->width()));
+    label->setToolTip(plain_tool_tip(name));
+    fileBaseName = name;
+}
+
+void JobRowWidget::setFocusStyle(bool on)
+{
+    for (QWidget *w : qAsConst(m_controls.hoverWidgets))
+        w->setVisible(on);
+}
+
+void JobRowWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != this->jobId)
+        return;
+    m_controls.progressText->setText(job_row_progress_text(progress));
+    if (progress > 0)
+        progressBackground.setGeometry(
+            job_row_progress_geometry(size(), m_controls.thumbnail->geometry(), progress));
+    update();
+}
+
+void JobRowWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != this->jobId || jobState == this->jobState)
+        return;
+    this->jobState = jobState;
+    updateUI();
+    onJobStateTaken(jobState);
+}
+
+void JobRowWidget::onBtnRenameClicked()
+{
+    begin_job_row_rename(m_controls.fileName, m_controls.lineEditRename, fileBaseName);
+}
+
+void JobRowWidget::onRenameOutputFile()
+{
+    const QString text = end_job_row_rename(m_controls.fileName, m_controls.lineEditRename);
+    if (text.isNull())
+        return;
+    onRenamed(text);
+    setFileBaseName(text);
+}
+
+void JobRowWidget::replaceJob(AbstractJob *job)
+{
+    JobManager *jobs = JobManager::instance();
+    jobs->removeAndDeleteJob(jobId);
+    jobs->addJob(job);
+    jobId = job->getJobId();
+}
+
+void JobRowWidget::queueJob(AbstractJob *job)
+{
+    job->waitToStart();
+    updateUI();
+    repaint();
+    JobManager::instance()->startNewJob();
+}
+
+void JobRowWidget::stopJob()
+{
+    jobState = AbstractJob::Stopped;
+    updateUI();
+    repaint();
+    removeJob();
+}
+
+void JobRowWidget::removeJob()
+{
+    JobManager *jobs = JobManager::instance();
+    jobs->removeAndDeleteJob(jobId);
+    jobs->startNewJob();
+}
+
+qint64 JobRowWidget::jobElapsedMs() const
+{
+    const AbstractJob *job = JobManager::instance()->getJob(jobId);
+    return job ? job->time().elapsed() : -1;
+}
+
+void JobRowWidget::showSupportMessage(const QString &leadText)
+{
+    show_job_row_support_message(leadText, window());
+}
+
+bool JobRowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_controls.btnRename) {
+        if (event->type() == QEvent::Enter)
+            m_controls.btnRename->setIcon(QIcon(kRenameHoverIcon));
+        else if (event->type() == QEvent::Leave)
+            m_controls.btnRename->setIcon(QIcon(kRenameIcon));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void JobRowWidget::enterEvent(QEvent *event)
+{
+    setFocusStyle(true);
+    QWidget::enterEvent(event);
+}
+
+void JobRowWidget::leaveEvent(QEvent *event)
+{
+    setFocusStyle(false);
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "media/abstract_job.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the job rows of the compressor, converter and GIF pages share: the one job a row follows by
+// id through JobManager (its state taken over once per change), the progress fill that lies
+// beneath the row's form, renaming the output base name in place, the buttons shown only while the
+// pointer is over the row, and the support message of a failed job (the texts and sizes of these
+// come from job_row_parts).
+//
+// A row builds its form in its own constructor, after this base's, so every form widget lies
+// above the fill; it then hands its controls over with setRowControls. GUI thread only.
+class JobRowWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Removes the row's job.
+    ~JobRowWidget() override;
+
+    int getJobId() const { return jobId; }
+    AbstractJob::JobState getJobState() const { return jobState; }
+    // A finished or failed row neither starts again nor stops.
+    bool isJobDone() const;
+
+    QString getFileBaseName() const { return fileBaseName; }
+    // Shows the name elided on the right to the name label's width, the whole name as tool tip.
+    void setFileBaseName(const QString &name);
+
+    // Shows (true) or hides the buttons that belong to the pointer being over the row.
+    void setFocusStyle(bool on);
+
+    // Shows the controls of the current job state.
+    virtual void updateUI() = 0;
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onBtnRenameClicked();
+    void onRenameOutputFile();
+
+protected:
+    // The form widgets the shared parts work on.
+    struct RowControls
+    {
+        QLabel *thumbnail = nullptr;
+        QLabel *progressText = nullptr;
+        QLabel *fileName = nullptr;
+        QLineEdit *lineEditRename = nullptr;
+        QPushButton *btnRename = nullptr;
+        // Shown only while the pointer is over the row.
+        QList<QWidget *> hoverWidgets;
+    };
+
+    explicit JobRowWidget(QWidget *parent);
+
+    // Once, after the form is built: hides the editor and the hover buttons, connects renaming and
+    // follows JobManager's reports.
+    void setRowControls(const RowControls &controls);
+
+    // The row's job reached a new state, already stored and shown.
+    virtual void onJobStateTaken(AbstractJob::JobState state) = 0;
+    // The user renamed the output: `name` as typed, never blank.
+    virtual void onRenamed(const QString &name) = 0;
+
+    // Removes the row's previous job and hands `job` to JobManager as the row's job.
+    void replaceJob(AbstractJob *job);
+    // Marks the job waiting, shows it and asks for a scheduling pass. The row is painted at once
+    // instead of letting events run, so no other handler runs inside a start.
+    void queueJob(AbstractJob *job);
+    // Stops the row at once: state 5 shown and painted, then the job removed and a pass asked for.
+    void stopJob();
+    // Removes the row's job and asks for a pass.
+    void removeJob();
+    // The milliseconds the row's job has run, or -1 when JobManager no longer has it.
+    qint64 jobElapsedMs() const;
+
+    // The support message box over the row's window: `leadText` (translated), then the support
+    // address; a click on the message opens the e-mail client.
+    void showSupportMessage(const QString &leadText);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+    int jobId = -1;
+    AbstractJob::JobState jobState = AbstractJob::New;
+    // Constructed with the row, before its form: beneath every form widget, in no layout.
+    QWidget progressBackground;
+
+private:
+    RowControls m_controls;
+    QString fileBaseName;
+};
