@@ -55,7 +55,8 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     ui->widget_failed->hide();
     ui->iconFinished->hide();
     ui->contactSupportTeam->hide();
-    ui->widget_right->setFixedWidth(106);
+    // At least the 106 px of the action column, and room for the settings and Compress buttons.
+    ui->widget_right->setFixedWidth(qMax(106, ui->widget_convert->sizeHint().width()));
     ui->btnConvert->setCheckable(true);
     ui->btnConvert->setChecked(false);
 
