@@ -17,7 +17,6 @@
 #include <QListView>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 
@@ -150,11 +149,8 @@ LoginWindow::LoginWindow(QWidget *parent)
     hideArrowIfNoAccount();
 
     // The password sheet's black text would make its placeholder look typed: it shows grey, as the
-    // e-mail field's does. Set once the sheet has been applied, which would replace it.
-    ui.loginPwdEdit->ensurePolished();
-    QPalette pwdPalette = ui.loginPwdEdit->palette();
-    pwdPalette.setColor(QPalette::PlaceholderText, QColor(0x9C, 0x9C, 0x9C));
-    ui.loginPwdEdit->setPalette(pwdPalette);
+    // e-mail field's does.
+    ui.loginPwdEdit->setPlaceholderColor(QColor(0x9C, 0x9C, 0x9C));
 
     const QString account = Config::Instance()->getRememberUserAccount();
     ui.loginEmailComboBox->setEditText(account);

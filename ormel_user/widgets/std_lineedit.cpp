@@ -1,6 +1,7 @@
 #include "widgets/std_lineedit.h"
 
 #include <QKeyEvent>
+#include <QPalette>
 
 StdLineedit::StdLineedit(QWidget *parent)
     : QLineEdit(parent)
@@ -8,6 +9,30 @@ StdLineedit::StdLineedit(QWidget *parent)
 }
 
 StdLineedit::~StdLineedit() = default;
+
+void StdLineedit::setPlaceholderColor(const QColor &colour)
+{
+    placeholderColor = colour;
+    ensurePolished();
+    applyPlaceholderColor();
+}
+
+void StdLineedit::applyPlaceholderColor()
+{
+    if (!placeholderColor.isValid()
+        || palette().color(QPalette::PlaceholderText) == placeholderColor)
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, placeholderColor);
+    setPalette(colours);
+}
+
+void StdLineedit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPlaceholderColor();
+}
 
 void StdLineedit::keyPressEvent(QKeyEvent *event)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
 // Line edit of the account forms: reports focus gain and loss, and takes Enter and Return for
@@ -12,6 +13,10 @@ public:
     explicit StdLineedit(QWidget *parent = nullptr);
     ~StdLineedit() override;
 
+    // The placeholder shows in this colour, also after a style sheet has set the palette again
+    // (a sheet's text colour is otherwise the placeholder's too).
+    void setPlaceholderColor(const QColor &colour);
+
 signals:
     void sStdLineeditFocusIn();
     void sStdLineeditFocusOut();
@@ -22,4 +27,10 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyPlaceholderColor();
+
+    QColor placeholderColor;
 };

@@ -4,6 +4,7 @@
 // the window shows.
 
 #include "account_store_reset.h"
+#include "account_window_test_support.h"
 #include "build_settings.h"
 #include "config.h"
 #include "database.h"
@@ -43,6 +44,7 @@
 // The library's internal classes, reached by white-box tests.
 using namespace ormel_internal;
 
+using namespace account_window_test;
 using namespace widget_test;
 
 Q_DECLARE_METATYPE(TestHttpServer::Reply)
@@ -81,54 +83,6 @@ QString stored_row_pwd(const QString &email)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-// Failed requests that the network layer does not send again by itself (it does so once for a
-// connection closed before any reply).
-QList<TestHttpServer::Reply> busy_pages(int n)
-{
-    QList<TestHttpServer::Reply> replies;
-    for (int i = 0; i < n; ++i)
-        replies << TestHttpServer::Reply(503, "<html>busy</html>");
-    return replies;
-}
-
-TestHttpServer::Reply broken_off()
-{
-    TestHttpServer::Reply reply(200, QByteArray(64, ' '));
-    reply.drop = TestHttpServer::DropMidBody;
-    reply.dropAfterBytes = 1;
-    return reply;
-}
-
-// The toasts that showed while it lived, as "success: <text>" and "failure: <text>". Failure
-// toasts are closed at once (they would stay 2500 ms).
-class ToastRecorder : public QObject
-{
-public:
-    ToastRecorder() { qApp->installEventFilter(this); }
-    ~ToastRecorder() override { qApp->removeEventFilter(this); }
-
-    QStringList shown;
-    bool parentWasVisible = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        const bool success = qobject_cast<AutoCloseMessageBox *>(watched);
-        auto *failure = qobject_cast<AutoCloseFailedBox *>(watched);
-        if (!success && !failure)
-            return false;
-        auto *toast = static_cast<QWidget *>(watched);
-        shown << (success ? QStringLiteral("success: ") : QStringLiteral("failure: "))
-                     + toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
-        parentWasVisible = toast->parentWidget() && toast->parentWidget()->isVisible();
-        if (failure)
-            QTimer::singleShot(0, toast, &QWidget::close);
-        return false;
-    }
-};
-
 // The window's parts, by their names in the form.
 struct Form
 {
@@ -159,18 +113,6 @@ struct Form
     QPushButton *loginBtn;
     LoadingWd *overlay;
 };
-
-// Runs the window modally; `steps` act on it once it shows. A window still open after them is
-// closed, so a failed step ends the run instead of leaving it waiting. Returns exec()'s result.
-int run_modal(LoginWindow &window, const std::function<void()> &steps)
-{
-    return exec_with(&window, [&] {
-        if (QTest::qWaitForWindowActive(&window))
-            steps();
-        if (window.isVisible())
-            window.reject();
-    });
-}
 
 // A text as a JSON string: quoted, escaped.
 QString json_string(const QString &text)

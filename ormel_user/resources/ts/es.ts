@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Ha iniciado sesión con la contraseña predeterminada.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Cámbiela para mantener su cuenta segura.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Cambiado correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Introduzca su contraseña actual</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Use 6 o más caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Su contraseña ha sido cambiada.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ a restablecer su contraseña.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registro completado.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Vous êtes actuellement connecté avec le mot de passe par défaut.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Veuillez le modifier pour protéger votre compte.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>Le mot de passe doit comporter de 6 à 18 caractères</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Modifié avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Saisissez votre mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Utilisez au moins 6 caractères</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Votre mot de passe a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Inscription réussie.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Hai effettuato l'accesso con la password predefinita.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Modificala per proteggere il tuo account.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>La password deve contenere da 6 a 18 caratteri</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Conferma la nuova password</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Modifica riuscita.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Password attuale</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Inserisci la password attuale</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Usa almeno 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Conferma la nuova password</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>La password è stata modificata.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ a reimpostare la password.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registrazione completata.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Esci</translation>
     </message>
 </context>
 </TS>

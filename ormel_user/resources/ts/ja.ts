@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>現在、初期パスワードでログインしています。</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>アカウントを安全に保つため、変更してください。</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>パスワードは6～18文字で入力してください</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>新しいパスワード（確認）</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>変更しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>現在のパスワード</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>現在のパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>6文字以上を使用してください</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>新しいパスワード（確認）</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>パスワードが変更されました。</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ you reset your password.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>登録が完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>ログアウト</translation>
     </message>
 </context>
 </TS>

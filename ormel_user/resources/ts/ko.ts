@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>현재 기본 비밀번호로 로그인되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>계정을 안전하게 보호하려면 변경하세요.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>비밀번호는 6~18자여야 합니다</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>변경되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>현재 비밀번호</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>현재 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>6자 이상 입력하세요</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>비밀번호가 변경되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ you reset your password.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>가입이 완료되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>로그아웃</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>U bent momenteel aangemeld met het standaardwachtwoord.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Wijzig het om uw account veilig te houden.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nieuw wachtwoord</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>Wachtwoord moet 6-18 tekens bevatten</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Nieuw wachtwoord bevestigen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Wijziging geslaagd.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Huidig wachtwoord</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Voer uw huidige wachtwoord in</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nieuw wachtwoord</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Gebruik 6 of meer tekens</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Nieuw wachtwoord bevestigen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Uw wachtwoord is gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ uw wachtwoord opnieuw kunt instellen.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Aanmelding gelukt.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Afmelden</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Jesteś zalogowany przy użyciu domyślnego hasła.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Zmień je, aby chronić swoje konto.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>Hasło musi mieć od 6 do 18 znaków</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Potwierdź nowe hasło</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Zmieniono pomyślnie.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Zmień hasło</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Wpisz obecne hasło</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Użyj co najmniej 6 znaków</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Potwierdź nowe hasło</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Hasło zostało zmienione.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ zresetować hasło.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Rejestracja zakończona.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Zmień hasło</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Wyloguj się</translation>
     </message>
 </context>
 </TS>

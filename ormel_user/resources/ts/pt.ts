@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Você está conectado com a senha padrão.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Altere-a para manter sua conta segura.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>A senha deve ter de 6 a 18 caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Alterado com sucesso.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Alterar senha</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Senha atual</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Digite sua senha atual</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Use 6 ou mais caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Sua senha foi alterada.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ você a redefinir sua senha.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Cadastro concluído.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar senha</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Sair</translation>
     </message>
 </context>
 </TS>

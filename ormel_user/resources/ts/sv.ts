@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>Du är inloggad med standardlösenordet.</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>Byt det för att hålla ditt konto säkert.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nytt lösenord</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>Lösenordet måste ha 6-18 tecken</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Bekräfta nytt lösenord</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>Ändringen lyckades.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Nuvarande lösenord</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>Ange ditt nuvarande lösenord</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nytt lösenord</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>Använd minst 6 tecken</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Bekräfta nytt lösenord</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Ditt lösenord har ändrats.</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ dig att återställa lösenordet.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registreringen lyckades.</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Logga ut</translation>
     </message>
 </context>
 </TS>

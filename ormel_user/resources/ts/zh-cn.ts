@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>您当前使用默认密码登录。</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>请修改密码以保障账户安全。</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>密码须为 6-18 个字符</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>修改成功。</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>请输入当前密码</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>请使用 6 个或更多字符</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>您的密码已修改。</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ you reset your password.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>注册成功。</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>退出登录</translation>
     </message>
 </context>
 </TS>

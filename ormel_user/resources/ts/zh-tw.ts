@@ -16,6 +16,80 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation>您目前使用預設密碼登入。</translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation>請修改密碼以保障帳戶安全。</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation>密碼須為 6-18 個字元</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation>修改成功。</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>目前密碼</translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation>請輸入目前密碼</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation>請使用 6 個或更多字元</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>您的密碼已修改。</translation>
+    </message>
+</context>
+<context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
@@ -127,6 +201,17 @@ you reset your password.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>註冊成功。</translation>
+    </message>
+</context>
+<context>
+    <name>UcNormal</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>登出</translation>
     </message>
 </context>
 </TS>

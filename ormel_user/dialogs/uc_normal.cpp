@@ -1,0 +1,50 @@
+#include "dialogs/uc_normal.h"
+
+#include "user_manager.h"
+
+#include <QDebug>
+#include <QPixmap>
+
+UcNormal::UcNormal(QWidget *parent)
+    : BaseDialog(parent, true)
+{
+    showCaption(false);
+    ui.setupUi(baseMainFrame);
+    ui.frame->setFrameShape(QFrame::NoFrame);
+    useFrameSize();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Focus on the popup itself, so a click or a switch elsewhere takes it away.
+    setFocus();
+    connect(ui.changePwdBtn, &QPushButton::pressed, this, &UcNormal::onChangePwdClicked);
+    connect(ui.logoutBtn, &QPushButton::pressed, this, &UcNormal::onLogoutClicked);
+
+    UserManager *user = UserManager::Instance();
+    ui.ucNormalEmailLabel->setText(user->getUserMemberEmail());
+    ui.ucNormalNameLabel->setText(user->getUserMemberName());
+    ui.label_5->setPixmap(QPixmap(QStringLiteral(":/image/uc_normal.png")));
+}
+
+UcNormal::~UcNormal()
+{
+    qDebug() << "~UcNormal()";
+}
+
+void UcNormal::onChangePwdClicked()
+{
+    emit sChangePwd();
+    hide();
+}
+
+void UcNormal::onLogoutClicked()
+{
+    UserManager::Instance()->logout();
+    hide();
+}
+
+// The plain widget handling, not the dialog base's.
+void UcNormal::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    hide();
+}
