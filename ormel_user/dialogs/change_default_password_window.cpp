@@ -51,8 +51,11 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
                          "spread : pad,x1 : 0,y1 : 0,x2 : 1,y2 : 0,stop : 0 %3,stop : 1 %4); }")
               .arg(parse->normal_color, parse->normal_color, parse->hover_color, parse->hover_color,
                    QStringLiteral("white")));
-    add_focus_border(ui.changePwdEdit);
-    add_focus_border(ui.changePwd2Edit);
+    for (StdLineedit *field : {ui.changePwdEdit, ui.changePwd2Edit}) {
+        add_focus_border(field);
+        // The fields' grey text would make their placeholders look typed.
+        field->setPlaceholderColor(QColor(0x9C, 0x9C, 0x9C));
+    }
 
     connect(ui.submitBtn, &QPushButton::clicked, this,
             &ChangeDefaultPasswordWindow::onSubmitBtnClicked);

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation>Das Passwort muss 6-18 Zeichen lang sein</translation>
+        <translation>Passwort mit 6-18 Zeichen</translation>
     </message>
     <message>
         <source>Confirm New Password</source>

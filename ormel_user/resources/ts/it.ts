@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation>La password deve contenere da 6 a 18 caratteri</translation>
+        <translation>Password di 6-18 caratteri</translation>
     </message>
     <message>
         <source>Confirm New Password</source>

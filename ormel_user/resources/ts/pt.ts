@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation>A senha deve ter de 6 a 18 caracteres</translation>
+        <translation>Senha de 6 a 18 caracteres</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
