@@ -49,11 +49,17 @@ inline TestHttpServer::Reply broken_off()
 }
 
 // The toasts that showed while it lived, as "success: <text>" and "failure: <text>". Failure
-// toasts are closed at once (they would stay 2500 ms).
+// toasts are closed at once (they would stay 2500 ms); success toasts too with CloseAll.
 class ToastRecorder : public QObject
 {
 public:
-    ToastRecorder() { qApp->installEventFilter(this); }
+    enum Closing { CloseFailures, CloseAll };
+
+    explicit ToastRecorder(Closing closing = CloseFailures)
+        : closing(closing)
+    {
+        qApp->installEventFilter(this);
+    }
     ~ToastRecorder() override { qApp->removeEventFilter(this); }
 
     QStringList shown;
@@ -72,10 +78,13 @@ protected:
         shown << (success ? QStringLiteral("success: ") : QStringLiteral("failure: "))
                      + toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
         parentWasVisible = toast->parentWidget() && toast->parentWidget()->isVisible();
-        if (failure)
+        if (failure || closing == CloseAll)
             QTimer::singleShot(0, toast, &QWidget::close);
         return false;
     }
+
+private:
+    Closing closing;
 };
 
 } // namespace account_window_test

@@ -2,6 +2,7 @@
 // real user.db.
 
 #include "account_store_reset.h"
+#include "account_window_test_support.h"
 #include "config.h"
 #include "dialogs/forgetpwd_window.h"
 #include "dialogs/signup_window.h"
@@ -31,6 +32,7 @@
 // The library's internal classes, reached by white-box tests.
 using namespace ormel_internal;
 
+using namespace account_window_test;
 using namespace widget_test;
 
 Q_DECLARE_METATYPE(TestHttpServer::Reply)
@@ -45,34 +47,6 @@ const QString kNetworkError = QStringLiteral("Network error. Please try again.")
 const char kStyle[] = R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA",)"
                       R"("checkbox":":/image/checkbox_checked.png"})";
 
-// Runs the window modally; `steps` act on it once it is active. A window still open after them
-// is rejected, so a failed step ends the run instead of leaving it waiting.
-int run_modal(QDialog &window, const std::function<void()> &steps)
-{
-    return exec_with(&window, [&] {
-        if (QTest::qWaitForWindowActive(&window))
-            steps();
-        if (window.isVisible())
-            window.reject();
-    });
-}
-
-QList<TestHttpServer::Reply> busy_pages(int n)
-{
-    QList<TestHttpServer::Reply> replies;
-    for (int i = 0; i < n; ++i)
-        replies << TestHttpServer::Reply(503, "<html>busy</html>");
-    return replies;
-}
-
-TestHttpServer::Reply broken_off()
-{
-    TestHttpServer::Reply reply(200, QByteArray(64, ' '));
-    reply.drop = TestHttpServer::DropMidBody;
-    reply.dropAfterBytes = 1;
-    return reply;
-}
-
 // Failures of every kind the windows repeat: an error page, an unreadable body, a success under
 // an error status, a stalled transfer (the time-out), a transfer broken off.
 QList<TestHttpServer::Reply> mixed_failures()
@@ -82,42 +56,6 @@ QList<TestHttpServer::Reply> mixed_failures()
             FakeAccountServer::json({{"code", 200}, {"data", QJsonObject{{"token", "t"}}}}, 500),
             FakeAccountServer::stalled(), broken_off(), TestHttpServer::Reply(404, "<html>no</html>")};
 }
-
-// The toasts that showed while it lived, as "success: <text>". Each is closed at once; the
-// sign-up toast is left to close itself when `keepSuccess` is set.
-class ToastRecorder : public QObject
-{
-public:
-    explicit ToastRecorder(bool keepSuccess = false)
-        : keepSuccess(keepSuccess)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ToastRecorder() override { qApp->removeEventFilter(this); }
-
-    QStringList shown;
-    bool parentWasVisible = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        const bool success = qobject_cast<AutoCloseMessageBox *>(watched);
-        if (!success && !qobject_cast<AutoCloseFailedBox *>(watched))
-            return false;
-        auto *toast = static_cast<QWidget *>(watched);
-        shown << (success ? QStringLiteral("success: ") : QStringLiteral("failure: "))
-                     + toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
-        parentWasVisible = toast->parentWidget() && toast->parentWidget()->isVisible();
-        if (!success || !keepSuccess)
-            QTimer::singleShot(0, toast, &QWidget::close);
-        return false;
-    }
-
-private:
-    bool keepSuccess;
-};
 
 struct SignupForm
 {
@@ -561,7 +499,7 @@ void SignupForgetTest::signupSuccess()
     const QString pwd = QStringLiteral("pa\"ss 12");
     m_server.script(FakeAccountServer::Register, busy_pages(1));
     LogCapture log;
-    ToastRecorder toasts(true);
+    ToastRecorder toasts;
     SignupWindow window(nullptr);
     SignupForm f(window);
     const int result = run_modal(window, [&] {
@@ -670,7 +608,7 @@ void SignupForgetTest::leaveThroughButtons()
 // the window stays open, and a second send goes out.
 void SignupForgetTest::forgetBodiesAndSuccess()
 {
-    ToastRecorder toasts;
+    ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
     ForgetForm f(window);
@@ -801,7 +739,7 @@ void SignupForgetTest::resetMailRefusals()
     QFETCH(QList<TestHttpServer::Reply>, replies);
     QFETCH(QString, message);
     m_server.script(FakeAccountServer::ForgetPassword, replies);
-    ToastRecorder toasts;
+    ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
     ForgetForm f(window);
@@ -824,7 +762,7 @@ void SignupForgetTest::resetMailRefusals()
 void SignupForgetTest::resetMailRepeats()
 {
     m_server.script(FakeAccountServer::ForgetPassword, mixed_failures());
-    ToastRecorder toasts;
+    ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
     ForgetForm f(window);
@@ -855,7 +793,7 @@ void SignupForgetTest::resetMailRepeats()
 void SignupForgetTest::resetMailRepeatsWaitASecond()
 {
     m_server.script(FakeAccountServer::ForgetPassword, busy_pages(1));
-    ToastRecorder toasts;
+    ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     ForgetForm f(window);
     run_modal(window, [&] {
