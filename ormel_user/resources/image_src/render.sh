@@ -17,3 +17,5 @@ rsvg-convert -o "$out/back_to@2x.png" back_to.svg
 for n in uc_normal change_default_pwd_img; do rsvg-convert -o "$out/$n.png" $n.svg; done
 mkdir -p "$out/setting"
 rsvg-convert -o "$out/setting/tip.png" tip.svg
+# The message box's close cross and question mark.
+for n in msg_x std_msg_ask; do rsvg-convert -o "$out/$n.png" $n.svg; done

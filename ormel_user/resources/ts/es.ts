@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>BallWd</name>
+    <message>
+        <source>BallWd</source>
+        <translation>BallWd</translation>
+    </message>
+</context>
+<context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>You are currently logged in with the default password.</source>
@@ -169,6 +176,13 @@ a restablecer su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+</context>
+<context>
     <name>SignupWindow</name>
     <message>
         <source>Sign Up</source>
@@ -201,6 +215,21 @@ a restablecer su contraseña.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registro completado.</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>StdMessageBox</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

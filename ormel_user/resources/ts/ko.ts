@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>BallWd</name>
+    <message>
+        <source>BallWd</source>
+        <translation>BallWd</translation>
+    </message>
+</context>
+<context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>You are currently logged in with the default password.</source>
@@ -169,6 +176,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+</context>
+<context>
     <name>SignupWindow</name>
     <message>
         <source>Sign Up</source>
@@ -201,6 +215,21 @@ you reset your password.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>가입이 완료되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>StdMessageBox</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>BallWd</name>
+    <message>
+        <source>BallWd</source>
+        <translation>BallWd</translation>
+    </message>
+</context>
+<context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>You are currently logged in with the default password.</source>
@@ -169,6 +176,13 @@ zresetować hasło.</translation>
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+</context>
+<context>
     <name>SignupWindow</name>
     <message>
         <source>Sign Up</source>
@@ -201,6 +215,21 @@ zresetować hasło.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Rejestracja zakończona.</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>StdMessageBox</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
