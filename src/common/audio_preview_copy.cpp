@@ -1,6 +1,7 @@
 #include "common/audio_preview_copy.h"
 
 #include "common/external_program.h"
+#include "storage_path.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 
@@ -57,8 +57,8 @@ bool AudioPreviewCopy::needsCopy(const QString &path)
 
 QString AudioPreviewCopy::defaultCacheFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    const QString folder = StoragePath::defaultCachePath();
+    return folder.isEmpty() ? QDir::tempPath() : QDir::cleanPath(folder);
 }
 
 QString AudioPreviewCopy::copyPath(const QString &source) const

@@ -22,7 +22,8 @@ public:
 
     // Whether the page needs a copy of `path` (suffix "wma" or "ac3", in any case).
     static bool needsCopy(const QString &path);
-    // The user's cache folder, or the system's temporary folder when there is none.
+    // The program's cache folder (StoragePath::defaultCachePath), shared by every dialog that
+    // shows copies; the system's temporary folder when there is none.
     static QString defaultCacheFolder();
 
     QString cacheFolder() const { return m_folder; }

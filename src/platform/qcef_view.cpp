@@ -161,6 +161,8 @@ QCefView::~QCefView()
 {
     disconnect(m_page, nullptr, this, nullptr);
     disconnect(m_page->profile(), nullptr, this, nullptr);
+    // The engine may hand a page's scripts on to a later page made in its place.
+    m_page->scripts().clear();
     delete m_view;
     delete m_page;
 }

@@ -4,6 +4,8 @@
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 #include <QtTest>
 
+#include <memory>
+
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -291,6 +293,34 @@ private slots:
         QCOMPARE(echo.value("type").toString(), QStringLiteral("echo"));
         QCOMPARE(echo.value("got").toObject().value("path").toString(), QStringLiteral("/tmp/a b.wav"));
         QCOMPARE(spy->at(1).at(0).toString(), QStringLiteral("{\"type\":\"language\",\"code\":\"de\"}"));
+    }
+
+    // Views made and destroyed one after another beside one that stays (rows that each keep a
+    // dialog with its view): every new page gets its own bridge and its calls arrive.
+    void viewsMadeOneAfterAnotherEachGetTheirCalls()
+    {
+        const QString url = writePage(pagesFolder(), QStringLiteral("hello.html"),
+                                      html("", "CefViewClient.invoke('hello');"));
+        CefViewWidget kept(url, nullptr, -1);
+        QScopedPointer<QSignalSpy> keptCalls(webCalls(kept));
+        kept.show();
+        QVERIFY(keptCalls->wait(kWaitMs));
+        QCefSetting setting;
+        setting.setWindowlessFrameRate(60);
+        for (int i = 0; i < 6; ++i) {
+            auto holder = std::make_unique<QWidget>();
+            auto *view = new CefViewWidget(url, &setting, -1, holder.get());
+            view->hide();
+            connect(view, &CefViewWidget::sLoadFinished, view, &QWidget::show);
+            QScopedPointer<QSignalSpy> calls(webCalls(*view));
+            QVERIFY2(calls->wait(kWaitMs), qPrintable(QString("view %1").arg(i + 1)));
+            QCOMPARE(calls->at(0).at(0).toString(), QStringLiteral("hello"));
+        }
+        // No bridge of an earlier view was set up in a later page.
+        QVERIFY(!logContains("Cannot redefine property"));
+        QVERIFY(!logContains("bridge call dropped"));
+        kept.runJavaScript(QStringLiteral("CefViewClient.invoke('still');"));
+        QTRY_COMPARE_WITH_TIMEOUT(keptCalls->count(), 2, kWaitMs);
     }
 
     void scriptsSentBeforeThePageLoadedRunInItInOrder_data()
