@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -12,15 +11,14 @@
 #include <QTableWidget>
 
 #include "dialogs/custom_output_settings_dialog.h"
+#include "dialogs/format_dialog_tables.h"
 #include "main_window/main_window.h"
 #include "media/output_format_presets.h"
 #include "media/output_format_recently.h"
 #include "ui_output_format_dialog.h"
-#include "widgets/table_row_hover_delegate.h"
 
 namespace {
 
-constexpr int kRowHeight = 48;
 constexpr int kVideoFormatRole = Qt::UserRole;
 constexpr int kOutputFormatRole = Qt::UserRole + 1;
 // Index of a Recently row's entry in the recently used list.
@@ -28,10 +26,10 @@ constexpr int kRecentIndexRole = Qt::UserRole + 2;
 constexpr int kRecentRemoveColumn = 4;
 constexpr int kVideoRemoveColumn = 3;
 
-const char *const kVideoListIcon = ":/image/dialog.outputformat.video.png";
-const char *const kAudioListIcon = ":/image/dialog.outputformat.audio.png";
-const char *const kVideoRowIcon = ":/image/dialog.outputformat.videoformat.png";
-const char *const kAudioRowIcon = ":/image/dialog.outputformat.audioformat.png";
+const QString kVideoListIcon = ":/image/dialog.outputformat.video.png";
+const QString kAudioListIcon = ":/image/dialog.outputformat.audio.png";
+const QString kVideoRowIcon = ":/image/dialog.outputformat.videoformat.png";
+const QString kAudioRowIcon = ":/image/dialog.outputformat.audioformat.png";
 
 QStringList keys_of(const QVector<OutputFormatPresetGroup> &groups)
 {
@@ -39,59 +37,6 @@ QStringList keys_of(const QVector<OutputFormatPresetGroup> &groups)
     for (const OutputFormatPresetGroup &group : groups)
         keys.append(group.key);
     return keys;
-}
-
-void fill_list(QListWidget *list, const QStringList &texts, const char *icon)
-{
-    list->setIconSize(QSize(32, 32));
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    for (const QString &text : texts)
-        list->addItem(new QListWidgetItem(QIcon(QString::fromLatin1(icon)), text));
-    list->setCurrentRow(0);
-}
-
-QTableWidgetItem *icon_item(const char *icon)
-{
-    return new QTableWidgetItem(QIcon(QString::fromLatin1(icon)), QString());
-}
-
-void set_row_heights(QTableWidget *table)
-{
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setRowHeight(row, kRowHeight);
-}
-
-void clear_table(QTableWidget *table)
-{
-    table->clearContents();
-    table->setRowCount(0);
-}
-
-// Shows the items containing `text` (any case) and makes the first of them current; with no
-// match every item is hidden and the current item stays.
-void filter_list(QListWidget *list, const QString &text)
-{
-    int first = -1;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && first < 0)
-            first = row;
-    }
-    if (first >= 0)
-        list->setCurrentRow(first);
-}
-
-// The row of the table whose cell widget is, or holds, `widget`; -1 when none.
-int row_of_cell_widget(QTableWidget *table, int column, const QObject *widget)
-{
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QWidget *cell = table->cellWidget(row, column);
-        if (cell && (cell == widget || cell->isAncestorOf(qobject_cast<const QWidget *>(widget))))
-            return row;
-    }
-    return -1;
 }
 
 } // namespace
@@ -212,27 +157,9 @@ void OutputFormatDialog::initUI()
         edit->installEventFilter(this);
 }
 
-void OutputFormatDialog::setUpTable(QTableWidget *table, const QVector<int> &columnWidths, int columns,
-                                    bool stretchLast)
-{
-    table->setColumnCount(columns);
-    for (int column = 0; column < columnWidths.size(); ++column)
-        table->setColumnWidth(column, columnWidths.at(column));
-    table->horizontalHeader()->setStretchLastSection(stretchLast);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->setShowGrid(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setIconSize(QSize(24, 24));
-    table->setItemDelegate(new TableRowHoverDelegate(table, this));
-}
-
 void OutputFormatDialog::initPageRecently()
 {
-    setUpTable(ui->tableRecently, {56, 100, 160, 160, 64}, 5, false);
+    set_up_format_table(ui->tableRecently, {56, 100, 160, 160, 64}, 5, false, this);
     ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->tableRecently->horizontalScrollBar()->setEnabled(false);
     updatePageRecently();
@@ -242,29 +169,29 @@ void OutputFormatDialog::initPageRecently()
 // item (the list's own signal is not connected yet).
 void OutputFormatDialog::initPageVideo()
 {
-    fill_list(ui->listVideo, output_video_suffixes(), kVideoListIcon);
-    setUpTable(ui->tableVideoFormat, {56, 159, 100, 50}, 4, true);
+    fill_format_list(ui->listVideo, output_video_suffixes(), kVideoListIcon);
+    set_up_format_table(ui->tableVideoFormat, {56, 159, 100, 50}, 4, true, this);
     onVideoSuffixChanged(0);
 }
 
 void OutputFormatDialog::initPageAudio()
 {
-    fill_list(ui->listAudio, output_audio_suffixes(), kAudioListIcon);
-    setUpTable(ui->tableAudioFormat, {56, 159}, 3, true);
+    fill_format_list(ui->listAudio, output_audio_suffixes(), kAudioListIcon);
+    set_up_format_table(ui->tableAudioFormat, {56, 159}, 3, true, this);
     onAudioSuffixChanged(0);
 }
 
 void OutputFormatDialog::initPageDevice()
 {
-    fill_list(ui->listDevice, keys_of(output_device_presets()), kVideoListIcon);
-    setUpTable(ui->tableDeviceFormat, {56, 159}, 3, true);
+    fill_format_list(ui->listDevice, keys_of(output_device_presets()), kVideoListIcon);
+    set_up_format_table(ui->tableDeviceFormat, {56, 159}, 3, true, this);
     onDeviceSuffixChanged(0);
 }
 
 void OutputFormatDialog::initPageWebVideo()
 {
-    fill_list(ui->listWebVideo, keys_of(output_web_video_presets()), kVideoListIcon);
-    setUpTable(ui->tableWebVideo, {56, 159}, 3, true);
+    fill_format_list(ui->listWebVideo, keys_of(output_web_video_presets()), kVideoListIcon);
+    set_up_format_table(ui->tableWebVideo, {56, 159}, 3, true, this);
     onWebVideoSuffixChanged(0);
 }
 
@@ -315,7 +242,7 @@ void OutputFormatDialog::initConnect()
 void OutputFormatDialog::updatePageRecently()
 {
     QTableWidget *table = ui->tableRecently;
-    clear_table(table);
+    clear_format_table(table);
     OutputFormatRecently *recently = OutputFormatRecently::instance();
     recently->readConfig();
     const QVector<AVOutputFormat> items = recently->getItems();
@@ -327,7 +254,7 @@ void OutputFormatDialog::updatePageRecently()
         const int row = table->rowCount();
         table->insertRow(row);
 
-        QTableWidgetItem *icon = icon_item(video ? kVideoRowIcon : kAudioRowIcon);
+        QTableWidgetItem *icon = format_icon_item(video ? kVideoRowIcon : kAudioRowIcon);
         icon->setData(kOutputFormatRole, QVariant::fromValue(format));
         icon->setData(kRecentIndexRole, index);
         table->setItem(row, 0, icon);
@@ -347,17 +274,17 @@ void OutputFormatDialog::updatePageRecently()
         connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveRecentRow);
         table->setCellWidget(row, kRecentRemoveColumn, remove);
     }
-    set_row_heights(table);
+    set_format_row_heights(table);
 }
 
 void OutputFormatDialog::fillSizeTable(QTableWidget *table, const QVector<VideoFormat> &formats)
 {
-    clear_table(table);
+    clear_format_table(table);
     const bool removable = table == ui->tableVideoFormat;
     for (const VideoFormat &format : formats) {
         const int row = table->rowCount();
         table->insertRow(row);
-        QTableWidgetItem *icon = icon_item(kVideoRowIcon);
+        QTableWidgetItem *icon = format_icon_item(kVideoRowIcon);
         icon->setData(kVideoFormatRole, QVariant::fromValue(format));
         table->setItem(row, 0, icon);
         table->setItem(row, 1, new QTableWidgetItem(format.getDescription()));
@@ -365,22 +292,14 @@ void OutputFormatDialog::fillSizeTable(QTableWidget *table, const QVector<VideoF
         if (!removable)
             continue;
         if (format.custom) {
-            // The button sits in a holder so that it keeps its 20 x 20 in the middle of the cell.
-            auto *holder = new QWidget(table);
-            holder->setObjectName(QStringLiteral("holderDeleteVideoFormat"));
-            auto *remove = new QPushButton(holder);
-            remove->setObjectName(QStringLiteral("btnDeleteVideoFormat"));
-            remove->setFixedSize(20, 20);
-            remove->setCursor(Qt::PointingHandCursor);
-            remove->setToolTip(tr("Remove"));
-            remove->move(0, (kRowHeight - 20) / 2);
+            QPushButton *remove = put_remove_button(table, row, kVideoRemoveColumn,
+                                                    QStringLiteral("btnDeleteVideoFormat"), tr("Remove"));
             connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveVideoRow);
-            table->setCellWidget(row, kVideoRemoveColumn, holder);
         } else {
             table->setItem(row, kVideoRemoveColumn, new QTableWidgetItem());
         }
     }
-    set_row_heights(table);
+    set_format_row_heights(table);
 }
 
 void OutputFormatDialog::onVideoSuffixChanged(int row)
@@ -389,7 +308,7 @@ void OutputFormatDialog::onVideoSuffixChanged(int row)
     if (!item)
         return;
     m_currentVideoSuffix = item->text();
-    clear_table(ui->tableVideoFormat);
+    clear_format_table(ui->tableVideoFormat);
     initVideoFormat();
     QVector<VideoFormat> &formats = m_videoFormats[m_currentVideoSuffix];
     formats += CustomVideoOutputConfigManager::loadConfigurations(m_currentVideoSuffix);
@@ -403,12 +322,12 @@ void OutputFormatDialog::onAudioSuffixChanged(int row)
         return;
     m_currentAudioSuffix = item->text();
     QTableWidget *table = ui->tableAudioFormat;
-    clear_table(table);
+    clear_format_table(table);
     const bool lossless = m_currentAudioSuffix == QLatin1String("FLAC");
     for (const AudioFormat &format : m_audioFormats.value(m_currentAudioSuffix)) {
         const int r = table->rowCount();
         table->insertRow(r);
-        table->setItem(r, 0, icon_item(kAudioRowIcon));
+        table->setItem(r, 0, format_icon_item(kAudioRowIcon));
         table->setItem(r, 1, new QTableWidgetItem(format.description));
         QString bitRate;
         switch (format.quality) {
@@ -427,7 +346,7 @@ void OutputFormatDialog::onAudioSuffixChanged(int row)
         }
         table->setItem(r, 2, new QTableWidgetItem(bitRate));
     }
-    set_row_heights(table);
+    set_format_row_heights(table);
 }
 
 void OutputFormatDialog::onDeviceSuffixChanged(int row)
@@ -450,22 +369,22 @@ void OutputFormatDialog::onWebVideoSuffixChanged(int row)
 
 void OutputFormatDialog::onFilterVideo(const QString &text)
 {
-    filter_list(ui->listVideo, text);
+    filter_format_list(ui->listVideo, text);
 }
 
 void OutputFormatDialog::onFilterAudio(const QString &text)
 {
-    filter_list(ui->listAudio, text);
+    filter_format_list(ui->listAudio, text);
 }
 
 void OutputFormatDialog::onFilterDevice(const QString &text)
 {
-    filter_list(ui->listDevice, text);
+    filter_format_list(ui->listDevice, text);
 }
 
 void OutputFormatDialog::onFilterWebVideo(const QString &text)
 {
-    filter_list(ui->listWebVideo, text);
+    filter_format_list(ui->listWebVideo, text);
 }
 
 void OutputFormatDialog::handleOutputFormatChange(const AVOutputFormat &fmt)

@@ -80,7 +80,6 @@ private:
     void initPageDevice();
     void initPageWebVideo();
     void initTabHeader();
-    void setUpTable(QTableWidget *table, const QVector<int> &columnWidths, int columns, bool stretchLast);
     void updatePageRecently();
 
     void fillSizeTable(QTableWidget *table, const QVector<VideoFormat> &formats);

@@ -18,6 +18,7 @@ struct ImageProbe::Private
     MetaInfo metaInfo;
     // No parent: it belongs to the thread that made the probe.
     QProcess process;
+    QString program;  // empty: identifyProgram()
     int exitCode = 0;
 
     void clear()
@@ -45,12 +46,17 @@ QString ImageProbe::identifyProgram()
     return find_image_program(QStringLiteral("identify"), QStringLiteral("identify"));
 }
 
+void ImageProbe::setProgram(const QString &program)
+{
+    d->program = program;
+}
+
 bool ImageProbe::start(const QString &file)
 {
     if (d->process.state() != QProcess::NotRunning)
         return false;
     d->process.setReadChannel(QProcess::StandardOutput);
-    QString program = identifyProgram();
+    QString program = d->program.isEmpty() ? identifyProgram() : d->program;
     if (program.isEmpty())
         program = external_program_dir() + QStringLiteral("/identify");
     // A relative name could start with "-" or a "format:" prefix, which the tool reads as an

@@ -45,6 +45,8 @@ public:
 
     // The program start() runs (empty when none is found).
     static QString identifyProgram();
+    // Runs `program` instead; a probe on a worker thread gets the one found on the GUI thread.
+    void setProgram(const QString &program);
 
 signals:
     // After every run that ended, its result read.

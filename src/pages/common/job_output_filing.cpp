@@ -1,6 +1,5 @@
 #include "pages/common/job_output_filing.h"
 
-#include "common/background_call.h"
 #include "common/external_program.h"
 #include "common/move_file.h"
 #include "common/utils.h"
@@ -42,12 +41,7 @@ struct FilingPlan
 // What the worker did.
 struct FilingResult
 {
-    bool filed = false;
-    bool cancelled = false;
-    QString destination;
-    QString error;
-    QString kept;  // where the unfiled output is, empty when it could not be kept
-    QString keepError;
+    OutputMove move;
     bool probed = false;
     FFProbe::MediaInfo info;
     QImage thumbnail;
@@ -88,34 +82,17 @@ QImage gif_thumbnail(const QString &gifPath, const FilingPlan &plan)
 FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
 {
     FilingResult result;
-    for (int attempt = 0; attempt < kNameAttempts && !result.filed; ++attempt) {
-        result.destination =
-            QFileInfo(generate_not_duplication_filename(plan.folder + plan.wantedName)).absoluteFilePath();
-        result.filed = move_file(plan.source, result.destination, &result.error, cancel);
-        // Another file may have taken the name since it was chosen: choose again.
-        if (!result.filed
-            && (!QFileInfo::exists(result.destination) || !QFileInfo(plan.source).isFile() || (cancel && cancel->load())))
-            break;
-    }
-    if (!result.filed) {
-        result.cancelled = cancel && cancel->load();
-        // Out of the job's way, so that its clean-up does not delete it.
-        if (!result.cancelled && QFileInfo(plan.source).isFile()) {
-            const QString kept = generate_not_duplication_filename(
-                plan.unfiledFolder + QFileInfo(result.destination).fileName());
-            if (move_file(plan.source, kept, &result.keepError))
-                result.kept = kept;
-        }
+    result.move = move_job_output(plan.source, plan.folder, plan.wantedName, plan.unfiledFolder, cancel);
+    if (!result.move.filed)
         return result;
-    }
 
     FFProbe probe;
     probe.setProgram(plan.ffprobe);
-    result.probed = probe.run(result.destination, kProbeTimeoutMs);
+    result.probed = probe.run(result.move.destination, kProbeTimeoutMs);
     if (result.probed)
         result.info = probe.getMediaInfo();
     if (!plan.picture.isEmpty())
-        result.thumbnail = gif_thumbnail(result.destination, plan);
+        result.thumbnail = gif_thumbnail(result.move.destination, plan);
     return result;
 }
 
@@ -123,24 +100,12 @@ FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
 bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaListWidgetItem *row,
                    QString *logLine)
 {
-    if (!result.filed) {
-        if (result.cancelled) {
-            qDebug().noquote() << "[filing] stopped before" << plan.source << "was filed";
-            return false;
-        }
-        qWarning().noquote() << "[filing] output not filed:" << result.error;
-        QString line = QStringLiteral("Output not filed: %1").arg(result.error);
-        if (!result.kept.isEmpty()) {
-            qWarning().noquote() << "[filing] unfiled output kept as" << result.kept;
-            line += QStringLiteral("; the result is kept as %1").arg(result.kept);
-        } else if (!result.keepError.isEmpty()) {
-            qWarning().noquote() << "[filing] unfiled output cannot be kept:" << result.keepError;
-        }
-        if (logLine)
-            *logLine = line;
+    if (!result.move.filed) {
+        report_unfiled_output(plan.source, result.move, logLine);
         return false;
     }
-    row->setOutputFileName(result.destination);
+    const QString &destination = result.move.destination;
+    row->setOutputFileName(destination);
 
     Database::ConvertHistoryItem item;
     item.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -160,14 +125,14 @@ bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaLi
             ? QStringLiteral("%1*%2").arg(info.video.width).arg(info.video.height)
             : AVMediaListWidgetItem::audioBitToStr(info.audio.bitRate);
     } else {
-        qDebug().noquote() << "[filing] probe of" << result.destination << "failed";
+        qDebug().noquote() << "[filing] probe of" << destination << "failed";
     }
 
     if (!plan.picture.isEmpty())
         item.thumbnail = QPixmap::fromImage(result.thumbnail);
 
     if (!Database::instance()->addConvertHistoryItem(item))
-        qWarning().noquote() << "[filing] filed" << result.destination << "but no history record written";
+        qWarning().noquote() << "[filing] filed" << destination << "but no history record written";
 
     OutputFormatRecently::instance()->addItem(row->getOutputFormat());
     OutputFormatRecently::instance()->writeConfig();
@@ -178,13 +143,57 @@ bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaLi
 
 } // namespace
 
+OutputMove move_job_output(const QString &source, const QString &folder, const QString &wantedName,
+                           const QString &unfiledFolder, const std::atomic_bool *cancel)
+{
+    OutputMove result;
+    for (int attempt = 0; attempt < kNameAttempts && !result.filed; ++attempt) {
+        result.destination = QFileInfo(generate_not_duplication_filename(folder + wantedName)).absoluteFilePath();
+        result.filed = move_file(source, result.destination, &result.error, cancel);
+        // Another file may have taken the name since it was chosen: choose again.
+        if (!result.filed
+            && (!QFileInfo::exists(result.destination) || !QFileInfo(source).isFile() || (cancel && cancel->load())))
+            break;
+    }
+    if (result.filed)
+        return result;
+    result.cancelled = cancel && cancel->load();
+    // Out of the job's way, so that its clean-up does not delete it.
+    if (!result.cancelled && QFileInfo(source).isFile()) {
+        const QString kept =
+            generate_not_duplication_filename(unfiledFolder + QFileInfo(result.destination).fileName());
+        if (move_file(source, kept, &result.keepError))
+            result.kept = kept;
+    }
+    return result;
+}
+
+void report_unfiled_output(const QString &source, const OutputMove &move, QString *logLine)
+{
+    if (move.cancelled) {
+        qDebug().noquote() << "[filing] stopped before" << source << "was filed";
+        return;
+    }
+    qWarning().noquote() << "[filing] output not filed:" << move.error;
+    QString line = QStringLiteral("Output not filed: %1").arg(move.error);
+    if (!move.kept.isEmpty()) {
+        qWarning().noquote() << "[filing] unfiled output kept as" << move.kept;
+        line += QStringLiteral("; the result is kept as %1").arg(move.kept);
+    } else if (!move.keepError.isEmpty()) {
+        qWarning().noquote() << "[filing] unfiled output cannot be kept:" << move.keepError;
+    }
+    if (logLine)
+        *logLine = line;
+}
+
+QString output_base_name(const QString &sourcePath, const QString &typedName)
+{
+    return format_path_name_string(typedName.isEmpty() ? QFileInfo(sourcePath).completeBaseName() : typedName);
+}
+
 QString output_base_name(const AVMediaListWidgetItem &row)
 {
-    // A typed name is already a base name: a dot in it is part of the name.
-    const QString name = row.getNewFileName().isEmpty()
-        ? QFileInfo(row.getFileName()).completeBaseName()
-        : row.getNewFileName();
-    return format_path_name_string(name);
+    return output_base_name(row.getFileName(), row.getNewFileName());
 }
 
 bool file_job_output(const QString &tempPath, const QString &suffixOverride,
@@ -204,11 +213,6 @@ JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaLis
 {
 }
 
-JobOutputFilingAction::~JobOutputFilingAction()
-{
-    cancelAction();
-}
-
 bool JobOutputFilingAction::doAction()
 {
     return file_job_output(m_tempPath, m_suffixOverride, m_row);
@@ -221,19 +225,9 @@ void JobOutputFilingAction::startAction(Done done)
         return;
     }
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
-    auto cancel = std::make_shared<std::atomic_bool>(false);
-    m_cancel = cancel;
-    run_in_background(
-        &m_receiver, [plan, cancel] { return carry_out(plan, cancel.get()); },
-        [this, plan, done](const FilingResult &result) {
-            QString logLine;
-            const bool filed = record_filing(plan, result, m_row, &logLine);
-            done(filed, logLine);
-        });
-}
-
-void JobOutputFilingAction::cancelAction()
-{
-    if (m_cancel)
-        m_cancel->store(true);
+    startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
+                      [this, plan](const FilingResult &result, QString *logLine) {
+                          return record_filing(plan, result, m_row, logLine);
+                      },
+                      std::move(done));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/background_call.h"
 #include "media/post_job_action.h"
 
 #include <QObject>
@@ -7,8 +8,35 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 class AVMediaListWidgetItem;
+
+// Where the move of one job output into the output folder ended.
+struct OutputMove
+{
+    bool filed = false;
+    bool cancelled = false;
+    QString destination;  // the filed path, or the last one tried
+    QString error;
+    QString kept;  // where an unfiled output is kept, empty when it could not be kept
+    QString keepError;
+};
+
+// Any thread: moves `source` to a free name made from `wantedName` in `folder` (absolute, ending
+// with "/"), choosing again when another file takes the name first. When the move fails, and was
+// not cancelled, the output is kept in `unfiledFolder` under the wanted name, out of the way of
+// the job's clean-up.
+OutputMove move_job_output(const QString &source, const QString &folder, const QString &wantedName,
+                           const QString &unfiledFolder, const std::atomic_bool *cancel);
+
+// GUI thread: logs why `source` was not filed; `logLine` (when given) gets the line for the job's
+// log, with the path of the kept result.
+void report_unfiled_output(const QString &source, const OutputMove &move, QString *logLine);
+
+// The name an output is filed under: the typed name when there is one, else the complete base
+// name of the source, made safe for paths (a dot in a typed name is part of the name).
+QString output_base_name(const QString &sourcePath, const QString &typedName);
 
 // Files the temporary output of a finished job for its row: moves it into the output folder under
 // a free name made from the row's output base name (or the source's base name), stores that path
@@ -24,27 +52,58 @@ class AVMediaListWidgetItem;
 bool file_job_output(const QString &tempPath, const QString &suffixOverride,
                      AVMediaListWidgetItem *row, QString *logLine = nullptr);
 
-// The name an output of the row is filed under: its new file name as typed, or else the complete
-// base name of its source, made safe for paths.
+// The name an output of the row is filed under (see above), from its typed new file name.
 QString output_base_name(const AVMediaListWidgetItem &row);
+
+// A success action whose long part (a move onto another disk, a probe) runs on a worker thread,
+// so that it does not hold up the window; the job finishes when the action has.
+class BackgroundFilingAction : public PostJobAction
+{
+public:
+    // A filing under way is abandoned: its copy stops soon, its result is dropped.
+    ~BackgroundFilingAction() override { cancelAction(); }
+
+    // The copy stops at its next block; the output is then neither filed nor kept.
+    void cancelAction() override
+    {
+        if (m_cancel)
+            m_cancel->store(true);
+    }
+
+protected:
+    // `work(cancel)` runs on a worker thread with copies of what it reads; its result then goes,
+    // on this action's thread and only while the action lives, to `finish(result, &logLine)`,
+    // which gives the action's result; `done` is told both.
+    template <typename Work, typename Finish>
+    void startInBackground(Work work, Finish finish, Done done)
+    {
+        auto cancel = std::make_shared<std::atomic_bool>(false);
+        m_cancel = cancel;
+        run_in_background(
+            &m_receiver, [work = std::move(work), cancel] { return work(cancel.get()); },
+            [finish = std::move(finish), done = std::move(done)](const auto &result) {
+                QString logLine;
+                const bool filed = finish(result, &logLine);
+                done(filed, logLine);
+            });
+    }
+
+private:
+    QObject m_receiver;  // of the worker's result; goes with the action
+    std::shared_ptr<std::atomic_bool> m_cancel;
+};
 
 // The success action of the jobs whose output is filed for a row (see file_job_output). Run by a
 // job's ending step, the move, the probe and the GIF thumbnail run on a worker thread and only the
-// record is written on the GUI thread, so that filing a large output onto another disk does not
-// hold up the window; the job finishes when the filing has. The row is not owned and must outlive
-// the job.
-class JobOutputFilingAction : public PostJobAction
+// record is written on the GUI thread. The row is not owned and must outlive the job.
+class JobOutputFilingAction : public BackgroundFilingAction
 {
 public:
     JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row, QString suffixOverride);
-    // A filing under way is abandoned: its copy stops soon, its result is dropped.
-    ~JobOutputFilingAction() override;
 
     // Files at once, on the calling thread; false when the output could not be filed.
     bool doAction() override;
     void startAction(Done done) override;
-    // The copy stops at its next block; the output is then neither filed nor kept.
-    void cancelAction() override;
 
     QString tempPath() const { return m_tempPath; }
     QString suffixOverride() const { return m_suffixOverride; }
@@ -53,6 +112,4 @@ private:
     QString m_tempPath;
     QString m_suffixOverride;
     AVMediaListWidgetItem *m_row;
-    QObject m_receiver;  // of the worker's result; goes with the action
-    std::shared_ptr<std::atomic_bool> m_cancel;
 };

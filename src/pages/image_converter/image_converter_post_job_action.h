@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pages/common/job_output_filing.h"
+
+#include <QString>
+
+class ImageConverterListWidgetItem;
+
+// Files the output of a successful image conversion: moves it into the output folder under a
+// free name made from the row's typed name (or the source's base name), stores that path in the
+// row, writes the history record with the filed image's measured size and keeps the row's format
+// among the recently used ones.
+//
+// A missing or empty output, or one that cannot be moved, is not filed: the row, the history and
+// the recent list stay as they were, an output that could not be moved is kept with the unfiled
+// outputs (see move_job_output), and the result is false, so the job ends failed. The move and the
+// measuring run on a worker thread when the job starts the action. The row is not owned and must
+// outlive the job.
+class ImageConverterPostJobAction : public BackgroundFilingAction
+{
+public:
+    // `outputSuffix`, when not empty, replaces the temporary file's suffix.
+    ImageConverterPostJobAction(const QString &tempFilePath, ImageConverterListWidgetItem *item,
+                                const QString &outputSuffix);
+
+    // Files at once, on the calling thread; false when the output was not filed.
+    bool doAction() override;
+    void startAction(Done done) override;
+
+    QString tempFilePath() const { return m_tempFilePath; }
+    QString outputSuffix() const { return m_outputSuffix; }
+
+private:
+    QString m_tempFilePath;
+    QString m_outputSuffix;
+    ImageConverterListWidgetItem *m_item;
+};
