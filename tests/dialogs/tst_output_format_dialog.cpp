@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "format_dialog_test_helpers.h"
 #include "output_format_records.h"
 #include "widget_test_helpers.h"
 #include "dialogs/custom_output_settings_dialog.h"
@@ -28,76 +29,6 @@ public:
     void setOutputFormat(const AVOutputFormat &format) override { received.append(format); }
     Formats received;
 };
-
-QStringList list_texts(QListWidget *list, bool visibleOnly = false)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        if (!visibleOnly || !list->item(row)->isHidden())
-            texts << list->item(row)->text();
-    }
-    return texts;
-}
-
-QStringList column_texts(QTableWidget *table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
-void click_list_item(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    QCOMPARE(list->currentItem(), found.first());
-}
-
-void click_cell(QTableWidget *table, int row, int column)
-{
-    const QModelIndex index = table->model()->index(row, column);
-    QVERIFY(index.isValid());
-    table->scrollTo(index);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
-}
-
-int row_with_text(QTableWidget *table, int column, const QString &text)
-{
-    return column_texts(table, column).indexOf(text);
-}
-
-QPushButton *remove_button(QTableWidget *table, int row, int column)
-{
-    QWidget *cell = table->cellWidget(row, column);
-    if (!cell)
-        return nullptr;
-    if (auto *button = qobject_cast<QPushButton *>(cell))
-        return button;
-    return cell->findChild<QPushButton *>();
-}
-
-// Types a size into the custom size box that the add button opens, and confirms or cancels it.
-void add_custom_size(OutputFormatDialog *dialog, const QString &width, const QString &height, bool confirm)
-{
-    bool seen = false;
-    with_modal(
-        [&](QWidget *modal) {
-            seen = qobject_cast<CustomOutputSettingsDialog *>(modal) != nullptr;
-            const QVector<QPair<const char *, QString>> fields = {{"lineEdit_width", width},
-                                                                  {"lineEdit_height", height}};
-            for (const auto &field : fields) {
-                QLineEdit *edit = child<QLineEdit>(modal, field.first);
-                edit->clear();
-                QTest::keyClicks(edit, field.second);
-            }
-            QTest::mouseClick(child<QPushButton>(modal, confirm ? "btnYes" : "btnCancel"), Qt::LeftButton);
-        },
-        [&] { QTest::mouseClick(child<QPushButton>(dialog, "btnAddVideoCustomSettings"), Qt::LeftButton); });
-    QVERIFY(seen);
-}
 
 Formats recently_file_items()
 {
@@ -499,7 +430,7 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
     auto *table = child<QTableWidget>(dialog, "tableVideoFormat");
     click_list_item(child<QListWidget>(dialog, "listVideo"), "MP4");
 
-    add_custom_size(dialog, "1280", "720", true);
+    add_custom_size(dialog, "btnAddVideoCustomSettings", "1280", "720", true);
     QVERIFY(dialog->isVisible());
     QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList{"1280*720"});
     QVERIFY(remove_button(table, 6, 3));
@@ -507,7 +438,7 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
              Sizes{VideoFormat(1280, 720, "1280*720", true)});
 
     // The same size again is a second row.
-    add_custom_size(dialog, "1280", "720", true);
+    add_custom_size(dialog, "btnAddVideoCustomSettings", "1280", "720", true);
     QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList({"1280*720", "1280*720"}));
     QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4").size(), 2);
 
@@ -516,7 +447,7 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }());
-    add_custom_size(dialog, "640", "360", false);
+    add_custom_size(dialog, "btnAddVideoCustomSettings", "640", "360", false);
     QVERIFY(dialog->isVisible());
     QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList({"1280*720", "1280*720"}));
     QFile file(CustomVideoOutputConfigManager::configFilePath());
@@ -524,7 +455,7 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
     QCOMPARE(QString::fromUtf8(file.readAll()), before);
 
     // A size typed below the limits is stored clamped.
-    add_custom_size(dialog, "100", "", true);
+    add_custom_size(dialog, "btnAddVideoCustomSettings", "100", "", true);
     QCOMPARE(column_texts(table, 1).last(), QStringLiteral("176*144"));
     QVERIFY(CustomVideoOutputConfigManager::loadConfigurations("MKV").isEmpty());
 }
