@@ -292,6 +292,14 @@ private slots:
         QCOMPARE(dropDown(*queued)->currentText(), QStringLiteral("PNG"));
 
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(*queued), AbstractJob::Running, 10000);
+        // Convert again while it runs: the run keeps its output and its filing.
+        auto *job = qobject_cast<ImageConvertJob *>(JobManager::instance()->getJob(queued->jobId));
+        const QStringList arguments = job->getArguments();
+        const QString output = job->objectName();
+        queued->widget->onBtnConvertClicked();
+        QCOMPARE(stateOf(*queued), AbstractJob::Running);
+        QCOMPARE(job->getArguments(), arguments);
+        QCOMPARE(job->objectName(), output);
         for (Row *row : {queued.get(), done.get()}) {
             row->widget->setImageOutputFormat(ico);
             emit ImageOutputFormatDialog::instance()->outputFormatChanged(ico);
@@ -481,6 +489,11 @@ private slots:
         QCOMPARE(row->widget->getFileBaseName(), QStringLiteral("holiday:best"));
         QCOMPARE(label->toolTip(), QStringLiteral("holiday:best"));
         QCOMPARE(row->item->outputFileName(), QStringLiteral("holiday:best"));
+        // Bound again (a page-wide format) or retranslated, the row still shows the typed name.
+        row->widget->setItem(row->item.get());
+        QCoreApplication::sendEvent(widget, std::make_unique<QEvent>(QEvent::LanguageChange).get());
+        QCOMPARE(row->widget->getFileBaseName(), QStringLiteral("holiday:best"));
+        QCOMPARE(label->toolTip(), QStringLiteral("holiday:best"));
 
         // The remove buttons show while the pointer is over the row.
         auto *remove = child<QPushButton>(widget, "button_remove_item");

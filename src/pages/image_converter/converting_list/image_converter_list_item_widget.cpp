@@ -332,6 +332,9 @@ void ImageConverterListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The form's texts include the name label's tooltip.
+        if (m_item)
+            setFileBaseName(m_fileBaseName);
         if (m_jobState == AbstractJob::Waiting)
             ui->label_progress->setText(tr("Waiting"));
         return;
