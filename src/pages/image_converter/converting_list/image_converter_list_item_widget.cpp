@@ -8,6 +8,7 @@
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
+#include "pages/common/job_row_parts.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
@@ -213,21 +214,16 @@ void ImageConverterListItemWidget::onBtnRemoveItemClicked()
 
 void ImageConverterListItemWidget::onBtnRenameClicked()
 {
-    ui->label_filename->hide();
-    ui->lineEdit_rename->setText(m_fileBaseName);
-    ui->lineEdit_rename->show();
-    ui->lineEdit_rename->setFocus();
+    begin_job_row_rename(ui->label_filename, ui->lineEdit_rename, m_fileBaseName);
 }
 
 void ImageConverterListItemWidget::onRenameOutputFile()
 {
-    const QString name = ui->lineEdit_rename->text();
+    const QString name = end_job_row_rename(ui->label_filename, ui->lineEdit_rename);
     if (!name.isEmpty() && m_item) {
         m_item->setOutputFileName(name);
         setFileBaseName(name);
     }
-    ui->label_filename->show();
-    ui->lineEdit_rename->hide();
 }
 
 void ImageConverterListItemWidget::onBtnPlayClicked()
@@ -276,14 +272,11 @@ void ImageConverterListItemWidget::onProgressUpdated(int jobId, double progress)
 {
     if (jobId != m_jobId)
         return;
+    ui->label_progress->setText(job_row_progress_text(progress));
     if (progress <= 0) {
-        ui->label_progress->setText(QStringLiteral("0%"));
         m_progressFill->hide();
     } else {
-        ui->label_progress->setText(QStringLiteral("%1%").arg(progress, 0, 'f', 2));
-        const QRect thumbnail = ui->thumbnail->geometry();
-        const int width = int((this->width() - 32 - thumbnail.width()) * progress / 100);
-        m_progressFill->setGeometry(thumbnail.topRight().x() + 2, 14, width, height() - 28);
+        m_progressFill->setGeometry(job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
         m_progressFill->show();
     }
     update();
