@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 out=..
 
-# The row: the picture mark of its type lines (16 x 16, drawn at twice the size) and the output
-# format button (its arrow and cancel button come from the shared row pictures).
+# The row: the picture mark of its type lines (16 x 16, drawn at twice the size); its arrow, cancel
+# and output format pictures come from the shared row pictures.
 rsvg-convert -w 32 -h 32 -o "$out/image@2x.png" image.svg
 # The format dialog's type list and size rows (shown at 32 x 32 and 24 x 24).
 rsvg-convert -w 32 -h 32 -o "$out/image.png" image_list.svg
