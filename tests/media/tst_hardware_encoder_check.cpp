@@ -27,10 +27,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_stubs.isValid());
-        // The sample input is made at once; a test waits (at most 60 s) for the release file.
+        // The stub makes no sample input: that file is shared by every test program in the
+        // application folder, and the others need a real video there. A test waits (at most
+        // 60 s) for the release file.
         QVERIFY(!write_stub(m_stubs.path(), "ffmpeg",
-                            "for last; do :; done\n"
-                            "case \"$*\" in *testsrc*) echo x > \"$last\"; exit 0 ;; esac\n"
+                            "case \"$*\" in *testsrc*) exit 1 ;; esac\n"
                             "echo \"$*\" >> \"$(dirname \"$0\")/calls\"\n"
                             "n=0\n"
                             "while [ ! -e \"$(dirname \"$0\")/release\" ] && [ $n -lt 3000 ]; do\n"
