@@ -456,6 +456,8 @@ private slots:
         const int id = start_download(m_server.url("/pause.bin").toString(), path, highSpeed);
         if (highSpeed) {
             QVERIFY(g_recorder.waitFor([id](const std::vector<Call> &calls) { return has(calls, id, Call::Progress, 2); }));
+            // Progress may come before every segment's request has reached the server.
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/pause.bin"), 3, 10000);
         } else {
             QVERIFY(wait_progress(id, 1));
         }
