@@ -5,6 +5,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryFile>
+
+namespace {
+
+bool can_create_file_in(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.tonvexa_write_check_XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
 
 bool warn_if_not_writable(const QString &path, QWidget *parent, const QString &title)
 {
@@ -13,7 +24,8 @@ bool warn_if_not_writable(const QString &path, QWidget *parent, const QString &t
 
     const QFileInfo info(path);
     const QFileInfo tested = info.isDir() ? info : QFileInfo(info.absolutePath());
-    if (tested.isWritable())
+    // Permission bits do not stop root and say little on some mounts: a file must go in too.
+    if (tested.isWritable() && can_create_file_in(tested.absoluteFilePath()))
         return false;
 
     QMessageBox::warning(parent, title,

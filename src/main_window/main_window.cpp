@@ -65,6 +65,11 @@ MainWindow *MainWindow::instance()
     return g_instance;
 }
 
+bool MainWindow::hasInstance()
+{
+    return g_instance != nullptr;
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)

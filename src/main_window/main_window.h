@@ -25,6 +25,8 @@ class MainWindow : public QMainWindow
 
 public:
     static MainWindow *instance();
+    // The window has been made (instance() has returned it once).
+    static bool hasInstance();
     ~MainWindow() override;
 
     // Given to the Dock listener with the window as user data.

@@ -240,18 +240,23 @@ private slots:
 
     void notWritableShowsBox_data()
     {
-        QTest::addColumn<bool>("viaParentFile");
-        QTest::newRow("parent is a regular file") << true;
-        QTest::newRow("read-only folder") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("parent is a regular file") << "parent file";
+        QTest::newRow("read-only folder") << "read-only";
+        // Its permission bits let root write; no file can be made in it all the same.
+        QTest::newRow("folder that takes no file") << "proc";
     }
     void notWritableShowsBox()
     {
-        QFETCH(bool, viaParentFile);
+        QFETCH(QString, kind);
+        const bool viaParentFile = kind == "parent file";
         QTemporaryDir dir;
         QString path;
         if (viaParentFile) {
             touch(dir.filePath("plain"));
             path = dir.filePath("plain/sub/out put.mp4");
+        } else if (kind == "proc") {
+            path = "/proc/out put.mp4";
         } else {
             if (geteuid() == 0)
                 QSKIP("permission bits do not stop root");
@@ -278,7 +283,7 @@ private slots:
         poll.start(10);
         QVERIFY(warn_if_not_writable(path, nullptr, "Output folder"));
         poll.stop();
-        if (!viaParentFile)
+        if (kind == "read-only")
             QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(seen);

@@ -30,6 +30,7 @@ void AVMediaListWidget::deleteItemWidget(QWidget *widget)
     int removed = -1;
     for (int i = 0; i < count(); ++i) {
         if (itemWidget(item(i)) == widget) {
+            detachRow(widget);
             delete takeItem(i);
             removed = i;
             break;
@@ -65,6 +66,10 @@ void AVMediaListWidget::removeAll()
         if (jobId >= 0)
             JobManager::instance()->removeAndDeleteJob(jobId);
     }
+    for (int i = 0; i < count(); ++i) {
+        if (QWidget *row = itemWidget(item(i)))
+            detachRow(row);
+    }
     clear();
 }
 
@@ -74,11 +79,22 @@ AbstractJob *AVMediaListWidget::rowJob(QWidget *rowWidget) const
     return jobId >= 0 ? JobManager::instance()->getJob(jobId) : nullptr;
 }
 
+bool AVMediaListWidget::rowIsRunning(QWidget *rowWidget) const
+{
+    const AbstractJob *job = rowJob(rowWidget);
+    return job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running);
+}
+
+void AVMediaListWidget::detachRow(QWidget *rowWidget)
+{
+    Q_UNUSED(rowWidget)
+}
+
 bool AVMediaListWidget::hasRunningItem() const
 {
     for (int i = 0; i < count(); ++i) {
-        const AbstractJob *job = rowJob(itemWidget(item(i)));
-        if (job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running))
+        QWidget *row = itemWidget(item(i));
+        if (row && rowIsRunning(row))
             return true;
     }
     return false;

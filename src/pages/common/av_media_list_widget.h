@@ -20,13 +20,14 @@ public:
     explicit AVMediaListWidget(QWidget *parent = nullptr);
     ~AVMediaListWidget() override;
 
-    // Takes out and deletes the item whose item widget is `widget`; the widget goes with it
-    // (deferred, so a row may ask for its own removal). Nothing is removed for an unknown widget.
-    // Then itemWidgetDeleted runs.
+    // Takes out and deletes the item whose item widget is `widget`; the row is cut off its record
+    // first (detachRow) and goes with it (deferred, so a row may ask for its own removal).
+    // Nothing is removed for an unknown widget. Then itemWidgetDeleted runs.
     void deleteItemWidget(QWidget *widget);
-    // Deletes every row's job, then every row with its widget.
+    // Deletes every row's job, cuts every row off its record, then deletes every row with its
+    // widget.
     void removeAll();
-    // Some row's job is waiting or running.
+    // Some row is running (rowIsRunning).
     bool hasRunningItem() const;
     // No row has a job that exists and is neither finished nor failed (true for an empty list).
     bool isAllFinishedOrFailed() const;
@@ -41,6 +42,10 @@ protected:
     virtual void removeRow(QWidget *rowWidget) = 0;
     // The job whose log the viewer shows for this row, or null for none.
     virtual AbstractJob *logJob(QWidget *rowWidget) const = 0;
+    // The row counts as running: by default while its job waits or runs.
+    virtual bool rowIsRunning(QWidget *rowWidget) const;
+    // Called before the row's record is deleted; by default nothing.
+    virtual void detachRow(QWidget *rowWidget);
 
     // The job the row widget's id names, or null.
     AbstractJob *rowJob(QWidget *rowWidget) const;
