@@ -1,0 +1,307 @@
+// The enhancer's whole road inside the main window, everything real (history database, ffmpeg
+// and ffprobe, speexdsp and rnnoise, the waveform page): noisy voice files added through the
+// page, the mode and Auto Volume set in the export-all dialog, the format in the combo box,
+// Export All or one row's settings dialog, and what lands: the output, its history record, the
+// Finished tab's entry and the red dot, with the noise clearly lower against the voice.
+// TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
+
+#include "pages/av_enhancer/av_enhancer_page.h"
+
+#include "config.h"
+#include "database.h"
+#include "main_window/main_window.h"
+#include "media/ffprobe.h"
+#include "media/job_manager.h"
+#include "pages/av_enhancer/audio_enhancer_setting.h"
+#include "pages/av_enhancer/audio_export_all_setting.h"
+#include "pages/av_enhancer/av_enhancer_list_item_widget.h"
+#include "pages/av_enhancer/av_enhancer_list_widget.h"
+#include "pages/common/add_file_runner.h"
+#include "pages/common/finished_list_item_widget.h"
+#include "pages/common/finished_list_widget.h"
+#include "platform/qcef_view.h"
+#include "storage_path.h"
+#include "widgets/cef_view_widget.h"
+#include "widgets/std_button.h"
+#include "widgets/std_icon_dropdown.h"
+
+#include "client_configuration.h"
+#include "enhancer_test_helpers.h"
+#include "filing_test_helpers.h"
+#include "history_test_helpers.h"
+#include "media_factory.h"
+#include "web_view_probe.h"
+#include "webengine_test_setup.h"
+#include "widget_test_helpers.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using widget_test::child;
+
+namespace {
+
+constexpr int kRunMs = 90000;
+constexpr double kSeconds = 3.0;
+
+// Whole seconds of the file as mono 16-bit samples at `rate`, decoded by the real ffmpeg.
+QVector<qint16> decode(const QString &ffmpeg, const QString &file, int rate)
+{
+    QProcess p;
+    p.start(ffmpeg, {"-v", "error", "-i", file, "-ac", "1", "-ar", QString::number(rate), "-f", "s16le", "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QByteArray data = p.readAllStandardOutput();
+    QVector<qint16> samples(data.size() / 2);
+    memcpy(samples.data(), data.constData(), size_t(samples.size()) * 2);
+    return samples;
+}
+
+// Noise alone (before and after the voice) against the voice.
+double noise_to_voice(const QVector<qint16> &s, int rate)
+{
+    const double noise = (rms(s, int(0.2 * rate), int(0.8 * rate)) + rms(s, int(2.2 * rate), int(2.8 * rate))) / 2;
+    const double voice = rms(s, int(1.1 * rate), int(1.9 * rate));
+    return voice > 0 ? noise / voice : 1.0;
+}
+
+} // namespace
+
+class TestEnhancerRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void exportLandsEverywhere_data();
+    void exportLandsEverywhere();
+    void atMostThreeJobsRunAtOnce();
+    void manyRowsMakeNoBrowserView();
+
+private:
+    template <class T = QWidget>
+    T *part(const char *name) const { return child<T>(m_page, name); }
+    AVEnhancerListWidget *list() const { return m_page->listWidget(); }
+    bool add(const QStringList &files)
+    {
+        QSignalSpy done(m_page->addFileRunner(), &AddFileRunner::sActionFinished);
+        m_page->doAddFileAsync(files);
+        return done.wait(kRunMs);
+    }
+    // The mode and Auto Volume for the whole list, through the page's settings button.
+    bool chooseForAll(bool music, bool autoVolume)
+    {
+        return widget_test::with_modal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<AudioExportAllSetting *>(modal);
+            QVERIFY(dialog);
+            QTest::mouseClick(child<QRadioButton>(dialog, music ? "music_btn" : "voice_btn"), Qt::LeftButton);
+            child<QCheckBox>(dialog, "loudnorChecked")->setChecked(autoVolume);
+            QTest::mouseClick(child<QPushButton>(dialog, "ok_btn"), Qt::LeftButton);
+        }, [&] { QTest::mouseClick(part<QPushButton>("allSettingBtn"), Qt::LeftButton); });
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MediaFactory> m_media;
+    TestHttpServer m_configurationHost;
+    MainWindow *m_window = nullptr;
+    AVEnhancerPage *m_page = nullptr;
+    QString m_voice;
+    QString m_out;
+};
+
+void TestEnhancerRoad::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString pages = QString::fromLocal8Bit(qgetenv("TONVEXA_BUILD_DIR")) + "/Resources/web";
+    QVERIFY2(QFile::exists(pages + "/waveform.html"), "the waveform page is missing: build tonvexa_web");
+    QCefView::setLocalPagesFolder(pages);
+    m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
+    QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
+    // A voice from 1 s to 2 s in pink noise, 3 s in all.
+    const QString voice = "aevalsrc=(0.30*sin(2*PI*220*t)+0.15*sin(4*PI*220*t)+0.08*sin(6*PI*220*t))"
+                          "*(0.5-0.5*cos(2*PI*4*t)):s=48000:d=1,adelay=1000,apad=whole_dur=3[v];"
+                          "anoisesrc=c=pink:r=48000:d=3:a=0.05:s=3[n];"
+                          "[v][n]amix=inputs=2:normalize=0,pan=stereo|c0=c0|c1=c0[out]";
+    m_voice = m_media->make("noisy voice.wav", {"-filter_complex", voice, "-map", "[out]"});
+    QVERIFY2(!m_voice.isEmpty(), qPrintable(m_media->lastError()));
+    Config::instance()->enableUltrafastConversion(false);
+
+    QVERIFY(m_configurationHost.start());
+    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
+    m_window = MainWindow::instance();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
+    QVERIFY(m_page);
+}
+
+void TestEnhancerRoad::init()
+{
+    m_out = use_new_output_folder(m_dir.path());
+    m_window->onBtnEnhancerClicked();
+    part<StdButton>("btnProcessing")->click();
+}
+
+void TestEnhancerRoad::cleanup()
+{
+    list()->removeAll();
+    m_page->updateUI();
+    QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+}
+
+void TestEnhancerRoad::cleanupTestCase()
+{
+    widget_test::reject_visible_dialogs();
+}
+
+void TestEnhancerRoad::exportLandsEverywhere_data()
+{
+    QTest::addColumn<bool>("music");
+    QTest::addColumn<bool>("autoVolume");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<bool>("fromDialog");  // compared on the waveform page and exported from there
+
+    QTest::newRow("voice to MP3") << false << false << "MP3" << "mp3" << false;
+    QTest::newRow("voice, auto volume, to WAV") << false << true << "WAV" << "pcm_s16le" << false;
+    QTest::newRow("music to FLAC") << true << false << "FLAC" << "flac" << false;
+    QTest::newRow("music, auto volume, to MP3") << true << true << "MP3" << "mp3" << false;
+    QTest::newRow("voice to FLAC from the settings dialog") << false << false << "FLAC" << "flac" << true;
+}
+
+void TestEnhancerRoad::exportLandsEverywhere()
+{
+    QFETCH(bool, music);
+    QFETCH(bool, autoVolume);
+    QFETCH(QString, format);
+    QFETCH(QString, codec);
+    QFETCH(bool, fromDialog);
+    const int rate = music ? 16000 : 48000;
+
+    clear_history();
+    QVERIFY(add({m_voice}));
+    QCOMPARE(list()->count(), 1);
+    QVERIFY(chooseForAll(music, autoVolume));
+    part<StdIconDropdown>("outputformat_cBox")->setCurrentText(format);
+    QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
+    QTest::mouseClick(part<StdButton>("btnProcessing"), Qt::LeftButton);
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+    if (fromDialog) {
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        // The row opens its dialog a moment after the click; it is answered from within its run.
+        bool acted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<AudioEnhancerSetting *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            acted = true;
+            // The enhanced result is shown, then the unprocessed sound, then the result again.
+            auto shown = [&](const QString &path) {
+                return QTest::qWaitFor([&] {
+                    const QVariantMap state = evaluate_in_page(*dialog->webView(), "window.waveformState()").toMap();
+                    return !dialog->isBusy() && state.value("ready").toBool() && state.value("path").toString() == path;
+                }, kRunMs);
+            };
+            const QString result = dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav";
+            QVERIFY(shown(result));
+            child<QPushButton>(dialog, "closeEnhanced")->click();
+            QVERIFY(shown(m_voice));
+            child<QPushButton>(dialog, "openEnhanced")->click();
+            QVERIFY(shown(result));
+            child<QPushButton>(dialog, "ok_btn")->click();
+        });
+        poll.start(20);
+        child<QPushButton>(row, "btnOutputFormat")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(acted, kRunMs);
+    } else {
+        QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
+        QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Cancel All"));
+    }
+    QVERIFY(added.count() > 0 || added.wait(kRunMs));
+    // The finished row leaves the list.
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Export All"));
+
+    const QVector<Database::ConvertHistoryItem> history = Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    QCOMPARE(history.size(), 1);
+    const Database::ConvertHistoryItem &item = history.first();
+    QCOMPARE(item.src_path, m_voice);
+    QCOMPARE(QFileInfo(item.dest_path).absolutePath(), QDir::cleanPath(m_out));
+    QCOMPARE(QFileInfo(item.dest_path).suffix(), format.toLower());
+    QCOMPARE(QFileInfo(item.dest_path).completeBaseName(), QString("noisy voice"));
+
+    FFProbe probe;
+    QVERIFY(probe.run(item.dest_path, 10000));
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    QCOMPARE(info.audio.codec, codec);
+    QCOMPARE(info.audio.channels, 2);
+    QCOMPARE(info.audio.sampleRate, rate);
+    QVERIFY2(qAbs(info.meta.duration - kSeconds) <= 0.1, qPrintable(QString::number(info.meta.duration)));
+
+    // The Finished tab's new top entry, and the red dot.
+    auto *finished = part<FinishedListWidget>("finishedListWidget");
+    QVERIFY(finished->count() >= 1);
+    auto *top = qobject_cast<FinishedListItemWidget *>(finished->itemWidget(finished->item(0)));
+    QVERIFY(top);
+    QCOMPARE(top->filePath(), item.dest_path);
+    QVERIFY(part<StdButton>("btnFinished")->redPoint()->isVisible());
+
+    // The noise alone is clearly lower against the voice than in the input.
+    const double before = noise_to_voice(decode(m_media->ffmpegPath(), m_voice, rate), rate);
+    const double after = noise_to_voice(decode(m_media->ffmpegPath(), item.dest_path, rate), rate);
+    QVERIFY2(after < 0.7 * before, qPrintable(QString("noise to voice %1 before, %2 after").arg(before).arg(after)));
+}
+
+void TestEnhancerRoad::atMostThreeJobsRunAtOnce()
+{
+    clear_history();
+    QVERIFY(chooseForAll(false, false));
+    QVERIFY(add({m_voice, m_voice, m_voice, m_voice, m_voice}));
+    QCOMPARE(list()->count(), 5);
+    int most = 0;
+    QObject context;
+    connect(JobManager::instance(), &JobManager::jobStateChanged, &context, [&] {
+        int running = 0;
+        for (AbstractJob *job : JobManager::instance()->jobs())
+            running += job->getJobState() == AbstractJob::Running;
+        most = qMax(most, running);
+    });
+    QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 5, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    QVERIFY(most >= 1);
+    QVERIFY2(most <= 3, qPrintable(QString::number(most)));
+}
+
+void TestEnhancerRoad::manyRowsMakeNoBrowserView()
+{
+    QStringList files;
+    for (int i = 0; i < 100; ++i)
+        files << m_voice;
+    QVERIFY(add(files));
+    QCOMPARE(list()->count(), 100);
+    QVERIFY(m_window->findChildren<CefViewWidget *>().isEmpty());
+    QVERIFY(m_page->findChildren<CefViewWidget *>().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    WebEngineTestApplication app(argc, argv);
+    TestEnhancerRoad test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_enhancer_road.moc"
