@@ -1,0 +1,279 @@
+// The enhancer page inside the main window, run as a user runs it: a 10-minute voice file to MP3
+// by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
+// in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
+// peak memory growth, CPU used by the idle window afterwards). Every benchmark reports the GUI
+// thread's longest stall while it ran: the worst lateness of a 10 ms timer.
+//
+// Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
+#include "common/external_program.h"
+#include "config.h"
+#include "enhancer/rnnoise_mode.h"
+#include "enhancer/speexdsp_mode.h"
+#include "main_window/main_window.h"
+#include "media/ffmpeg_command.h"
+#include "media/job_manager.h"
+#include "pages/av_enhancer/av_enhancer_list_widget.h"
+#include "pages/av_enhancer/av_enhancer_page.h"
+#include "pages/common/add_file_runner.h"
+
+#include "client_configuration.h"
+#include "media_factory.h"
+#include "test_http_server.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <ctime>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kLongWaitMs = 60 * 60 * 1000;
+
+struct Fixture
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MediaFactory> media;
+    std::unique_ptr<TestHttpServer> configurationHost;
+    AVEnhancerPage *page = nullptr;
+    QString tenMinutes;
+    QStringList oneMinute;  // 12 files
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+long peak_rss_kb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double cpu_seconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The worst lateness of a 10 ms timer on the GUI thread while it lives.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_worst = qMax(m_worst, now - m_last - 10'000'000);
+            m_last = now;
+        });
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double worstMs() const { return double(m_worst) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+// Runs the event loop until `done` holds.
+void wait_until(const std::function<bool()> &done, int timeoutMs = kLongWaitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+AVEnhancerListWidget *list()
+{
+    return fixture().page->listWidget();
+}
+
+void clear_page()
+{
+    list()->removeAll();
+    fixture().page->updateUI();
+    wait_until([] { return JobManager::instance()->jobs().isEmpty(); });
+}
+
+// Adds the files through the page's worker and waits for the action's end.
+void add_files(const QStringList &files)
+{
+    bool finished = false;
+    QObject context;
+    QObject::connect(fixture().page->addFileRunner(), &AddFileRunner::sActionFinished, &context,
+                     [&] { finished = true; });
+    fixture().page->doAddFileAsync(files);
+    wait_until([&] { return finished; });
+}
+
+// Export All on the rows there are, until every row has left the list.
+bool export_all()
+{
+    fixture().page->findChild<QPushButton *>("btnConvertAll")->click();
+    wait_until([] { return list()->count() == 0; });
+    return list()->count() == 0;
+}
+
+bool run_ffmpeg(const QStringList &args)
+{
+    QProcess process;
+    process.start(find_external_program("ffmpeg"), QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + args);
+    return process.waitForFinished(kLongWaitMs) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+void set_mode(const benchmark::State &state)
+{
+    Config::instance()->setEnhancerSetting(state.range(0) == 0, false);
+    list()->updateAllSetting();
+}
+
+// A 10-minute file to MP3 through the page; range(0): 0 Music, 1 Voice.
+void BM_PageExportTenMinutes(benchmark::State &state)
+{
+    StallMeter stall;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        add_files({fixture().tenMinutes});
+        set_mode(state);
+        state.ResumeTiming();
+        if (!export_all())
+            state.SkipWithError("the export did not end");
+    }
+    state.counters["max_stall_ms"] = stall.worstMs();
+}
+
+// The same file's bare steps: decode, frame loop, WAV, MP3 encode.
+void BM_BareStepsTenMinutes(benchmark::State &state)
+{
+    const bool voice = state.range(0) == 1;
+    const int rate = voice ? RnnoiseMode::SampleRate : SpeexdspMode::SampleRate;
+    const QString pcm = fixture().dir->filePath("bare.pcm");
+    const QString out = pcm + ".out.pcm";
+    const QString wav = fixture().dir->filePath("bare.wav");
+    for (auto _ : state) {
+        const bool ok = run_ffmpeg(FFmpegCommand::convertAudioToPcm(fixture().tenMinutes, pcm,
+                                                                    QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate)))
+                        && (voice ? RnnoiseMode::denoiseFile(pcm, out) : SpeexdspMode::denoiseFile(pcm, out))
+                        && run_ffmpeg({"-f", "s16le", "-ar", QString::number(rate), "-ac", "1", "-i", out, "-filter:a",
+                                       "pan=stereo|c0=c0|c1=c0", wav})
+                        && run_ffmpeg({"-i", wav, "-c:a", "libmp3lame", fixture().dir->filePath("bare.mp3")});
+        if (!ok)
+            state.SkipWithError("a bare step failed");
+    }
+}
+
+// 12 one-minute files by one Export All (Voice).
+void BM_PageExportAllTwelve(benchmark::State &state)
+{
+    StallMeter stall;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        add_files(fixture().oneMinute);
+        Config::instance()->setEnhancerSetting(false, false);
+        list()->updateAllSetting();
+        state.ResumeTiming();
+        if (!export_all())
+            state.SkipWithError("the exports did not end");
+    }
+    state.counters["max_stall_ms"] = stall.worstMs();
+}
+
+// Adding range(0) files: wall time, peak memory growth, CPU of one idle second afterwards.
+void BM_PageAddFiles(benchmark::State &state)
+{
+    StallMeter stall;
+    QStringList files;
+    for (int i = 0; i < state.range(0); ++i)
+        files << fixture().oneMinute.at(i % fixture().oneMinute.size());
+    long grown = 0;
+    double idleCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        const long before = peak_rss_kb();
+        state.ResumeTiming();
+        add_files(files);
+        state.PauseTiming();
+        grown = peak_rss_kb() - before;
+        const double cpu = cpu_seconds();
+        QElapsedTimer idle;
+        idle.start();
+        wait_until([&] { return idle.elapsed() >= 1000; });
+        idleCpu = (cpu_seconds() - cpu) / (double(idle.elapsed()) / 1000.0);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list()->count());
+    state.counters["peak_rss_growth_kb"] = double(grown);
+    state.counters["idle_cpu_share"] = idleCpu;
+    state.counters["max_stall_ms"] = stall.worstMs();
+}
+
+BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg)
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    Fixture &f = fixture();
+    f.dir = std::make_unique<QTemporaryDir>();
+    f.media = std::make_unique<MediaFactory>(f.dir->filePath("media"));
+    if (!f.media->isValid()) {
+        fprintf(stderr, "no ffmpeg: %s\n", qPrintable(f.media->lastError()));
+        return 1;
+    }
+    fprintf(stderr, "making the files...\n");
+    f.tenMinutes = f.media->toneInNoise("ten minutes.wav", 220.0, 600.0, 48000, 1, 0.05);
+    for (int i = 0; i < 12; ++i)
+        f.oneMinute << f.media->toneInNoise(QString("minute %1.wav").arg(i), 200.0 + 10 * i, 60.0, 48000, 1, 0.05);
+    if (f.tenMinutes.isEmpty() || f.oneMinute.contains(QString())) {
+        fprintf(stderr, "%s\n", qPrintable(f.media->lastError()));
+        return 1;
+    }
+    Config::instance()->enableUltrafastConversion(false);
+    // A local configuration without Products page, as the tests give the window.
+    f.configurationHost = std::make_unique<TestHttpServer>();
+    if (!f.configurationHost->start())
+        return 1;
+    serve_client_configuration(*f.configurationHost, {{"productUrl", ""}});
+    MainWindow *window = MainWindow::instance();
+    window->show();
+    f.page = window->findChild<AVEnhancerPage *>("audioEnhancerPage");
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    clear_page();
+    JobManager::instance()->cleanup();
+    return 0;
+}
