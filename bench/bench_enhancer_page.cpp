@@ -97,10 +97,17 @@ private:
 // Runs the event loop until `done` holds.
 void wait_until(const std::function<bool()> &done, int timeoutMs = kLongWaitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(20);
+    loop.exec();
 }
 
 AVEnhancerListWidget *list()
@@ -221,7 +228,9 @@ void BM_PageAddFiles(benchmark::State &state)
         const double cpu = cpu_seconds();
         QElapsedTimer idle;
         idle.start();
-        wait_until([&] { return idle.elapsed() >= 1000; });
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
         idleCpu = (cpu_seconds() - cpu) / (double(idle.elapsed()) / 1000.0);
         state.ResumeTiming();
     }
