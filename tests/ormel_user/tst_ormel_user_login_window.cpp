@@ -210,6 +210,8 @@ private:
     FakeAccountServer m_server;
     // Replies of the request channel (the e-mail checks) since the case began.
     std::unique_ptr<QSignalSpy> m_channelReplies;
+    // Ends of the logins with a token (one per user-information request).
+    std::unique_ptr<QSignalSpy> m_tokenLogins;
 };
 
 void LoginWindowTest::initTestCase()
@@ -230,12 +232,15 @@ void LoginWindowTest::init()
     m_server.setReplyForm(FakeAccountServer::CheckEmail, FakeAccountServer::FormA);
     m_server.reset();
     m_channelReplies = std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sPerformRemoteUrl);
+    m_tokenLogins = std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sTokenLoginSuccess);
 }
 
-// A check sent when a field lost the focus must not answer into the next case.
+// A check sent when a field lost the focus, or a login with a token a case left going, must not
+// answer into the next case.
 void LoginWindowTest::cleanup()
 {
     QTRY_COMPARE(m_channelReplies->count(), m_server.count(FakeAccountServer::CheckEmail));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tokenLogins->count(), m_server.count(FakeAccountServer::UserInfo), 15000);
 }
 
 void LoginWindowTest::prefill_data()

@@ -595,6 +595,11 @@ void TestAudioTrimmerPage::cancelAndCloseTellThePageToPause()
     const int saves = h.saved->size();
     h.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(h.dialog.get()));
+    // Earlier cases may leave the handles a second apart: the whole audio, so the playing lasts.
+    h.dialog->findChild<QTimeEdit *>("start_time_edit")->setTime(QTime(0, 0));
+    h.dialog->findChild<QTimeEdit *>("end_time_edit")->setTime(QTime(0, 2, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(h.pageState().value("left").toDouble() == 0 && h.pageState().value("right").toDouble() >= 125,
+                             kPageMs);
     h.button("play_btn")->click();
     QVERIFY(h.dialog->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(h.pageState().value("playing").toBool(), kPageMs);
