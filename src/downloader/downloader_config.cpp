@@ -125,3 +125,12 @@ void DownloaderConfig::setSettingMediaFormat(const QString &format) { setText("s
 
 QString DownloaderConfig::getSettingStoragePath() { return text("settings_storage_path"); }
 void DownloaderConfig::setSettingStoragePath(const QString &path) { setText("settings_storage_path", path); }
+
+QString DownloaderConfig::getSearchEngineCookieDomain()
+{
+    return text("search_engine_cookie_domain", QStringLiteral("google.com"));
+}
+void DownloaderConfig::setSearchEngineCookieDomain(const QString &domain)
+{
+    setText("search_engine_cookie_domain", domain);
+}

@@ -57,6 +57,9 @@ public:
     void setSettingMediaFormat(const QString &format);
     QString getSettingStoragePath();
     void setSettingStoragePath(const QString &path);
+    // The domain whose cookies CookiesManage::clearGoogleCookie deletes ("google.com" when unset).
+    QString getSearchEngineCookieDomain();
+    void setSearchEngineCookieDomain(const QString &domain);
 
 signals:
     void sSettingMaxDownloadTasksChange(int nCount);
