@@ -29,6 +29,22 @@ TestHttpServer::Reply slowReply()
     return reply;
 }
 
+// The arguments of every emission of one signal, taken on the GUI thread (queued from the
+// library's threads, at once from this one).
+class GuiSpy : public QObject
+{
+public:
+    template<typename Object, typename... Args> GuiSpy(Object *sender, void (Object::*signal)(Args...))
+    {
+        connect(sender, signal, this, [this](Args... args) { calls << QVariantList{QVariant::fromValue(args)...}; });
+    }
+    int count() const { return calls.size(); }
+    bool isEmpty() const { return calls.isEmpty(); }
+    const QVariantList &at(int i) const { return calls.at(i); }
+
+    QList<QVariantList> calls;
+};
+
 } // namespace
 
 class TestOrmelmobileutilBridge : public QObject
@@ -243,10 +259,10 @@ private slots:
     // second answer for the same id is dropped.
     void pageParseAnswerIsDeliveredOnce()
     {
-        QSignalSpy spy(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
+        GuiSpy spy(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
         const int id = m_bridge->ParseUtubedlUrl(QStringLiteral("https://a.example/list"), 3, 5, false);
         QVERIFY(id > 0);
-        QVERIFY(spy.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 10000);
         QCOMPARE(spy.at(0).at(0).toInt(), id);
         QCOMPARE(spy.at(0).at(1).toInt(), 200);
         QCOMPARE(spy.at(0).at(3).toInt(), 3);
@@ -258,12 +274,12 @@ private slots:
 
     void searchIndexIdsCountFromOne()
     {
-        QSignalSpy spy(m_bridge, &Ormelmobileutil::sSearchResult);
+        GuiSpy spy(m_bridge, &Ormelmobileutil::sSearchResult);
         QCOMPARE(m_bridge->Search(QStringLiteral("https://a.example/s?q=a"), 7, 100), 1);
         QCOMPARE(m_bridge->Search(QStringLiteral("https://a.example/s?q=b&BrivaneSearch=1"), 8, 200), 2);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QMap<int, QPair<int, int>> byIndex;
-        for (const QList<QVariant> &args : spy)
+        for (const QVariantList &args : spy.calls)
             byIndex.insert(args.at(0).toInt(), qMakePair(args.at(1).toInt(), args.at(2).toInt()));
         QCOMPARE(byIndex.value(1), qMakePair(100, 7));
         QCOMPARE(byIndex.value(2), qMakePair(200, 8));
@@ -274,14 +290,14 @@ private slots:
     {
         m_server.setReply("GET", "/gone", TestHttpServer::Reply(404, "no"));
         const QString url = m_server.url(QStringLiteral("/gone")).toString();
-        QSignalSpy answers(m_bridge, &Ormelmobileutil::sRequestFromRemoteWwebServer);
+        GuiSpy answers(m_bridge, &Ormelmobileutil::sRequestFromRemoteWwebServer);
         QSignalSpy reparse(m_bridge, &Ormelmobileutil::sReparseDownloadItem);
-        QSignalSpy pages(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
+        GuiSpy pages(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
 
         m_bridge->onToOrmelMobileOpearate(url, QString(), 4, QStringLiteral("2;720;vtt;en;/tmp/x;0"));
         m_bridge->onToOrmelMobileOpearate(url, QString(), 9, QStringLiteral("2;720;vtt;en;/tmp/x;0;11"));
         m_bridge->onToOrmelMobileOpearate(url, QString(), 4, QStringLiteral("2;720;vtt;en;/tmp/x;0;12"));
-        QVERIFY(answers.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(1).toInt(), 404);
         QCOMPARE(answers.at(0).at(2).toString(), QStringLiteral("12"));
@@ -293,7 +309,7 @@ private slots:
 
         m_bridge->onToOrmelMobileOpearate(url, QString(), 2, QStringLiteral("1;2;3"));
         m_bridge->onToOrmelMobileOpearate(url, QString(), 8, QStringLiteral("4;6"));
-        QVERIFY(pages.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!pages.isEmpty(), 10000);
         QCOMPARE(pages.count(), 1);
         QCOMPARE(pages.at(0).at(3).toInt(), 4);
         QCOMPARE(pages.at(0).at(4).toInt(), 6);
@@ -307,11 +323,11 @@ private slots:
         trickle.pieceIntervalMs = 50;
         m_server.setReply("GET", "/trickle", trickle);
         const QString target = m_dir.filePath("trickle.bin");
-        QSignalSpy progress(m_bridge, &Ormelmobileutil::sDownloading);
+        GuiSpy progress(m_bridge, &Ormelmobileutil::sDownloading);
         const int id = m_bridge->DownloadFile(m_server.url(QStringLiteral("/trickle")).toString(), target, QString(),
                                               true, 2, 0);
         QVERIFY(id > 0);
-        QVERIFY(progress.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
 
         delete m_bridge;
         m_bridge = nullptr;
