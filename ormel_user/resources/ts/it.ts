@@ -26,7 +26,7 @@
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation>Hai effettuato l'accesso con la password predefinita.</translation>
+        <translation>Hai effettuato l&apos;accesso con la password predefinita.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
