@@ -28,6 +28,9 @@ int main(int argc, char **argv)
     QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);
+    // The main window hides on close and ends the program itself at quit: a dialog closing over
+    // the hidden window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Another instance is open: it has been asked to come to the front.
     if (app.isOpen())
@@ -105,7 +108,8 @@ int main(int argc, char **argv)
     }
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
-    // No job's child process outlives the program.
+    // No job's child process outlives the program (the main window, while it exists, also sees to
+    // it before it goes with the temporary folder).
     QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(), &JobManager::cleanup);
 
     start_hardware_encoder_check();

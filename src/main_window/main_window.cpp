@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -16,10 +17,13 @@
 
 #include "common/utils.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/output_format_dialog.h"
+#include "dialogs/question_dialog.h"
 #include "ipc_server.h"
 #include "main_window/account_config.h"
 #include "main_window/interface_languages.h"
 #include "main_window/modal_waiter.h"
+#include "media/job_manager.h"
 #include "network/ganalytics.h"
 #include "ormel_translator_manage.h"
 #include "ormel_user/user_manager.h"
@@ -41,6 +45,32 @@ const char kCompanionServerName[] = "Corlith";
 const char kNormalTextColor[] = "#797979";
 // Custom page id of the Products page's view, passed on as the viewid of its web calls.
 const int kProductViewId = 0x8001;
+// The Downloader entry's wait for the companion: a tick every 100 ms, the last one after 50 more.
+const int kDownloaderTickMs = 100;
+const int kDownloaderLastTick = 50;
+// A window shown at the companion's request is activated this much later.
+const int kActivateDelayMs = 1000;
+
+// Ticks of the Downloader entry's wait; one counter for all waits.
+int g_downloaderTicks = 0;
+
+QJsonObject typed_message(const char *type)
+{
+    return QJsonObject{{QStringLiteral("type"), QLatin1String(type)}};
+}
+
+// Whether a top-level window keeps the mask as it is: a visible window that must not dim the main
+// window, or a file dialog (only a visible one, unless `anyFileDialog`).
+bool mask_held_by_other_window(bool anyFileDialog)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QFileDialog") && (anyFileDialog || widget->isVisible()))
+            return true;
+        if (widget->property("DontEffectMaskLayer").toBool() && widget->isVisible())
+            return true;
+    }
+    return false;
+}
 
 // The Products page's language script; it carries only a code the program has a translation for.
 QString language_script(const QString &code)
@@ -73,12 +103,21 @@ bool MainWindow::hasInstance()
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , m_quit([] { QCoreApplication::quit(); })
 {
     ui->setupUi(this);
     userInfoWaiter = new ModalWaiter(this);
     startDockClickListener(&MainWindow::macDockClickApp, this);
+    if (DockReopenListener *dock = DockReopenListener::instance()) {
+        connect(dock, &DockReopenListener::sQuitRequested, this, [this] {
+            hide();
+            close();
+        });
+    }
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &MainWindow::onAboutToQuit);
 
     dimOverlay = new QWidget(this);
+    dimOverlay->setObjectName(QStringLiteral("dimOverlay"));
     dimOverlay->hide();
     dimOverlay->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150)"));
 
@@ -112,6 +151,15 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Only the window's own waiting account report: others may watch the same dialog.
+    userInfoWaiter->cancel();
+    disconnect(UserManager::Instance(), &User::sUserInfoUpdate, nullptr, nullptr);
+    if (auto *formats = findChild<OutputFormatDialog *>(QString(), Qt::FindDirectChildrenOnly))
+        formats->deleteLater();
+    const QString temp = StoragePath::defaultTempPath();
+    QDir(temp).removeRecursively();
+    qDebug().noquote() << "Clean Temp Dir:" << temp;
+
     delete ui;
     if (g_instance == this)
         g_instance = nullptr;
@@ -340,6 +388,52 @@ void MainWindow::onBtnEnhancerClicked()
 
 void MainWindow::onBtnDownloaderClicked()
 {
+    ui->btnHome->setChecked(true);
+    ui->rightWd->setCurrentWidget(ui->homePage);
+    repolishLeft();
+
+    if (IPCServer::instance()->bConnected) {
+        sendShowToCompanion();
+    } else {
+        g_downloaderTicks = 0;
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, timer, [this, timer] { onDownloaderWaitTick(timer); });
+        timer->start(kDownloaderTickMs);
+    }
+
+    dimOverlay->setGeometry(0, 0, width(), height());
+    dimOverlay->show();
+    mainWindowInFront = false;
+}
+
+void MainWindow::onDownloaderWaitTick(QTimer *timer)
+{
+    if (IPCServer::instance()->bConnected) {
+        sendShowToCompanion();
+        timer->stop();
+        timer->deleteLater();
+    } else if (g_downloaderTicks >= kDownloaderLastTick) {
+        // The companion never came: the window is the one in front, and usable again.
+        timer->stop();
+        timer->deleteLater();
+        dimOverlay->hide();
+        mainWindowInFront = true;
+    }
+    ++g_downloaderTicks;
+}
+
+void MainWindow::sendShowToCompanion()
+{
+    IPCServer::instance()->sendData(typed_message("show"));
+    GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+}
+
+void MainWindow::showHomePage()
+{
+    ui->rightWd->setCurrentWidget(ui->homePage);
+    ui->btnDownloader->setChecked(false);
+    ui->btnHome->setChecked(true);
+    repolishLeft();
 }
 
 void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting)
@@ -506,6 +600,52 @@ void MainWindow::onChangeLanguage()
 
 void MainWindow::onAnalysisReply(QString data)
 {
+    qDebug().noquote() << "[corlith]:" << data;
+    QJsonObject object;
+    parse_json(data, &object);
+    const QString type = object.value(QStringLiteral("type")).toString();
+
+    if (type == QLatin1String("show")) {
+        dimOverlay->hide();
+        show();
+        showHomePage();
+        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
+        mainWindowInFront = true;
+        return;
+    }
+    if (type == QLatin1String("connect_suc")) {
+        IPCServer::instance()->bConnected = true;
+        return;
+    }
+    if (type == QLatin1String("active")) {
+        show();
+        raise();
+        activateWindow();
+        UserManager::Instance()->showLoginDlg(QString());
+        return;
+    }
+
+    using AddFile = void (MainWindow::*)(const QString &);
+    const struct
+    {
+        const char *type;
+        AddFile add;
+    } routes[] = {
+        {"video_converter", &MainWindow::addFileToConverter},
+        {"video_compressor", &MainWindow::addFileToCompressor},
+        {"video_trimmer", &MainWindow::addFileToTrimmer},
+        {"video_merger", &MainWindow::addFileToMerger},
+    };
+    for (const auto &route : routes) {
+        if (type != QLatin1String(route.type))
+            continue;
+        showHomePage();
+        (this->*route.add)(IPCServer::messageFilePath(object));
+        dimOverlay->hide();
+        show();
+        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
+        return;
+    }
 }
 
 void MainWindow::macDockClickApp(void *userData)
@@ -516,8 +656,49 @@ void MainWindow::macDockClickApp(void *userData)
 void MainWindow::macDockClickedApp()
 {
     if (!mainWindowInFront)
-        IPCServer::instance()->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("show")}});
+        IPCServer::instance()->sendData(typed_message("show"));
     show();
+}
+
+void MainWindow::setMaskLayer(bool show)
+{
+    if (!maskLayer) {
+        maskLayer = new QWidget(this);
+        maskLayer->setObjectName(QStringLiteral("maskLayer"));
+        maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
+    }
+    if (show) {
+        maskLayer->move(0, 0);
+        maskLayer->setFixedSize(width(), height());
+    }
+    maskLayer->setVisible(show);
+}
+
+void MainWindow::setQuitHandler(const std::function<void()> &quit)
+{
+    m_quit = quit;
+}
+
+bool MainWindow::canReopen()
+{
+    const DockReopenListener *dock = DockReopenListener::instance();
+    return dock && dock->hasTray();
+}
+
+void MainWindow::sendCloseToCompanion()
+{
+    if (closeSent)
+        return;
+    closeSent = true;
+    IPCServer::instance()->sendData(typed_message("close"));
+}
+
+void MainWindow::onAboutToQuit()
+{
+    // The jobs stop before their temporary folder goes with the window.
+    JobManager::instance()->cleanup();
+    sendCloseToCompanion();
+    delete this;
 }
 
 void MainWindow::showInstance()
@@ -529,12 +710,47 @@ void MainWindow::showInstance()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationStateChange && watched == QCoreApplication::instance()) {
+        const Qt::ApplicationState state = static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
+        // Reported active while active: the user asked the running program to come forward.
+        if (lastAppState == Qt::ApplicationActive && state == Qt::ApplicationActive)
+            showNormal();
+        lastAppState = state;
+    }
+    if (type == QEvent::WindowBlocked) {
+        if (!mask_held_by_other_window(false))
+            setMaskLayer(true);
+    } else if (type == QEvent::WindowUnblocked) {
+        // A file dialog that has just closed still exists: the dialog below it keeps the mask.
+        if (!mask_held_by_other_window(true))
+            setMaskLayer(false);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Closing the visible window hides it while the tray icon can bring it back; otherwise, and for
+// the hidden window, it is the quit.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    mainWindowInFront = true;
+    if (isVisible() && canReopen()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    if (JobManager::instance()->hasIncomplete()) {
+        QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
+        if (question.exec() != 1) {
+            event->ignore();
+            return;
+        }
+        JobManager::instance()->cleanup();
+    }
+    sendCloseToCompanion();
+    event->accept();
+    if (m_quit)
+        m_quit();
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "pages/home/home_page.h"
 
@@ -16,6 +17,7 @@ class MenuButton;
 class ModalWaiter;
 class QLabel;
 class QMenu;
+class QTimer;
 
 // The program's one main window, created on first use: the title bar across the top, the
 // navigation column at the left and the stack of tool pages at the right.
@@ -31,7 +33,15 @@ public:
 
     // Given to the Dock listener with the window as user data.
     static void macDockClickApp(void *userData);
+    // A reopen request: tells the companion "show" when it was sent to the front last, and shows
+    // the window.
     void macDockClickedApp();
+
+    // Dims the whole window (or stops dimming it) while another window is modal.
+    void setMaskLayer(bool show);
+
+    // What ends the program once the window has closed at quit; QCoreApplication::quit unless set.
+    void setQuitHandler(const std::function<void()> &quit);
 
 public slots:
     // Shows the window in its normal state, raises and activates it.
@@ -92,6 +102,17 @@ private:
     void onUserInfoUpdate(int type, bool upgradeDlg);
     void applyUserInfo(int type, bool upgradeDlg);
     void addMenuEntry(QMenu *menu, const QString &text, void (MainWindow::*slot)());
+    // The home page in front, with no visible navigation entry checked.
+    void showHomePage();
+    // Sends "show" to the companion and reports the Downloader entry.
+    void sendShowToCompanion();
+    void onDownloaderWaitTick(QTimer *timer);
+    // The window's part of a quit: the companion is told "close", once.
+    void sendCloseToCompanion();
+    // A quit that did not come through the window (the update manager): the window goes too.
+    void onAboutToQuit();
+    // Whether a closed window can be brought back (the desktop shows the program's tray icon).
+    static bool canReopen();
     // Re-applies the navigation column's sheet, so checked and unchecked looks show at once.
     void repolishLeft();
     // Checks `button`, shows `page`, re-polishes the column and reports `eventName` (if any).
@@ -109,4 +130,6 @@ private:
     AVEnhancerPage *audioEnhancerPage = nullptr;
     // The account report waiting for a modal dialog, at most one.
     ModalWaiter *userInfoWaiter = nullptr;
+    bool closeSent = false;
+    std::function<void()> m_quit;
 };

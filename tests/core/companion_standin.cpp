@@ -2,9 +2,14 @@
 // plays a scripted conversation. TONVEXA_COMPANION_RECORD names the file it appends to,
 // TONVEXA_COMPANION_MODE picks the script. Where a script must be sure that the server has read
 // what it wrote before it writes on, it waits for a {"type":"step"} message from the server.
-// Mode "listen" only announces itself and records what it receives.
+// Mode "listen" only announces itself and records what it receives. Mode "relay" says nothing of
+// itself: it records each object received, and for an object {"type":"relay","text":...,
+// "after":ms} it records nothing but writes the text back, after the milliseconds if given; so a
+// test speaks for the companion through the real socket.
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QThread>
 
@@ -81,6 +86,29 @@ void listen(QLocalSocket &socket)
     }
 }
 
+// Records every object received until "close"; writes back what the test relays.
+void relay(QLocalSocket &socket)
+{
+    QByteArray pending;
+    while (socket.state() == QLocalSocket::ConnectedState) {
+        if (!socket.waitForReadyRead(60000))
+            continue;
+        pending += socket.readAll();
+        for (const QByteArray &object : take_json_objects(pending)) {
+            const QJsonObject message = QJsonDocument::fromJson(object).object();
+            const QString type = message.value("type").toString();
+            if (type == "relay") {
+                QThread::msleep(message.value("after").toInt());
+                write_now(socket, message.value("text").toString().toUtf8());
+                continue;
+            }
+            record("received:" + object.toBase64());
+            if (type == "close")
+                return;
+        }
+    }
+}
+
 // Keeps writing an object that never ends, until the server cuts the connection.
 void flood(QLocalSocket &socket)
 {
@@ -125,6 +153,10 @@ int main(int argc, char **argv)
     if (mode == "listen") {
         write_now(first, "{\"type\":\"connect_suc\"}");
         listen(first);
+        return 0;
+    }
+    if (mode == "relay") {
+        relay(first);
         return 0;
     }
     if (mode == "deaf") {

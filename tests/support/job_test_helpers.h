@@ -3,7 +3,10 @@
 // Shared by the job tests: stub programs and recorders of what jobs report.
 
 #include "media/abstract_job.h"
+#include "media/ffmpeg_job.h"
+#include "media/job_manager.h"
 #include "media/post_job_action.h"
+#include "storage_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +33,21 @@ inline bool touch_file(const QString &path, const QByteArray &content = "x")
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// Queues a real ffmpeg job in the program's queue that writes silence into its pending output in
+// the temporary folder for two minutes unless stopped; returns its id. The queue starts it about a
+// second later.
+inline int queue_long_ffmpeg_job()
+{
+    auto *job = new FfmpegJob;
+    JobManager::instance()->addJob(job);
+    const QString output = StoragePath::defaultTempPath() + job->getTempFileName() + ".wav";
+    job->setObjectName(output);
+    job->setArguments({"-nostdin", "-y", "-re", "-f", "lavfi", "-i", "anullsrc=r=8000", "-t", "120", output});
+    job->waitToStart();
+    JobManager::instance()->startNewJob();
+    return job->getJobId();
 }
 
 // Waits until the job left Running and its process ended (a second stage keeps it Running).

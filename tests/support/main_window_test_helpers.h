@@ -4,11 +4,13 @@
 
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
+#include "dialogs/question_dialog.h"
 #include "widget_test_helpers.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -43,6 +45,29 @@ struct DialogAnswerer
                     failures << listed.join('|');
                     QTest::mouseClick(widget_test::child<QPushButton>(failed, "btnYes"), Qt::LeftButton);
                 }
+            }
+        });
+        timer.start();
+    }
+};
+
+// Answers every question box that shows while it lives with Yes or with Cancel, noting its text.
+struct QuestionAnswerer
+{
+    QTimer timer;
+    QStringList asked;
+
+    explicit QuestionAnswerer(bool yes)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, yes] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *question = dynamic_cast<QuestionDialog *>(w);
+                if (!question || !question->isVisible())
+                    continue;
+                asked << widget_test::child<QLabel>(question, "lblMessage")->text();
+                QTest::mouseClick(widget_test::child<QPushButton>(question, yes ? "btnYes" : "btnCancel"),
+                                  Qt::LeftButton);
             }
         });
         timer.start();
