@@ -18,8 +18,12 @@ extern "C" void startDockClickListener(DockClickCallback callback, void *userDat
 {
     globalDockClickCallback = callback;
     globalUserData = userData;
-    if (!appDelegate && QCoreApplication::instance())
+    if (!appDelegate && QCoreApplication::instance()) {
         appDelegate = new DockReopenListener(QCoreApplication::instance());
+        // The tray icon goes while the application can still take down its window: as a child of
+        // the application object it would go only after the platform had gone.
+        qAddPostRoutine([] { delete appDelegate; });
+    }
 }
 
 DockReopenListener *DockReopenListener::instance()
@@ -35,6 +39,12 @@ DockReopenListener::DockReopenListener(QObject *parent) : QObject(parent)
         makeTrayIcon();
 }
 
+DockReopenListener::~DockReopenListener()
+{
+    delete m_tray;
+    delete m_menu;
+}
+
 void DockReopenListener::makeTrayIcon()
 {
     m_menu = new QMenu();
@@ -43,8 +53,7 @@ void DockReopenListener::makeTrayIcon()
     m_quit = m_menu->addAction(QString());
     connect(m_show, &QAction::triggered, this, &DockReopenListener::reopen);
     connect(m_quit, &QAction::triggered, this, &DockReopenListener::sQuitRequested);
-    // The menu is a window of its own: it hears of a language change itself. Like the listener,
-    // it lives until the process ends.
+    // The menu is a window of its own: it hears of a language change itself.
     m_menu->installEventFilter(this);
     retranslate();
 

@@ -26,8 +26,9 @@ class DockReopenListener : public QObject
     Q_OBJECT
 
 public:
-    // Null before the first registration.
+    // Null before the first registration and once the application is ending.
     static DockReopenListener *instance();
+    ~DockReopenListener() override;
 
     // Calls the registered callback, if there is one.
     void reopen();

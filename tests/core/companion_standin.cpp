@@ -3,9 +3,9 @@
 // TONVEXA_COMPANION_MODE picks the script. Where a script must be sure that the server has read
 // what it wrote before it writes on, it waits for a {"type":"step"} message from the server.
 // Mode "listen" only announces itself and records what it receives. Mode "relay" says nothing of
-// itself: it records each object received, and for an object {"type":"relay","text":...,
-// "after":ms} it records nothing but writes the text back, after the milliseconds if given; so a
-// test speaks for the companion through the real socket.
+// itself: it records what it receives, and for an object {"type":"relay","text":...,"after":ms}
+// writes the text back, after the milliseconds if given; so a test speaks for the companion
+// through the real socket.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -86,25 +86,27 @@ void listen(QLocalSocket &socket)
     }
 }
 
-// Records every object received until "close"; writes back what the test relays.
+// Records what it receives until "close"; writes back what the test relays.
 void relay(QLocalSocket &socket)
 {
     QByteArray pending;
     while (socket.state() == QLocalSocket::ConnectedState) {
         if (!socket.waitForReadyRead(60000))
             continue;
-        pending += socket.readAll();
+        const QByteArray chunk = socket.readAll();
+        pending += chunk;
+        // As it came, so that the test sees the form it was sent in; a relayed text in there is
+        // escaped, so it never reads as a message of its own.
+        record("received:" + chunk.toBase64());
         for (const QByteArray &object : take_json_objects(pending)) {
             const QJsonObject message = QJsonDocument::fromJson(object).object();
             const QString type = message.value("type").toString();
             if (type == "relay") {
                 QThread::msleep(message.value("after").toInt());
                 write_now(socket, message.value("text").toString().toUtf8());
-                continue;
-            }
-            record("received:" + object.toBase64());
-            if (type == "close")
+            } else if (type == "close") {
                 return;
+            }
         }
     }
 }

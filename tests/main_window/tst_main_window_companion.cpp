@@ -15,6 +15,7 @@
 #include "ipc_server.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
+#include "pages/common/add_file_runner.h"
 #include "media_factory.h"
 #include "private_display.h"
 #include "tray_test_helpers.h"
@@ -238,7 +239,8 @@ private slots:
         QTest::newRow("compressor") << "video_compressor" << "v.mp4" << "avCompressorPage";
         QTest::newRow("trimmer") << "video_trimmer" << "v.mp4" << "videoTrimmerPage";
         QTest::newRow("merger") << "video_merger" << "v.mp4" << "videoMergerPage";
-        // Not a file the program may read: the page is handed an empty path and refuses it.
+        // A real file, named relative to the test's folder: the page is handed an empty path and
+        // adds nothing.
         QTest::newRow("relative path") << "video_converter" << "relative" << "";
     }
 
@@ -251,8 +253,13 @@ private slots:
         QFETCH(QString, page);
         MediaFactory media(m_dir.path());
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
-        const QString path = file == "v.mp4" ? media.video("v.mp4", QSize(160, 120), 25, 1.0, true) : "media/v.mp4";
-        QVERIFY(!path.isEmpty());
+        const QString video = media.video("v.mp4", QSize(160, 120), 25, 1.0, true);
+        QVERIFY(!video.isEmpty());
+        const QString path = file == "v.mp4" ? video : QDir::current().relativeFilePath(video);
+        if (file != "v.mp4")
+            QVERIFY(QFileInfo(path).isRelative() && QFileInfo::exists(path));
+        QSignalSpy converterAdds(child<QWidget>(m_window, "videoConvertPage")->findChild<AddFileRunner *>(),
+                                 &AddFileRunner::sActionFinished);
 
         m_window->onBtnDownloaderClicked();
         QVERIFY(overlay()->isVisible());
@@ -269,8 +276,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), 5000);
 
         if (page.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(answerer.failures.size(), 1, 30000);
+            // A page shows itself before its add action ends.
+            QVERIFY(converterAdds.count() == 1 || converterAdds.wait(30000));
+            QCOMPARE(converterAdds.first(), QVariantList({QStringList(), QStringList()}));
             QCOMPARE(currentPage(), QString("homePage"));
+            QCOMPARE(answerer.failures, QStringList());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, 30000);
             QCOMPARE(answerer.failures, QStringList());
@@ -300,21 +310,16 @@ private slots:
         m_window->show();
     }
 
-    // "active" brings the window forward and opens the login box of the accounts library.
-    void activeOpensTheLogin()
+    // "active" brings the window forward at once and asks the accounts library for its login box
+    // (which this build of the library does not have: the call returns at once).
+    void activeBringsTheWindowForward()
     {
         m_window->hide();
-        QString shown;
-        QVERIFY(with_modal(
-            [&](QWidget *modal) {
-                shown = modal->metaObject()->className();
-                QVERIFY(m_window->isVisible());
-                modal->close();
-            },
-            [&] { QVERIFY(companionSays(compact({{"type", "active"}}))); }));
-        QVERIFY(!shown.isEmpty());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        activateOther();
+        QVERIFY(companionSays(compact({{"type", "active"}})));
         QVERIFY(m_window->isVisible());
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // Without jobs the tray's Quit asks nothing: "close" to the companion, the window goes.

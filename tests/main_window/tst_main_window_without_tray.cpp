@@ -4,6 +4,7 @@
 // program's queue.
 #include <QtTest>
 
+#include <QDialog>
 #include <QPointer>
 
 #include "client_configuration.h"
@@ -12,6 +13,7 @@
 #include "job_test_helpers.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
+#include "ormel_user/user_manager.h"
 #include "platform/dock_click_listener.h"
 #include "storage_path.h"
 #include "widget_test_helpers.h"
@@ -70,10 +72,20 @@ private slots:
         QVERIFY(!m_companion.received().contains("close"));
     }
 
-    // The event loop ends from elsewhere while a job runs: the job stops, the companion is told
-    // "close", the window goes and takes the temporary folder's files with it.
+    // The event loop ends from elsewhere while a job runs and an account report waits for a modal
+    // dialog that outlives the window: the job stops, the companion is told "close", the window
+    // goes and takes the temporary folder's files with it. The report dies with the window, while
+    // the dialog's other watchers still hear of its end.
     void quitFromElsewhereEndsTheWindow()
     {
+        auto *modal = new QDialog;
+        modal->setModal(true);
+        modal->show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), modal);
+        bool modalGoneSeen = false;
+        connect(modal, &QObject::destroyed, [&modalGoneSeen] { modalGoneSeen = true; });
+        emit UserManager::Instance()->sUserInfoUpdate(0, false);
+
         const QString temp = StoragePath::defaultTempPath();
         QVERIFY(touch_file(temp + "left.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(job()->objectName()), 20000);
@@ -93,6 +105,10 @@ private slots:
         QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(m_quits, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1, 10000);
+
+        // The window's waiting report is gone with it; the test's watcher is not.
+        delete modal;
+        QVERIFY(modalGoneSeen);
     }
 };
 

@@ -27,7 +27,9 @@ inline bool icon_shown(int timeoutMs = 10000)
 
 inline bool click_at(const QPoint &global, int button)
 {
-    return run_xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click",
+    // No "--sync": it waits for ever when the pointer is already there. The server takes the
+    // move before the click all the same.
+    return run_xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
                         QString::number(button)});
 }
 
