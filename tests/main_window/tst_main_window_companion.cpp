@@ -66,11 +66,11 @@ class TestMainWindowCompanion : public QObject
     }
 
     // The companion writes `message` (after `afterMs`); true once the window has received it.
-    bool companionSays(const QString &text, int afterMs = 0)
+    bool companionSays(const QString &text, int afterMs = 0, int waitMs = 10000)
     {
         QSignalSpy received(IPCServer::instance(), &IPCServer::sReceived);
         IPCServer::instance()->sendData(QJsonObject{{"type", "relay"}, {"text", text}, {"after", afterMs}});
-        return received.wait(afterMs + 10000) && received.last().at(0).toString() == text;
+        return received.wait(afterMs + waitMs) && received.last().at(0).toString() == text;
     }
     // Everything sent to the companion before this call has been recorded when it returns.
     bool companionCaughtUp() { return companionSays(compact({{"type", "noop"}})); }
@@ -105,7 +105,9 @@ private slots:
 
         // Connected, but the companion has not announced itself.
         QTRY_VERIFY_WITH_TIMEOUT(m_companion.connected(), 20000);
-        QVERIFY(companionCaughtUp());
+        // The companion's end connects before the server has taken the connection; until then
+        // what the window sends goes nowhere.
+        QVERIFY(QTest::qWaitFor([this] { return companionSays(compact({{"type", "noop"}}), 0, 500); }, 20000));
         QVERIFY(!IPCServer::instance()->bConnected);
         QTRY_COMPARE(currentPage(), QString("audioEnhancerPage"));
     }
