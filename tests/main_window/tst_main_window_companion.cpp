@@ -275,7 +275,11 @@ private slots:
         QVERIFY(!overlay()->isVisible());
         QVERIFY(m_window->isVisible());
         QVERIFY(!m_window->isActiveWindow());
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), 5000);
+        // The page's add-file popup, a window of the main window's own, may be the one in front.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow()
+                                     && (QApplication::activeWindow() == m_window
+                                         || QApplication::activeWindow()->parentWidget() == m_window),
+                                 5000);
 
         if (page.isEmpty()) {
             // A page shows itself before its add action ends.
