@@ -1,22 +1,40 @@
 #include "user_manager.h"
 
 #include "config.h"
+#include "dialogs/change_default_password_window.h"
+#include "dialogs/change_password_window.h"
+#include "dialogs/forgetpwd_window.h"
+#include "dialogs/login_window.h"
+#include "dialogs/popup_placement.h"
+#include "dialogs/signup_window.h"
+#include "dialogs/uc_normal.h"
 #include "library_resources.h"
 #include "parse.h"
 
 #include <QApplication>
-#include <QDebug>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <limits>
+
 using namespace ormel_internal;
 
 namespace {
 UserManager *g_instance = nullptr;
+// True while the change-default-password dialog runs: it opens once at a time.
+bool bIsOpenChangeDefaultPasswordWindow = false;
+
+void prepare_dialog(QDialog &dialog, QWidget *parentWindow, bool needMask)
+{
+    if (needMask)
+        dialog.setProperty("needMask", QStringLiteral("true"));
+    dialog.move(UserManager::Instance()->centerPoint(parentWindow, &dialog));
 }
+} // namespace
 
 // Made on first use; destroyed while the application object still exists (from its destructor),
 // so the library's network objects and translator never outlive it.
@@ -105,33 +123,71 @@ QPoint UserManager::centerPoint(QWidget *widget, QWidget *dialog)
     return QPoint(area.x() + (area.width() - dialogWidth) / 2, area.y() + (area.height() - dialogHeight) / 2);
 }
 
-// The account dialogs are not part of this build yet; each entry point says so in the log.
-void UserManager::showLoginDlg(QString)
+// Every account dialog is a local object on the host window, centred on it and run modally; the
+// next dialog of a chain runs after the previous one has ended, inside the same call.
+void UserManager::showLoginDlg(QString email)
 {
-    qDebug() << "[showLoginDlg] the login window is not available in this build";
-}
-
-void UserManager::showUserDetailsDlg()
-{
-    qDebug() << "[showUserDetailsDlg] the user centre is not available in this build";
+    if (isLogin())
+        return;
+    LoginWindow dialog(parentWindow);
+    prepare_dialog(dialog, parentWindow, true);
+    if (!email.isEmpty())
+        dialog.setEmail(email);
+    dialog.exec();
+    if (dialog.forgetPwdChosen)
+        showForgetPwdDialog();
+    else if (dialog.signupChosen)
+        showSignupDialog();
 }
 
 void UserManager::showForgetPwdDialog()
 {
-    qDebug() << "[showForgetPwdDialog] the forgotten-password window is not available in this build";
+    ForgetpwdWindow dialog(parentWindow);
+    prepare_dialog(dialog, parentWindow, true);
+    dialog.exec();
+    if (dialog.toLogin)
+        showLoginDlg(QString());
 }
 
 void UserManager::showSignupDialog()
 {
-    qDebug() << "[showSignupDialog] the sign-up window is not available in this build";
+    SignupWindow dialog(parentWindow);
+    prepare_dialog(dialog, parentWindow, true);
+    dialog.exec();
+    if (dialog.toLogin)
+        showLoginDlg(dialog.registeredEmail);
 }
 
 void UserManager::onShowChangePwdDlg()
 {
-    qDebug() << "[onShowChangePwdDlg] the change-password window is not available in this build";
+    ChangePasswordWindow dialog(parentWindow);
+    prepare_dialog(dialog, parentWindow, true);
+    dialog.exec();
 }
 
 void UserManager::onChangeDefaultPwdDlg()
 {
-    qDebug() << "[onChangeDefaultPwdDlg] the change-default-password window is not available in this build";
+    if (bIsOpenChangeDefaultPasswordWindow)
+        return;
+    bIsOpenChangeDefaultPasswordWindow = true;
+    ChangeDefaultPasswordWindow dialog(parentWindow);
+    prepare_dialog(dialog, parentWindow, false);
+    dialog.exec();
+    bIsOpenChangeDefaultPasswordWindow = false;
+}
+
+// A new popup for every request; a hidden one stays a child of the host window.
+void UserManager::showUserDetailsDlg()
+{
+    const QPoint cursor = QCursor::pos();
+    auto *popup = new UcNormal(parentWindow);
+    connect(popup, &UcNormal::sChangePwd, this, &UserManager::onShowChangePwdDlg);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int availableWidth = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
+    // The whole window with its shadow margins, not the dialog base's content frame: the frame
+    // must not end past the screen's edge.
+    popup->move(popup_position(cursor, popup->QWidget::frameGeometry().width(), availableWidth));
+    popup->show();
+    // It hides when it loses the focus, so it takes the focus first.
+    popup->activateWindow();
 }

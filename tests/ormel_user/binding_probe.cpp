@@ -3,12 +3,17 @@
 //   binding_probe folders <path>   creates <path>/a/b through the library and prints what it saw
 //   binding_probe store            applies user information through the library, prints user.db
 //   binding_probe startup [urls]   runs the host's start-up calls and quits after the start-up report
+//   binding_probe login            opens the login window through the library, prints what showed
 
 #include "ormel_user/user_manager.h"
 #include "ormel_user/utils.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -70,6 +75,84 @@ bool dir_exists(const QString &)
     ++g_programCalls;
     return true;
 }
+
+// The library's dialog base and login window have these names too.
+class BaseDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    BaseDialog(QWidget *parent, bool hasMargins);
+    ~BaseDialog() override;
+};
+
+class LoginWindow : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LoginWindow(QWidget *parent);
+    ~LoginWindow() override;
+    void setEmail(QString email);
+};
+
+BaseDialog::BaseDialog(QWidget *parent, bool)
+    : QDialog(parent)
+{
+    ++g_programCalls;
+}
+
+BaseDialog::~BaseDialog() { ++g_programCalls; }
+
+LoginWindow::LoginWindow(QWidget *parent)
+    : BaseDialog(parent, true)
+{
+    ++g_programCalls;
+    resize(10, 10);
+}
+
+LoginWindow::~LoginWindow() { ++g_programCalls; }
+
+void LoginWindow::setEmail(QString) { ++g_programCalls; }
+
+// Prints the first modal dialog that shows (class, size, a few texts) and closes it.
+class ShownDialogPrinter : public QObject
+{
+public:
+    explicit ShownDialogPrinter(QTextStream &out)
+        : out(out)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() || printed)
+            return false;
+        printed = true;
+        QPointer<QDialog> guard(dialog);
+        QTimer::singleShot(0, dialog, [this, guard] {
+            const auto text = [&](const char *name) -> QString {
+                if (auto *label = guard->findChild<QLabel *>(QLatin1String(name)))
+                    return label->text();
+                if (auto *button = guard->findChild<QPushButton *>(QLatin1String(name)))
+                    return button->text();
+                return QStringLiteral("<none>");
+            };
+            out << "shown=" << guard->metaObject()->className() << " size=" << guard->width() << "x"
+                << guard->height() << " title=" << text("parseTipsLabel") << " button=" << text("loginBtn")
+                << " signup=" << text("loginSignupBtn") << "\n";
+            guard->reject();
+        });
+        return false;
+    }
+
+private:
+    QTextStream &out;
+    bool printed = false;
+};
 
 static QString stored_value(QSqlDatabase &db, const QString &key)
 {
@@ -137,6 +220,17 @@ int main(int argc, char **argv)
         out.flush();
         return status;
     }
+    if (args.value(1) == QLatin1String("login")) {
+        QWidget mainWindow;
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        UserManager *manager = UserManager::Instance();
+        manager->setParentDlg(&mainWindow);
+        ShownDialogPrinter printer(out);
+        manager->showLoginDlg(QString());
+        out << "returned programCalls=" << g_programCalls << "\n";
+        return 0;
+    }
     if (args.value(1) == QLatin1String("folders")) {
         const QString path = args.value(2) + QStringLiteral("/a/b");
         const bool made = mkpath_dir(path);
@@ -149,3 +243,5 @@ int main(int argc, char **argv)
     out << "unknown mode\n";
     return 2;
 }
+
+#include "binding_probe.moc"

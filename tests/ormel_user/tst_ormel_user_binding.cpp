@@ -17,6 +17,7 @@ private slots:
     void libraryBindsItsOwnSymbols();
     void libraryWritesItsOwnStore();
     void hostStartupExitsCleanly();
+    void loginWindowIsTheLibrarys();
 
 private:
     QString probe() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/ormel_user_binding_probe"); }
@@ -97,6 +98,20 @@ void BindingTest::hostStartupExitsCleanly()
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("report type=0\nentry object destroyed, application alive"));
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+}
+
+// The probe has its own BaseDialog and LoginWindow: the window that opens is the library's form,
+// and none of the probe's code of those names runs.
+void BindingTest::loginWindowIsTheLibrarys()
+{
+    QProcess p;
+    p.start(probe(), {QStringLiteral("login")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+             QStringLiteral("shown=LoginWindow size=465x426 title=Log in button=Login signup=New here? Sign up  >\n"
+                            "returned programCalls=0"));
 }
 
 QTEST_GUILESS_MAIN(BindingTest)
