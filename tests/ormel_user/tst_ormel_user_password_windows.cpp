@@ -167,6 +167,9 @@ void PasswordWindowsTest::initTestCase()
     user->setConfig(m_server.urlsJson(), QString::fromLatin1(kStyle));
     user->setTimings(200, 2000);
     user->setRequestTimeout(2000);
+    // The windows are driven here on their own; the entry object opening the default-password
+    // window on a notice (a re-login with a stored notice gives one) has tests of its own.
+    QObject::disconnect(user, &User::sUserChangePwd, user, &UserManager::onChangeDefaultPwdDlg);
 }
 
 void PasswordWindowsTest::init()
