@@ -322,10 +322,25 @@ private slots:
     {
         m_window->hide();
         activateOther();
+        // Nobody is logged in: the login window opens over the window; the user closes it.
+        QString modalShown;
+        bool overTheWindow = false;
+        QTimer closer;
+        closer.setInterval(50);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                modalShown = QString::fromLatin1(modal->metaObject()->className());
+                overTheWindow = modal->parentWidget() && modal->parentWidget()->window() == m_window;
+                modal->close();
+            }
+        });
+        closer.start();
         QVERIFY(companionSays(compact({{"type", "active"}})));
         QVERIFY(m_window->isVisible());
-        QTRY_VERIFY(m_window->isActiveWindow());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown.endsWith("LoginWindow"), 10000);
+        QVERIFY(overTheWindow);
+        closer.stop();
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // Without jobs the tray's Quit asks nothing: "close" to the companion, the window goes.
