@@ -20,9 +20,9 @@ public:
     AVCompressorListItemWidget *rowOf(QListWidgetItem *item) const;
 
     // In list order, every row's start (finished and failed rows refuse it).
-    void convertAll();
+    void convertAll() override;
     // In list order, every row's cancel.
-    void cancelAll();
+    void cancelAll() override;
     // Which kinds of files the list holds.
     AVListType getListType() const;
     // Every row without a job takes the setting; rows with a job keep theirs.

@@ -1,22 +1,103 @@
 #include "pages/av_compressor/av_compressor_page.h"
 
+#include <QFileInfo>
+#include <QPointer>
+#include <cmath>
+
+#include "common/utils.h"
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
-#include "pages/common/page_add_files.h"
+#include "pages/av_compressor/av_compressor_list_item_widget.h"
+#include "pages/common/av_converter_list_widget_item.h"
+#include "ui_av_compressor_page.h"
 
 AVCompressorPage::AVCompressorPage(QWidget *parent)
-    : QWidget(parent)
-    , m_addFileRunner(new AddFileRunner(this))
+    : ToolPageFrame(parent)
+    , ui(new Ui::AVCompressorPage)
 {
+    ui->setupUi(this);
+    PageValues values;
+    values.convertType = Database::Compressor;
+    values.image = QStringLiteral(":/image/add_file_compressor@2x.png");
+    values.title = QT_TR_NOOP("Compressor");
+    values.processingText = QT_TR_NOOP("Compressing");
+    values.actionText = QT_TR_NOOP("Compress All");
+    values.fileFilter = FileFilter::mediaFilter();
+    values.suffixes = FileFilter::mediaSuffixList();
+    initFrame(ui, nullptr, ui->listwidget_compressor, nullptr, values);
+
+    ui->btnCompressSetting->setStyleSheet(toolbutton_stylesheet());
+    ui->btnCompressSetting->setNormalIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    ui->btnCompressSetting->setHoverIcon(QPixmap(QStringLiteral(":/image/setting_20x20.hover@2x.png")));
+    ui->btnCompressSetting->setPressedIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    ui->sliderCompressPercent->showBubble(true);
+
+    connect(ui->btnCompressSetting, &QPushButton::clicked, this, &AVCompressorPage::onBtnCompressSettingClicked);
+    connect(ui->sliderCompressPercent, &QSlider::valueChanged, this, &AVCompressorPage::onSliderValueChanged);
 }
 
-void AVCompressorPage::doAddFileAsync(const QStringList &files)
+AVCompressorPage::~AVCompressorPage()
 {
-    start_av_file_parse(m_addFileRunner, this, &AVCompressorPage::onFileAdded, files, FileFilter::mediaSuffixList());
+    delete ui;
 }
 
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    Q_UNUSED(avFileInfo)
     MainWindow::instance()->onBtnCompressorClicked();
+    ui->btnProcessing->click();
+
+    auto *record = new AVConverterListWidgetItem(Database::Compressor);
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(avFileInfo.path);
+    record->setThumbnail(avFileInfo.thumbnail);
+    record->setMediaInfo(avFileInfo.mediaInfo);
+    AVOutputFormat format = record->getOutputFormat();
+    if (!record->hasVideo())
+        format.mediaType = 0;
+    format.suffix = QFileInfo(record->getFileName()).suffix().toLower();
+    record->setOutputFormat(format);
+    ui->listwidget_compressor->addItem(record);
+
+    auto *row = new AVCompressorListItemWidget;
+    row->setItem(record);
+    row->setCompressSetting(compressSetting);
+    row->updateUI();
+    ui->listwidget_compressor->setItemWidget(record, row);
+
+    connect(row, &AVCompressorListItemWidget::sRemoveItem, this, &AVCompressorPage::removeItemFromList);
+    connect(row, &AVCompressorListItemWidget::sItemFinished, this, &AVCompressorPage::onItemConvertFinished);
+    connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
+            &AVCompressorPage::setCompressSettting);
+
+    ui->listwidget_compressor->scrollToBottom();
+    updateUI();
+}
+
+void AVCompressorPage::setCompressSettting(const CompressSetting &setting)
+{
+    compressSetting = setting;
+    ui->listwidget_compressor->setCompressSetting(compressSetting);
+    const int percent = static_cast<int>(std::lround(compressSetting.ratio * 100));
+    if (ui->sliderCompressPercent->value() != percent)
+        ui->sliderCompressPercent->setValue(percent);
+}
+
+void AVCompressorPage::onSliderValueChanged(int value)
+{
+    compressSetting.ratio = value / 100.0;
+    ui->listwidget_compressor->setCompressSetting(compressSetting);
+}
+
+void AVCompressorPage::onBtnCompressSettingClicked()
+{
+    QPointer<AVCompressorItemSettingsDialog> dialog = new AVCompressorItemSettingsDialog(window());
+    dialog->showForList(ui->listwidget_compressor->getListType());
+    dialog->setCompressSetting(compressSetting);
+    const int result = dialog->exec();
+    if (!dialog)
+        return;
+    const CompressSetting chosen = dialog->getCompressSetting();
+    delete dialog.data();
+    if (result == QDialog::Accepted)
+        setCompressSettting(chosen);
 }

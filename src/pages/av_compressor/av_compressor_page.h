@@ -1,25 +1,39 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "pages/av_compressor/av_compressor_item_settings_dialog.h"
+#include "pages/common/tool_page_frame.h"
 
-#include "pages/common/av_file_parse_worker.h"
+class AVCompressorListItemWidget;
 
-class AddFileRunner;
+namespace Ui {
+class AVCompressorPage;
+}
 
-// The compressor page: takes audio and video files and shows itself once one was accepted.
-class AVCompressorPage : public QWidget
+// The compressor page: a row per accepted file, compressed by a size ratio that the page slider
+// and the page's settings dialog set for every row without a job (a row's own settings may hand
+// theirs to the whole list).
+class AVCompressorPage : public ToolPageFrame
 {
     Q_OBJECT
 
 public:
-    explicit AVCompressorPage(QWidget *parent = nullptr);
+    using CompressSetting = AVCompressorItemSettingsDialog::CompressSetting;
 
-    void doAddFileAsync(const QStringList &files);
+    explicit AVCompressorPage(QWidget *parent = nullptr);
+    ~AVCompressorPage() override;
+
+    // Makes `setting` the page setting: the idle rows take it and the slider shows its ratio.
+    void setCompressSettting(const CompressSetting &setting);
+    CompressSetting getCompressSetting() const { return compressSetting; }
+
 
 public slots:
-    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
+    void onBtnCompressSettingClicked();
 
 private:
-    AddFileRunner *m_addFileRunner;
+    void onSliderValueChanged(int value);
+
+    Ui::AVCompressorPage *ui;
+    CompressSetting compressSetting;
 };

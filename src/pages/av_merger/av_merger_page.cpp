@@ -2,17 +2,29 @@
 
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
-#include "pages/common/page_add_files.h"
+#include "ui_av_merger_page.h"
 
 AVMergerPage::AVMergerPage(QWidget *parent)
-    : QWidget(parent)
-    , m_addFileRunner(new AddFileRunner(this))
+    : ToolPageFrame(parent)
+    , ui(new Ui::AVMergerPage)
 {
+    ui->setupUi(this);
+    PageValues values;
+    values.convertType = Database::Merge;
+    values.image = QStringLiteral(":/image/add_file_merger@2x.png");
+    values.title = QT_TR_NOOP("Joiner");
+    values.actionText = QT_TR_NOOP("Merge All");
+    values.fileFilter = FileFilter::mediaFilter();
+    values.suffixes = FileFilter::videoSuffixList();
+    values.videoFrameRequired = true;
+    values.followsPageFormat = true;
+    values.updateOnJobStateChange = false;
+    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
 }
 
-void AVMergerPage::doAddFileAsync(const QStringList &files)
+AVMergerPage::~AVMergerPage()
 {
-    start_av_file_parse(m_addFileRunner, this, &AVMergerPage::onFileAdded, files, FileFilter::videoSuffixList(), true);
+    delete ui;
 }
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)

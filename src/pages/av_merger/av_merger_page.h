@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "pages/common/tool_page_frame.h"
 
-#include "pages/common/av_file_parse_worker.h"
-
-class AddFileRunner;
+namespace Ui {
+class AVMergerPage;
+}
 
 // The merger page: takes video files that have a picture and shows itself once one was accepted.
-class AVMergerPage : public QWidget
+class AVMergerPage : public ToolPageFrame
 {
     Q_OBJECT
 
 public:
     explicit AVMergerPage(QWidget *parent = nullptr);
+    ~AVMergerPage() override;
 
-    void doAddFileAsync(const QStringList &files);
 
 public slots:
-    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
 
 private:
-    AddFileRunner *m_addFileRunner;
+    Ui::AVMergerPage *ui;
 };

@@ -2,24 +2,29 @@
 
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
-#include "pages/common/page_add_files.h"
+#include "ui_av_trimmer_page.h"
 
 AVTrimmerPage::AVTrimmerPage(QWidget *parent)
-    : QWidget(parent)
-    , m_addFileRunner(new AddFileRunner(this))
+    : ToolPageFrame(parent)
+    , ui(new Ui::AVTrimmerPage)
 {
+    ui->setupUi(this);
+    PageValues values;
+    values.convertType = Database::Trim;
+    values.image = QStringLiteral(":/image/add_file_trimmer@2x.png");
+    values.title = QT_TR_NOOP("Trimmer");
+    values.processingText = QT_TR_NOOP("Trimming");
+    values.actionText = QT_TR_NOOP("Convert All");
+    values.fileFilter = FileFilter::mediaFilter();
+    values.suffixes = FileFilter::mediaSuffixList();
+    values.followsPageFormat = true;
+    values.cutDialogAfterSingleAdd = true;
+    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
 }
 
-void AVTrimmerPage::onBtnAddFilesClicked()
+AVTrimmerPage::~AVTrimmerPage()
 {
-    const QStringList files = choose_files_to_add(this, tr("Select files"), FileFilter::mediaFilter());
-    if (!files.isEmpty())
-        doAddFileAsync(files);
-}
-
-void AVTrimmerPage::doAddFileAsync(const QStringList &files)
-{
-    start_av_file_parse(m_addFileRunner, this, &AVTrimmerPage::onFileAdded, files, FileFilter::mediaSuffixList());
+    delete ui;
 }
 
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)

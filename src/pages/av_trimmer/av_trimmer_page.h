@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "pages/common/tool_page_frame.h"
 
-#include "pages/common/av_file_parse_worker.h"
-
-class AddFileRunner;
+namespace Ui {
+class AVTrimmerPage;
+}
 
 // The video trimmer page: takes audio and video files and shows itself once one was accepted.
-class AVTrimmerPage : public QWidget
+class AVTrimmerPage : public ToolPageFrame
 {
     Q_OBJECT
 
 public:
     explicit AVTrimmerPage(QWidget *parent = nullptr);
+    ~AVTrimmerPage() override;
 
-    void doAddFileAsync(const QStringList &files);
 
 public slots:
-    // "Select files" dialog; the chosen files are added.
-    void onBtnAddFilesClicked();
-    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
 
 private:
-    AddFileRunner *m_addFileRunner;
+    Ui::AVTrimmerPage *ui;
 };

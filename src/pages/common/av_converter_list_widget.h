@@ -20,9 +20,9 @@ public:
     IAVConverterListRow *rowOf(QListWidgetItem *item) const;
 
     // In list order, the convert operation of every converter and GIF row.
-    void convertAll();
+    void convertAll() override;
     // In list order, the cancel operation of every converter and GIF row.
-    void cancelAll();
+    void cancelAll() override;
     // The last row's cut editor (converter and GIF rows).
     void showVideoCutDialogForLastItem();
     // Every row's record takes the format, except a converter row whose job is waiting, running

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "pages/common/tool_page_frame.h"
 
-#include "pages/common/av_file_parse_worker.h"
-
-class AddFileRunner;
+namespace Ui {
+class VideoToGifPage;
+}
 
 // The video-to-GIF page: takes video files that have a picture and shows itself once one was accepted.
-class VideoToGifPage : public QWidget
+class VideoToGifPage : public ToolPageFrame
 {
     Q_OBJECT
 
 public:
     explicit VideoToGifPage(QWidget *parent = nullptr);
+    ~VideoToGifPage() override;
 
-    void doAddFileAsync(const QStringList &files);
 
 public slots:
-    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
 
 private:
-    AddFileRunner *m_addFileRunner;
+    Ui::VideoToGifPage *ui;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+// Shared by the tests of the tool pages: the main window's pages, and an answerer of the modal
+// boxes they open.
+
+#include "main_window/main_window.h"
+#include "widget_test_helpers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// The main window's pages by object name, in the order the tests name them.
+inline const QStringList &tool_page_names()
+{
+    static const QStringList names{"avCompressorPage", "videoMergerPage", "videoTrimmerPage", "videoToGifPage"};
+    return names;
+}
+
+template <class Page = QWidget>
+Page *tool_page(const QString &name)
+{
+    return widget_test::child<Page>(MainWindow::instance(), qPrintable(name));
+}
+
+// Answers each modal box that becomes active while it lives with `answer`, which gets the box and
+// returns a note (kept in `notes`, in order). A file dialog the answer leaves open is cancelled.
+//   ModalAnswerer answerer([](QWidget *box) { ...; return QString("question"); });
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::function<QString(QWidget *)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            notes << m_answer(box);
+            if (auto *files = qobject_cast<QFileDialog *>(box); files && files->isVisible())
+                files->reject();
+        });
+        m_timer.start();
+    }
+
+    QStringList notes;
+
+private:
+    std::function<QString(QWidget *)> m_answer;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+// Accepts a folder dialog on `folder`.
+inline void choose_folder(QWidget *box, const QString &folder)
+{
+    auto *files = qobject_cast<QFileDialog *>(box);
+    if (!files)
+        return;
+    files->setDirectory(folder);
+    files->selectFile(folder);
+    QMetaObject::invokeMethod(files, "accept");
+}
+
+// The text of a box of the program (message, question) or of a Qt message box.
+inline QString box_text(QWidget *box)
+{
+    if (auto *message = qobject_cast<QMessageBox *>(box))
+        return message->text();
+    auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
+    return label ? label->text() : QString();
+}
