@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QStringList>
@@ -63,8 +64,10 @@ inline void choose_folder(QWidget *box, const QString &folder)
     auto *files = qobject_cast<QFileDialog *>(box);
     if (!files)
         return;
-    files->setDirectory(folder);
-    files->selectFile(folder);
+    // Typed into the name field, which the dialog takes over what its (slowly loading) view shows.
+    auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->setText(folder);
     QMetaObject::invokeMethod(files, "accept");
 }
 

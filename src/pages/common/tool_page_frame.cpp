@@ -17,6 +17,7 @@
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
+#include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_wd.h"
@@ -134,13 +135,8 @@ void ToolPageFrame::initConnect()
     connect(w.pageFinished, &FinishedWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
     connect(w.pageFinished, &FinishedWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
     connect(w.list, &AVMediaListWidget::sFileDropped, this, &ToolPageFrame::onFileDropped);
-    if (m_values.followsPageFormat) {
-        // The shared dialog's parent, the main window, is still being built with its pages.
-        QTimer::singleShot(0, this, [this] {
-            connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
-                    &ToolPageFrame::onOutputFormatChanged);
-        });
-    }
+    if (m_values.followsPageFormat)
+        QTimer::singleShot(0, this, &ToolPageFrame::followPageFormats);
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString &path) {
         m_widgets.pathEdit->setText(path);
         m_widgets.pathEdit->setCursorPosition(0);
@@ -155,6 +151,18 @@ void ToolPageFrame::initConnect()
     connect(w.btnOpenFolder, &QPushButton::clicked, this, [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
+}
+
+void ToolPageFrame::followPageFormats()
+{
+    // The shared dialog's parent is the main window, which builds the pages; its start-up may run
+    // events before it is done, so wait for it rather than have a second one made.
+    if (!MainWindow::hasInstance()) {
+        QTimer::singleShot(0, this, &ToolPageFrame::followPageFormats);
+        return;
+    }
+    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+            &ToolPageFrame::onOutputFormatChanged);
 }
 
 void ToolPageFrame::showFinishedBadge(bool show)

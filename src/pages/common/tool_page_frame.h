@@ -150,6 +150,8 @@ private:
     void initFrame(const FrameWidgets &widgets, const PageValues &values, std::function<void()> retranslate);
     void initUI();
     void initConnect();
+    // Follows the shared output-format dialog's page-mode choices once the main window exists.
+    void followPageFormats();
     void onAddActionFinished();
     void clearFinishedList();
     void showFinishedBadge(bool show);
