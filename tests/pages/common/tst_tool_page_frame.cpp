@@ -16,6 +16,8 @@
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
 #include "pages/av_compressor/av_compressor_page.h"
+#include "media/file_filter.h"
+#include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/common/add_file_wd.h"
 #include "pages/common/finished_wd.h"
@@ -171,6 +173,42 @@ private slots:
         QVERIFY(child<QWidget>(p, "page_processing_list")->isHidden());
         QVERIFY(!child<QWidget>(p, "page_processing_add_file")->isHidden());
         QVERIFY(!button(p, "btnConvertAll")->isEnabled());
+    }
+
+    // The add menu below the add button opens the page's file dialog (with its filter) or the
+    // folder dialog.
+    void addMenuOpensDialogs_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("compressor files") << "avCompressorPage" << "btnAddFile" << "files Select files " + FileFilter::mediaFilter();
+        QTest::newRow("gif files") << "videoToGifPage" << "btnAddFile" << "files Select files " + FileFilter::videoFilter();
+        QTest::newRow("merger folder") << "videoMergerPage" << "btnAddFolder" << "folder";
+    }
+
+    void addMenuOpensDialogs()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, entry);
+        QWidget *p = tool_page(page);
+        QTest::mouseClick(button(p, "btnAddFilesMore"), Qt::LeftButton);
+        auto *menu = p->findChild<AddFileMenu *>();
+        QVERIFY(menu && menu->isVisible());
+        QPushButton *add = button(p, "btnAddFiles");
+        QCOMPARE(menu->pos(), p->mapToGlobal(add->geometry().bottomLeft()) + QPoint(-20, -10));
+
+        ModalAnswerer answerer([](QWidget *box) {
+            auto *files = qobject_cast<QFileDialog *>(box);
+            if (!files)
+                return QString("other");
+            if (files->testOption(QFileDialog::ShowDirsOnly))
+                return QString("folder");
+            return "files " + files->windowTitle() + " " + files->nameFilters().join(";;");
+        });
+        QTest::mouseClick(child<QPushButton>(menu, qPrintable(entry)), Qt::LeftButton);
+        QTEST(answerer.notes.value(0), "dialog");
+        QTRY_VERIFY_WITH_TIMEOUT(!p->findChild<AddFileMenu *>(), 5000);
     }
 
     void emptyFolderIsRefusedBeforeParsing()
