@@ -28,7 +28,7 @@ QString milliseconds_to_hhmmsszzz(qint64 milliseconds);
 qint64 hhmmss_to_seconds(const QString &text);
 // Rounded to the nearest millisecond.
 qint64 hhmmss_to_miniseconds(const QString &text);
-// Characters unfit for file names become spaces; at most 128 UTF-16 code units.
+// Characters unfit for file names become spaces; at most 128 UTF-16 code units, cut between characters.
 QString format_path_name_string(const QString &name);
 // Single quotes doubled, for SQL literals.
 QString format_sqlite_text(const QString &text);
@@ -48,6 +48,9 @@ bool file_exists(const QString &path);
 QString check_and_makedir(const QString &path);
 // A free absolute path: "name(1).ext", "name(2).ext" ... while the wanted one exists.
 QString generate_not_duplication_filename(const QString &path);
+// `base` cut at a character boundary so that base + "(n)" + "." + suffix fits `maxBytes` bytes of
+// UTF-8 (a file name on common file systems); "(n)" is given room for up to six digits.
+QString fit_file_base_name(const QString &base, const QString &suffix, int maxBytes = 255);
 bool is_directory_empty(const QString &path);
 // Deletes files older than 90 days before `now` (by birth time): in `folder` those with `suffix` or
 // without a suffix, in its sub-folders those without a suffix. False when the folder is missing.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 QString file_seperator()
 {
@@ -41,6 +42,23 @@ QString generate_not_duplication_filename(const QString &path)
     for (int n = 1; QFileInfo::exists(candidate); ++n)
         candidate = folder + QLatin1Char('/') + base + QStringLiteral("(%1).").arg(n) + suffix;
     return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+}
+
+QString fit_file_base_name(const QString &base, const QString &suffix, int maxBytes)
+{
+    const int room = 8; // "(999999)"
+    int budget = maxBytes - room - (suffix.isEmpty() ? 0 : 1 + suffix.toUtf8().size());
+    QString result;
+    const QVector<uint> points = base.toUcs4();
+    for (const uint point : points) {
+        const QString character = QString::fromUcs4(&point, 1);
+        const int bytes = character.toUtf8().size();
+        if (bytes > budget)
+            break;
+        budget -= bytes;
+        result += character;
+    }
+    return result;
 }
 
 bool is_directory_empty(const QString &path)

@@ -82,7 +82,7 @@ QString format_path_name_string(const QString &name)
         result.replace(revertchars[i], QLatin1Char(' '));
     result.replace(ustrs, QStringLiteral(" "));
     if (result.size() > 128)
-        result.truncate(128);
+        result.truncate(result.at(127).isHighSurrogate() ? 127 : 128); // never half a character
     return result;
 }
 

@@ -166,6 +166,33 @@ private slots:
         const QString name(200, QLatin1Char('n'));
         QCOMPARE(format_path_name_string(name), QString(128, QLatin1Char('n')));
         QCOMPARE(format_path_name_string(QString(128, QLatin1Char('m'))).size(), 128);
+        // An emoji across the 128th unit is dropped whole, not halved.
+        const QString emoji = QString(127, QLatin1Char('e')) + QString::fromUcs4(U"\U0001F600") + "tail";
+        QCOMPARE(format_path_name_string(emoji), QString(127, QLatin1Char('e')));
+    }
+
+    // Room for the suffix, "." and "(n)" within 255 bytes of UTF-8, cut between characters.
+    void fileBaseNameFitsIntoBytes_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("expected");
+        const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");          // 3 bytes
+        const QString emoji = QString::fromUcs4(U"\U0001F600");            // 4 bytes, two units
+        QTest::newRow("short kept") << "clip" << "mp4" << "clip";
+        QTest::newRow("ascii cut") << QString(300, 'a') << "mp4" << QString(243, 'a');
+        QTest::newRow("cjk cut on a character") << cjk.repeated(100) << "mp4" << cjk.repeated(81);
+        QTest::newRow("emoji never halved") << QString(2, 'a') + emoji.repeated(80) << "mp4" << QString(2, 'a') + emoji.repeated(60);
+        QTest::newRow("no suffix") << QString(300, 'a') << "" << QString(247, 'a');
+    }
+    void fileBaseNameFitsIntoBytes()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, suffix);
+        QFETCH(QString, expected);
+        const QString fitted = fit_file_base_name(base, suffix);
+        QCOMPARE(fitted, expected);
+        QVERIFY((fitted + "(999999)" + (suffix.isEmpty() ? QString() : "." + suffix)).toUtf8().size() <= 255);
     }
 
     void sqliteAndSearchText()

@@ -1,0 +1,42 @@
+#ifndef TONVEXA_DOWNLOAD_HELPER_H
+#define TONVEXA_DOWNLOAD_HELPER_H
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// One request to download the addresses of a pasted text.
+struct DownloadParam
+{
+    QString urls;               // addresses separated by line breaks
+    bool isSmartMode = false;   // from the one-click mode
+    int quality = 240;          // a value of the video or of the audio quality table
+    QString format;             // "mp4", "mp3" or "photo"
+    QString subtitleLanguage;   // ISO 639-1 code, empty for none
+};
+
+// Turns pasted text into download tasks, asks the questions that can stop a download and offers
+// the choice tables of the download dialogs. Static functions only; GUI thread.
+class DownloadHelper
+{
+public:
+    enum StartResult { NoAddress = 1, Started = 3 };
+
+    DownloadHelper() = delete;
+
+    static QSet<QString> normalizeUrl(const QString &text);
+    static QSet<QString> normalizeTiktokUrl(const QString &text);
+    // True when the download is not to start (a login site, or a playlist not taken as a clip).
+    static bool checkLoginUrlOrListAndShowDialog(const QString &text);
+    static int startDownload(const DownloadParam &param);
+
+    static QStringList downloaderMediaFormatList();
+    static QStringList downloaderMediaFormatValueList();
+    static QStringList downloaderVideoQualityList();
+    static QList<int> downloaderVideoQualityValueList();
+    static QStringList downloaderAudioQualityList();
+    static QList<int> downloaderAudioQualityValueList();
+};
+
+#endif // TONVEXA_DOWNLOAD_HELPER_H

@@ -1,0 +1,835 @@
+#include "downloader/downloader_data_manage.h"
+
+#include "common/move_file.h"
+#include "common/utils.h"
+#include "downloader/downloader_config.h"
+#include "downloader/downloader_database.h"
+#include "downloader/downloader_storage_path.h"
+#include "downloader/ormelmobileutil.h"
+#include "downloader/subtitle_downloader.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+Ormelmobileutil *bridge()
+{
+    Ormelmobileutil *instance = Ormelmobileutil::Instance();
+    if (!instance)
+        qWarning() << "[DownloaderDataManage] no download library bridge";
+    return instance;
+}
+
+// The extension a finished task of this file type is filed with.
+QString archive_extension(quint32 filetype)
+{
+    if (filetype & LibraryItem::Music)
+        return QStringLiteral("mp3");
+    if (filetype & LibraryItem::Video)
+        return QStringLiteral("mp4");
+    if (filetype & LibraryItem::Subtitles)
+        return QStringLiteral("vtt");
+    if (filetype & LibraryItem::Photo)
+        return QStringLiteral("png");
+    return QString();
+}
+
+// A whole JSON number as 64 bits; 0 for anything else.
+qint64 json_int64(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < -9.2e18 || number > 9.2e18)
+        return 0;
+    return qint64(number);
+}
+
+int json_text_int(const QJsonValue &value)
+{
+    return value.isString() ? value.toString().toInt() : value.toInt();
+}
+
+// "folder/name.ext" for a title made fit for a file name.
+QString file_path_for_title(const QString &folder, const QString &title, const QString &ext)
+{
+    const QString base = fit_file_base_name(format_path_name_string(title), ext);
+    return QDir(folder).filePath(ext.isEmpty() ? base + QLatin1Char('.') : base + QLatin1Char('.') + ext);
+}
+
+bool is_inside_folder(const QString &path, const QString &folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return false;
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !parent.isEmpty() && (parent == canonicalFolder || parent.startsWith(canonicalFolder + QLatin1Char('/')));
+}
+
+} // namespace
+
+DownloaderDataManage *DownloaderDataManage::instance()
+{
+    static DownloaderDataManage *manage = nullptr;
+    if (!manage)
+        manage = new DownloaderDataManage();
+    return manage;
+}
+
+DownloaderDataManage::DownloaderDataManage(DownloaderDatabase *db, QObject *parent)
+    : QObject(parent)
+    , m_db(db ? db : DownloaderDatabase::Instance())
+{
+    if (Ormelmobileutil *library = Ormelmobileutil::Instance()) {
+        connect(library, &Ormelmobileutil::sDownloading, this, &DownloaderDataManage::onDownloading);
+        connect(library, &Ormelmobileutil::sDownloadBegin, this, &DownloaderDataManage::onDownloadBegin);
+        connect(library, &Ormelmobileutil::sDownloadDone, this, &DownloaderDataManage::onDownloadDone);
+        connect(library, &Ormelmobileutil::sDownloadOperateState, this, &DownloaderDataManage::onDownloadOperateState);
+        connect(library, &Ormelmobileutil::sConvertProgress, this, &DownloaderDataManage::onOrmelConvertProgress);
+        connect(library, &Ormelmobileutil::sReparseDownloadItem, this, &DownloaderDataManage::onReparseDownloadItem);
+        connect(library, &Ormelmobileutil::sRequestFromRemoteWwebServer, this,
+                &DownloaderDataManage::onOrmelDllParseResultCallback);
+    } else {
+        qWarning() << "[DownloaderDataManage] made before the download library bridge";
+    }
+    m_cleanTimer.setInterval(kCleanIntervalMs);
+    connect(&m_cleanTimer, &QTimer::timeout, this, &DownloaderDataManage::cleanAllDeletedFiles);
+    m_cleanTimer.start();
+}
+
+DownloaderDataManage::~DownloaderDataManage() = default;
+
+// ---- Download reports ---------------------------------------------------------------------------
+
+void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize,
+                                         qint64 threadBlocksize, qint64 downloadedSize, int downloadSpeed)
+{
+    LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item)
+        return;
+    item->setHttpCode(200);
+    item->setThreadNumber(threadbits);
+    item->progressState = AVDownloader::Downloading;
+    item->setDownloadedTotalSize(totalSize);
+    if (threadIdx == -1) {
+        item->setDownloadedSize(downloadedSize);
+        item->setDownloadSpeed(downloadSpeed);
+    } else {
+        item->setThreadBlockAndDownloadSize(threadIdx, threadBlocksize, downloadedSize);
+    }
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qint64 totalSize, bool isHttpLive)
+{
+    LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item)
+        return;
+    item->setHttpLive(isHttpLive);
+    if (httpCode == 403 && item->notAutoRetryParse()) {
+        reparseDownloadItem(item);
+        return;
+    }
+    item->setHttpCode(httpCode);
+    item->progressState = item->isOk() ? AVDownloader::Downloading : AVDownloader::Failed;
+    if (item->isOk() && totalSize > 0) {
+        item->setFilesize(totalSize);
+        updateLibrary(item, LibraryItem::FileSize);
+    }
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1)
+        return;
+    LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item)
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_downloadMap.remove(callbackId);
+    }
+    archiveLibrary(item->fileId);
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::onDownloadOperateState(int callbackId, int operatecode)
+{
+    LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item)
+        return;
+    item->progressState = AVDownloader::ProgressState(operatecode);
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::onOrmelConvertProgress(int callbackId, int filetype, int progress)
+{
+    LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
+    if (!item)
+        return;
+    item->progressState = (filetype & LibraryItem::Music) ? AVDownloader::ConvertingMusic : AVDownloader::MergingVideo;
+    item->setConvertProgress(progress);
+    emit sUpdateLibraryItem(item);
+}
+
+// ---- Tasks --------------------------------------------------------------------------------------
+
+LibraryItemPtr DownloaderDataManage::insertLibrary(LibraryItem item)
+{
+    LibraryItemPtr task(new LibraryItem(item));
+    if (task->filesize < 0) {
+        qDebug("[Download insertLibrary] filesize(%lld) < 0", static_cast<long long>(task->filesize));
+        task->filesize = 0;
+    }
+    task->display_state = 1;
+    task->fileId = m_db->libraryInsert(*task);
+    if (task->fileId <= 0) {
+        qWarning() << "[Download insertLibrary] the task could not be stored";
+        return LibraryItemPtr();
+    }
+    task->progressState = AVDownloader::Waiting;
+    task->setAutoRetryParsed();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_fileIdMap.insert(task->fileId, task);
+    }
+    emit sInsertLibraryItem(task);
+    return task;
+}
+
+void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile)
+{
+    LibraryItemPtr item = getLibraryItemPtr(fileId, false);
+    if (!item)
+        return;
+    if (item->downloadCallbackId >= 0)
+        Ormelmobileutil::CancelDownoad(item->downloadCallbackId);
+    else if (item->parseCallbackId >= 0)
+        Ormelmobileutil::CancelDownoad(item->parseCallbackId);
+    m_db->libraryForceRemove(fileId);
+    if (item->download_state == 0) {
+        if (!item->downloading_path.isEmpty())
+            QFile::remove(item->downloading_path);
+    } else if (item->download_state == 1 && deleteFile) {
+        QFile::remove(item->downloaded_path);
+    }
+    SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
+    m_unfiled.remove(fileId);
+    emit sRemoveLibraryItem(item);
+    QMutexLocker locker(&m_mutex);
+    if (m_parseMap.value(item->parseCallbackId) == item)
+        m_parseMap.remove(item->parseCallbackId);
+    if (m_downloadMap.value(item->downloadCallbackId) == item)
+        m_downloadMap.remove(item->downloadCallbackId);
+    m_fileIdMap.remove(fileId);
+}
+
+LibraryItemPtr DownloaderDataManage::getLibraryItemPtr(int fileId, bool memoryOnly)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (LibraryItemPtr item = m_fileIdMap.value(fileId))
+            return item;
+    }
+    if (memoryOnly)
+        return LibraryItemPtr();
+    return m_db->libraryGetByFileId(fileId);
+}
+
+LibraryItemPtr DownloaderDataManage::getLibraryItemPtrByCallbackId(int id)
+{
+    QMutexLocker locker(&m_mutex);
+    if (LibraryItemPtr item = m_downloadMap.value(id))
+        return item;
+    return m_parseMap.value(id);
+}
+
+LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId)
+{
+    LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+    if (!item || item->filetype == 0 || item->download_state != 0)
+        return item;
+
+    // Worked out before the move; the storage folder comes from the database, so not under the lock.
+    const QString ext = archive_extension(item->filetype);
+    const QString target = QFileInfo(file_path_for_title(DownloaderStoragePath::storagePath(), item->title, ext))
+                               .absoluteFilePath();
+    const QString duration = format_duration_string(Ormelmobileutil::GetMediaDuration(item->downloading_path));
+    {
+        QMutexLocker locker(&m_mutex);
+        item->downloaded_path = target;
+        item->duration = duration;
+    }
+    if (!moveMediaFileToArchivesDir(item)) {
+        // The data stays where it is; Start files it again.
+        item->downloaded_path.clear();
+        item->setHttpCode(kOpenFileError);
+        item->progressState = AVDownloader::Failed;
+        m_unfiled.insert(fileId);
+        return item;
+    }
+    m_unfiled.remove(fileId);
+    if (item->title.isEmpty())
+        item->title = QStringLiteral("unknown");
+    item->filesize = QFileInfo(item->downloaded_path).size();
+    item->fixMediaMetaInfo();
+    item->download_state = 1;
+    item->progressState = AVDownloader::Idle;
+    updateLibrary(item, LibraryItem::Duration | LibraryItem::Title | LibraryItem::FileSize | LibraryItem::Quality
+                            | LibraryItem::DownloadState | LibraryItem::DownloadedPath);
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_downloadMap.value(item->downloadCallbackId) == item)
+            m_downloadMap.remove(item->downloadCallbackId);
+        if (m_parseMap.value(item->parseCallbackId) == item)
+            m_parseMap.remove(item->parseCallbackId);
+        m_fileIdMap.remove(fileId);
+    }
+    if (!(item->filetype & LibraryItem::Subtitles)) {
+        emit sArchivesLibraryItem(item);
+        emit sDownloadComplete(item);
+    }
+    return item;
+}
+
+bool DownloaderDataManage::moveMediaFileToArchivesDir(LibraryItemPtr item)
+{
+    if (!item)
+        return false;
+    const QString target = generate_not_duplication_filename(item->downloaded_path);
+    check_and_makedir(QFileInfo(target).absolutePath());
+    QString error;
+    if (!move_file(item->downloading_path, target, &error)) {
+        qWarning().noquote() << QStringLiteral("[DownloaderDataManage] could not file %1 as %2: %3")
+                                    .arg(item->downloading_path, target, error);
+        return false;
+    }
+    item->downloaded_path = target;
+    SubtitleDownloader::Instance()->moveSubtitlesAfterMediaDownloaded(item->fileId, target);
+    return true;
+}
+
+void DownloaderDataManage::updateLibrary(LibraryItemPtr item, LibraryItem::FieldToUpdate fields)
+{
+    if (item)
+        m_db->libraryUpdate(*item, fields);
+}
+
+void DownloaderDataManage::saveDownloadingLibraryItem(LibraryItemPtr item)
+{
+    if (!item)
+        return;
+    QMutexLocker locker(&m_mutex);
+    m_fileIdMap.insert(item->fileId, item);
+}
+
+QVector<LibraryItemPtr> DownloaderDataManage::allDownloadingLibrarys()
+{
+    QVector<LibraryItemPtr> rows = m_db->librarysAllDownloadingLibrarys();
+    for (const LibraryItemPtr &row : rows) {
+        const LibraryItemPtr live = getLibraryItemPtr(row->fileId, true);
+        if (live && live->downloadCallbackId != row->downloadCallbackId) {
+            row->downloadCallbackId = live->downloadCallbackId;
+            row->progressState = live->progressState;
+            row->parseCallbackId = live->parseCallbackId;
+        }
+    }
+    return rows;
+}
+
+QVector<LibraryItemPtr> DownloaderDataManage::allDownloadedLibrarys()
+{
+    QVector<LibraryItemPtr> rows = m_db->librarysAllDownloadedLibrarys();
+    for (const LibraryItemPtr &row : rows) {
+        const LibraryItemPtr known = getLibraryItemPtr(row->fileId, false);
+        if (known && known->downloadCallbackId != row->downloadCallbackId)
+            row->downloadCallbackId = known->downloadCallbackId;
+    }
+    return rows;
+}
+
+LibraryItemPtr DownloaderDataManage::getLibraryItemPtrByDownloadUrl(const QString &url)
+{
+    LibraryItemPtr row = m_db->libraryGetByDownloadUrl(url);
+    if (!row)
+        return row;
+    const LibraryItemPtr known = getLibraryItemPtr(row->fileId, false);
+    if (known && known->downloadCallbackId != row->downloadCallbackId)
+        row->downloadCallbackId = known->downloadCallbackId;
+    return row;
+}
+
+void DownloaderDataManage::viewSourceLink(int fileId)
+{
+    const LibraryItemPtr row = m_db->libraryGetByFileId(fileId);
+    if (!row)
+        return;
+    const QString text = Ormelmobileutil::remove_batch_parse_param_in_url(row->source_url).trimmed();
+    const QUrl url = text.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QUrl::fromUserInput(text)
+                                                                                   : QUrl(text);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning().noquote() << "[DownloaderDataManage] not opened, no web address:" << text;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void DownloaderDataManage::copySourceLink(int fileId)
+{
+    const LibraryItemPtr row = m_db->libraryGetByFileId(fileId);
+    if (row)
+        clipboard_set_text(Ormelmobileutil::remove_batch_parse_param_in_url(row->source_url));
+}
+
+bool DownloaderDataManage::isFilesDownloading()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QMap<int, LibraryItemPtr> *map : {&m_parseMap, &m_downloadMap}) {
+        for (const LibraryItemPtr &item : *map) {
+            switch (item->progressState) {
+            case AVDownloader::Downloading:
+            case AVDownloader::Waiting:
+            case AVDownloader::MergingVideo:
+            case AVDownloader::ConvertingMusic:
+            case AVDownloader::Processing:
+            case AVDownloader::Reparsing:
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void DownloaderDataManage::stopCleanDeletedFilesTimer()
+{
+    m_cleanTimer.stop();
+}
+
+void DownloaderDataManage::startCleanDeletedFilesTimer()
+{
+    m_cleanTimer.start();
+}
+
+void DownloaderDataManage::cleanAllDeletedFiles()
+{
+    for (const LibraryItemPtr &item : allDownloadedLibrarys()) {
+        if (item->fileExists())
+            continue;
+        // A folder that is gone as a whole (an unmounted disk) may come back.
+        if (!QFileInfo(item->downloaded_path).absoluteDir().exists())
+            continue;
+        removeLibrary(item->fileId, true);
+    }
+}
+
+// ---- Parse answers and download start -----------------------------------------------------------
+
+void DownloaderDataManage::onOrmelDllParseResultCallback(int callbackId, int httperror, const QString &response)
+{
+    if (httperror != 200) {
+        batchParseError(callbackId, response.trimmed().toInt(), httperror);
+        removeParseItemInfo(callbackId);
+        return;
+    }
+    removeParseItemInfo(callbackId);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(response.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    qDebug().noquote() << "[Json]: " + response;
+    const QJsonObject answer = document.object();
+    if (answer.value(QLatin1String("ext")).toString().isEmpty()) {
+        const QJsonObject info = answer.value(QLatin1String("downloadInfo")).toObject();
+        const int fileId = json_text_int(answer.value(QLatin1String("param")));
+        const QJsonObject code = info.value(QLatin1String("code")).toObject();
+        const QString errorText = code.value(QLatin1String("error")).toString();
+        if (errorText == QLatin1String("10003"))
+            batchParseErrorByFileId(fileId, 10003, code.value(QLatin1String("redirect_url")).toString());
+        else
+            batchParseErrorByFileId(fileId, errorText.toInt());
+    }
+    download(answer, false);
+}
+
+void DownloaderDataManage::onReparseDownloadItem(int fileId)
+{
+    if (LibraryItemPtr item = getLibraryItemPtr(fileId, false))
+        reparseDownloadItem(item);
+}
+
+QString DownloaderDataManage::acceptedSaveLocation(const QString &location)
+{
+    if (location.trimmed().isEmpty())
+        return QString();
+    const QString path = QFileInfo(location).absoluteFilePath();
+    if (is_inside_folder(path, DownloaderStoragePath::defaultDownloadingPath())
+        || is_inside_folder(path, DownloaderStoragePath::storagePath()))
+        return path;
+    qWarning().noquote() << "[DownloaderDataManage] save location outside the downloader's folders:" << location;
+    return QString();
+}
+
+QString DownloaderDataManage::acceptedExtension(const QString &ext)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    return plain.match(ext).hasMatch() ? ext : QString();
+}
+
+void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
+{
+    int fileId = json_text_int(answer.value(QLatin1String("param")));
+    const QString givenExt = answer.value(QLatin1String("ext")).toString();
+    QString ext = acceptedExtension(givenExt);
+    const QString name = answer.value(QLatin1String("name")).toString();
+    const QString thumbnail = answer.value(QLatin1String("thumbnail")).toString();
+    const QString duration = answer.value(QLatin1String("duration")).toString();
+    const qint64 totalSize = json_int64(answer.value(QLatin1String("totalSize")));
+    const QJsonValue faviconValue = answer.value(QLatin1String("favicon"));
+    QString favicon = faviconValue.isString() ? faviconValue.toString().trimmed() : QString();
+    const QJsonValue hideValue = answer.value(QLatin1String("hideThumbnails"));
+    const int hideThumbnails = hideValue.isDouble() ? hideValue.toInt() : 0;
+    const QJsonValue pageValue = answer.value(QLatin1String("downloadUrl"));
+    const QString pageUrl = pageValue.isString() ? pageValue.toString() : QString();
+    if (favicon.isEmpty() && !pageUrl.isEmpty())
+        favicon = favicon_url(pageUrl);
+    const bool m3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
+    const bool mpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
+    const QJsonValue subtitleValue = answer.value(QLatin1String("subtitles"));
+    const QString subtitleUrl =
+        (subtitleValue.isNull() || subtitleValue.isUndefined()) ? QString() : subtitleValue.toString().trimmed();
+    int hasSubtitles = subtitleUrl.isEmpty() ? 0 : 1;
+
+    QString metaInfo;
+    QString mediaUrls;
+    QString backupUrls;
+    int bits = 0;
+    int videoQuality = 0;
+    int audioQuality = 0;
+    const QJsonObject info = answer.value(QLatin1String("downloadInfo")).toObject();
+    const QString location = acceptedSaveLocation(answer.value(QLatin1String("saveLocation")).toString());
+    if (!info.isEmpty()) {
+        if (info.contains(QLatin1String("meta")))
+            metaInfo = QString::fromUtf8(QJsonDocument(info.value(QLatin1String("meta")).toObject()).toJson());
+        bits = json_text_int(info.value(QLatin1String("bit")));
+        if (bits == 1 && ext.isEmpty())
+            ext = QStringLiteral("mp3");
+        const QJsonValue video = info.value(QLatin1String("video"));
+        if ((bits & 2) && video.isObject()) {
+            mediaUrls = video.toObject().value(QLatin1String("link")).toString();
+            videoQuality = video.toObject().value(QLatin1String("quality")).toInt();
+            ext = QStringLiteral("mp4");
+            if (Ormelmobileutil *library = Ormelmobileutil::Instance())
+                backupUrls = library->getParseUrl(Ormelmobileutil::PAGE_VIDEO, pageUrl, videoQuality);
+        }
+        const QJsonValue audio = info.value(QLatin1String("audio"));
+        if ((bits & 1) && audio.isObject()) {
+            const QString audioUrl = audio.toObject().value(QLatin1String("link")).toString();
+            audioQuality = audio.toObject().value(QLatin1String("quality")).toInt();
+            if (flag && audioQuality == 0)
+                audioQuality = 128;
+            if (!audioUrl.isEmpty()) {
+                if (!mediaUrls.isEmpty())
+                    mediaUrls += QLatin1Char(';');
+                mediaUrls += audioUrl + QStringLiteral("&kestrov_quality=") + QString::number(audioQuality);
+            }
+        }
+        const QJsonValue image = info.value(QLatin1String("image"));
+        if ((bits & 4) && image.isObject()) {
+            if (ext.isEmpty())
+                ext = QStringLiteral("png");
+            const QString folder = location.isEmpty() ? DownloaderStoragePath::defaultDownloadingPath()
+                                                      : QFileInfo(location).absolutePath();
+            downloadImage(folder, name, ext, image.toObject().value(QLatin1String("link")).toString());
+            return;
+        }
+    }
+
+    quint32 filetype = 0;
+    int quality = 0;
+    if (bits & 2) {
+        qDebug() << "[fileType] FILE_DOWNLOADING_VIDEO";
+        filetype = LibraryItem::Video;
+        quality = videoQuality;
+    } else if (bits & 1) {
+        qDebug() << "[fileType] FILE_DOWNLOADING_MUSIC";
+        filetype = LibraryItem::Music;
+        quality = audioQuality;
+    } else if (bits & 4) {
+        qDebug() << "[fileType] FILE_DOWNLOADING_PHOTO";
+        filetype = LibraryItem::Photo;
+        quality = videoQuality;
+    }
+    if (!(filetype & (LibraryItem::Music | LibraryItem::Video)))
+        hasSubtitles = 0;
+    // An extension that is no plain suffix gives way to the file type's.
+    if (ext.isEmpty() && !givenExt.isEmpty())
+        ext = archive_extension(filetype);
+    const QString saveLocation = location.isEmpty() ? DownloaderStoragePath::defaultDownloadingPath()
+                                                          + QUuid::createUuid().toString() + QLatin1Char('.') + ext
+                                                    : location;
+
+    if (mediaUrls.isEmpty())
+        return;
+    if (fileId != 0) {
+        LibraryItemPtr item = getLibraryItemPtr(fileId, true);
+        if (!item)
+            return;
+        item->title = name;
+        item->filesize = totalSize;
+        item->duration = duration;
+        item->download_url = mediaUrls;
+        item->snapshot = thumbnail;
+        item->favicon = favicon;
+        item->quality = quality;
+        item->has_cc = hasSubtitles;
+        item->show_snapshot = hideThumbnails == 0 ? 1 : 0;
+        item->backupUrls = backupUrls;
+        item->metaInfo = metaInfo;
+        if (m3u8)
+            item->filetype |= LibraryItem::M3u8;
+        if (mpd)
+            item->filetype |= LibraryItem::Mpd;
+        updateLibrary(item, LibraryItem::FieldToUpdate(0x6FF));
+        if (!item->isPause())
+            download(item);
+    } else {
+        if (m3u8 || mpd)
+            filetype |= LibraryItem::M3u8;
+        if (mpd)
+            filetype |= LibraryItem::Mpd;
+        if (m3u8 && bits == 1)
+            ext = QStringLiteral("mp3");
+        LibraryItem record;
+        record.snapshot = thumbnail;
+        record.favicon = favicon;
+        record.quality = quality;
+        record.title = name;
+        record.duration = duration;
+        record.download_url = mediaUrls;
+        record.filetype = filetype;
+        record.downloading_path = saveLocation;
+        record.has_cc = hasSubtitles;
+        record.show_snapshot = hideThumbnails == 0 ? 1 : 0;
+        record.filesize = totalSize;
+        record.source_url = pageUrl;
+        record.format = ext;
+        LibraryItemPtr item = insertLibrary(record);
+        if (!item)
+            return;
+        item->backupUrls = backupUrls;
+        item->metaInfo = metaInfo;
+        download(item);
+        fileId = item->fileId;
+    }
+
+    if (subtitleUrl.isEmpty())
+        return;
+    QString suffix;
+    if (filetype & LibraryItem::Video) {
+        qDebug().noquote() << QStringLiteral("[Download Subtitles] %1").arg(subtitleUrl);
+        suffix = DownloaderConfig::SUBTITLES_FILE_SUFFIX;
+    } else if (filetype & LibraryItem::Music) {
+        qDebug().noquote() << QStringLiteral("[Download LRC] %1").arg(subtitleUrl);
+        suffix = QStringLiteral("lrc");
+    } else {
+        return;
+    }
+    SubtitleDownloader::Instance()->download(
+        fileId, subtitleUrl,
+        DownloaderStoragePath::defaultDownloadingPath() + QUuid::createUuid().toString() + QLatin1Char('.') + suffix);
+}
+
+void DownloaderDataManage::download(LibraryItemPtr item)
+{
+    if (!item)
+        return;
+    switch (item->progressState) {
+    case AVDownloader::Downloading:
+    case AVDownloader::ConvertingMusic:
+    case AVDownloader::MergingVideo:
+        return;
+    default:
+        break;
+    }
+    if (m_unfiled.contains(item->fileId)) {
+        // Downloaded before; only its filing failed.
+        item->progressState = AVDownloader::Waiting;
+        item->setHttpCode(200);
+        archiveLibrary(item->fileId);
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    item->progressState = AVDownloader::Waiting;
+    if (item->downloadCallbackId >= 0) {
+        Ormelmobileutil::GoonDownload(item->downloadCallbackId);
+        return;
+    }
+    if (item->download_url.isEmpty()) {
+        if (!item->isParseValid())
+            downloadBeforeParse(item);
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    Ormelmobileutil *library = bridge();
+    if (!library)
+        return;
+    QString savePath = item->downloading_path;
+    if (item->download_url.contains(QLatin1Char(';')) && !item->download_url.contains(QLatin1String("&brivanetype=")))
+        savePath = item->downloading_path + QLatin1Char(';') + item->downloading_path + QStringLiteral(".mp3");
+    int id;
+    if (item->isSubtitles()) {
+        id = library->DownloadFile(item->download_url, savePath, QString(), false, 0, 0);
+    } else {
+        int flags = item->isM3u8() ? 4 : item->isMPD() ? 8 : 0;
+        flags |= item->isVideo() ? 2 : 1;
+        id = library->DownloadFile(item->download_url, savePath, item->backupUrls, true, flags, item->quality);
+    }
+    if (id < 0) {
+        item->setHttpCode(kOpenFileError);
+        item->progressState = AVDownloader::Failed;
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    item->setDownloadCallbackId(id);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_downloadMap.insert(id, item);
+    }
+    item->progressState = AVDownloader::Waiting;
+    emit sUpdateLibraryItem(item);
+    emit sInsertLibraryItem(item);
+}
+
+void DownloaderDataManage::downloadBeforeParse(LibraryItemPtr item)
+{
+    if (!item)
+        return;
+    Ormelmobileutil *library = bridge();
+    if (!library)
+        return;
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    if (item->has_cc == 1) {
+        subtitleFormat = DownloaderConfig::Instance()->getSettingSubtitleFormat();
+        subtitleLanguage = DownloaderConfig::Instance()->getSettingSubtitleLanguage();
+    }
+    int id;
+    if (item->source_url.indexOf(QLatin1String("\"quality")) <= 0) {
+        id = library->ParseUrl(item->isMusic() ? Ormelmobileutil::FILE_MUSIC : Ormelmobileutil::FILE_VIDEO,
+                               item->source_url, item->quality, subtitleFormat, subtitleLanguage,
+                               item->downloading_path, false, QString::number(item->fileId));
+    } else {
+        id = library->RequestFromRemoteWwebServer(item->source_url + QString::number(item->fileId));
+    }
+    item->resetParseCallbackId(id);
+    item->progressState = AVDownloader::Waiting;
+    saveParseItemInfo(id, item);
+    emit sInsertLibraryItem(item);
+}
+
+void DownloaderDataManage::downloadPause(LibraryItemPtr item)
+{
+    if (!item || item->isHttpLive())
+        return;
+    item->setPauseState(true);
+    Ormelmobileutil::PauseDownload(item->downloadCallbackId);
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::reparseDownloadItem(LibraryItemPtr item)
+{
+    if (!item)
+        return;
+    Ormelmobileutil *library = bridge();
+    if (!library)
+        return;
+    item->setAutoRetryParsed();
+    const bool music = item->isDownloadingMusic();
+    QString qualityText;
+    if (item->quality < 1)
+        qualityText = music ? QStringLiteral("128k") : QStringLiteral("1080p");
+    else
+        qualityText = QString::number(item->quality) + (music ? QLatin1Char('k') : QLatin1Char('p'));
+    const QString request = Ormelmobileutil::make_batch_parse_param_for_url(
+                                item->source_url, qualityText, music ? QStringLiteral("music") : QStringLiteral("video"),
+                                QStringLiteral("auto"))
+                            + QString::number(item->fileId);
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_downloadMap.value(item->downloadCallbackId) == item)
+            m_downloadMap.remove(item->downloadCallbackId);
+    }
+    item->setDownloadCallbackId(-1);
+    const int id = library->RequestFromRemoteWwebServer(request);
+    item->resetParseCallbackId(id);
+    saveParseItemInfo(id, item);
+    item->progressState = AVDownloader::Reparsing;
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::downloadImage(const QString &folder, const QString &title, const QString &ext,
+                                         const QString &url)
+{
+    Ormelmobileutil *library = bridge();
+    if (!library)
+        return;
+    const QString plain = file_path_for_title(folder, title, ext);
+    const QString path = generate_not_duplication_filename(plain);
+    qDebug("[Download Image] %s \n ------> %s\n", qUtf8Printable(url), qUtf8Printable(path));
+    library->DownloadFile(url, path, QString(), false, 0, 0);
+}
+
+void DownloaderDataManage::batchParseError(int callbackId, int fileId, int httpCode)
+{
+    Q_UNUSED(callbackId)
+    batchParseErrorByFileId(fileId, httpCode);
+}
+
+void DownloaderDataManage::batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl)
+{
+    LibraryItemPtr item = getLibraryItemPtr(fileId, false);
+    if (!item)
+        return;
+    item->resetParseCallbackId(-1);
+    item->setHttpCode(code);
+    item->progressState = AVDownloader::Failed;
+    if (!redirectUrl.isEmpty())
+        item->redirectUrl = redirectUrl;
+    emit sUpdateLibraryItem(item);
+}
+
+void DownloaderDataManage::batchParseErrorByFileId(int fileId, int code)
+{
+    batchParseErrorByFileId(fileId, code, QString());
+}
+
+void DownloaderDataManage::saveParseItemInfo(int parseCallbackId, LibraryItemPtr item)
+{
+    QMutexLocker locker(&m_mutex);
+    m_parseMap.insert(parseCallbackId, item);
+}
+
+void DownloaderDataManage::removeParseItemInfo(int parseCallbackId)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_parseMap.find(parseCallbackId);
+    if (found == m_parseMap.end())
+        return;
+    found.value()->resetParseCallbackId(-1);
+    m_parseMap.erase(found);
+}

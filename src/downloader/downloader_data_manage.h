@@ -1,0 +1,105 @@
+#ifndef TONVEXA_DOWNLOADER_DATA_MANAGE_H
+#define TONVEXA_DOWNLOADER_DATA_MANAGE_H
+
+#include "downloader/library_item.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+
+class DownloaderDatabase;
+
+// Keeper of the download tasks: the live ones by file id, by download id and by parse id; applies
+// the download library's reports to them, files finished downloads into the storage folder and
+// tells the downloader pages through its signals. Lives on the GUI thread; the download library
+// bridge must exist before it is first reached.
+class DownloaderDataManage : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kCleanIntervalMs = 1000;
+    // The code of a finished download that could not be moved into the storage folder.
+    static constexpr int kOpenFileError = 98;
+
+    static DownloaderDataManage *instance();
+
+    // Works on `db`, or on DownloaderDatabase::Instance() when none is given (tests pass their own).
+    explicit DownloaderDataManage(DownloaderDatabase *db = nullptr, QObject *parent = nullptr);
+    ~DownloaderDataManage() override;
+
+    LibraryItemPtr insertLibrary(LibraryItem item);
+    void removeLibrary(int fileId, bool deleteFile);
+    // The live task; without one an empty pointer with memoryOnly, else the stored task.
+    LibraryItemPtr getLibraryItemPtr(int fileId, bool memoryOnly);
+    LibraryItemPtr getLibraryItemPtrByCallbackId(int id);
+    LibraryItemPtr archiveLibrary(int fileId);
+    // False when the file could not be moved (it stays at its downloading path).
+    bool moveMediaFileToArchivesDir(LibraryItemPtr item);
+    void updateLibrary(LibraryItemPtr item, LibraryItem::FieldToUpdate fields);
+    void saveDownloadingLibraryItem(LibraryItemPtr item);
+    QVector<LibraryItemPtr> allDownloadingLibrarys();
+    QVector<LibraryItemPtr> allDownloadedLibrarys();
+    LibraryItemPtr getLibraryItemPtrByDownloadUrl(const QString &url);
+    void viewSourceLink(int fileId);
+    void copySourceLink(int fileId);
+    bool isFilesDownloading();
+    void stopCleanDeletedFilesTimer();
+    void startCleanDeletedFilesTimer();
+    bool isCleanDeletedFilesTimerActive() const { return m_cleanTimer.isActive(); }
+
+    // Parse answers and download start.
+    void download(const QJsonObject &answer, bool flag);
+    void download(LibraryItemPtr item);
+    void downloadBeforeParse(LibraryItemPtr item);
+    void downloadPause(LibraryItemPtr item);
+    void reparseDownloadItem(LibraryItemPtr item);
+    void downloadImage(const QString &folder, const QString &title, const QString &ext, const QString &url);
+    void batchParseError(int callbackId, int fileId, int httpCode);
+    void batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl);
+    void batchParseErrorByFileId(int fileId, int code);
+    void saveParseItemInfo(int parseCallbackId, LibraryItemPtr item);
+    void removeParseItemInfo(int parseCallbackId);
+
+    // The save location of a parse answer when it lies in the downloading or the storage folder,
+    // else empty.
+    static QString acceptedSaveLocation(const QString &location);
+    // The extension of a parse answer when it is a plain suffix (letters and digits, 1 to 8), else empty.
+    static QString acceptedExtension(const QString &ext);
+
+public slots:
+    void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize, qint64 threadBlocksize,
+                       qint64 downloadedSize, int downloadSpeed);
+    void onDownloadBegin(int callbackId, int httpCode, qint64 totalSize, bool isHttpLive);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadOperateState(int callbackId, int operatecode);
+    void onOrmelConvertProgress(int callbackId, int filetype, int progress);
+    void cleanAllDeletedFiles();
+    void onOrmelDllParseResultCallback(int callbackId, int httperror, const QString &response);
+    void onReparseDownloadItem(int fileId);
+
+signals:
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sDownloadComplete(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sInsertLibraryBatchItems(QVector<LibraryItemPtr> items);
+    void sPasteLinkClicked();
+
+private:
+    DownloaderDatabase *m_db;
+    QMutex m_mutex;
+    QMap<int, LibraryItemPtr> m_fileIdMap;
+    QMap<int, LibraryItemPtr> m_downloadMap;
+    QMap<int, LibraryItemPtr> m_parseMap;
+    QTimer m_cleanTimer;
+    // Downloaded tasks whose move into the storage folder failed.
+    QSet<int> m_unfiled;
+};
+
+#endif // TONVEXA_DOWNLOADER_DATA_MANAGE_H
