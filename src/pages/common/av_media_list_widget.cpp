@@ -31,7 +31,11 @@ void AVMediaListWidget::deleteItemWidget(QWidget *widget)
     for (int i = 0; i < count(); ++i) {
         if (itemWidget(item(i)) == widget) {
             detachRow(widget);
-            delete takeItem(i);
+            QListWidgetItem *taken = takeItem(i);
+            // Released once control is back in the event loop: the row may be asking for its own
+            // removal from one of its signals.
+            widget->deleteLater();
+            delete taken;
             removed = i;
             break;
         }

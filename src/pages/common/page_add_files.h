@@ -18,8 +18,21 @@ QStringList choose_files_to_add(QWidget *page, const QString &caption, const QSt
 // The same with a single-file dialog.
 QString choose_file_to_add(QWidget *page, const QString &caption, const QString &filter);
 
-// Parses `paths` on a worker thread behind the runner's popup; every accepted file reaches
-// `onFileAdded` of `page` on the GUI thread. Returns the worker, which the runner owns.
+// Parses `paths` with `worker` (made without parent) on a thread of its own behind the runner's
+// popup; every accepted file reaches `onFileAdded` of `page` on the GUI thread. Returns the
+// worker, which the runner owns.
+template <class Worker, class Page, class Info>
+Worker *start_file_parse(AddFileRunner *runner, Worker *worker, Page *page, void (Page::*onFileAdded)(const Info &),
+                         const QStringList &paths, const QStringList &suffixes)
+{
+    worker->setSupportedFileSuffixList(suffixes);
+    worker->setFolderOrFileList(paths);
+    QObject::connect(worker, &Worker::sFileAdded, page, onFileAdded);
+    runner->start(worker);
+    return worker;
+}
+
+// The same with the media worker of the video and audio pages.
 template <class Page>
 AVFileParseWorker *start_av_file_parse(AddFileRunner *runner, Page *page,
                                        void (Page::*onFileAdded)(const AVFileParseWorker::AVFileInfo &),
@@ -27,11 +40,7 @@ AVFileParseWorker *start_av_file_parse(AddFileRunner *runner, Page *page,
                                        bool videoFrameRequired = false)
 {
     auto *worker = new AVFileParseWorker;
-    worker->setSupportedFileSuffixList(suffixes);
     if (videoFrameRequired)
         worker->setVideoFrameRequired();
-    worker->setFolderOrFileList(paths);
-    QObject::connect(worker, &AVFileParseWorker::sFileAdded, page, onFileAdded);
-    runner->start(worker);
-    return worker;
+    return start_file_parse(runner, worker, page, onFileAdded, paths, suffixes);
 }
