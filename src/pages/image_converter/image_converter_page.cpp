@@ -116,17 +116,25 @@ ImageConverterPage::ImageConverterPage(QWidget *parent)
     connect(ui->btnChangeFolder, &QPushButton::clicked, this, &ImageConverterPage::onBtnChangeFolderClicked);
     connect(ui->btnOpenFolder, &QPushButton::clicked, this,
             [] { open_file_folder(StoragePath::instance()->storagePath()); });
-    // The format dialog is made over the main window, which may still be under construction here.
-    QTimer::singleShot(0, this, [this] {
-        connect(ImageOutputFormatDialog::instance(), &ImageOutputFormatDialog::outputFormatChanged, this,
-                &ImageConverterPage::onImageOutputFormatChanged);
-    });
+    QTimer::singleShot(0, this, &ImageConverterPage::followFormatDialog);
 
     ui->page_finished->initData(Database::ImageConverter);
 
     ui->comboBox_outputformat->setCurrentText(Config::instance()->getImageConvertLastSelectedImageSuffix());
 
     m_addFileRunner = new AddFileRunner(this);
+}
+
+void ImageConverterPage::followFormatDialog()
+{
+    // The format dialog is made over the main window: while the window that holds this page is
+    // still being built (its start-up may run the event loop), asking for it would build another.
+    if (qobject_cast<MainWindow *>(window()) && !MainWindow::hasInstance()) {
+        QTimer::singleShot(0, this, &ImageConverterPage::followFormatDialog);
+        return;
+    }
+    connect(ImageOutputFormatDialog::instance(), &ImageOutputFormatDialog::outputFormatChanged, this,
+            &ImageConverterPage::onImageOutputFormatChanged);
 }
 
 ImageConverterPage::~ImageConverterPage()

@@ -65,6 +65,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void followFormatDialog();
     void onBtnChangeFolderClicked();
     void onHistoryItemAdded(const Database::ConvertHistoryItem &item);
     void clearFinishedList();
