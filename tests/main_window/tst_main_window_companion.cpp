@@ -44,6 +44,15 @@ class TestMainWindowCompanion : public QObject
     QTemporaryDir m_dir;
     CompanionRecord m_companion{m_dir.filePath("companion.txt"), "relay"};
     QPointer<MainWindow> m_window;
+
+    // The main window, or a window whose parent chain leads into it.
+    bool withinWindow(QWidget *window) const
+    {
+        for (QWidget *w = window; w; w = w->parentWidget())
+            if (w == m_window)
+                return true;
+        return false;
+    }
     // A window of the test's own, active while the main window must not be.
     QWidget m_other;
     int m_quits = 0;
@@ -275,11 +284,8 @@ private slots:
         QVERIFY(!overlay()->isVisible());
         QVERIFY(m_window->isVisible());
         QVERIFY(!m_window->isActiveWindow());
-        // The page's add-file popup, a window of the main window's own, may be the one in front.
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow()
-                                     && (QApplication::activeWindow() == m_window
-                                         || QApplication::activeWindow()->parentWidget() == m_window),
-                                 5000);
+        // A page's add-file popup or dialog, a window inside the main window, may be the one in front.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() && withinWindow(QApplication::activeWindow()), 5000);
 
         if (page.isEmpty()) {
             // A page shows itself before its add action ends.
