@@ -83,6 +83,8 @@ void JobRowWidget::onProgressUpdated(int jobId, double progress)
     if (progress > 0)
         progressBackground.setGeometry(
             job_row_progress_geometry(size(), m_controls.thumbnail->geometry(), progress));
+    if (fillFollowsProgress)
+        progressBackground.setVisible(progress > 0);
     update();
 }
 

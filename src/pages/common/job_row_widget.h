@@ -93,6 +93,8 @@ protected:
 
     int jobId = -1;
     AbstractJob::JobState jobState = AbstractJob::New;
+    // A report of 0 or less hides the fill and a positive one shows it (else the state decides).
+    bool fillFollowsProgress = false;
     // Constructed with the row, before its form: beneath every form widget, in no layout.
     QWidget progressBackground;
 
