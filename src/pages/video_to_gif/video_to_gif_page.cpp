@@ -2,6 +2,8 @@
 
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
+#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/video_to_gif/video_to_gif_list_item_widget.h"
 #include "ui_video_to_gif_page.h"
 
 VideoToGifPage::VideoToGifPage(QWidget *parent)
@@ -30,6 +32,27 @@ VideoToGifPage::~VideoToGifPage()
 
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    Q_UNUSED(avFileInfo)
+    ++addedFileCount;
     MainWindow::instance()->onBtnVideoToGifClicked();
+    ui->btnProcessing->click();
+
+    auto *record = new AVConverterListWidgetItem(Database::ToGif);
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(avFileInfo.path);
+    record->setThumbnail(avFileInfo.thumbnail);
+    record->setMediaInfo(avFileInfo.mediaInfo);
+    ui->avconverterListWidget->addItem(record);
+    addItemToList(record);
+
+    ui->avconverterListWidget->scrollToBottom();
+    updateUI();
+}
+
+void VideoToGifPage::addItemToList(AVConverterListWidgetItem *item)
+{
+    auto *row = new VideoToGifListItemWidget(item);
+    row->updateUI();
+    ui->avconverterListWidget->setItemWidget(item, row);
+    connect(row, &VideoToGifListItemWidget::removeClicked, this, &VideoToGifPage::removeItemFromList);
+    connect(row, &VideoToGifListItemWidget::finished, this, &VideoToGifPage::onItemConvertFinished);
 }

@@ -2,11 +2,14 @@
 
 #include "pages/common/tool_page_frame.h"
 
+class AVConverterListWidgetItem;
+
 namespace Ui {
 class VideoToGifPage;
 }
 
-// The video-to-GIF page: takes video files that have a picture and shows itself once one was accepted.
+// The video-to-GIF page: one GIF row per accepted video (which brings the page to the front); the
+// cut dialog opens on the row when an add action brought exactly one video.
 class VideoToGifPage : public ToolPageFrame
 {
     Q_OBJECT
@@ -15,6 +18,8 @@ public:
     explicit VideoToGifPage(QWidget *parent = nullptr);
     ~VideoToGifPage() override;
 
+    // Makes, shows and wires the row of a record already in the list.
+    void addItemToList(AVConverterListWidgetItem *item);
 
 public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
