@@ -241,6 +241,27 @@ private slots:
         QCOMPARE(answerer.notes.size(), 2);
     }
 
+    // Clear List during a merge stops it first: the list empties, no partial output is left and
+    // the page is idle.
+    void clearListStopsTheMerge()
+    {
+        QVERIFY(addFiles({m_a, m_b}));
+        m_ffmpeg->setMode("hang");
+        QTest::mouseClick(startButton(), Qt::LeftButton);
+        const QString partial = m_output + "/merged__a.MP4";
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(partial), 10000);
+        ModalAnswerer answerer([](QWidget *box) {
+            key_click(box, Qt::Key_Return);
+            return box_text(box);
+        });
+        QTest::mouseClick(child<QPushButton>(page(), "btnClearList"), Qt::LeftButton);
+        QTRY_COMPARE(list()->count(), 0);
+        QVERIFY(isIdle());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(partial), 10000);
+        QCOMPARE(answerer.notes.size(), 1);
+        QVERIFY(!JobManager::instance()->getJob(page()->getMergeJobId()));
+    }
+
     // A failing merge shows the support message once, resets the rows and keeps them; the next
     // press starts a new job.
     void failedMerge()
