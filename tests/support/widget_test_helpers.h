@@ -191,6 +191,16 @@ T *child(QObject *parent, const char *name)
     return found;
 }
 
+// The progress fill of a job row: the direct child whose style sheet gives the fill colour.
+inline QWidget *progress_fill_of(QWidget *row)
+{
+    for (QWidget *w : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->styleSheet().contains("#F2E5FF"))
+            return w;
+    qFatal("no progress fill");
+    return nullptr;
+}
+
 // Translator whose translations are given in code: (context, source) -> text.
 class TableTranslator : public QTranslator
 {

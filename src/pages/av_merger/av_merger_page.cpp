@@ -23,7 +23,7 @@ AVMergerPage::AVMergerPage(QWidget *parent)
     values.convertType = Database::Merge;
     values.image = QStringLiteral(":/image/add_file_merger@2x.png");
     values.title = QT_TR_NOOP("Joiner");
-    values.actionText = QT_TR_NOOP("Start All");
+    values.actionText = QT_TR_NOOP("Merge All");
     values.fileFilter = FileFilter::mediaFilter();
     values.suffixes = FileFilter::videoSuffixList();
     values.videoFrameRequired = true;
@@ -34,7 +34,6 @@ AVMergerPage::AVMergerPage(QWidget *parent)
     JobManager *jobs = JobManager::instance();
     connect(jobs, &JobManager::jobStateChanged, this, &AVMergerPage::onMergeStateChanged);
     connect(jobs, &JobManager::jobProgressUpdated, this, &AVMergerPage::onMergeProgressUpdated);
-    updateUI();
 }
 
 AVMergerPage::~AVMergerPage()
@@ -78,7 +77,7 @@ void AVMergerPage::addItemToList(AVConverterListWidgetItem *item)
     updateUI();
 }
 
-int AVMergerPage::rowOf(QWidget *itemWidget) const
+int AVMergerPage::positionOf(QWidget *itemWidget) const
 {
     QListWidget *list = ui->avconverterListWidget;
     for (int i = 0; i < list->count(); ++i)
@@ -126,7 +125,7 @@ void AVMergerPage::onItemMoveUp(AVMergerListItemWidget *itemWidget)
     // The running merge files its result under the first record it was given.
     if (merging)
         return;
-    const int i = rowOf(itemWidget);
+    const int i = positionOf(itemWidget);
     if (i <= 0)
         return;
     QListWidget *list = ui->avconverterListWidget;
@@ -137,7 +136,7 @@ void AVMergerPage::onItemMoveDown(AVMergerListItemWidget *itemWidget)
 {
     if (merging)
         return;
-    const int i = rowOf(itemWidget);
+    const int i = positionOf(itemWidget);
     QListWidget *list = ui->avconverterListWidget;
     if (i < 0 || i + 1 >= list->count())
         return;
@@ -190,7 +189,6 @@ void AVMergerPage::onBtnConvertAllClicked()
         return;
     if (merging) {
         QuestionDialog question(tr("Are you sure to cancel merging?"), window());
-        question.setWindowModality(Qt::WindowModal);
         // The merge may have ended while the question was open.
         if (question.exec() == 1 && merging)
             cancelMerge();

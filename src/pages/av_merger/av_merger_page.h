@@ -49,7 +49,7 @@ protected:
 
 private:
     // The list position of the row widget, or -1.
-    int rowOf(QWidget *itemWidget) const;
+    int positionOf(QWidget *itemWidget) const;
     // The rows of the running merge, in list order.
     QList<AVMergerListItemWidget *> mergedRows() const;
 

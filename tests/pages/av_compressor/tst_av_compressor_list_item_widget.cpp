@@ -34,16 +34,6 @@ QLabel *label(QWidget *row, const char *name)
     return child<QLabel>(row, name);
 }
 
-// The fill behind the row's form.
-QWidget *fill_of(QWidget *row)
-{
-    for (QWidget *w : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->styleSheet().contains("#F2E5FF"))
-            return w;
-    qFatal("no progress fill");
-    return nullptr;
-}
-
 // `value` follows the last of every one of `keys` in `args` (ffmpeg takes the last).
 bool each_followed_by(const QStringList &args, const QStringList &keys, const QString &value)
 {
@@ -323,7 +313,7 @@ private slots:
         auto record = compressor_row(m_mp4, made_up_media(320, 240, 2, 300000, 128000));
         auto row = makeRow(record.get());
         QWidget *r = row.get();
-        const QList<QWidget *> widgets{fill_of(r), child<QWidget>(r, "btnRename"),
+        const QList<QWidget *> widgets{progress_fill_of(r), child<QWidget>(r, "btnRename"),
                                        child<QWidget>(r, "widget_convert"), child<QWidget>(r, "widget_converting"),
                                        child<QWidget>(r, "widget_failed"), child<QWidget>(r, "contactSupportTeam"),
                                        child<QWidget>(r, "iconFinished")};
@@ -369,7 +359,7 @@ private slots:
 
         auto record = compressor_row(m_mp4, made_up_media(320, 240, 2, 300000, 128000));
         auto row = makeRow(record.get());
-        QWidget *fill = fill_of(row.get());
+        QWidget *fill = progress_fill_of(row.get());
         row->onJobStateChanged(row->getJobId(), AbstractJob::Running);
         row->onProgressUpdated(row->getJobId(), 10);
         const QRect before = fill->geometry();

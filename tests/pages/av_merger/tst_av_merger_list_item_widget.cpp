@@ -26,15 +26,6 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-QWidget *fill_of(QWidget *row)
-{
-    for (QWidget *w : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->styleSheet().contains("#F2E5FF"))
-            return w;
-    qFatal("no progress fill");
-    return nullptr;
-}
-
 QString text_of(QWidget *row, const char *name)
 {
     return child<QLabel>(row, name)->text();
@@ -154,7 +145,7 @@ private slots:
         for (const char *name : {"progressText", "btnPlayVideo", "btnRemoveItem", "btnVideoCut",
                                  "areaOutputFormat", "lblConvertIcon"})
             QVERIFY2(!shown(row.get(), name), name);
-        QVERIFY(!fill_of(row.get())->isVisibleTo(row.get()));
+        QVERIFY(!progress_fill_of(row.get())->isVisibleTo(row.get()));
 
         send_enter(row.get());
         QVERIFY(shown(row.get(), "btnPlayVideo") && shown(row.get(), "btnRemoveItem"));
@@ -194,11 +185,11 @@ private slots:
         QCOMPARE(child<QWidget>(row.get(), "btnAudio")->isEnabled(), audioEnabled);
         // Only a running row keeps the percentage it had.
         QCOMPARE(text_of(row.get(), "progressText"), QString(state == AbstractJob::Running ? "20.00%" : "0%"));
-        QCOMPARE(fill_of(row.get())->isVisibleTo(row.get()), state == AbstractJob::Running);
+        QCOMPARE(progress_fill_of(row.get())->isVisibleTo(row.get()), state == AbstractJob::Running);
 
         row->reset();
         QVERIFY(!shown(row.get(), "progressText"));
-        QVERIFY(!fill_of(row.get())->isVisibleTo(row.get()));
+        QVERIFY(!progress_fill_of(row.get())->isVisibleTo(row.get()));
     }
 
     void progress_data()
@@ -229,7 +220,7 @@ private slots:
         row->updateUI(AbstractJob::Running);
         row->updateProgress(percent);
         QCOMPARE(text_of(row.get(), "progressText"), text);
-        QWidget *fill = fill_of(row.get());
+        QWidget *fill = progress_fill_of(row.get());
         QCOMPARE(fill->isVisibleTo(row.get()), band);
         if (band)
             QCOMPARE(fill->geometry(), QRect(140, 14, width, 88));
