@@ -34,6 +34,7 @@ public:
     // Receiver of the next picks (not owned); null sends them out as outputFormatChanged. It stays
     // set until the next call.
     void setItemToApplyOutput(IOutputFormatChangable *item);
+    IOutputFormatChangable *itemToApplyOutput() const { return m_item; }
 
     // Shows the Audio tab and picks the first entry of the current audio suffix.
     void selectDefaultMp3();

@@ -86,18 +86,25 @@ public:
     // The arguments of the call that wrote `output` (its last argument); empty when none did.
     QStringList callFor(const QString &output) const
     {
+        const QList<QStringList> calls = callsFor(output);
+        return calls.isEmpty() ? QStringList() : calls.first();
+    }
+    // Every call that wrote `output`, in the order they were made.
+    QList<QStringList> callsFor(const QString &output) const
+    {
         QDir calls(m_dir + "/calls");
-        for (const QString &name : calls.entryList(QDir::Files)) {
-            QFile f(calls.filePath(name));
+        QList<QStringList> found;
+        for (const QFileInfo &file : calls.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
+            QFile f(file.filePath());
             if (!f.open(QIODevice::ReadOnly))
                 continue;
             QStringList args = QString::fromUtf8(f.readAll()).split('\n');
             if (!args.isEmpty() && args.last().isEmpty())
                 args.removeLast();
             if (!args.isEmpty() && args.last() == output)
-                return args;
+                found << args;
         }
-        return {};
+        return found;
     }
 
 private:

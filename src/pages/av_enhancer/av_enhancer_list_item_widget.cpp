@@ -42,15 +42,6 @@ void send_event(const char *name)
     GAnalytics::instance()->sendEvent(QLatin1String(name));
 }
 
-// The options of a fast export's audio: empty unless the choice differs from the source.
-QString audio_options_text(const AudioFormat &audio)
-{
-    if (!audio.differsFromSource)
-        return QString();
-    const QJsonObject options{{"codec", audio.codec}, {"sampleRate", audio.sampleRate}, {"channel", audio.channels}};
-    return QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact));
-}
-
 } // namespace
 
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
@@ -271,7 +262,6 @@ void AVEnhancerListItemWidget::doConverter()
     send_event("Converterting");
     const AVCutInfo cut = m_item->getVideoCutInfo();
     const AVOutputFormat format = m_item->getOutputFormat();
-    const QString audioOptions = audio_options_text(format.audioFormat);
 
     JobManager *manager = JobManager::instance();
     // The previous job's stop report must not reach the row as its own.
@@ -283,31 +273,11 @@ void AVEnhancerListItemWidget::doConverter()
     m_jobId = job->getJobId();
     job->setDurationMS(m_item->getDurationSeconds() * 1000);
 
-    const QString suffix = format.suffix.toLower();
-    const QString stem = StoragePath::defaultTempPath() + job->getTempFileName() + QLatin1Char('.');
     const bool fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
-    const QString source = m_item->getSourceFileName();
-    QString output = QFileInfo(stem + suffix).absoluteFilePath();
-    if (suffix == QLatin1String("m4r")) {
-        // Written as m4a and filed as m4r; the job names the file it writes, so that it goes
-        // with the job when the export is cancelled.
-        output = QFileInfo(stem + QStringLiteral("m4a")).absoluteFilePath();
-        job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, QStringLiteral("m4r"), false));
-        if (fast) {
-            job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audioOptions, false));
-            job->setSecondStageArguments(FFmpegCommand::convertVideoToM4R(source, output, format, cut));
-        } else {
-            job->setArguments(FFmpegCommand::convertVideoToM4R(source, output, format, cut));
-        }
-    } else {
-        job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, QString(), false));
-        if (fast) {
-            job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audioOptions, format.disableAudio));
-            job->setSecondStageArguments(FFmpegCommand::convertVideo(source, output, format, cut, nullptr));
-        } else {
-            job->setArguments(FFmpegCommand::convertVideo(source, output, format, cut, nullptr));
-        }
-    }
+    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
+    const QString output = conversion_temp_path(*job, format.suffix);
+    job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    set_conversion_arguments(job, m_item->getSourceFileName(), output, format, cut, fast);
     job->setObjectName(output);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->waitToStart();

@@ -64,6 +64,11 @@ void AVConverterListWidget::setOutputformat(const AVOutputFormat &format)
         QWidget *widget = itemWidget(record);
         const IAVConverterListRow *r = asRow(widget);
         if (r && r->rowKind() == IAVConverterListRow::Kind::Converter) {
+            // The row decides whether its job lets it take the format, and shows what it took.
+            if (auto *row = dynamic_cast<IOutputFormatChangable *>(widget)) {
+                row->setOutputFormat(format);
+                continue;
+            }
             const AbstractJob *job = rowJob(widget);
             if (job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running
                         || job->getJobState() == AbstractJob::Finished))

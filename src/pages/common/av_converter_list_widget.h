@@ -26,7 +26,8 @@ public:
     // The last row's cut editor (converter and GIF rows).
     void showVideoCutDialogForLastItem();
     // Every row's record takes the format, except a converter row whose job is waiting, running
-    // or finished. The row widgets show it only once they refresh.
+    // or finished. A converter row that takes formats itself (IOutputFormatChangable) gets the
+    // format through it and shows it; the other rows show it only once they refresh.
     void setOutputformat(const AVOutputFormat &format);
 
 protected:

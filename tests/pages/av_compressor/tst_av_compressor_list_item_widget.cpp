@@ -3,6 +3,7 @@
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
+#include "probe_facts.h"
 #include "widget_test_helpers.h"
 
 #include "common/external_program.h"
@@ -43,33 +44,6 @@ bool each_followed_by(const QStringList &args, const QStringList &keys, const QS
             return false;
     }
     return true;
-}
-
-// What ffprobe says of a file: "format", "brand", "duration" and per stream type
-// "<type>.codec", "<type>.size".
-QMap<QString, QString> probe(const QString &path)
-{
-    QProcess p;
-    p.start(find_external_program("ffprobe"),
-            {"-v", "error", "-show_entries",
-             "format=format_name,duration:format_tags=major_brand:stream=codec_type,codec_name,width,height",
-             "-of", "json", path});
-    QMap<QString, QString> facts;
-    if (!p.waitForFinished(10000))
-        return facts;
-    const QJsonObject root = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    const QJsonObject format = root.value("format").toObject();
-    facts["format"] = format.value("format_name").toString();
-    facts["brand"] = format.value("tags").toObject().value("major_brand").toString();
-    facts["duration"] = format.value("duration").toString();
-    for (const QJsonValue &v : root.value("streams").toArray()) {
-        const QJsonObject s = v.toObject();
-        const QString type = s.value("codec_type").toString();
-        facts[type + ".codec"] = s.value("codec_name").toString();
-        if (s.contains("width"))
-            facts[type + ".size"] = QString("%1x%2").arg(s.value("width").toInt()).arg(s.value("height").toInt());
-    }
-    return facts;
 }
 
 } // namespace
@@ -233,7 +207,7 @@ private slots:
             recorded = recorded || (h.dest_path == output && h.src_path == source);
         QVERIFY(recorded);
 
-        const auto facts = probe(output);
+        const auto facts = probe_facts(output);
         QCOMPARE(facts.value("video.codec"), videoCodec);
         QCOMPARE(facts.value("video.size"), videoSize);
         QVERIFY2(audioCodecs.contains(facts.value("audio.codec")), qPrintable(facts.value("audio.codec")));

@@ -1,0 +1,316 @@
+#include "pages/av_converter/av_converter_list_item_widget.h"
+
+#include "ui_av_converter_list_item_widget.h"
+
+#include "common/utils.h"
+#include "config.h"
+#include "dialogs/output_format_dialog.h"
+#include "dialogs/video_cut_dialog.h"
+#include "media/ffmpeg_job.h"
+#include "media/post_job_action.h"
+#include "network/ganalytics.h"
+#include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/av_converter_post_job_action.h"
+#include "pages/common/job_row_parts.h"
+#include "pages/common/row_audio_settings.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const char kChangedStyle[] = "color: #7419E3;";
+const char kVideoIcon[] = ":/image/center.list.video.png";
+const char kAudioIcon[] = ":/image/audio_tool/music.png";
+
+void send_event(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QLatin1String(name));
+}
+
+} // namespace
+
+AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
+    : JobRowWidget(parent)
+    , ui(new Ui::AVConverterListItemWidget)
+{
+    ui->setupUi(this);
+    m_audio = new RowAudioSettings(ui->btnAudio, this);
+    ui->widget_converting->hide();
+    ui->widget_failed->hide();
+    ui->iconFinished->hide();
+
+    RowControls controls;
+    controls.thumbnail = ui->thumbnail;
+    controls.progressText = ui->progressText;
+    controls.fileName = ui->fileName;
+    controls.lineEditRename = ui->lineEditRename;
+    controls.btnRename = ui->btnRename;
+    controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
+    setRowControls(controls);
+
+    connect(ui->btnConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnConvertClicked);
+    connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnCancelConvertClicked);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnVideoCut, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnCutClicked);
+    connect(ui->btnOutputFormat, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnOutputFormatClicked);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnPlayVideoClicked);
+    connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
+    connect(ui->contactSupportTeam, &StdLabel::sClicked, this, &AVConverterListItemWidget::onContactSupportTeamClicked);
+    connect(m_audio, &RowAudioSettings::sApplyToAll, this, &AVConverterListItemWidget::sApplyAllAudioCodec);
+}
+
+AVConverterListItemWidget::~AVConverterListItemWidget()
+{
+    // The shared dialogs outlive the row: neither may keep writing into it or its record.
+    if (m_openedCutDialog && VideoCutDialog::instance()->getEditingItem() == item)
+        VideoCutDialog::instance()->setEditingItem(nullptr);
+    if (m_openedFormatDialog && OutputFormatDialog::instance()->itemToApplyOutput() == this)
+        OutputFormatDialog::instance()->setItemToApplyOutput(nullptr);
+    m_audio->setItem(nullptr);
+    delete ui;
+}
+
+void AVConverterListItemWidget::setItem(AVConverterListWidgetItem *item)
+{
+    this->item = item;
+    m_audio->setItem(item);
+
+    const QString newName = item->getNewFileName();
+    setFileBaseName(newName.isEmpty() ? QFileInfo(item->getFileName()).completeBaseName() : newName);
+    ui->thumbnail->setPixmap(item->getThumbnail());
+    ui->lblFileSize->setText(format_size_string(QFileInfo(item->getFileName()).size(), false));
+    ui->duration->setText(seconds_to_hhmmss(item->getDurationSeconds()));
+    ui->lblResolution->setText(item->hasVideo() ? item->getResolutionText() : item->getAudioBitRateStr());
+    ui->lblFormat->setText(QFileInfo(item->getFileName()).suffix().toUpper());
+    m_audio->showSourceAudio();
+
+    AVCutInfo cutInfo = item->getVideoCutInfo();
+    cutInfo.sourceWidth = item->getVideoWidth();
+    cutInfo.sourceHeight = item->getVideoHeight();
+    item->setVideoCutInfo(cutInfo);
+    showOutput();
+}
+
+void AVConverterListItemWidget::showOutput()
+{
+    if (!item)
+        return;
+    const AVOutputFormat format = item->getOutputFormat();
+    const char *style = m_outputChanged ? kChangedStyle : "";
+    ui->lblOutputFormat->setStyleSheet(QLatin1String(style));
+    ui->lblOutputResolution->setStyleSheet(QLatin1String(style));
+    ui->lblOutputFormat->setText(format.suffix.toUpper());
+    ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kAudioIcon)));
+
+    const AVCutInfo cut = item->getVideoCutInfo();
+    QString resolution;
+    if (format.mediaType == 1 && item->hasVideo()) {
+        resolution = format.getResolution();
+        if (resolution.isEmpty())
+            resolution = cut.cropWidth > 0 ? cut.resolution() : item->getResolutionText();
+    } else {
+        resolution = item->getAudioBitRateStr();
+    }
+    ui->lblOutputResolution->setText(resolution);
+    ui->outputDuration->setText(seconds_to_hhmmss((outputDurationMs(*item) + 500) / 1000));
+}
+
+void AVConverterListItemWidget::setOutputFormat(const AVOutputFormat &format)
+{
+    if (!item || jobState == AbstractJob::Waiting || jobState == AbstractJob::Running
+        || jobState == AbstractJob::Finished || jobState == AbstractJob::Failed)
+        return;
+    m_audio->formatChanged(format);
+    item->setOutputFormat(format);
+    item->adjustOutputFormatFor4K();
+    m_outputChanged = true;
+    showOutput();
+}
+
+void AVConverterListItemWidget::setVideoCutTip(const QString &tip)
+{
+    ui->btnVideoCut->setToolTip(tip);
+}
+
+qint64 AVConverterListItemWidget::outputDurationMs(const AVConverterListWidgetItem &item)
+{
+    const qint64 whole = qint64(item.getMediaInfo().meta.duration * 1000.0);
+    const AVCutInfo cut = item.getVideoCutInfo();
+    const AVCutInfo::AudioCropOptions &audio = cut.audioCropOptions;
+    if (audio.edited && audio.trim && audio.trimEnd > audio.trimStart) {
+        const double speed = audio.speedChanged && audio.speed > 0 ? audio.speed : 1.0;
+        return qint64((audio.trimEnd - audio.trimStart) * 1000.0 / speed);
+    }
+    const qint64 start = hhmmss_to_miniseconds(cut.startTime);
+    const qint64 end = cut.endTime.isEmpty() ? whole : hhmmss_to_miniseconds(cut.endTime);
+    return end > start ? end - start : whole;
+}
+
+void AVConverterListItemWidget::onBtnConvertClicked()
+{
+    if (!item || isJobDone())
+        return;
+    send_event("Converterting");
+    const AVOutputFormat format = item->getOutputFormat();
+    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
+    const bool fast = Config::instance()->isUltrafastConversionEnabled() && item->canFastConvert();
+
+    auto *job = new FfmpegJob;
+    replaceJob(job);
+    const QString tempPath = conversion_temp_path(*job, format.suffix);
+    job->setObjectName(tempPath);
+    set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(), fast);
+    job->setDurationMS(outputDurationMs(*item));
+    job->setPostJobAction(
+        new AVConverterPostJobAction(tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
+    queueJob(job);
+}
+
+void AVConverterListItemWidget::onBtnCancelConvertClicked()
+{
+    if (isJobDone())
+        return;
+    send_event("Convert_cancel");
+    stopJob();
+}
+
+void AVConverterListItemWidget::onBtnRemoveItemClicked()
+{
+    removeJob();
+    send_event("Convert_cancel");
+    emit sRemoveItem(this);
+}
+
+void AVConverterListItemWidget::onBtnCutClicked()
+{
+    if (!item)
+        return;
+    if (!item->hasVideo() && item->hasAudio()) {
+        if (!m_audioTrimmer) {
+            m_audioTrimmer = new AudioTrimmerPage(item->getFileName(), this);
+            connect(m_audioTrimmer, &AudioTrimmerPage::videoCutInfoChanged, this,
+                    &AVConverterListItemWidget::onAudioCutInfoChanged);
+        }
+        m_audioTrimmer->setEditingItem(item);
+        m_audioTrimmer->exec();
+        return;
+    }
+    VideoCutDialog *dialog = VideoCutDialog::instance();
+    m_openedCutDialog = true;
+    connect(dialog, &VideoCutDialog::videoCutInfoChanged, this, &AVConverterListItemWidget::onVideoCutInfoChanged,
+            Qt::UniqueConnection);
+    dialog->initData();
+    dialog->setEditingItem(item);
+    dialog->showWidgetGifOutputSize(false);
+    dialog->playVideoFile(item->getFileName());
+    dialog->setVideoCutInfo(item->getVideoCutInfo());
+    dialog->exec();
+}
+
+void AVConverterListItemWidget::onAudioCutInfoChanged(const AVCutInfo &info)
+{
+    if (!item)
+        return;
+    item->setVideoCutInfo(info);
+    const AVCutInfo::AudioCropOptions &audio = info.audioCropOptions;
+    const qint64 kept = (outputDurationMs(*item) + 500) / 1000;
+    ui->outputDuration->setText(seconds_to_hhmmss(kept));
+    const bool changed = audio.edited && kept != item->getDurationSeconds();
+    ui->outputDuration->setStyleSheet(QLatin1String(changed ? kChangedStyle : ""));
+}
+
+void AVConverterListItemWidget::onVideoCutInfoChanged(const AVCutInfo &info)
+{
+    Q_UNUSED(info)
+    // The dialog serves every row; it has stored the info into the record it edits.
+    if (!item || VideoCutDialog::instance()->getEditingItem() != item)
+        return;
+    showOutput();
+    const bool changed = outputDurationMs(*item) / 1000 != item->getDurationSeconds();
+    ui->outputDuration->setStyleSheet(QLatin1String(changed ? kChangedStyle : ""));
+}
+
+void AVConverterListItemWidget::onBtnOutputFormatClicked()
+{
+    OutputFormatDialog *dialog = OutputFormatDialog::instance();
+    QPoint point = ui->btnOutputFormat->mapToGlobal(QPoint(0, 0));
+    point.rx() -= dialog->width() / 2;
+    point.ry() += ui->btnOutputFormat->height() + 8;
+    dialog->move(point);
+    dialog->setItemToApplyOutput(this);
+    m_openedFormatDialog = true;
+    dialog->show();
+}
+
+void AVConverterListItemWidget::onBtnPlayVideoClicked()
+{
+    const QFileInfo source(item ? item->getFileName() : QString());
+    if (source.exists())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(source.absoluteFilePath()));
+}
+
+void AVConverterListItemWidget::onContactSupportTeamClicked()
+{
+    showSupportMessage(tr("Failed to convert. Please contact us via email"));
+}
+
+void AVConverterListItemWidget::onRenamed(const QString &name)
+{
+    if (item)
+        item->setNewFileName(name);
+}
+
+void AVConverterListItemWidget::updateUI()
+{
+    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
+    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
+    progressBackground.setVisible(jobState == AbstractJob::Running);
+    if (jobState == AbstractJob::Running)
+        progressBackground.setGeometry(0, 0, 0, 0);
+    ui->btnRename->setVisible(idle);
+    ui->btnAudio->setEnabled(idle);
+    ui->widget_convert->setVisible(idle);
+    ui->widget_converting->setVisible(queued);
+    ui->widget_failed->setVisible(jobState == AbstractJob::Failed);
+    ui->contactSupportTeam->setVisible(jobState == AbstractJob::Failed);
+    ui->iconFinished->setVisible(jobState == AbstractJob::Finished);
+
+    if (jobState == AbstractJob::Waiting)
+        ui->progressText->setText(tr("Waiting"));
+    else if (jobState != AbstractJob::Running)
+        onProgressUpdated(jobId, 0);
+}
+
+void AVConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
+{
+    if (state == AbstractJob::Finished) {
+        send_event("Converter_success");
+        emit sItemFinished(this);
+    } else if (state == AbstractJob::Failed) {
+        send_event("Converter_failed");
+    }
+}
+
+void AVConverterListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateUI();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void AVConverterListItemWidget::resizeEvent(QResizeEvent *event)
+{
+    JobRowWidget::resizeEvent(event);
+    if (item)
+        setFileBaseName(getFileBaseName());
+}
