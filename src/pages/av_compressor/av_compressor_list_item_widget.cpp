@@ -67,6 +67,11 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     controls.lineEditRename = ui->lineEditRename;
     controls.btnRename = ui->btnRename;
     controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
+    controls.idleArea = ui->widget_convert;
+    controls.queuedArea = ui->widget_converting;
+    controls.failedArea = ui->widget_failed;
+    controls.failedText = ui->contactSupportTeam;
+    controls.finishedIcon = ui->iconFinished;
     setRowControls(controls);
 
     connect(ui->btnConvert, &QPushButton::clicked, this,
@@ -249,27 +254,7 @@ void AVCompressorListItemWidget::onRenamed(const QString &name)
 
 void AVCompressorListItemWidget::updateUI()
 {
-    ui->contactSupportTeam->hide();
-    ui->btnRename->show();
-    ui->iconFinished->hide();
-
-    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
-    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
-    progressBackground.setVisible(jobState == AbstractJob::Running);
-    if (jobState == AbstractJob::Running)
-        progressBackground.setGeometry(0, 0, 0, 0);
-    ui->btnRename->setVisible(idle);
-    ui->widget_convert->setVisible(idle);
-    ui->widget_converting->setVisible(queued);
-    if (jobState != AbstractJob::Finished)
-        ui->widget_failed->setVisible(jobState == AbstractJob::Failed);
-    ui->contactSupportTeam->setVisible(jobState == AbstractJob::Failed);
-    ui->iconFinished->setVisible(jobState == AbstractJob::Finished);
-
-    if (jobState == AbstractJob::Waiting)
-        ui->progressText->setText(tr("Waiting"));
-    else if (jobState != AbstractJob::Running)
-        onProgressUpdated(jobId, 0);
+    showJobStateControls(tr("Waiting"));
 }
 
 void AVCompressorListItemWidget::onJobStateTaken(AbstractJob::JobState state)

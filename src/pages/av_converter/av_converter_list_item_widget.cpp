@@ -44,6 +44,10 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     ui->widget_converting->hide();
     ui->widget_failed->hide();
     ui->iconFinished->hide();
+    // The columns stay where they are while renaming is not offered.
+    QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
+    renamePolicy.setRetainSizeWhenHidden(true);
+    ui->btnRename->setSizePolicy(renamePolicy);
 
     RowControls controls;
     controls.thumbnail = ui->thumbnail;
@@ -52,6 +56,11 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     controls.lineEditRename = ui->lineEditRename;
     controls.btnRename = ui->btnRename;
     controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
+    controls.idleArea = ui->widget_convert;
+    controls.queuedArea = ui->widget_converting;
+    controls.failedArea = ui->widget_failed;
+    controls.failedText = ui->contactSupportTeam;
+    controls.finishedIcon = ui->iconFinished;
     setRowControls(controls);
 
     connect(ui->btnConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnConvertClicked);
@@ -88,6 +97,9 @@ void AVConverterListItemWidget::setItem(AVConverterListWidgetItem *item)
     ui->duration->setText(seconds_to_hhmmss(item->getDurationSeconds()));
     ui->lblResolution->setText(item->hasVideo() ? item->getResolutionText() : item->getAudioBitRateStr());
     ui->lblFormat->setText(QFileInfo(item->getFileName()).suffix().toUpper());
+    ui->label_2->setScaledContents(true);
+    ui->label_3->setScaledContents(true);
+    ui->label_2->setPixmap(QPixmap(QLatin1String(item->hasVideo() ? kVideoIcon : kAudioIcon)));
     m_audio->showSourceAudio();
 
     AVCutInfo cutInfo = item->getVideoCutInfo();
@@ -111,8 +123,10 @@ void AVConverterListItemWidget::showOutput()
     const AVCutInfo cut = item->getVideoCutInfo();
     QString resolution;
     if (format.mediaType == 1 && item->hasVideo()) {
-        resolution = format.getResolution();
-        if (resolution.isEmpty())
+        // An unset size keeps the source's, or the crop's.
+        if (format.videoFormat.width > 0 && format.videoFormat.height > 0)
+            resolution = format.getResolution();
+        else
             resolution = cut.cropWidth > 0 ? cut.resolution() : item->getResolutionText();
     } else {
         resolution = item->getAudioBitRateStr();
@@ -269,23 +283,8 @@ void AVConverterListItemWidget::onRenamed(const QString &name)
 
 void AVConverterListItemWidget::updateUI()
 {
-    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
-    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
-    progressBackground.setVisible(jobState == AbstractJob::Running);
-    if (jobState == AbstractJob::Running)
-        progressBackground.setGeometry(0, 0, 0, 0);
-    ui->btnRename->setVisible(idle);
-    ui->btnAudio->setEnabled(idle);
-    ui->widget_convert->setVisible(idle);
-    ui->widget_converting->setVisible(queued);
-    ui->widget_failed->setVisible(jobState == AbstractJob::Failed);
-    ui->contactSupportTeam->setVisible(jobState == AbstractJob::Failed);
-    ui->iconFinished->setVisible(jobState == AbstractJob::Finished);
-
-    if (jobState == AbstractJob::Waiting)
-        ui->progressText->setText(tr("Waiting"));
-    else if (jobState != AbstractJob::Running)
-        onProgressUpdated(jobId, 0);
+    ui->btnAudio->setEnabled(jobState == AbstractJob::New || jobState == AbstractJob::Stopped);
+    showJobStateControls(tr("Waiting"));
 }
 
 void AVConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)

@@ -16,6 +16,7 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_post_job_action.h"
 #include "pages/common/job_row_parts.h"
+#include "pages/common/row_audio_settings.h"
 #include "storage_path.h"
 
 #include <QDebug>
@@ -67,7 +68,9 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     ui->btnRename->setSizePolicy(renamePolicy);
     ui->widget_right->setFixedWidth(106);
 
-    connect(ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
+    m_audio = new RowAudioSettings(ui->btnAudio, this);
+    connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
+    connect(m_audio, &RowAudioSettings::sApplyToAll, this, &AVEnhancerListItemWidget::sApplyAllAudioCodec);
     connect(ui->btnConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnConvertClicked);
     connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
     connect(ui->btnRename, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRenameClicked);
@@ -104,6 +107,7 @@ void AVEnhancerListItemWidget::detachFromRecord()
         m_enhancerSetting->setEditingItem(nullptr);
     }
     m_item = nullptr;
+    m_audio->setItem(nullptr);
     m_enhancing = false;
 }
 
@@ -144,14 +148,8 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
 
     ui->lblResolution->setText(item->getResolutionText());
     ui->lblOutputResolution->setText(item->getOutputFormat().getResolution());
-    const QString audio = item->getAudioText();
-    setAudioButtonText(audio, audio);
-    if (!m_arrowLabel) {
-        m_arrowLabel = new QLabel(ui->btnAudio);
-        m_arrowLabel->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
-        m_arrowLabel->setGeometry(78, 3, 12, 12);
-        m_arrowLabel->show();
-    }
+    m_audio->setItem(item);
+    m_audio->showSourceAudio();
 
     ui->label_2->setScaledContents(true);
     ui->label_3->setScaledContents(true);
@@ -167,14 +165,6 @@ void AVEnhancerListItemWidget::setFileBaseName(const QString &name)
     m_fileBaseName = name;
     ui->fileName->setText(format_elide_text(name, ui->fileName->font(), ui->fileName->width()));
     ui->fileName->setToolTip(name);
-}
-
-void AVEnhancerListItemWidget::setAudioButtonText(const QString &text, const QString &toolTip)
-{
-    m_audioText = text;
-    m_audioToolTip = toolTip;
-    ui->btnAudio->setText(format_elide_text(text, ui->btnAudio->font(), ui->btnAudio->width() - 25));
-    ui->btnAudio->setToolTip(toolTip);
 }
 
 void AVEnhancerListItemWidget::updateUI()
@@ -432,8 +422,7 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
             || state == AbstractJob::Failed)
             return;
     }
-    if (m_audioSettingDlg)
-        m_audioSettingDlg->setFormat(format, m_item->getFileName());
+    m_audio->formatChanged(format);
     m_item->setOutputFormat(format);
     m_item->adjustOutputFormatFor4K();
 
@@ -445,112 +434,22 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
     ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
 }
 
-void AVEnhancerListItemWidget::onBtnAudioClicked()
-{
-    if (!m_item)
-        return;
-    send_event("Converter_audio_track_click");
-    auto *menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    menu->setMaximumWidth(175);
-    menu->setToolTipsVisible(true);
-
-    // A long source text is elided rather than cut off by the menu's width.
-    const QString sourceAudio = m_item->getAudioText();
-    QAction *source = menu->addAction(format_elide_text(sourceAudio, menu->font(), kMenuTextWidth));
-    source->setToolTip(sourceAudio);
-    connect(source, &QAction::triggered, this, [this] {
-        if (!m_item)
-            return;
-        AVOutputFormat format = m_item->getOutputFormat();
-        format.disableAudio = false;
-        m_item->setOutputFormat(format);
-        const QString text = m_item->getAudioText();
-        setAudioButtonText(text, text);
-    });
-    if (m_item->getOutputFormat().mediaType == 1 && m_item->getMediaInfo().video.hasVideo) {
-        connect(menu->addAction(tr("No Audio")), &QAction::triggered, this, [this] {
-            if (!m_item)
-                return;
-            send_event("Converter_audio_no_track");
-            AVOutputFormat format = m_item->getOutputFormat();
-            format.disableAudio = true;
-            m_item->setOutputFormat(format);
-            setAudioButtonText(tr("No Audio"), QString());
-        });
-    }
-    connect(menu->addAction(tr("Audio Setting")), &QAction::triggered, this, [this] {
-        send_event("Converter_audio_setting");
-        // After the menu has finished with its entry: the dialog runs modally.
-        QTimer::singleShot(0, this, &AVEnhancerListItemWidget::showAudioSettingDlg);
-    });
-    menu->popup(ui->btnAudio->mapToGlobal(ui->btnAudio->rect().bottomLeft() + QPoint(0, 9)));
-}
-
-void AVEnhancerListItemWidget::showAudioSettingDlg()
-{
-    if (!m_item)
-        return;
-    AVOutputFormat format = m_item->getOutputFormat();
-    format.disableAudio = false;
-    m_item->setOutputFormat(format);
-    if (!m_audioSettingDlg) {
-        m_audioSettingDlg = new AudioSettingDlg(this);
-        m_audioSettingDlg->setFormat(format, m_item->getFileName());
-    }
-    const MainWindow *main = MainWindow::instance();
-    m_audioSettingDlg->move(main->mapToGlobal(QPoint(0, 0))
-                            + QPoint(main->width() / 2 - m_audioSettingDlg->width() / 2,
-                                     main->height() / 2 - m_audioSettingDlg->height() / 2));
-    m_audioSettingDlg->setFormatByApplyList(m_lastCodec, m_lastSampleRate, m_lastChannel);
-
-    const QPointer<AVEnhancerListItemWidget> self(this);
-    const int result = m_audioSettingDlg->exec();
-    if (!self || !m_item || result != QDialog::Accepted)
-        return;
-    QString codec, sampleRate, channels;
-    bool differs = false;
-    bool applyToAll = false;
-    m_audioSettingDlg->getFormat(codec, sampleRate, channels, differs, applyToAll);
-    if (applyToAll)
-        emit sApplyAllAudioCodec(codec, sampleRate, channels, differs);
-    else
-        updateAudioOutFmt(format, codec, sampleRate, channels, differs);
-}
-
 void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate,
                                                  QString channels, bool differsFromSource)
 {
     if (!m_item)
         return;
-    m_lastSampleRate = sampleRate;
-    m_lastCodec = codec;
-    m_lastChannel = channels == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
-
-    const QString text = QStringLiteral("%1 %2 %3")
-                             .arg(codec.toLower(), QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
-                                  QStringLiteral("%1Hz").arg(sampleRate));
-    setAudioButtonText(text, text);
-
-    format.audioFormat.channels = channels;
-    format.audioFormat.codec = FFmpegCommand::audioEncoderName(codec);
-    format.audioFormat.sampleRate = sampleRate;
-    format.audioFormat.differsFromSource = differsFromSource;
-    format.audioFormat.customAudio = true;
     m_item->setOutputFormat(format);
+    m_audio->applyChoice(codec, sampleRate, channels, differsFromSource);
+    format = m_item->getOutputFormat();
 }
 
 void AVEnhancerListItemWidget::setAudioOutFmt(QString codec, QString sampleRate, QString channel,
                                               bool differsFromSource)
 {
-    if (!m_item || (m_jobState != AbstractJob::New && m_jobState != AbstractJob::Stopped))
+    if (m_jobState != AbstractJob::New && m_jobState != AbstractJob::Stopped)
         return;
-    AVOutputFormat format = m_item->getOutputFormat();
-    const auto codecs = audioCodecMap.constFind(format.suffix.toUpper());
-    if (codecs == audioCodecMap.constEnd() || !codecs->contains(codec.toUpper()))
-        return;
-    updateAudioOutFmt(format, codec, sampleRate, channel, differsFromSource);
+    m_audio->applyListChoice(codec, sampleRate, channel, differsFromSource);
 }
 
 // ---- events ---------------------------------------------------------------------------------
@@ -592,5 +491,5 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
     ui->lblResolution->setText(m_item->getResolutionText());
     ui->lblOutputResolution->setText(m_item->getOutputFormat().getResolution());
     // The form puts back its placeholder; the row's audio choice stays on the button.
-    setAudioButtonText(m_audioText, m_audioToolTip);
+    m_audio->showText(m_audio->text(), m_audio->toolTip());
 }

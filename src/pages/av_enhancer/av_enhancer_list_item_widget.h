@@ -8,7 +8,7 @@
 
 class AVEnhancerListWidgetItem;
 class AudioEnhancerSetting;
-class AudioSettingDlg;
+class RowAudioSettings;
 class QLabel;
 
 namespace Ui {
@@ -61,7 +61,6 @@ public:
     // Builds and queues the export job of the committed enhanced file.
     void doConverter();
 
-    void showAudioSettingDlg();
     // Stores an audio choice (codec as the dialog gave it, channels "1" or "2") in `format` and
     // the record.
     void updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate, QString channels,
@@ -75,7 +74,7 @@ public:
     void detachFromRecord();
 
     AudioEnhancerSetting *enhancerSetting() const { return m_enhancerSetting; }
-    AudioSettingDlg *audioSettingDialog() const { return m_audioSettingDlg; }
+    RowAudioSettings *audioSettings() const { return m_audio; }
 
 signals:
     void sRemoveItem(AVEnhancerListItemWidget *row);
@@ -97,7 +96,6 @@ public slots:
     void onBtnPlayVideoClicked();
     void onRenameOutputFile();
     void onBtnRenameClicked();
-    void onBtnAudioClicked();
     void onOpenOutputFile();
 
 protected:
@@ -113,7 +111,6 @@ private:
     void connectJobManager();
     // The latest export run of the settings dialog failed before its export job.
     void onExportRunFailed();
-    void setAudioButtonText(const QString &text, const QString &toolTip);
     // Emits sRunningChanged when isRunning() changed since the last call.
     void noteRunning();
 
@@ -123,15 +120,9 @@ private:
     QWidget *m_progressFill;
     int m_jobId = -1;
     int m_jobState = AbstractJob::New;
-    AudioSettingDlg *m_audioSettingDlg = nullptr;
+    RowAudioSettings *m_audio;
     AudioEnhancerSetting *m_enhancerSetting = nullptr;
-    QLabel *m_arrowLabel = nullptr;
-    QString m_lastCodec;
-    QString m_lastSampleRate;
-    QString m_lastChannel;
 
     bool m_enhancing = false;  // a denoise run for export is under way
     bool m_wasRunning = false;
-    QString m_audioText;  // the audio button's full text and tool tip
-    QString m_audioToolTip;
 };

@@ -111,6 +111,26 @@ void JobRowWidget::onRenameOutputFile()
     setFileBaseName(text);
 }
 
+void JobRowWidget::showJobStateControls(const QString &waitingText)
+{
+    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
+    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
+    progressBackground.setVisible(jobState == AbstractJob::Running);
+    if (jobState == AbstractJob::Running)
+        progressBackground.setGeometry(0, 0, 0, 0);
+    m_controls.btnRename->setVisible(idle);
+    m_controls.idleArea->setVisible(idle);
+    m_controls.queuedArea->setVisible(queued);
+    m_controls.failedArea->setVisible(jobState == AbstractJob::Failed);
+    m_controls.failedText->setVisible(jobState == AbstractJob::Failed);
+    m_controls.finishedIcon->setVisible(jobState == AbstractJob::Finished);
+
+    if (jobState == AbstractJob::Waiting)
+        m_controls.progressText->setText(waitingText);
+    else if (jobState != AbstractJob::Running)
+        onProgressUpdated(jobId, 0);
+}
+
 void JobRowWidget::replaceJob(AbstractJob *job)
 {
     JobManager *jobs = JobManager::instance();

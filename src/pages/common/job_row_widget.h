@@ -58,6 +58,13 @@ protected:
         QPushButton *btnRename = nullptr;
         // Shown only while the pointer is over the row.
         QList<QWidget *> hoverWidgets;
+        // The state areas: Convert and its settings (new or stopped), progress and Cancel
+        // (waiting or running), the failure line, the finished mark.
+        QWidget *idleArea = nullptr;
+        QWidget *queuedArea = nullptr;
+        QWidget *failedArea = nullptr;
+        QWidget *failedText = nullptr;
+        QWidget *finishedIcon = nullptr;
     };
 
     explicit JobRowWidget(QWidget *parent);
@@ -70,6 +77,11 @@ protected:
     virtual void onJobStateTaken(AbstractJob::JobState state) = 0;
     // The user renamed the output: `name` as typed, never blank.
     virtual void onRenamed(const QString &name) = 0;
+
+    // Shows the state areas, the fill (empty when the job starts running) and the rename button of
+    // the current state; the progress text reads `waitingText` while the job waits and 0% when
+    // it neither waits nor runs.
+    void showJobStateControls(const QString &waitingText);
 
     // Removes the row's previous job and hands `job` to JobManager as the row's job.
     void replaceJob(AbstractJob *job);

@@ -7,6 +7,7 @@
 #include "pages/common/av_media_list_widget_item.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +30,9 @@ RowAudioSettings::RowAudioSettings(QPushButton *button, QWidget *row)
     , m_button(button)
     , m_row(row)
 {
+    auto *arrow = new QLabel(button);
+    arrow->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
+    arrow->setGeometry(78, 3, 12, 12);
 }
 
 void RowAudioSettings::setItem(AVMediaListWidgetItem *item)
@@ -38,6 +42,8 @@ void RowAudioSettings::setItem(AVMediaListWidgetItem *item)
 
 void RowAudioSettings::showText(const QString &text, const QString &toolTip)
 {
+    m_text = text;
+    m_toolTip = toolTip;
     m_button->setText(format_elide_text(text, m_button->font(), m_button->width() - 25));
     m_button->setToolTip(toolTip);
 }

@@ -26,6 +26,9 @@ public:
 
     // Shows `text` elided to the button, `toolTip` whole.
     void showText(const QString &text, const QString &toolTip);
+    // What the button shows, unelided.
+    QString text() const { return m_text; }
+    QString toolTip() const { return m_toolTip; }
     // The source's audio text on the button.
     void showSourceAudio();
     // The row's output format changed: the dialog, once made, offers that container's codecs.
@@ -53,6 +56,8 @@ private:
     QWidget *m_row;
     AVMediaListWidgetItem *m_item = nullptr;
     AudioSettingDlg *m_dialog = nullptr;
+    QString m_text;
+    QString m_toolTip;
     QString m_lastCodec;
     QString m_lastSampleRate;
     QString m_lastChannel;

@@ -5,6 +5,7 @@
 // removal while work goes on, failures and what they say, renaming and the row's messages.
 
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
+#include "pages/common/row_audio_settings.h"
 
 #include "common/external_program.h"
 #include "config.h"
@@ -370,7 +371,7 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
     // Through the audio menu's last entry; the dialog offers what the MP3 container takes.
     auto choose = [&](bool applyToAll) {
         const int eventsBefore = queued_event_names().size();
-        row->widget->onBtnAudioClicked();
+        row->widget->audioSettings()->popupMenu();
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         const QList<QAction *> entries = menu->actions();
