@@ -152,6 +152,14 @@ void AVConverterListItemWidget::setVideoCutTip(const QString &tip)
     ui->btnVideoCut->setToolTip(tip);
 }
 
+void AVConverterListItemWidget::setAudioOutFmt(const QString &codec, const QString &sampleRate,
+                                               const QString &channel, bool differsFromSource)
+{
+    if (jobState != AbstractJob::New && jobState != AbstractJob::Stopped)
+        return;
+    m_audio->applyListChoice(codec, sampleRate, channel, differsFromSource);
+}
+
 qint64 AVConverterListItemWidget::outputDurationMs(const AVConverterListWidgetItem &item)
 {
     const qint64 whole = qint64(item.getMediaInfo().meta.duration * 1000.0);

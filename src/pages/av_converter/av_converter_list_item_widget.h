@@ -35,6 +35,9 @@ public:
     // format (4K sources capped) and the labels show it.
     void setOutputFormat(const AVOutputFormat &format) override;
     void setVideoCutTip(const QString &tip);
+    // A list-wide audio choice: taken while the row is idle and its container offers the codec.
+    void setAudioOutFmt(const QString &codec, const QString &sampleRate, const QString &channel,
+                        bool differsFromSource);
 
     Kind rowKind() const override { return Kind::Converter; }
     int getJobId() const override { return JobRowWidget::getJobId(); }
