@@ -60,19 +60,7 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     ui->btnConvert->setCheckable(true);
     ui->btnConvert->setChecked(false);
 
-    RowControls controls;
-    controls.thumbnail = ui->thumbnail;
-    controls.progressText = ui->progressText;
-    controls.fileName = ui->fileName;
-    controls.lineEditRename = ui->lineEditRename;
-    controls.btnRename = ui->btnRename;
-    controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
-    controls.idleArea = ui->widget_convert;
-    controls.queuedArea = ui->widget_converting;
-    controls.failedArea = ui->widget_failed;
-    controls.failedText = ui->contactSupportTeam;
-    controls.finishedIcon = ui->iconFinished;
-    setRowControls(controls);
+    setRowForm(ui);
 
     connect(ui->btnConvert, &QPushButton::clicked, this,
             &AVCompressorListItemWidget::onBtnConvertClicked);

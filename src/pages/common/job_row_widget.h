@@ -72,6 +72,26 @@ protected:
     // Once, after the form is built: hides the editor and the hover buttons, connects renaming and
     // follows JobManager's reports.
     void setRowControls(const RowControls &controls);
+    // The same for a form whose widgets bear the names the row forms share (thumbnail,
+    // progressText, fileName, lineEditRename, btnRename, btnRemoveItem, btnPlayVideo,
+    // widget_convert, widget_converting, widget_failed, contactSupportTeam, iconFinished).
+    template <class Form>
+    void setRowForm(Form *ui)
+    {
+        RowControls controls;
+        controls.thumbnail = ui->thumbnail;
+        controls.progressText = ui->progressText;
+        controls.fileName = ui->fileName;
+        controls.lineEditRename = ui->lineEditRename;
+        controls.btnRename = ui->btnRename;
+        controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
+        controls.idleArea = ui->widget_convert;
+        controls.queuedArea = ui->widget_converting;
+        controls.failedArea = ui->widget_failed;
+        controls.failedText = ui->contactSupportTeam;
+        controls.finishedIcon = ui->iconFinished;
+        setRowControls(controls);
+    }
 
     // The row's job reached a new state, already stored and shown.
     virtual void onJobStateTaken(AbstractJob::JobState state) = 0;
