@@ -10,10 +10,12 @@
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
 #include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
+#include "pages/common/tool_page_frame.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -308,4 +310,24 @@ void AVConverterListItemWidget::resizeEvent(QResizeEvent *event)
     JobRowWidget::resizeEvent(event);
     if (item)
         setFileBaseName(getFileBaseName());
+}
+
+AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
+                                                 AVConverterListWidgetItem *record)
+{
+    auto *row = new AVConverterListItemWidget;
+    row->setItem(record);
+    row->updateUI();
+    list->setItemWidget(record, row);
+    QObject::connect(row, &AVConverterListItemWidget::sRemoveItem, page, &ToolPageFrame::removeItemFromList);
+    QObject::connect(row, &AVConverterListItemWidget::sItemFinished, page, &ToolPageFrame::onItemConvertFinished);
+    QObject::connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, list,
+                     [list](QString codec, QString sampleRate, QString channel, bool differs) {
+                         for (int i = 0; i < list->count(); ++i) {
+                             auto *other = dynamic_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(i)));
+                             if (other)
+                                 other->setAudioOutFmt(codec, sampleRate, channel, differs);
+                         }
+                     });
+    return row;
 }

@@ -85,3 +85,12 @@ private:
     bool m_openedCutDialog = false;
     bool m_openedFormatDialog = false;
 };
+
+class AVConverterListWidget;
+class ToolPageFrame;
+
+// Makes the row of `record` (already in `list`), installs it as the record's item widget and wires
+// it to `page`: a removed or finished row leaves the list, and a list-wide audio choice reaches
+// every idle row of the list.
+AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
+                                                 AVConverterListWidgetItem *record);

@@ -1,13 +1,41 @@
 #include "pages/av_converter/av_converter_page.h"
 
+#include "config.h"
+#include "dialogs/hardware_acceleration_dialog.h"
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
+#include "network/ganalytics.h"
+#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/page_add_files.h"
+#include "pages/common/row_audio_settings.h"
+#include "ui_av_converter_page.h"
+
+#include <utility>
 
 AVConverterPage::AVConverterPage(QWidget *parent)
-    : QWidget(parent)
-    , m_addFileRunner(new AddFileRunner(this))
+    : ToolPageFrame(parent)
+    , ui(new Ui::AVConverterPage)
 {
+    ui->setupUi(this);
+    PageValues values;
+    values.convertType = Database::Convert;
+    values.image = QStringLiteral(":/image/add_file_converter@2x.png");
+    values.title = QT_TR_NOOP("Converter");
+    values.processingText = QT_TR_NOOP("Converting");
+    values.actionText = QT_TR_NOOP("Convert All");
+    values.fileFilter = FileFilter::mediaFilter();
+    values.suffixes = FileFilter::mediaSuffixList();
+    values.followsPageFormat = true;
+    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
+
+    connect(ui->btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::onBtnHighSpeedClicked);
+    updateHighSpeedIcon();
+}
+
+AVConverterPage::~AVConverterPage()
+{
+    delete ui;
 }
 
 void AVConverterPage::addAudioFile()
@@ -17,22 +45,59 @@ void AVConverterPage::addAudioFile()
         doAddFileAsync({file}, true);
 }
 
-void AVConverterPage::onBtnAddFilesClicked()
-{
-    const QStringList files = choose_files_to_add(this, tr("Select files"), FileFilter::mediaFilter());
-    if (!files.isEmpty())
-        doAddFileAsync(files, false);
-}
-
 void AVConverterPage::doAddFileAsync(const QStringList &files, bool openAudioSetting)
 {
-    // No rows yet, so no audio settings to open afterwards.
-    Q_UNUSED(openAudioSetting)
-    start_av_file_parse(m_addFileRunner, this, &AVConverterPage::onFileAdded, files, FileFilter::mediaSuffixList());
+    m_openAudioSetting = openAudioSetting;
+    ToolPageFrame::doAddFileAsync(files);
 }
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    Q_UNUSED(avFileInfo)
     MainWindow::instance()->onBtnConverterClicked();
+    ui->btnProcessing->click();
+
+    auto *record = new AVConverterListWidgetItem(Database::Convert);
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(avFileInfo.path);
+    record->setThumbnail(avFileInfo.thumbnail);
+    record->setMediaInfo(avFileInfo.mediaInfo);
+    ui->avconverterListWidget->addItem(record);
+    AVConverterListItemWidget *row = install_converter_row(this, ui->avconverterListWidget, record);
+    // New rows take the page's format.
+    row->setOutputFormat(pageOutputFormat());
+
+    ui->avconverterListWidget->scrollToBottom();
+    updateUI();
+}
+
+void AVConverterPage::onAddActionEnded()
+{
+    if (!std::exchange(m_openAudioSetting, false))
+        return;
+    AVConverterListWidget *list = ui->avconverterListWidget;
+    auto *row = list->count() ? dynamic_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(list->count() - 1)))
+                              : nullptr;
+    if (row)
+        row->audioSettings()->showDialog();
+}
+
+void AVConverterPage::onBtnHighSpeedClicked()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("Converter_high_speed_conversion"));
+    auto *dialog = new HardwareAccelerationDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged, this,
+            &AVConverterPage::updateHighSpeedIcon);
+    // At the page's right edge, just below its top strip.
+    const QPoint topRight = mapToGlobal(QPoint(width(), ui->top->geometry().bottom()));
+    dialog->move(topRight.x() - dialog->width(), topRight.y());
+    dialog->show();
+}
+
+void AVConverterPage::updateHighSpeedIcon()
+{
+    Config *config = Config::instance();
+    const bool on = config->isHardwareAccelerationEnabled() || config->isUltrafastConversionEnabled();
+    ui->btnHighSpeed->setIcon(QIcon(on ? QStringLiteral(":/image/high_speed_on@2x.png")
+                                       : QStringLiteral(":/image/high_speed_off@2x.png")));
 }

@@ -1,29 +1,40 @@
 #pragma once
 
+#include "pages/common/tool_page_frame.h"
+
 #include <QStringList>
-#include <QWidget>
 
-#include "pages/common/av_file_parse_worker.h"
+namespace Ui {
+class AVConverterPage;
+}
 
-class AddFileRunner;
-
-// The converter page: takes audio and video files and shows itself once one was accepted.
-class AVConverterPage : public QWidget
+// The converter page: a list of files converted into the page's output format (or each row's
+// own), with per-file cut, audio settings and format; finished outputs are listed under the
+// history type Convert. The high-speed button opens the speed switches beside the page.
+class AVConverterPage : public ToolPageFrame
 {
     Q_OBJECT
 
 public:
     explicit AVConverterPage(QWidget *parent = nullptr);
+    ~AVConverterPage() override;
 
-    // Single-file dialog; the chosen file is added with its audio settings to follow.
+    using ToolPageFrame::doAddFileAsync;
+    // Single-file dialog; the chosen file's audio settings open once it was added.
     void addAudioFile();
+    // With `openAudioSetting`, the audio settings of the last added row open after the add action.
     void doAddFileAsync(const QStringList &files, bool openAudioSetting);
 
 public slots:
-    // Multi-file dialog; the chosen files are added.
-    void onBtnAddFilesClicked();
-    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo);
+    void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
+    void onBtnHighSpeedClicked();
+    // On while hardware acceleration or ultra-fast conversion is on.
+    void updateHighSpeedIcon();
+
+protected:
+    void onAddActionEnded() override;
 
 private:
-    AddFileRunner *m_addFileRunner;
+    Ui::AVConverterPage *ui;
+    bool m_openAudioSetting = false;
 };

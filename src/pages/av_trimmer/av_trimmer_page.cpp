@@ -2,7 +2,11 @@
 
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
+#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_widget_item.h"
 #include "ui_av_trimmer_page.h"
+
+#include <QFileInfo>
 
 AVTrimmerPage::AVTrimmerPage(QWidget *parent)
     : ToolPageFrame(parent)
@@ -29,6 +33,31 @@ AVTrimmerPage::~AVTrimmerPage()
 
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    Q_UNUSED(avFileInfo)
+    ++addedFileCount;
     MainWindow::instance()->onBtnTrimmerClicked();
+    ui->btnProcessing->click();
+
+    auto *record = new AVConverterListWidgetItem(Database::Trim);
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(avFileInfo.path);
+    record->setThumbnail(avFileInfo.thumbnail);
+    record->setMediaInfo(avFileInfo.mediaInfo);
+    ui->avconverterListWidget->addItem(record);
+    addItemToList(record);
+
+    ui->avconverterListWidget->scrollToBottom();
+    updateUI();
+}
+
+void AVTrimmerPage::addItemToList(AVConverterListWidgetItem *item)
+{
+    AVConverterListItemWidget *row = install_converter_row(this, ui->avconverterListWidget, item);
+
+    // A new row starts with its source's own format, whatever the page's format is.
+    const bool hasVideo = item->getMediaInfo().video.hasVideo;
+    AVOutputFormat format;
+    format.suffix = QFileInfo(item->getFileName()).suffix().toUpper();
+    format.mediaType = hasVideo ? 1 : 0;
+    row->setOutputFormat(format);
+    row->setVideoCutTip(hasVideo ? tr("Trim Video") : tr("Trim Audio"));
 }

@@ -306,6 +306,7 @@ void ToolPageFrame::onAddActionFinished()
             list->showVideoCutDialogForLastItem();
     }
     addedFileCount = 0;
+    onAddActionEnded();
 }
 
 void ToolPageFrame::onBtnClearListClicked()

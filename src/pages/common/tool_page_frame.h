@@ -132,6 +132,9 @@ protected:
 
     // The Processing list is about to be cleared (after the user agreed).
     virtual void beforeClearProcessingList() {}
+    // An add action has ended (after the cut editor of a single added file, where the page asks
+    // for it).
+    virtual void onAddActionEnded() {}
 
     // A source text of PageValues in the page's translation context.
     QString pageText(const char *source) const;
