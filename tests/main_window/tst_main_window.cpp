@@ -271,6 +271,8 @@ private slots:
             QTRY_COMPARE(currentPage(), page);
             QCOMPARE(receiver->objectName(), page);
             QCOMPARE(answerer.failures, QStringList());
+            // A single file added to the trimmer opens its cut editor.
+            QCOMPARE(answerer.cutEditors, page == "videoTrimmerPage" ? 1 : 0);
             QCOMPARE(events_since(eventsBefore).count(event), 1);
             backToEnhancer();
         }

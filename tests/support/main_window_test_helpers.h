@@ -5,6 +5,7 @@
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/video_cut_dialog.h"
 #include "widget_test_helpers.h"
 
 #include <QAbstractItemModel>
@@ -25,6 +26,7 @@ struct DialogAnswerer
     QTimer timer;
     QStringList fileDialogs;  // "single <caption>" or "multi <caption>"
     QStringList failures;     // the paths each failure dialog listed
+    int cutEditors = 0;       // cut dialogs shown (and closed)
 
     DialogAnswerer()
     {
@@ -44,6 +46,9 @@ struct DialogAnswerer
                         listed << model->index(i, 0).data().toString();
                     failures << listed.join('|');
                     QTest::mouseClick(widget_test::child<QPushButton>(failed, "btnYes"), Qt::LeftButton);
+                } else if (auto *cut = qobject_cast<VideoCutDialog *>(w)) {
+                    ++cutEditors;
+                    cut->reject();
                 }
             }
         });

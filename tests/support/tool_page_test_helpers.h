@@ -3,7 +3,10 @@
 // Shared by the tests of the tool pages: the main window's pages, and an answerer of the modal
 // boxes they open.
 
+#include "dialogs/add_file_dialog.h"
 #include "main_window/main_window.h"
+#include "pages/common/add_file_runner.h"
+#include "pages/common/tool_page_frame.h"
 #include "widget_test_helpers.h"
 
 #include <QApplication>
@@ -11,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTimer>
@@ -78,4 +84,25 @@ inline QString box_text(QWidget *box)
         return message->text();
     auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
     return label ? label->text() : QString();
+}
+
+// Runs one add action on `page` through `add` and waits for its end; every box it opens but the
+// add action's own progress box is rejected and its class name noted in `boxes`, in order. False
+// when the action does not end or a box stays open.
+inline bool add_and_close_boxes(ToolPageFrame *page, const std::function<void()> &add, QStringList *boxes = nullptr)
+{
+    ModalAnswerer answerer([](QWidget *box) {
+        if (qobject_cast<AddFileDialog *>(box))
+            return QString();
+        QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        return QString(box->metaObject()->className());
+    });
+    QSignalSpy finished(page->findChild<AddFileRunner *>(), &AddFileRunner::sActionFinished);
+    add();
+    if (!finished.wait(30000))
+        return false;
+    const bool closed = QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000);
+    if (boxes)
+        *boxes = answerer.notes.filter(QRegularExpression(".+"));
+    return closed;
 }

@@ -53,27 +53,6 @@ class TestAVConverterPage : public QObject
         return dynamic_cast<AVConverterListItemWidget *>(l->itemWidget(l->item(i)));
     }
 
-    // One add action on `target` through `add`; waits for its end and for the boxes it opens,
-    // which are rejected and noted by class name.
-    static bool addWith(ToolPageFrame *target, const std::function<void()> &add, QStringList *boxes = nullptr)
-    {
-        // The add action's own progress box is left alone.
-        ModalAnswerer answerer([](QWidget *box) {
-            if (qobject_cast<AddFileDialog *>(box))
-                return QString();
-            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
-            return QString(box->metaObject()->className());
-        });
-        QSignalSpy finished(target->findChild<AddFileRunner *>(), &AddFileRunner::sActionFinished);
-        add();
-        if (!finished.wait(30000))
-            return false;
-        const bool closed = QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000);
-        if (boxes)
-            *boxes = answerer.notes.filter(QRegularExpression(".+"));
-        return closed;
-    }
-
     static AVOutputFormat format(int mediaType, const QString &suffix)
     {
         AVOutputFormat f;
@@ -120,7 +99,7 @@ private slots:
         page()->onOutputFormatChanged(format(0, "MP3"));
         QCOMPARE(child<QPushButton>(page(), "btnSelectOutputFormat")->text(), format(0, "MP3").getDescription());
         const int before = queued_event_names().size();
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
         QCOMPARE(listOf(page())->count(), 2);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(rowOf(page(), i)->getItem()->getConvertType(), Database::Convert);
@@ -134,9 +113,9 @@ private slots:
     // labels then show it; the hidden trimmer page and a waiting row keep theirs.
     void pageFormatReachesOnlyTheVisiblePagesIdleRows()
     {
-        QVERIFY(addWith(trimmer(), [&] { trimmer()->doAddFileAsync({m_clip, m_clip}); }));
+        QVERIFY(add_and_close_boxes(trimmer(), [&] { trimmer()->doAddFileAsync({m_clip, m_clip}); }));
         QCOMPARE(listOf(trimmer())->count(), 2);
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_clip, m_clip}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_clip}, false); }));
         QVERIFY(page()->isVisible() && !trimmer()->isVisible());
         m_ffmpeg->setMode("hang");
         rowOf(page(), 1)->onBtnConvertClicked();
@@ -161,19 +140,19 @@ private slots:
     void addAudioFileOpensTheAudioSettings()
     {
         QStringList boxes;
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_song}, true); }, &boxes));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_song}, true); }, &boxes));
         QCOMPARE(boxes, QStringList{"AudioSettingDlg"});
         QCOMPARE(listOf(page())->count(), 1);
         QVERIFY(rowOf(page(), 0)->audioSettings()->dialog());
 
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_song}, false); }, &boxes));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_song}, false); }, &boxes));
         QCOMPARE(boxes, QStringList());
     }
 
     // A removed row is no longer the target of the shared format dialog it opened.
     void removedRowLeavesTheFormatDialog()
     {
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_clip}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip}, false); }));
         AVConverterListItemWidget *r = rowOf(page(), 0);
         r->onBtnOutputFormatClicked();
         OutputFormatDialog *dialog = OutputFormatDialog::instance();
@@ -220,7 +199,7 @@ private slots:
     {
         const QString output = use_new_output_folder(m_dir.path());
         page()->onOutputFormatChanged(format(1, "MKV"));
-        QVERIFY(addWith(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         QTest::mouseClick(child<QPushButton>(page(), "btnConvertAll"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 60000);

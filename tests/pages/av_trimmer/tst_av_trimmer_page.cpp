@@ -45,25 +45,10 @@ class TestAVTrimmerPage : public QObject
         return dynamic_cast<AVConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
     }
 
-    // Adds `files` in one add action and waits for its end; the editors it opens are closed and
-    // their class names noted.
-    bool addFiles(const QStringList &files, QStringList *editors = nullptr)
+    // Adds `files` in one add action; the editors it opens are closed and noted.
+    static bool addFiles(const QStringList &files, QStringList *editors = nullptr)
     {
-        // The add action's own progress box is left alone.
-        ModalAnswerer answerer([](QWidget *box) {
-            if (qobject_cast<AddFileDialog *>(box))
-                return QString();
-            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
-            return QString(box->metaObject()->className());
-        });
-        QSignalSpy finished(page()->findChild<AddFileRunner *>(), &AddFileRunner::sActionFinished);
-        page()->doAddFileAsync(files);
-        if (!finished.wait(30000))
-            return false;
-        const bool closed = QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000);
-        if (editors)
-            *editors = answerer.notes.filter(QRegularExpression(".+"));
-        return closed;
+        return add_and_close_boxes(page(), [&] { page()->doAddFileAsync(files); }, editors);
     }
 
 private slots:
