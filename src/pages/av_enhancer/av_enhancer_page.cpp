@@ -7,7 +7,6 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "dialogs/std_delete_file_question_dialog.h"
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
@@ -23,7 +22,6 @@
 #include <QButtonGroup>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPointer>
@@ -270,18 +268,7 @@ void AVEnhancerPage::onBtnClearListClicked()
         updateUI();
         return;
     }
-    if (ui->page_finished->isListEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setTitle(tr("Do you really want to delete the list?"));
-    if (question.exec() != 1)
-        return;
-    Database *database = Database::instance();
-    if (question.isAlsoDeleteFile()) {
-        for (const Database::ConvertHistoryItem &item : database->getConvertHistoryItems(Database::Enhancer))
-            QFile::remove(item.dest_path);
-    }
-    database->clearConvertHistoryItems(Database::Enhancer);
+    ui->page_finished->clearHistoryAsking(tr("Do you really want to delete the list?"));
 }
 
 void AVEnhancerPage::onExportSetting()

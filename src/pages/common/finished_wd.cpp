@@ -1,9 +1,11 @@
 #include "pages/common/finished_wd.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QScrollBar>
 
 #include "common/utils.h"
+#include "dialogs/std_delete_file_question_dialog.h"
 #include "pages/common/finished_list_item_widget.h"
 
 #include "ui_finished_wd.h"
@@ -165,4 +167,20 @@ void FinishedWd::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void FinishedWd::clearHistoryAsking(const QString &title)
+{
+    if (isListEmpty())
+        return;
+    StdDeleteFileQuestionDialog question(window());
+    question.setTitle(title);
+    if (question.exec() != 1)
+        return;
+    Database *history = Database::instance();
+    if (question.isAlsoDeleteFile()) {
+        for (const Database::ConvertHistoryItem &item : history->getConvertHistoryItems(m_convertType))
+            QFile::remove(item.dest_path);
+    }
+    history->clearConvertHistoryItems(m_convertType);
 }

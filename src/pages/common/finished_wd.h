@@ -32,6 +32,9 @@ public:
     bool isListEmpty() const;
     void clearSearch();
     Database::ConvertType getConvertType() const;
+    // Asks `title` (with "also delete the files") over the window, then clears the tool's history
+    // and, when asked, removes the output files. Nothing happens for an empty list.
+    void clearHistoryAsking(const QString &title);
 
     Ui::FinishedWd *form() const { return ui; }
 

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "dialogs/std_delete_file_question_dialog.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_menu.h"
@@ -327,18 +325,7 @@ void ToolPageFrame::onBtnClearListClicked()
 
 void ToolPageFrame::clearFinishedList()
 {
-    if (m_widgets.pageFinished->isListEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setTitle(tr("Do you really want to delete the list?"));
-    if (question.exec() != 1)
-        return;
-    Database *history = Database::instance();
-    if (question.isAlsoDeleteFile()) {
-        for (const Database::ConvertHistoryItem &item : history->getConvertHistoryItems(m_values.convertType))
-            QFile::remove(item.dest_path);
-    }
-    history->clearConvertHistoryItems(m_values.convertType);
+    m_widgets.pageFinished->clearHistoryAsking(tr("Do you really want to delete the list?"));
 }
 
 void ToolPageFrame::onBtnChangeFolderClicked()

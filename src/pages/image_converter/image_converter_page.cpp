@@ -6,7 +6,6 @@
 #include "database.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "dialogs/std_delete_file_question_dialog.h"
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
@@ -23,7 +22,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDropEvent>
-#include <QFile>
 #include <QIcon>
 #include <QMimeData>
 #include <QScrollBar>
@@ -286,18 +284,7 @@ void ImageConverterPage::onBtnClearListClicked()
         updateUI();
         return;
     }
-    if (ui->page_finished->isListEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setTitle(tr("Do you really want to delete the list?"));
-    if (question.exec() != 1)
-        return;
-    if (question.isAlsoDeleteFile()) {
-        for (const Database::ConvertHistoryItem &item :
-             Database::instance()->getConvertHistoryItems(Database::ImageConverter))
-            QFile::remove(item.dest_path);
-    }
-    Database::instance()->clearConvertHistoryItems(Database::ImageConverter);
+    ui->page_finished->clearHistoryAsking(tr("Do you really want to delete the list?"));
 }
 
 void ImageConverterPage::onBtnProcessingClicked()
