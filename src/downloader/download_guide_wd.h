@@ -1,0 +1,23 @@
+#ifndef TONVEXA_DOWNLOAD_GUIDE_WD_H
+#define TONVEXA_DOWNLOAD_GUIDE_WD_H
+
+#include <QWidget>
+
+namespace Ui {
+class DownloadGuideWd;
+}
+
+// The box an empty downloader list shows: a title and two steps; a click on the box or on its
+// second step asks the task manager for the paste action.
+class DownloadGuideWd : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DownloadGuideWd(QWidget *parent = nullptr);
+    ~DownloadGuideWd() override;
+
+private:
+    Ui::DownloadGuideWd *ui;
+};
+
+#endif // TONVEXA_DOWNLOAD_GUIDE_WD_H
