@@ -21,3 +21,9 @@ done
 rsvg-convert -o "$out/stop.png" stop.svg
 sed "s/#797979/$accent/g" stop.svg > "$tmp/stop.svg"
 rsvg-convert -o "$out/stop_hover.png" "$tmp/stop.svg"
+
+# The list's folder buttons while hovered: the tool pages' folder drawings in the accent colour.
+sed "s/#80858A/$accent/g" ../enhancer_page_src/open_folder.svg > "$tmp/open_folder.svg"
+rsvg-convert -o "$out/folder_hover.png" "$tmp/open_folder.svg"
+sed "s/#80858A/$accent/g" ../enhancer_page_src/change_folder.svg > "$tmp/change_folder.svg"
+rsvg-convert -o "$out/select_folder_hover.png" "$tmp/change_folder.svg"
