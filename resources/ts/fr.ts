@@ -5,1160 +5,1160 @@
     <name>AVCompressorItemSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Boîte de dialogue</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Compression Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de compression</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Apply all to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toute la liste</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All files in the list will apply the same as the settings you set just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres que vous venez de choisir seront appliqués à tous les fichiers de la liste.</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la compression. Contactez-nous &gt;</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la compression. Veuillez nous contacter par e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout compresser</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresseur</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
 </context>
 <context>
     <name>AVConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Veuillez nous contacter par e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVConverterPage</name>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>High-Speed Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion rapide</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Enhance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;amélioration</translation>
     </message>
     <message>
         <source>Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Veuillez nous contacter par e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Processsing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration audio</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exporter</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout annuler</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la source</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler la conversion&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
     </message>
 </context>
 <context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
 </context>
 <context>
     <name>AVMergerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout démarrer</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>Merge All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fusionner</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Are you sure to cancel merging?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler la fusion&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to merge. Please contact us via email </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la fusion. Veuillez nous contacter par e-mail </translation>
     </message>
     <message>
         <source>merged</source>
-        <translation type="unfinished"></translation>
+        <translation>fusionné</translation>
     </message>
 </context>
 <context>
     <name>AVTrimmerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage</translation>
     </message>
     <message>
         <source>Trimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper l&apos;audio</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour&#xa0;: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour &gt;</translation>
     </message>
 </context>
 <context>
     <name>AddFileDialog</name>
     <message>
         <source>Loading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier...</translation>
     </message>
     <message>
         <source>Adding File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>AddFileFailedDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Boîte de dialogue</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Add File failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout du fichier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The file is corrupt, or the format is not supported. Please add another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé ou son format n&apos;est pas pris en charge. Veuillez ajouter un autre fichier.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The format is not supported or the file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format n&apos;est pas pris en charge ou le fichier n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Invalid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non valide.</translation>
     </message>
 </context>
 <context>
     <name>AddFileMenu</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>+ Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter un dossier</translation>
     </message>
 </context>
 <context>
     <name>AddFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage des fichiers de %1</translation>
     </message>
 </context>
 <context>
     <name>AddFileRunner</name>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier</translation>
     </message>
 </context>
 <context>
     <name>AddFileWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Drag and drop file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez le fichier ici</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
 </context>
 <context>
     <name>AddToOtherMenu</name>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au convertisseur</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au compresseur</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au découpage</translation>
     </message>
     <message>
         <source>Add to Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la fusion</translation>
     </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyse le volume sonore et équilibre automatiquement le niveau.</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ces paramètres seront appliqués à tous les fichiers de la liste.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>The noise could not be removed from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bruit n&apos;a pas pu être supprimé de ce fichier.</translation>
     </message>
     <message>
         <source>The volume of this file could not be balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume de ce fichier n&apos;a pas pu être équilibré.</translation>
     </message>
     <message>
         <source>This file could not be prepared for playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;a pas pu être préparé pour la lecture.</translation>
     </message>
 </context>
 <context>
     <name>AudioExportAllSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyse le volume sonore et équilibre automatiquement le niveau.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingDlg</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ces paramètres seront appliqués à tous les fichiers de la liste.</translation>
     </message>
 </context>
 <context>
     <name>AudioTrimmerPage</name>
     <message>
         <source>This file cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être chargé.</translation>
     </message>
 </context>
 <context>
     <name>BubbleWidget</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished">99+ {100%?}</translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Boîte de dialogue</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>width</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DockReopenListener</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à une autre liste</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>FinishedMenu</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
     </message>
 </context>
 <context>
     <name>FinishedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments&#xa0;:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fichiers</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour &quot;</translation>
     </message>
 </context>
 <context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;accélération matérielle</translation>
     </message>
     <message>
         <source>Enable Ultra-Fast Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la conversion ultra-rapide</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;outils</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur</translation>
     </message>
     <message>
         <source>Convert video/audio between 300+ formats easily and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertissez vidéo et audio entre plus de 300 formats, simplement et rapidement.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresseur</translation>
     </message>
     <message>
         <source>Compress video/audio file size while keeping the original quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez la taille des fichiers vidéo et audio en conservant la qualité d&apos;origine.</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargeur</translation>
     </message>
     <message>
         <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez rapidement vidéos et audio en haute qualité depuis YouTube et plus de 1000 sites.</translation>
     </message>
     <message>
         <source>Video Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils vidéo</translation>
     </message>
     <message>
         <source>Image Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils image</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_2</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_3</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur d&apos;images</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers</translation>
     </message>
     <message>
         <source>This folder has no supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient aucune image prise en charge.</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout annuler</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler la conversion&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>ImageOutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Boîte de dialogue</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Paramètres personnalisés</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>LoadingButton</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargeur</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresseur</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertisseur d&apos;images</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo en GIF</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration audio</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;aide</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les conversions en cours seront annulées si vous quittez. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
@@ -1176,109 +1176,109 @@
     <name>OpenFolderOrFileDialog</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Boîte de dialogue</translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo web</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Paramètres personnalisés</translation>
     </message>
     <message>
         <source>Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la source</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute qualité</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité moyenne</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse qualité</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Loseless Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité sans perte</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>This file cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactiver le son</translation>
     </message>
 </context>
 <context>
@@ -1309,47 +1309,47 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien collé nécessite une connexion pour être téléchargé. (L&apos;application ne prend pas en charge ce téléchargement&#xa0;; pour télécharger cette vidéo, utilisez une autre application.)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vidéo fait partie d&apos;une playlist. Voulez-vous télécharger toute la playlist ou seulement cet extrait&#xa0;?</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
 </context>
 <context>
@@ -1367,62 +1367,62 @@ Réessayez avec un autre dossier.</translation>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si le téléchargement échoue, signalez-nous le problème. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport sera envoyé à l&apos;équipe d&apos;assistance</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez le problème en détail (1&#xa0;000 caractères max.)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre question (facultatif)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer votre adresse e-mail</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre e-mail (obligatoire)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse e-mail ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci pour vos commentaires.</translation>
     </message>
 </context>
 <context>
     <name>RowAudioSettings</name>
     <message>
         <source>No Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans audio</translation>
     </message>
     <message>
         <source>Audio Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres audio</translation>
     </message>
 </context>
 <context>
@@ -1456,564 +1456,564 @@ Réessayez avec un autre dossier.</translation>
     <name>StdUpgradeManager</name>
     <message>
         <source>You are using the latest version of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version de %1 (%2).</translation>
     </message>
     <message>
         <source>Version %1 has been downloaded and checked. %2 now quits and shows the installer in its folder, so that you can install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 a été téléchargée et vérifiée. %2 va maintenant se fermer et afficher le programme d&apos;installation dans son dossier pour que vous puissiez l&apos;installer.</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Infos utilisateur&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp;amp; Support&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Aide et assistance&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Réduire&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Agrandir&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Fermer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
     <name>ToolPageFrame</name>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout annuler</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler la conversion&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des fichiers</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeCheckingDialog</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, publiée le %2</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>An update is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est nécessaire</translation>
     </message>
     <message>
         <source>This version of %1 can no longer be used. Update %1 now, or quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de %1 ne peut plus être utilisée. Mettre à jour %1 maintenant ou quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
         <source>Would you like to download and install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDownloadDialog</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Checking the download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du téléchargement…</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailedDialog</name>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>Could not check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour</translation>
     </message>
     <message>
         <source>The update server could not be reached or gave no usable answer. Please check your network connection and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour est injoignable ou n&apos;a pas donné de réponse exploitable. Vérifiez votre connexion réseau et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Unsafe update address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de mise à jour non sécurisée</translation>
     </message>
     <message>
         <source>The update address is not a secure (https) address, so %1 did not connect to it. You can get the latest version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de mise à jour n&apos;est pas une adresse sécurisée (https)&#xa0;: %1 ne s&apos;y est donc pas connecté. Vous pouvez obtenir la dernière version sur la page de téléchargement.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
         <source>Version %1 is available, but the update server gives no checksum to verify its installer, so it is not downloaded here. Please get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible, mais le serveur de mise à jour ne fournit aucune somme de contrôle pour vérifier son programme d&apos;installation&#xa0;: il n&apos;est donc pas téléchargé ici. Veuillez l&apos;obtenir sur la page de téléchargement.</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <source>Version %1 could not be downloaded. Please check your network connection and try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 n&apos;a pas pu être téléchargée. Vérifiez votre connexion réseau et réessayez, ou obtenez-la sur la page de téléchargement.</translation>
     </message>
     <message>
         <source>Download damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement endommagé</translation>
     </message>
     <message>
         <source>The downloaded installer of version %1 did not pass the integrity check and was deleted. Please try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation téléchargé de la version %1 n&apos;a pas passé le contrôle d&apos;intégrité et a été supprimé. Réessayez ou obtenez-le sur la page de téléchargement.</translation>
     </message>
     <message>
         <source>%1 quits when you close this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se fermera à la fermeture de ce message.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>VideoCutDialog</name>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Crop size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du recadrage&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>GIF size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du GIF&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>VideoPreviewDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifFileListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper la vidéo</translation>
     </message>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en GIF</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifListItemWidget</name>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en GIF</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la conversion. Veuillez nous contacter par e-mail</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo en GIF</translation>
     </message>
 </context>
 <context>
     <name>audio_enhancer_setting</name>
     <message>
         <source>audio_trimmer_page</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_trimmer_page</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioré</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;amélioration</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimisé pour les chansons et les morceaux instrumentaux.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimisé pour la parole et les enregistrements vocaux.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration audio</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume auto</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toute la liste</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
     <name>audio_export_all_settingClass</name>
     <message>
         <source>audio_export_all_setting</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_export_all_setting</translation>
     </message>
     <message>
         <source>Audio Enhancer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;amélioration audio</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;amélioration</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimisé pour les chansons et les morceaux instrumentaux.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimisé pour la parole et les enregistrements vocaux.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration audio</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume auto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres audio</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec&#xa0;:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux audio&#xa0;:</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toute la liste</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>audio_trimmer_pageClass</name>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper l&apos;audio</translation>
     </message>
     <message>
         <source>Trim Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du découpage</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la position actuelle</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu d&apos;entrée</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu de sortie</translation>
     </message>
     <message>
         <source>Reverse Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l&apos;audio</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 </TS>
