@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Ausgabeformat:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>MP4</source>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Recent</source>
-        <translation>Zuletzt verwendet</translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1191,7 +1191,7 @@
     </message>
     <message>
         <source>Recently</source>
-        <translation>Zuletzt verwendet</translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1977,7 +1977,7 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Start:</translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>Set to current time</source>
@@ -1985,7 +1985,7 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Ende:</translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Fade In</source>

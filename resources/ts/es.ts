@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato de salida:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Converter</source>
-        <translation>Convertidor</translation>
+        <translation>Conversor</translation>
     </message>
     <message>
         <source>Converting</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato de salida:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato de salida:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato de salida:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -644,7 +644,7 @@
     <name>AddToOtherMenu</name>
     <message>
         <source>Add to Converter</source>
-        <translation>Añadir al convertidor</translation>
+        <translation>Añadir al conversor</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Converter</source>
-        <translation>Convertidor</translation>
+        <translation>Conversor</translation>
     </message>
     <message>
         <source>Convert video/audio between 300+ formats easily and fast.</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato de salida:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>MP4</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertidor de imágenes</translation>
+        <translation>Convertir imágenes</translation>
     </message>
     <message>
         <source>Select files</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>Converter</source>
-        <translation>Convertidor</translation>
+        <translation>Conversor</translation>
     </message>
     <message>
         <source>Downloader</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertidor de imágenes</translation>
+        <translation>Convertir imágenes</translation>
     </message>
     <message>
         <source>Video to GIF</source>
@@ -1977,7 +1977,7 @@ Inténtelo de nuevo con otra carpeta.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Inicio:</translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>Set to current time</source>
@@ -1985,7 +1985,7 @@ Inténtelo de nuevo con otra carpeta.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fin:</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>Fade In</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>High</source>
-        <translation>Haute</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Basse</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie&#xa0;:</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie&#xa0;:</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie&#xa0;:</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie&#xa0;:</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Format de sortie&#xa0;:</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>MP4</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertisseur d&apos;images</translation>
+        <translation>Conversion image</translation>
     </message>
     <message>
         <source>Select files</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation>+ Paramètres personnalisés</translation>
+        <translation>+ Personnaliser</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertisseur d&apos;images</translation>
+        <translation>Conversion image</translation>
     </message>
     <message>
         <source>Video to GIF</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation>+ Paramètres personnalisés</translation>
+        <translation>+ Personnaliser</translation>
     </message>
     <message>
         <source>Apple</source>
@@ -1977,7 +1977,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début&#xa0;:</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>Set to current time</source>
@@ -1985,7 +1985,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fin&#xa0;:</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Fade In</source>

@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato di output:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato di output:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation>Miglioramento audio</translation>
+        <translation>Migliora audio</translation>
     </message>
     <message>
         <source>Change Folder</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato di output:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato di output:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>File Location:</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Output Format:</source>
-        <translation>Formato di output:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>MP4</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertitore di immagini</translation>
+        <translation>Converti immagini</translation>
     </message>
     <message>
         <source>Select files</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Image</source>
-        <translation>Immagine</translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation>+ Impostazioni personalizzate</translation>
+        <translation>+ Personalizza</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertitore di immagini</translation>
+        <translation>Converti immagini</translation>
     </message>
     <message>
         <source>Video to GIF</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation>Miglioramento audio</translation>
+        <translation>Migliora audio</translation>
     </message>
     <message>
         <source>Products</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation>+ Impostazioni personalizzate</translation>
+        <translation>+ Personalizza</translation>
     </message>
     <message>
         <source>Apple</source>
@@ -1977,7 +1977,7 @@ Riprovare con un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Inizio:</translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <source>Set to current time</source>
@@ -1985,7 +1985,7 @@ Riprovare con un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fine:</translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>Fade In</source>
