@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "common/utils.h"
 #include "dialogs/message_dialog.h"
@@ -218,25 +216,16 @@ void FinishedListItemWidget::onRenameDone()
     Database::instance()->updateConvertHistoryItemDestPath(m_fileId, target);
 }
 
-QPoint FinishedListItemWidget::shiftedFromRightEdge(QPoint anchor)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
-    if (anchor.x() > desktop.right() - kMenuShift)
-        anchor.rx() -= kMenuShift;
-    return anchor;
-}
-
 void FinishedListItemWidget::onBtnShowMenuClicked()
 {
     const QPoint anchor = ui->widget_2->mapToGlobal(ui->btnShowMenu->pos()) + QPoint(kAnchorOffset, kAnchorOffset);
-    onMenu(shiftedFromRightEdge(anchor));
+    onMenu(RowPopupMenu::shiftedFromDesktopRightEdge(anchor, kMenuShift));
 }
 
 void FinishedListItemWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QWidget::contextMenuEvent(event);
-    onMenu(shiftedFromRightEdge(event->globalPos()));
+    onMenu(RowPopupMenu::shiftedFromDesktopRightEdge(event->globalPos(), kMenuShift));
 }
 
 void FinishedListItemWidget::onMenu(QPoint point)

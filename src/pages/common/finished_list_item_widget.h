@@ -74,8 +74,6 @@ private:
     bool isPictureKind() const;
     // False after telling the user that the output file is gone.
     bool checkFileExists();
-    // A menu anchor near the right edge of the desktop is moved 186 px to the left.
-    static QPoint shiftedFromRightEdge(QPoint anchor);
 
     Ui::FinishedListItemWidget *ui;
     QString m_filePath;

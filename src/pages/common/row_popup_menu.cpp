@@ -34,6 +34,15 @@ QPoint RowPopupMenu::clampedToPrimaryScreen(const QPoint &point, const QSize &si
     return result;
 }
 
+QPoint RowPopupMenu::shiftedFromDesktopRightEdge(QPoint anchor, int shift)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    if (anchor.x() > desktop.right() - shift)
+        anchor.rx() -= shift;
+    return anchor;
+}
+
 void RowPopupMenu::popupAt(const QPoint &point)
 {
     move(clampedToPrimaryScreen(point, size()));

@@ -27,6 +27,9 @@ public:
     // available area.
     static QPoint clampedToPrimaryScreen(const QPoint &point, const QSize &size);
 
+    // A menu anchor beyond the desktop's right edge minus `shift` is moved `shift` px to the left.
+    static QPoint shiftedFromDesktopRightEdge(QPoint anchor, int shift);
+
 protected:
     // Sizes the popup to its form, rounds its corners and takes the focus.
     void finishSetup();
