@@ -11,8 +11,7 @@
 #include "dialogs/message_dialog.h"
 #include "downloader/downloaded_menu.h"
 #include "downloader/downloader_data_manage.h"
-#include "downloader/downloader_storage_path.h"
-#include "downloader/ormelmobileutil.h"
+#include "downloader/row_picture_fetch.h"
 #include "pages/common/add_to_other_menu.h"
 
 #include "ui_downloaded_list_item_widget.h"
@@ -47,6 +46,8 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
     , listItem(item)
     , ui(new Ui::DownloadedListItemWidget)
     , fileId(fileId)
+    , snapshot(new RowPictureFetch(RowPictureFetch::Thumbnail, this))
+    , favicon(new RowPictureFetch(RowPictureFetch::Icon, this))
 {
     ui->setupUi(this);
     showCC(false);
@@ -61,12 +62,13 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
     connect(ui->btnShowAddToOtherMneu, &QPushButton::clicked, this, &DownloadedListItemWidget::onShowAddToOtherMenu);
     connect(ui->btnRename, &QPushButton::clicked, this, &DownloadedListItemWidget::onBtnRenameClicked);
     connect(ui->lineEditRename, &QLineEdit::editingFinished, this, &DownloadedListItemWidget::onRenameDone);
-    if (Ormelmobileutil *bridge = Ormelmobileutil::Instance()) {
-        connect(bridge, &Ormelmobileutil::sDownloadDone, this, &DownloadedListItemWidget::onDownloadDone);
-        connect(bridge, &Ormelmobileutil::sDownloadBegin, this, &DownloadedListItemWidget::onDownloadBegin);
-        connect(bridge, &Ormelmobileutil::sDownloadOperateState, this,
-                &DownloadedListItemWidget::onSDownloadOperateState);
-    }
+    favicon->setIconSuffix(QStringLiteral(".ico"));
+    connect(snapshot, &RowPictureFetch::sShow, this,
+            [this](const QString &path) { ui->lblSnapshot->setPixmap(QPixmap(path)); });
+    connect(favicon, &RowPictureFetch::sShow, this,
+            [this](const QString &path) { ui->lblFavicon->setPixmap(QPixmap(path)); });
+    connect(snapshot, &RowPictureFetch::sBegun, this, &DownloadedListItemWidget::onPictureBegun);
+    connect(favicon, &RowPictureFetch::sBegun, this, &DownloadedListItemWidget::onPictureBegun);
 
     set_button_icons(ui->btnRename, QStringLiteral(":/image/rename@2x.png"), QStringLiteral(":/image/rename.hover@2x.png"));
     set_button_icons(ui->btnOpenFileLocation, QStringLiteral(":/image/folder_18x18@2x.png"),
@@ -160,31 +162,18 @@ void DownloadedListItemWidget::setDuration(const QString &duration)
 
 void DownloadedListItemWidget::setSnapshot(const QString &url)
 {
-    Q_UNUSED(url)
+    snapshot->request(url);
 }
 
 void DownloadedListItemWidget::setFavicon(const QString &url)
 {
-    Q_UNUSED(url)
+    favicon->request(url);
 }
 
-void DownloadedListItemWidget::onDownloadDone(int callbackId, int threadIdx)
+void DownloadedListItemWidget::onPictureBegun(int httpCode)
 {
-    Q_UNUSED(callbackId)
-    Q_UNUSED(threadIdx)
-}
-
-void DownloadedListItemWidget::onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize)
-{
-    Q_UNUSED(callbackId)
-    Q_UNUSED(httpCode)
-    Q_UNUSED(totoalSize)
-}
-
-void DownloadedListItemWidget::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    Q_UNUSED(callbackId)
-    Q_UNUSED(operatecode)
+    if (httpCode < 400)
+        qobject_cast<RowPictureFetch *>(sender())->retry();
 }
 
 QListWidget *DownloadedListItemWidget::listWidget() const

@@ -6,6 +6,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class RowPictureFetch;
 
 namespace Ui {
 class DownloadedListItemWidget;
@@ -73,9 +74,6 @@ public slots:
     void onMenuClose();
     void onShowAddToOtherMenu();
     void onMenu(QPoint pt);
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qint64 totoalSize);
-    void onSDownloadOperateState(int callbackId, int operatecode);
     void onBtnRenameClicked();
     void onRenameDone();
 
@@ -91,19 +89,16 @@ protected:
 private:
     // The "new" look goes on any touch of the row, except on a row whose file is missing.
     void markSeen();
+    // A picture fetch that began with a redirect or another status short of an error is asked again.
+    void onPictureBegun(int httpCode);
 
     QListWidgetItem *listItem;
     Ui::DownloadedListItemWidget *ui;
     int fileId;
     QString fileName;
     bool renameConcluded = false;
-    int snapshotCallbackId = -1;
-    QString snapshotUrl;
-    QString snapshotSavePath;
-    bool snapshotLoaded = false;
-    int faviconCallbackId = -1;
-    QString faviconUrl;
-    QString faviconSavePath;
-    bool faviconLoaded = false;
+    // Thumbnail and site icon, each from the snapshot cache or fetched through the bridge.
+    RowPictureFetch *snapshot;
+    RowPictureFetch *favicon;
     bool isDeleted = false;
 };

@@ -17,6 +17,7 @@
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/std_search_input.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -352,6 +353,32 @@ private slots:
         QCOMPARE(listedIds(wd), QList<int>{ids[1]});
         QVERIFY(!showsGuide(wd));
         QCOMPARE(child<QLabel>(&wd, "label_itemCount")->text(), QString("1"));
+    }
+
+    // A row shows its thumbnail, fetched from the server and cut to the row's ratio, and its site icon.
+    void rowFetchesItsPictures()
+    {
+        QImage picture(1240, 1000, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        const QByteArray thumbnailPath = "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + ".png";
+        const QByteArray iconPath = "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "/favicon.ico";
+        m_server.serveFile(thumbnailPath, png);
+        m_server.serveFile(iconPath, png);
+        QVERIFY(write_file(path("clip.mp4")));
+        FinishedTask task{"clip", path("clip.mp4")};
+        task.snapshot = m_server.url(thumbnailPath).toString() + "?size=large";
+        task.favicon = m_server.url(iconPath).toString();
+        const int fileId = add_finished_task(task);
+        DownloadedWd wd;
+        QVERIFY(show(wd));
+        wd.initData();
+        QLabel *thumbnail = child<QLabel>(wd.rowOf(fileId), "lblSnapshot");
+        QTRY_COMPARE_WITH_TIMEOUT(thumbnail->pixmap(Qt::ReturnByValue).size(), QSize(1240, 700), kDownloadWaitMs);
+        QLabel *icon = child<QLabel>(wd.rowOf(fileId), "lblFavicon");
+        QTRY_COMPARE_WITH_TIMEOUT(icon->pixmap(Qt::ReturnByValue).size(), QSize(1240, 1000), kDownloadWaitMs);
     }
 
     // Source addresses are matched whole and with their letter case.

@@ -49,6 +49,8 @@ struct FinishedTask
     int quality = 0;
     int hasCc = 0;
     QString duration;
+    QString snapshot;         // shown when not empty
+    QString favicon;
 };
 
 // A finished task as the task manager files it; its file id, 0 on failure.
@@ -65,12 +67,16 @@ inline int add_finished_task(const FinishedTask &task)
     record.quality = task.quality;
     record.has_cc = task.hasCc;
     record.duration = task.duration;
-    record.show_snapshot = 0;
+    record.show_snapshot = task.snapshot.isEmpty() ? 0 : 1;
     record.fileId = db()->libraryInsert(record);
     if (record.fileId <= 0)
         return 0;
     record.downloaded_path = task.path;
-    return db()->libraryUpdate(record, LibraryItem::DownloadedPath) ? record.fileId : 0;
+    record.snapshot = task.snapshot;
+    record.favicon = task.favicon;
+    return db()->libraryUpdate(record, LibraryItem::DownloadedPath | LibraryItem::Snapshot | LibraryItem::Favicon)
+               ? record.fileId
+               : 0;
 }
 
 inline QString stored_path(int fileId)
