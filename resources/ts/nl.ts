@@ -5,1160 +5,1160 @@
     <name>AVCompressorItemSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialoog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Compression Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressie-instellingen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte: </translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Apply all to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hele lijst toepassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All files in the list will apply the same as the settings you set just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden in de lijst krijgen de instellingen die u zojuist hebt gekozen.</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren mislukt. Neem contact met ons op &gt;</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren mislukt. Neem contact met ons op via e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles comprimeren</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeren</translation>
     </message>
 </context>
 <context>
     <name>AVConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op via e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVConverterPage</name>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kiezen</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>High-Speed Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle conversie</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Enhance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterinstellingen</translation>
     </message>
     <message>
         <source>Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteren</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat niet</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op via e-mail</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Processsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioverbetering</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles exporteren</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles annuleren</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde als bron</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden kiezen</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
     </message>
 </context>
 <context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
 </context>
 <context>
     <name>AVMergerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles starten</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoeger</translation>
     </message>
     <message>
         <source>Merge All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles samenvoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Are you sure to cancel merging?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het samenvoegen wilt annuleren?</translation>
     </message>
     <message>
         <source>Failed to merge. Please contact us via email </source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen mislukt. Neem contact met ons op via e-mail </translation>
     </message>
     <message>
         <source>merged</source>
-        <translation type="unfinished"></translation>
+        <translation>samengevoegd</translation>
     </message>
 </context>
 <context>
     <name>AVTrimmerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmer</translation>
     </message>
     <message>
         <source>Trimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio knippen</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates &gt;</translation>
     </message>
 </context>
 <context>
     <name>AddFileDialog</name>
     <message>
         <source>Loading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand laden...</translation>
     </message>
     <message>
         <source>Adding File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>AddFileFailedDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialoog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Add File failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen mislukt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The file is corrupt, or the format is not supported. Please add another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd of het formaat wordt niet ondersteund. Voeg een ander bestand toe.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The format is not supported or the file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het formaat wordt niet ondersteund of het bestand is ongeldig.</translation>
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het formaat wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>Invalid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig bestand.</translation>
     </message>
 </context>
 <context>
     <name>AddFileMenu</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>+ Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Map toevoegen</translation>
     </message>
 </context>
 <context>
     <name>AddFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden tellen in %1</translation>
     </message>
 </context>
 <context>
     <name>AddFileRunner</name>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
 </context>
 <context>
     <name>AddFileWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Drag and drop file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep het bestand hierheen</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
 </context>
 <context>
     <name>AddToOtherMenu</name>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan Converter</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan Compressor</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan Trimmer</translation>
     </message>
     <message>
         <source>Add to Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan Samenvoeger</translation>
     </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyseert de luidheid en brengt het volume automatisch in balans.</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> Deze instellingen worden op alle bestanden in de lijst toegepast.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>The noise could not be removed from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ruis kon niet uit dit bestand worden verwijderd.</translation>
     </message>
     <message>
         <source>The volume of this file could not be balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume van dit bestand kon niet in balans worden gebracht.</translation>
     </message>
     <message>
         <source>This file could not be prepared for playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kon niet worden voorbereid voor afspelen.</translation>
     </message>
 </context>
 <context>
     <name>AudioExportAllSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyseert de luidheid en brengt het volume automatisch in balans.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingDlg</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> Deze instellingen worden op alle bestanden in de lijst toegepast.</translation>
     </message>
 </context>
 <context>
     <name>AudioTrimmerPage</name>
     <message>
         <source>This file cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kan niet worden geladen.</translation>
     </message>
 </context>
 <context>
     <name>BubbleWidget</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished">99+ {100%?}</translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialoog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>width</source>
-        <translation type="unfinished"></translation>
+        <translation>breedte</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogte</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>DockReopenListener</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergeven</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan andere lijst toevoegen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie openen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat niet</translation>
     </message>
 </context>
 <context>
     <name>FinishedMenu</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie openen</translation>
     </message>
 </context>
 <context>
     <name>FinishedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten voor &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden zoeken</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten voor &quot;</translation>
     </message>
 </context>
 <context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareversnelling inschakelen</translation>
     </message>
     <message>
         <source>Enable Ultra-Fast Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrasnelle conversie inschakelen</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer tools</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Convert video/audio between 300+ formats easily and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteer video/audio eenvoudig en snel tussen 300+ formaten.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu starten</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>Compress video/audio file size while keeping the original quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklein video-/audiobestanden met behoud van de originele kwaliteit.</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download snel video/audio van hoge kwaliteit van YouTube en 1000+ sites.</translation>
     </message>
     <message>
         <source>Video Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotools</translation>
     </message>
     <message>
         <source>Image Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingstools</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_2</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_3</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat niet</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsconverter</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden kiezen</translation>
     </message>
     <message>
         <source>This folder has no supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat geen ondersteunde afbeeldingen.</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles annuleren</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>ImageOutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialoog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Eigen instellingen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>LoadingButton</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmer</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoeger</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsconverter</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video naar GIF</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioverbetering</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbod</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpcentrum</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Over ons</translation>
     </message>
     <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>De conversie wordt geannuleerd als u afsluit. Toch afsluiten?</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
@@ -1176,109 +1176,109 @@
     <name>OpenFolderOrFileDialog</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialoog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Webvideo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Eigen instellingen</translation>
     </message>
     <message>
         <source>Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde als bron</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge kwaliteit</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde kwaliteit</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage kwaliteit</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Loseless Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Verliesvrije kwaliteit</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De speler kon niet worden gestart.</translation>
     </message>
     <message>
         <source>This file cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kan niet worden afgespeeld.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen opheffen</translation>
     </message>
 </context>
 <context>
@@ -1309,47 +1309,47 @@ Probeer het opnieuw met een andere map.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de geplakte link moet u zich aanmelden om te downloaden. (De app ondersteunt dit niet; gebruik een andere app als u deze video wilt downloaden.)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze video maakt deel uit van een afspeellijst. Wilt u de hele afspeellijst downloaden of alleen de clip?</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
 </context>
 <context>
@@ -1367,62 +1367,62 @@ Probeer het opnieuw met een andere map.</translation>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem melden</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Als het downloaden mislukt, meld het probleem dan bij ons. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport wordt naar het supportteam gestuurd</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijf het probleem zo precies mogelijk (max. 1.000 tekens)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf uw vraag op (optioneel)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat uw e-mailadres achter</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw e-mailadres in (verplicht)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor uw feedback.</translation>
     </message>
 </context>
 <context>
     <name>RowAudioSettings</name>
     <message>
         <source>No Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen audio</translation>
     </message>
     <message>
         <source>Audio Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-instellingen</translation>
     </message>
 </context>
 <context>
@@ -1456,564 +1456,564 @@ Probeer het opnieuw met een andere map.</translation>
     <name>StdUpgradeManager</name>
     <message>
         <source>You are using the latest version of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>U gebruikt de nieuwste versie van %1 (%2).</translation>
     </message>
     <message>
         <source>Version %1 has been downloaded and checked. %2 now quits and shows the installer in its folder, so that you can install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is gedownload en gecontroleerd. %2 wordt nu afgesloten en toont het installatieprogramma in de map, zodat u het kunt installeren.</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;gebruikersinfo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp;amp; Support&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp;amp; ondersteuning&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Sluiten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>ToolPageFrame</name>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles annuleren</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden kiezen</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeCheckingDialog</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er nieuw</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1, uitgebracht op %2</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken</translation>
     </message>
     <message>
         <source>An update is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een update is vereist</translation>
     </message>
     <message>
         <source>This version of %1 can no longer be used. Update %1 now, or quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie van %1 kan niet meer worden gebruikt. %1 nu bijwerken of afsluiten?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Would you like to download and install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze nu downloaden en installeren?</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDownloadDialog</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden…</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>Checking the download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download controleren…</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailedDialog</name>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadpagina openen</translation>
     </message>
     <message>
         <source>Could not check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet controleren op updates</translation>
     </message>
     <message>
         <source>The update server could not be reached or gave no usable answer. Please check your network connection and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updateserver is niet bereikbaar of gaf geen bruikbaar antwoord. Controleer uw netwerkverbinding en probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Unsafe update address</source>
-        <translation type="unfinished"></translation>
+        <translation>Onveilig updateadres</translation>
     </message>
     <message>
         <source>The update address is not a secure (https) address, so %1 did not connect to it. You can get the latest version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updateadres is geen beveiligd (https) adres, dus %1 heeft er geen verbinding mee gemaakt. U kunt de nieuwste versie via de downloadpagina krijgen.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Version %1 is available, but the update server gives no checksum to verify its installer, so it is not downloaded here. Please get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is beschikbaar, maar de updateserver geeft geen controlesom om het installatieprogramma te verifiëren, dus het wordt hier niet gedownload. Haal het op via de downloadpagina.</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download mislukt</translation>
     </message>
     <message>
         <source>Version %1 could not be downloaded. Please check your network connection and try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 kon niet worden gedownload. Controleer uw netwerkverbinding en probeer het opnieuw, of haal het op via de downloadpagina.</translation>
     </message>
     <message>
         <source>Download damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beschadigd</translation>
     </message>
     <message>
         <source>The downloaded installer of version %1 did not pass the integrity check and was deleted. Please try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade installatieprogramma van versie %1 heeft de integriteitscontrole niet doorstaan en is verwijderd. Probeer het opnieuw of haal het op via de downloadpagina.</translation>
     </message>
     <message>
         <source>%1 quits when you close this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt afgesloten wanneer u dit bericht sluit.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>VideoCutDialog</name>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begintijd:</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Crop size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie:</translation>
     </message>
     <message>
         <source>GIF size:</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-grootte:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>VideoPreviewDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifFileListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video knippen</translation>
     </message>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar GIF converteren</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifListItemWidget</name>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar GIF converteren</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren mislukt. Neem contact met ons op via e-mail</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video naar GIF</translation>
     </message>
 </context>
 <context>
     <name>audio_enhancer_setting</name>
     <message>
         <source>audio_trimmer_page</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_trimmer_page</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterd</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteringsmodus</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Geoptimaliseerd voor liedjes en instrumentale muziek.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Geoptimaliseerd voor spraak en gesproken opnamen.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioverbetering</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch volume</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hele lijst toepassen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
 </context>
 <context>
     <name>audio_export_all_settingClass</name>
     <message>
         <source>audio_export_all_setting</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_export_all_setting</translation>
     </message>
     <message>
         <source>Audio Enhancer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen audioverbetering</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteringsmodus</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Geoptimaliseerd voor liedjes en instrumentale muziek.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Geoptimaliseerd voor spraak en gesproken opnamen.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioverbetering</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch volume</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-instellingen</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplefrequentie:</translation>
     </message>
     <message>
         <source>Audio Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiokanalen:</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hele lijst toepassen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>audio_trimmer_pageClass</name>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio knippen</translation>
     </message>
     <message>
         <source>Trim Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentduur</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Op huidige tijd zetten</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde:</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Infaden</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitfaden</translation>
     </message>
     <message>
         <source>Reverse Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio omkeren</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid:</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 </TS>
