@@ -5,1160 +5,1160 @@
     <name>AVCompressorItemSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Compression Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimeringsinställningar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>File Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filstorlek: </translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska</translation>
     </message>
     <message>
         <source>Apply all to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd för hela listan</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>All files in the list will apply the same as the settings you set just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer i listan får de inställningar du just valde.</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimeringen misslyckades. Kontakta oss &gt;</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimera</translation>
     </message>
     <message>
         <source>Failed to compress. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimeringen misslyckades. Kontakta oss via e-post</translation>
     </message>
 </context>
 <context>
     <name>AVCompressorPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filstorlek:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimera alla</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimerare</translation>
     </message>
     <message>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimerar</translation>
     </message>
 </context>
 <context>
     <name>AVConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataformat</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss via e-post</translation>
     </message>
 </context>
 <context>
     <name>AVConverterPage</name>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj fil</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>High-Speed Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbkonvertering</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera alla</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterare</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Enhance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättringsinställningar</translation>
     </message>
     <message>
         <source>Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss via e-post</translation>
     </message>
 </context>
 <context>
     <name>AVEnhancerPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera alla</translation>
     </message>
     <message>
         <source>Processsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudförbättring</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera alla</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt alla</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som källan</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort listan?</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj filer</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen innehåller inget ljud eller video som stöds.</translation>
     </message>
 </context>
 <context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Acc</source>
-        <translation type="unfinished"></translation>
+        <translation>Acc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedåt</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppåt</translation>
     </message>
 </context>
 <context>
     <name>AVMergerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta alla</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogare</translation>
     </message>
     <message>
         <source>Merge All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfoga alla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Are you sure to cancel merging?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen avbryta sammanfogningen?</translation>
     </message>
     <message>
         <source>Failed to merge. Please contact us via email </source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogningen misslyckades. Kontakta oss via e-post </translation>
     </message>
     <message>
         <source>merged</source>
-        <translation type="unfinished"></translation>
+        <translation>sammanfogad</translation>
     </message>
 </context>
 <context>
     <name>AVTrimmerPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera alla</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klippverktyg</translation>
     </message>
     <message>
         <source>Trimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipper</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ljud</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterad: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar &gt;</translation>
     </message>
 </context>
 <context>
     <name>AddFileDialog</name>
     <message>
         <source>Loading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in fil...</translation>
     </message>
     <message>
         <source>Adding File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till fil:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>AddFileFailedDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Add File failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lägga till filen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The file is corrupt, or the format is not supported. Please add another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är skadad eller så stöds inte formatet. Lägg till en annan fil.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The format is not supported or the file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatet stöds inte eller så är filen ogiltig.</translation>
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatet stöds inte.</translation>
     </message>
     <message>
         <source>Invalid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig fil.</translation>
     </message>
 </context>
 <context>
     <name>AddFileMenu</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>+ Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till mapp</translation>
     </message>
 </context>
 <context>
     <name>AddFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknar filer i %1</translation>
     </message>
 </context>
 <context>
     <name>AddFileRunner</name>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till fil</translation>
     </message>
 </context>
 <context>
     <name>AddFileWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Drag and drop file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra och släpp filen här</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
 </context>
 <context>
     <name>AddToOtherMenu</name>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i konverteraren</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i komprimeraren</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i klippverktyget</translation>
     </message>
     <message>
         <source>Add to Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i sammanfogaren</translation>
     </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyserar ljudstyrkan och jämnar ut volymen automatiskt.</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> De här inställningarna används för alla filer i listan.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>The noise could not be removed from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruset kunde inte tas bort från den här filen.</translation>
     </message>
     <message>
         <source>The volume of this file could not be balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen i den här filen kunde inte jämnas ut.</translation>
     </message>
     <message>
         <source>This file could not be prepared for playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här filen kunde inte förberedas för uppspelning.</translation>
     </message>
 </context>
 <context>
     <name>AudioExportAllSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation> Analyserar ljudstyrkan och jämnar ut volymen automatiskt.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingDlg</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source> These settings will be applied to all files in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation> De här inställningarna används för alla filer i listan.</translation>
     </message>
 </context>
 <context>
     <name>AudioTrimmerPage</name>
     <message>
         <source>This file cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här filen kan inte läsas in.</translation>
     </message>
 </context>
 <context>
     <name>BubbleWidget</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished">99+ {100%?}</translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>width</source>
-        <translation type="unfinished"></translation>
+        <translation>bredd</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>höjd</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>DockReopenListener</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filstorlek</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i en annan lista</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna filplatsen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte</translation>
     </message>
 </context>
 <context>
     <name>FinishedMenu</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna filplatsen</translation>
     </message>
 </context>
 <context>
     <name>FinishedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga träffar för &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök filer</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga träffar för &quot;</translation>
     </message>
 </context>
 <context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera maskinvaruacceleration</translation>
     </message>
     <message>
         <source>Enable Ultra-Fast Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera ultrasnabb konvertering</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Fler verktyg</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterare</translation>
     </message>
     <message>
         <source>Convert video/audio between 300+ formats easily and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera video/ljud mellan 300+ format enkelt och snabbt.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta nu</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimerare</translation>
     </message>
     <message>
         <source>Compress video/audio file size while keeping the original quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minska storleken på video-/ljudfiler med bibehållen originalkvalitet.</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdare</translation>
     </message>
     <message>
         <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned video/ljud i hög kvalitet från YouTube och 1000+ webbplatser snabbt.</translation>
     </message>
     <message>
         <source>Video Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoverktyg</translation>
     </message>
     <message>
         <source>Image Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverktyg</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_2</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>HomePageBtn_3</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataformat</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte</translation>
     </message>
 </context>
 <context>
     <name>ImageConverterPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera alla</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildkonverterare</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj filer</translation>
     </message>
     <message>
         <source>This folder has no supported image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen innehåller inga bilder som stöds.</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt alla</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort listan?</translation>
     </message>
 </context>
 <context>
     <name>ImageOutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Egna inställningar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
     <name>LoadingButton</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Hem</translation>
     </message>
     <message>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterare</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdare</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimerare</translation>
     </message>
     <message>
         <source>Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klippverktyg</translation>
     </message>
     <message>
         <source>Joiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogare</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildkonverterare</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video till GIF</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudförbättring</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Utbud</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpcenter</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Om oss</translation>
     </message>
     <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen avbryts om du avslutar. Vill du avsluta ändå?</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
@@ -1176,109 +1176,109 @@
     <name>OpenFolderOrFileDialog</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbvideo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>+ Add Custom Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Egna inställningar</translation>
     </message>
     <message>
         <source>Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som källan</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög kvalitet</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelkvalitet</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg kvalitet</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Loseless Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlustfri kvalitet</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud av</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelaren kunde inte startas.</translation>
     </message>
     <message>
         <source>This file cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här filen kan inte spelas upp.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud på</translation>
     </message>
 </context>
 <context>
@@ -1309,47 +1309,47 @@ Försök igen med en annan mapp.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länken du klistrade in kräver inloggning för nedladdning. (Appen stöder inte detta; använd en annan app om du behöver ladda ned videon.)</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här videon ingår i en spellista. Vill du ladda ned hela spellistan eller bara klippet?</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellista</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
 </context>
 <context>
@@ -1367,62 +1367,62 @@ Försök igen med en annan mapp.</translation>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett problem</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Om nedladdningen misslyckas kan du rapportera problemet till oss. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten skickas till supportteamet</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskriv problemet utförligt (högst 1 000 tecken)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv din fråga (valfritt)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din e-postadress för kontakt</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din e-post (obligatoriskt)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadressen får inte vara tom.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksfel. Försök igen.</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack för din feedback.</translation>
     </message>
 </context>
 <context>
     <name>RowAudioSettings</name>
     <message>
         <source>No Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget ljud</translation>
     </message>
     <message>
         <source>Audio Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudinställningar</translation>
     </message>
 </context>
 <context>
@@ -1456,564 +1456,564 @@ Försök igen med en annan mapp.</translation>
     <name>StdUpgradeManager</name>
     <message>
         <source>You are using the latest version of %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du använder den senaste versionen av %1 (%2).</translation>
     </message>
     <message>
         <source>Version %1 has been downloaded and checked. %2 now quits and shows the installer in its folder, so that you can install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 har laddats ned och kontrollerats. %2 avslutas nu och visar installationsprogrammet i dess mapp så att du kan installera det.</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;användarinfo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp;amp; Support&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Hjälp och support&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Meny&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Stäng&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimera</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
 </context>
 <context>
     <name>ToolPageFrame</name>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt alla</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj filer</translation>
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen innehåller inget ljud eller video som stöds.</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort listan?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeCheckingDialog</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter uppdateringar…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDialog</name>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Version %1, released %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, släppt %2</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera nu</translation>
     </message>
     <message>
         <source>An update is required</source>
-        <translation type="unfinished"></translation>
+        <translation>En uppdatering krävs</translation>
     </message>
     <message>
         <source>This version of %1 can no longer be used. Update %1 now, or quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här versionen av %1 kan inte längre användas. Uppdatera %1 nu eller avsluta?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version finns tillgänglig</translation>
     </message>
     <message>
         <source>Would you like to download and install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ladda ned och installera den nu?</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Senare</translation>
     </message>
 </context>
 <context>
     <name>UpgradeDownloadDialog</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned uppdateringen</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter…</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <source>Checking the download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar nedladdningen…</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailedDialog</name>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna nedladdningssidan</translation>
     </message>
     <message>
         <source>Could not check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att söka efter uppdateringar</translation>
     </message>
     <message>
         <source>The update server could not be reached or gave no usable answer. Please check your network connection and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsservern gick inte att nå eller gav inget användbart svar. Kontrollera nätverksanslutningen och försök igen senare.</translation>
     </message>
     <message>
         <source>Unsafe update address</source>
-        <translation type="unfinished"></translation>
+        <translation>Osäker uppdateringsadress</translation>
     </message>
     <message>
         <source>The update address is not a secure (https) address, so %1 did not connect to it. You can get the latest version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsadressen är inte en säker (https) adress, så %1 anslöt inte till den. Du kan hämta den senaste versionen från nedladdningssidan.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version finns tillgänglig</translation>
     </message>
     <message>
         <source>Version %1 is available, but the update server gives no checksum to verify its installer, so it is not downloaded here. Please get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 finns, men uppdateringsservern anger ingen kontrollsumma för att verifiera installationsprogrammet, så det laddas inte ned här. Hämta det från nedladdningssidan.</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen misslyckades</translation>
     </message>
     <message>
         <source>Version %1 could not be downloaded. Please check your network connection and try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 kunde inte laddas ned. Kontrollera nätverksanslutningen och försök igen, eller hämta den från nedladdningssidan.</translation>
     </message>
     <message>
         <source>Download damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen är skadad</translation>
     </message>
     <message>
         <source>The downloaded installer of version %1 did not pass the integrity check and was deleted. Please try again, or get it from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det nedladdade installationsprogrammet för version %1 klarade inte integritetskontrollen och har tagits bort. Försök igen eller hämta det från nedladdningssidan.</translation>
     </message>
     <message>
         <source>%1 quits when you close this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avslutas när du stänger det här meddelandet.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>VideoCutDialog</name>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluttid:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Crop size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskärning:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>GIF size:</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-storlek:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
 </context>
 <context>
     <name>VideoPreviewDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifFileListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Trim Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp video</translation>
     </message>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera till GIF</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifListItemWidget</name>
     <message>
         <source>Convert to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera till GIF</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteringen misslyckades. Kontakta oss via e-post</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
 </context>
 <context>
     <name>VideoToGifPage</name>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till filer</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klara</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa listan</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera alla</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video till GIF</translation>
     </message>
 </context>
 <context>
     <name>audio_enhancer_setting</name>
     <message>
         <source>audio_trimmer_page</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_trimmer_page</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättrat</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättringsläge</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimerat för sång och instrumentalmusik.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Röst</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimerat för tal och röstinspelningar.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudförbättring</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk volym</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd för hela listan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
 </context>
 <context>
     <name>audio_export_all_settingClass</name>
     <message>
         <source>audio_export_all_setting</source>
-        <translation type="unfinished"></translation>
+        <translation>audio_export_all_setting</translation>
     </message>
     <message>
         <source>Audio Enhancer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för ljudförbättring</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättringsläge</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source> – Optimized for songs &amp; instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimerat för sång och instrumentalmusik.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Röst</translation>
     </message>
     <message>
         <source> – Optimized for speech &amp; spoken recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation> – Optimerat för tal och röstinspelningar.</translation>
     </message>
     <message>
         <source>Audio Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudförbättring</translation>
     </message>
     <message>
         <source>Auto Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk volym</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
 </context>
 <context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudinställningar</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens:</translation>
     </message>
     <message>
         <source>Audio Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudkanaler:</translation>
     </message>
     <message>
         <source>Apply to entire list</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd för hela listan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>audio_trimmer_pageClass</name>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ljud</translation>
     </message>
     <message>
         <source>Trim Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipplängd</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd aktuell tid</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut:</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona in</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona ut</translation>
     </message>
     <message>
         <source>Reverse Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänt ljud</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet:</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
 </context>
 </TS>
