@@ -773,6 +773,223 @@
     </message>
 </context>
 <context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Download MP4/MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link of audio or video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>DownloadedListItemWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished">Renomear</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished">Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished">Resolução</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation type="unfinished">Tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation type="unfinished">Adicionar a outra lista</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation type="unfinished">Abrir local do arquivo</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished">Mais</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished">O arquivo não existe</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Downloaded Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Reproduzir</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Excluir</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation type="unfinished">Abrir local do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;&quot;</source>
+        <translation type="unfinished">Nenhum resultado para &quot;&quot;</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation type="unfinished">Itens:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation type="unfinished">Buscar arquivos</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation type="unfinished">Nenhum resultado para &quot;</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">Baixar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Excluir</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pausar</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation type="unfinished">Local do arquivo:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation type="unfinished">Iniciar tudo</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation type="unfinished">Alterar pasta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished">Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation type="unfinished">Deseja realmente excluir a lista?</translation>
+    </message>
+</context>
+<context>
     <name>FinishedListItemWidget</name>
     <message>
         <source>Rename</source>
