@@ -1,0 +1,24 @@
+#pragma once
+
+#include "downloader/tip_card.h"
+
+namespace Ui {
+class DownloadTip;
+}
+
+// The card that tells the user a download task was queued.
+class DownloadTip : public TipCard
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadTip(QWidget *parent);
+    ~DownloadTip() override;
+
+public slots:
+    void onCloseClicked();
+    void onTimeout();
+
+private:
+    Ui::DownloadTip *ui;
+};
