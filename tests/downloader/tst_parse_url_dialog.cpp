@@ -3,6 +3,7 @@
 // the tasks it queues.
 #include "client_configuration.h"
 #include "common/utils.h"
+#include "downloader_test_helpers.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
@@ -20,8 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,17 +74,7 @@ class TestParseUrlDialog : public QObject
 private:
     DownloaderConfig *config() { return DownloaderConfig::Instance(); }
 
-    // Tasks queued while `call` runs.
-    QList<LibraryItemPtr> queued(const std::function<void()> &call)
-    {
-        QSignalSpy inserted(DownloaderDataManage::instance(), &DownloaderDataManage::sInsertLibraryItem);
-        call();
-        QList<LibraryItemPtr> tasks;
-        for (const QList<QVariant> &args : inserted)
-            tasks << args.first().value<LibraryItemPtr>();
-        m_tasks << tasks;
-        return tasks;
-    }
+    QList<LibraryItemPtr> queued(const std::function<void()> &call) { return queued_tasks(call, m_tasks); }
 
 private slots:
     void initTestCase()
@@ -279,15 +268,8 @@ private slots:
     {
         QFETCH(bool, checked);
         const QByteArray page = checked ? "/sub/on" : "/sub/off";
-        m_server.setReply("GET", page,
-                          TestHttpServer::Reply(200, "<html><head><title>Clip</title></head><body><video src=\"/clip.mp4\">"
-                                                     "<track kind=\"subtitles\" srclang=\"de\" src=\"/de.vtt\"></video>"
-                                                     "</body></html>")
-                              .header("Content-Type", "text/html"));
-        QStringList answers;
-        QObject context;
-        connect(m_bridge, &Ormelmobileutil::sRequestFromRemoteWwebServer, &context,
-                [&](int, int, const QString &response) { answers << response; });
+        serve_page_with_german_track(m_server, page, "/clip.mp4");
+        ParseAnswers answers(m_bridge);
 
         ParseUrlDialog dialog(nullptr);
         const Form f(&dialog);
@@ -299,9 +281,9 @@ private slots:
         QCOMPARE(queued.size(), 1);
         QCOMPARE(config()->isSettingDownloadSubtitle(), checked);
         QCOMPARE(config()->getSettingSubtitleLanguage(), QString("de"));
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, kWaitMs);
-        const QJsonObject answer = QJsonDocument::fromJson(answers.first().toUtf8()).object();
-        QVERIFY2(!answer.isEmpty(), qPrintable(answers.first()));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, kWaitMs);
+        const QJsonObject answer = answers.json(0);
+        QVERIFY2(!answer.isEmpty(), qPrintable(answers.text(0)));
         QCOMPARE(answer.value("name").toString(), QString("Clip"));
         QCOMPARE(answer.value("subtitles").toString(), checked ? m_server.url("/de.vtt").toString() : QString());
     }

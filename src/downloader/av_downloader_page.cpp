@@ -1,0 +1,53 @@
+#include "downloader/av_downloader_page.h"
+
+#include "downloader/downloader_wd.h"
+#include "main_window/main_window.h"
+#include "storage_path.h"
+
+#include "ui_av_downloader_page.h"
+
+#include <QFile>
+#include <QTimer>
+
+AVDownloaderPage::AVDownloaderPage(QWidget *parent)
+    : QWidget(parent)
+{
+    // Before the form: its widgets open the downloader database.
+    migrateOldData();
+    ui = new Ui::AVDownloaderPage;
+    ui->setupUi(this);
+    ui->downloaderWd->setAppLogo(QPixmap(QStringLiteral(":/image/logo-64.png")));
+    ui->downloaderWd->setStoragePath(StoragePath::storagePath());
+
+    // Each side stores and signals only a folder that differs, so a change ends within two rounds.
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+            [this] { ui->downloaderWd->setStoragePath(StoragePath::storagePath()); });
+    connect(ui->downloaderWd, &DownloaderWd::sStoragePathChanged, this,
+            [](const QString &path) { StoragePath::setStoragePath(path); });
+    connect(ui->downloaderWd, &DownloaderWd::sGotoDownloaderPage, this, [this] {
+        QTimer::singleShot(0, this, [] { MainWindow::instance()->onBtnDownloaderClicked(); });
+    });
+}
+
+AVDownloaderPage::~AVDownloaderPage()
+{
+    delete ui;
+}
+
+bool AVDownloaderPage::isFilesDownloading()
+{
+    return ui->downloaderWd->isFilesDownloading();
+}
+
+DownloaderWd *AVDownloaderPage::downloaderWd() const
+{
+    return ui->downloaderWd;
+}
+
+void AVDownloaderPage::migrateOldData()
+{
+    const QString target = StoragePath::defaultDBPath() + QStringLiteral(".ormel_downloader.db");
+    const QString source = StoragePath::defaultDBPathName();
+    if (QFile::exists(source) && !QFile::exists(target))
+        QFile::copy(source, target);
+}
