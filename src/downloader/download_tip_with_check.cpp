@@ -10,7 +10,8 @@ DownloadTipWithCheck::DownloadTipWithCheck(QWidget *parent)
     arm(ui->label_tipText, ui->icon);
     connect(&m_hideTimer, &QTimer::timeout, this, &DownloadTipWithCheck::onTimeout);
     connect(ui->closeBtn, &QPushButton::clicked, this, &DownloadTipWithCheck::onCloseClicked);
-    connect(ui->downloadtips_checkBtn, &QPushButton::clicked, this, &DownloadTipWithCheck::onCheckClicked);
+    connect(ui->downloadtips_checkBtn, &QPushButton::clicked, this,
+            &DownloadTipWithCheck::onCheckClicked);
 }
 
 DownloadTipWithCheck::~DownloadTipWithCheck()

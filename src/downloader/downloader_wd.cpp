@@ -39,16 +39,18 @@ DownloaderWd::DownloaderWd(QWidget *parent)
 
     connect(ui->btnProcessing, &QPushButton::clicked, this, &DownloaderWd::onSwitchBtnClicked);
     connect(ui->btnFinished, &QPushButton::clicked, this, &DownloaderWd::onSwitchBtnClicked);
-    connect(ui->mid_smartmodebtn, &QPushButton::clicked, this, &DownloaderWd::onSmartModeBtnClicked);
+    connect(ui->mid_smartmodebtn, &QPushButton::clicked, this,
+            &DownloaderWd::onSmartModeBtnClicked);
     connect(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged, this,
             &DownloaderWd::sStoragePathChanged);
     ui->mid_smartmodebtn->setStyleSheet(toolbutton_stylesheet());
     DownloaderDataManage *manage = DownloaderDataManage::instance();
-    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this, &DownloaderWd::onArchivesLibraryItem);
+    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this,
+            &DownloaderWd::onArchivesLibraryItem);
     connect(manage, &DownloaderDataManage::sPasteLinkClicked, this, &DownloaderWd::onPasteLink);
     // Queued: the dot follows the clipboard text as it is once the change has settled.
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &DownloaderWd::onClipboardDataChanged,
-            Qt::QueuedConnection);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &DownloaderWd::onClipboardDataChanged, Qt::QueuedConnection);
 
     onSwitchToPage(DownloadingPage);
     connect(ui->btnPasteLink, &QPushButton::clicked, this, &DownloaderWd::onPasteLink);
@@ -102,7 +104,8 @@ bool DownloaderWd::isFilesDownloading()
 
 void DownloaderWd::showPasteTip()
 {
-    const QPoint at = ui->btnPasteLink->mapToGlobal(QPoint(0, 0)) + QPoint(-20, ui->btnPasteLink->height() - 10);
+    const QPoint at =
+        ui->btnPasteLink->mapToGlobal(QPoint(0, 0)) + QPoint(-20, ui->btnPasteLink->height() - 10);
     if (!m_pasteTip)
         m_pasteTip = new PasteTips(this);
     m_pasteTip->move(at);

@@ -11,7 +11,8 @@
 
 namespace {
 
-const char *const kDropdownSheet = "background: #FFFFFF;\nborder: 1px solid #C5C5C5;\nborder-radius: 4px;";
+const char *const kDropdownSheet =
+    "background: #FFFFFF;\nborder: 1px solid #C5C5C5;\nborder-radius: 4px;";
 
 } // namespace
 
@@ -28,8 +29,10 @@ ParseUrlDialog::ParseUrlDialog(QWidget *parent)
     connect(ui->button_download, &QPushButton::clicked, this, &ParseUrlDialog::onDownloadClicked);
     connect(ui->combobox_mediaFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ParseUrlDialog::onComboBoxMediaFormatIndexChanged);
-    connect(ui->textEdit_urls, &QTextEdit::textChanged, this, &ParseUrlDialog::onTextEditUrlsChanged);
-    connect(ui->btnChangeFolder, &QPushButton::clicked, this, &ParseUrlDialog::onBtnChangeFolderClicked);
+    connect(ui->textEdit_urls, &QTextEdit::textChanged, this,
+            &ParseUrlDialog::onTextEditUrlsChanged);
+    connect(ui->btnChangeFolder, &QPushButton::clicked, this,
+            &ParseUrlDialog::onBtnChangeFolderClicked);
     ui->button_download->setEnabled(false);
     ui->widget_invalidUrl->hide();
 
@@ -40,17 +43,21 @@ ParseUrlDialog::ParseUrlDialog(QWidget *parent)
     DownloaderConfig *config = DownloaderConfig::Instance();
     const QString format = config->getSettingMediaFormat();
     fill_media_format_dropdown(ui->combobox_mediaFormat, format);
-    fill_video_quality_dropdown(ui->combobox_videoQuality, config->getSettingVideoDownloadQuality());
-    fill_audio_quality_dropdown(ui->combobox_audioQuality, config->getSettingAudioDownloadQuality());
+    fill_video_quality_dropdown(ui->combobox_videoQuality,
+                                config->getSettingVideoDownloadQuality());
+    fill_audio_quality_dropdown(ui->combobox_audioQuality,
+                                config->getSettingAudioDownloadQuality());
 
     ui->checkboxDownloadSubtitles->setChecked(config->isSettingDownloadSubtitle());
-    connect(ui->checkboxDownloadSubtitles, &QCheckBox::stateChanged, this,
-            [this] { ui->comboboxSubtitlesLang->setEnabled(ui->checkboxDownloadSubtitles->isChecked()); });
+    connect(ui->checkboxDownloadSubtitles, &QCheckBox::stateChanged, this, [this] {
+        ui->comboboxSubtitlesLang->setEnabled(ui->checkboxDownloadSubtitles->isChecked());
+    });
     ui->comboboxSubtitlesLang->setEnabled(ui->checkboxDownloadSubtitles->isChecked());
 
     showQuality(format == QLatin1String("mp3") ? Audio : Video);
     showStoragePath(DownloaderStoragePath::storagePath());
-    fill_subtitle_language_dropdown(ui->comboboxSubtitlesLang, config->getSettingSubtitleLanguage());
+    fill_subtitle_language_dropdown(ui->comboboxSubtitlesLang,
+                                    config->getSettingSubtitleLanguage());
 }
 
 ParseUrlDialog::~ParseUrlDialog()

@@ -4,7 +4,6 @@
 
 #include "ui_smart_mode_dialog.h"
 
-
 SmartModeDialog::SmartModeDialog(QWidget *parent)
     : DownloadChoiceDialog(parent)
     , ui(new Ui::SmartModeDialog)
@@ -14,7 +13,8 @@ SmartModeDialog::SmartModeDialog(QWidget *parent)
     connect(ui->btnClose, &QPushButton::clicked, this, &SmartModeDialog::onCancelClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &SmartModeDialog::onCancelClicked);
     connect(ui->btnYes, &QPushButton::clicked, this, &SmartModeDialog::onYesClicked);
-    connect(ui->checkBox_enableSmartMode, &QCheckBox::stateChanged, this, &SmartModeDialog::onSmartModeChanged);
+    connect(ui->checkBox_enableSmartMode, &QCheckBox::stateChanged, this,
+            &SmartModeDialog::onSmartModeChanged);
     connect(ui->combobox_mediaFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SmartModeDialog::onComboBoxMediaFormatIndexChanged);
 
@@ -50,8 +50,9 @@ void SmartModeDialog::enableControls()
     const bool on = ui->checkBox_enableSmartMode->isChecked();
     ui->widget_options->setEnabled(on);
     ui->checkbox_downloadSubtitles->setEnabled(on);
-    ui->checkbox_downloadSubtitles->setStyleSheet(on ? QStringLiteral("font-size: 14px; color: #5C5C5C;")
-                                                     : QStringLiteral("font-size: 14px; color: #C5C5C5;;"));
+    ui->checkbox_downloadSubtitles->setStyleSheet(
+        on ? QStringLiteral("font-size: 14px; color: #5C5C5C;")
+           : QStringLiteral("font-size: 14px; color: #C5C5C5;;"));
 }
 
 void SmartModeDialog::onYesClicked()

@@ -2,7 +2,6 @@
 
 #include "downloader/download_choice_dialog.h"
 
-
 namespace Ui {
 class SmartModeDialog;
 }

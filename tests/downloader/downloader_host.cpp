@@ -76,34 +76,41 @@ private:
 
     void paste()
     {
-        when([] { return qobject_cast<ParseUrlDialog *>(QApplication::activeModalWidget()) != nullptr; }, [this] {
-            QTimer::singleShot(300, qApp, [this] {
-                shot("1_batch_dialog");
-                QApplication::activeModalWidget()->findChild<QPushButton *>("button_download")->click();
-                download();
+        when(
+            [] {
+                return qobject_cast<ParseUrlDialog *>(QApplication::activeModalWidget()) != nullptr;
+            },
+            [this] {
+                QTimer::singleShot(300, qApp, [this] {
+                    shot("1_batch_dialog");
+                    QApplication::activeModalWidget()
+                        ->findChild<QPushButton *>("button_download")
+                        ->click();
+                    download();
+                });
             });
-        });
         m_page->downloaderWd()->findChild<QPushButton *>("btnPasteLink")->click();
     }
 
     void download()
     {
-        QObject::connect(DownloaderDataManage::instance(), &DownloaderDataManage::sArchivesLibraryItem, qApp,
+        QObject::connect(DownloaderDataManage::instance(),
+                         &DownloaderDataManage::sArchivesLibraryItem, qApp,
                          [this] { m_finished = true; });
-        when([] { return DownloaderDataManage::instance()->isFilesDownloading(); }, [this] {
-            QTimer::singleShot(1500, qApp, [this] { shot("2_downloading"); });
-        });
-        when([this] { return m_finished; }, [this] {
-            QTimer::singleShot(500, qApp, [this] {
-                shot("3_completion_card");
-                DownloadTipWithCheck *card = m_page->downloaderWd()->completionCard();
-                card->findChild<QPushButton *>("downloadtips_checkBtn")->click();
-                QTimer::singleShot(500, qApp, [this] {
-                    shot("4_finished");
-                    qApp->quit();
-                });
-            });
-        });
+        when([] { return DownloaderDataManage::instance()->isFilesDownloading(); },
+             [this] { QTimer::singleShot(1500, qApp, [this] { shot("2_downloading"); }); });
+        when([this] { return m_finished; },
+             [this] {
+                 QTimer::singleShot(500, qApp, [this] {
+                     shot("3_completion_card");
+                     DownloadTipWithCheck *card = m_page->downloaderWd()->completionCard();
+                     card->findChild<QPushButton *>("downloadtips_checkBtn")->click();
+                     QTimer::singleShot(500, qApp, [this] {
+                         shot("4_finished");
+                         qApp->quit();
+                     });
+                 });
+             });
     }
 
     AVDownloaderPage *m_page;
@@ -142,12 +149,13 @@ int main(int argc, char **argv)
     UrlConfig::instance()->getCfg();
     TestHttpServer::FileOptions options;
     options.contentType = "video/mp4";
-    server.setHandler("GET", "/media/Sunset%20Walk.mp4", [clip, options](const TestHttpServer::Request &request) {
-        TestHttpServer::Reply reply = TestHttpServer::fileReply(request, clip, options);
-        reply.pieceSize = 16 * 1024;
-        reply.pieceIntervalMs = 100;
-        return reply;
-    });
+    server.setHandler(
+        "GET", "/media/Sunset%20Walk.mp4", [clip, options](const TestHttpServer::Request &request) {
+            TestHttpServer::Reply reply = TestHttpServer::fileReply(request, clip, options);
+            reply.pieceSize = 16 * 1024;
+            reply.pieceIntervalMs = 100;
+            return reply;
+        });
     const QString address = server.url("/media/Sunset%20Walk.mp4").toString(QUrl::FullyEncoded);
 
     MainWindow::instance();

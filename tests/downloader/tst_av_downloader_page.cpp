@@ -4,7 +4,6 @@
 // in the completion card and the Finished view.
 #include "client_configuration.h"
 #include "common/utils.h"
-#include "downloader_test_helpers.h"
 #include "downloader/av_downloader_page.h"
 #include "downloader/download_tip.h"
 #include "downloader/download_tip_with_check.h"
@@ -18,6 +17,7 @@
 #include "downloader/parse_url_dialog.h"
 #include "downloader/paste_tips.h"
 #include "downloader/smart_mode_dialog.h"
+#include "downloader_test_helpers.h"
 #include "main_window/main_window.h"
 #include "media_factory.h"
 #include "sqlite_test_helpers.h"
@@ -76,7 +76,8 @@ private:
         const bool finished = pageId == DownloaderWd::FinishedPage;
         return downloadingList()->isVisibleTo(wd()) == downloading
                && downloadedList()->isVisibleTo(wd()) == finished
-               && button("btnProcessing")->isChecked() == downloading && finishedButton()->isChecked() == finished;
+               && button("btnProcessing")->isChecked() == downloading
+               && finishedButton()->isChecked() == finished;
     }
     void hideCards()
     {
@@ -96,7 +97,10 @@ private:
         config()->setSmartModeDownloadSubtitle(false);
         config()->setSmartModeSubtitleLanguage(QString());
     }
-    QList<LibraryItemPtr> queued(const std::function<void()> &call) { return queued_tasks(call, m_tasks); }
+    QList<LibraryItemPtr> queued(const std::function<void()> &call)
+    {
+        return queued_tasks(call, m_tasks);
+    }
     QString address(const QString &path) { return m_server.url(path).toString(QUrl::FullyEncoded); }
     // The row's text with %1 and %2 standing for the given addresses.
     static QString filled(QString text, const QString &first, const QString &second = QString())
@@ -122,7 +126,8 @@ private slots:
         QVERIFY(m_server.start());
         serve_client_configuration(m_server, {{"productUrl", ""}});
         QVERIFY(QFile::exists(StoragePath::defaultDBPathName()));
-        QCOMPARE(sqlite(StoragePath::defaultDBPathName(), "CREATE TABLE mark(who TEXT); INSERT INTO mark VALUES('main');"),
+        QCOMPARE(sqlite(StoragePath::defaultDBPathName(),
+                        "CREATE TABLE mark(who TEXT); INSERT INTO mark VALUES('main');"),
                  QString());
         QVERIFY(!QFile::exists(downloader_db_file()));
 
@@ -166,7 +171,8 @@ private slots:
         QVERIFY(QFile::exists(downloader_db_file()));
         QCOMPARE(sqlite(downloader_db_file(), "SELECT who FROM mark"), QString("main"));
         QCOMPARE(config()->isSmartModeEnabled(), false);
-        QCOMPARE(sqlite(StoragePath::defaultDBPathName(), "INSERT INTO mark VALUES('later')"), QString());
+        QCOMPARE(sqlite(StoragePath::defaultDBPathName(), "INSERT INTO mark VALUES('later')"),
+                 QString());
         const QByteArray before = [] {
             QFile file(downloader_db_file());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -195,7 +201,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.path() + (trailingSlash ? "/" : "");
         QSignalSpy program(StoragePath::instance(), &StoragePath::sStoragePathChanged);
-        QSignalSpy downloader(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy downloader(DownloaderStoragePath::Instance(),
+                              &DownloaderStoragePath::sStoragePathChanged);
         if (fromProgram)
             StoragePath::setStoragePath(path);
         else
@@ -243,10 +250,14 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("download");
         QTest::addColumn<bool>("fromGuide"); // the empty list's guide asks for the paste
-        QTest::newRow("address with blanks, closed") << "  %1 \n" << "%1" << false << false;
-        QTest::newRow("no address, closed") << "just words" << "" << false << false;
-        QTest::newRow("address, downloaded") << "%1" << "%1" << true << false;
-        QTest::newRow("from the guide") << "%1" << "%1" << false << true;
+        QTest::newRow("address with blanks, closed") << "  %1 \n"
+                                                     << "%1" << false << false;
+        QTest::newRow("no address, closed") << "just words"
+                                            << "" << false << false;
+        QTest::newRow("address, downloaded") << "%1"
+                                             << "%1" << true << false;
+        QTest::newRow("from the guide") << "%1"
+                                        << "%1" << false << true;
     }
     void pasteWithOneClickOffOpensTheBatchDialog()
     {
@@ -258,25 +269,30 @@ private slots:
         QVERIFY(putOnClipboard(filled(clipboard, url)));
         wd()->onSwitchToPage(DownloaderWd::FinishedPage);
         const QList<LibraryItemPtr> tasks = queued([&] {
-            QVERIFY(with_modal([&](QWidget *modal) {
-                auto *dialog = qobject_cast<ParseUrlDialog *>(modal);
-                QVERIFY(dialog);
-                QCOMPARE(dialog->parentWidget(), wd()->window());
-                QCOMPARE(child<QTextEdit>(dialog, "textEdit_urls")->toPlainText(), filled(box, url));
-                QVERIFY(!pasteDot());
-                child<QPushButton>(dialog, download ? "button_download" : "btnClose")->click();
-            }, [&] {
-                if (fromGuide)
-                    emit DownloaderDataManage::instance()->sPasteLinkClicked();
-                else
-                    pasteButton()->click();
-            }));
+            QVERIFY(with_modal(
+                [&](QWidget *modal) {
+                    auto *dialog = qobject_cast<ParseUrlDialog *>(modal);
+                    QVERIFY(dialog);
+                    QCOMPARE(dialog->parentWidget(), wd()->window());
+                    QCOMPARE(child<QTextEdit>(dialog, "textEdit_urls")->toPlainText(),
+                             filled(box, url));
+                    QVERIFY(!pasteDot());
+                    child<QPushButton>(dialog, download ? "button_download" : "btnClose")->click();
+                },
+                [&] {
+                    if (fromGuide)
+                        emit DownloaderDataManage::instance()->sPasteLinkClicked();
+                    else
+                        pasteButton()->click();
+                }));
         });
         QCOMPARE(tasks.size(), download ? 1 : 0);
-        QCOMPARE(showsView(download ? DownloaderWd::DownloadingPage : DownloaderWd::FinishedPage), true);
+        QCOMPARE(showsView(download ? DownloaderWd::DownloadingPage : DownloaderWd::FinishedPage),
+                 true);
         QCOMPARE(wd()->queueCard() && wd()->queueCard()->isVisible(), download);
         if (download)
-            QCOMPARE(child<QLabel>(wd()->queueCard(), "label_tipText")->text(), QString("Task added to download queue."));
+            QCOMPARE(child<QLabel>(wd()->queueCard(), "label_tipText")->text(),
+                     QString("Task added to download queue."));
     }
 
     // One-click paste: the request from the one-click settings, or the hint under the button.
@@ -289,13 +305,20 @@ private slots:
         QTest::addColumn<int>("tasks"); // 0: the paste hint shows
         QTest::addColumn<QString>("taskFormat");
         QTest::addColumn<int>("quality");
-        QTest::newRow("nothing stored") << "%1" << "" << 0 << 0 << 1 << "mp4" << 8640;
-        QTest::newRow("mp3, nothing else stored") << "%1" << "mp3" << 0 << 0 << 1 << "mp3" << 512;
-        QTest::newRow("mp4 720") << " %1 " << "mp4" << 720 << 128 << 1 << "mp4" << 720;
-        QTest::newRow("mp3 192") << "%1" << "mp3" << 720 << 192 << 1 << "mp3" << 192;
-        QTest::newRow("lines, first an address") << "%1\nwords\n%2\n%1" << "" << 0 << 0 << 2 << "mp4" << 8640;
-        QTest::newRow("no address") << "just words" << "" << 0 << 0 << 0 << "" << 0;
-        QTest::newRow("address, then words") << "%1 and more" << "" << 0 << 0 << 0 << "" << 0;
+        QTest::newRow("nothing stored") << "%1"
+                                        << "" << 0 << 0 << 1 << "mp4" << 8640;
+        QTest::newRow("mp3, nothing else stored") << "%1"
+                                                  << "mp3" << 0 << 0 << 1 << "mp3" << 512;
+        QTest::newRow("mp4 720") << " %1 "
+                                 << "mp4" << 720 << 128 << 1 << "mp4" << 720;
+        QTest::newRow("mp3 192") << "%1"
+                                 << "mp3" << 720 << 192 << 1 << "mp3" << 192;
+        QTest::newRow("lines, first an address") << "%1\nwords\n%2\n%1"
+                                                 << "" << 0 << 0 << 2 << "mp4" << 8640;
+        QTest::newRow("no address") << "just words"
+                                    << "" << 0 << 0 << 0 << "" << 0;
+        QTest::newRow("address, then words") << "%1 and more"
+                                             << "" << 0 << 0 << 0 << "" << 0;
     }
     void oneClickPaste()
     {
@@ -319,7 +342,8 @@ private slots:
         }
         QCOMPARE(wd()->pasteHint() && wd()->pasteHint()->isVisible(), tasks == 0);
         QCOMPARE(wd()->queueCard() && wd()->queueCard()->isVisible(), tasks > 0);
-        QCOMPARE(showsView(tasks > 0 ? DownloaderWd::DownloadingPage : DownloaderWd::FinishedPage), true);
+        QCOMPARE(showsView(tasks > 0 ? DownloaderWd::DownloadingPage : DownloaderWd::FinishedPage),
+                 true);
         if (tasks == 0) {
             // The hint's card starts at the button's left edge, 10 px under it.
             const QPoint button = pasteButton()->mapToGlobal(QPoint(0, pasteButton()->height()));
@@ -348,16 +372,19 @@ private slots:
         QCOMPARE(queued([&] { pasteButton()->click(); }).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, kWaitMs);
         QVERIFY2(!answers.json(0).isEmpty(), qPrintable(answers.text(0)));
-        QCOMPARE(answers.json(0).value("subtitles").toString(), subtitles ? address("/de.vtt") : QString());
+        QCOMPARE(answers.json(0).value("subtitles").toString(),
+                 subtitles ? address("/de.vtt") : QString());
     }
 
     void oneClickButtonOpensTheSettings()
     {
-        QVERIFY(with_modal([&](QWidget *modal) {
-            QVERIFY(qobject_cast<SmartModeDialog *>(modal));
-            QCOMPARE(modal->parentWidget(), wd()->window());
-            child<QPushButton>(modal, "btnCancel")->click();
-        }, [&] { child<QPushButton>(wd(), "mid_smartmodebtn")->click(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *modal) {
+                QVERIFY(qobject_cast<SmartModeDialog *>(modal));
+                QCOMPARE(modal->parentWidget(), wd()->window());
+                child<QPushButton>(modal, "btnCancel")->click();
+            },
+            [&] { child<QPushButton>(wd(), "mid_smartmodebtn")->click(); }));
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -390,7 +417,8 @@ private slots:
         QWidget *home = child<QWidget>(MainWindow::instance(), "homePage");
         stack->setCurrentIndex(stack->indexOf(home) == 0 ? 1 : 0);
         useOneClick(true);
-        QSignalSpy archived(DownloaderDataManage::instance(), &DownloaderDataManage::sArchivesLibraryItem);
+        QSignalSpy archived(DownloaderDataManage::instance(),
+                            &DownloaderDataManage::sArchivesLibraryItem);
         QSignalSpy goTo(wd(), &DownloaderWd::sGotoDownloaderPage);
         QVERIFY(putOnClipboard(address("/media/Evening%20Clip.mp4")));
         const QList<LibraryItemPtr> tasks = queued([&] { pasteButton()->click(); });
@@ -450,7 +478,10 @@ private slots:
         own.onOneTaskAddedInQueue();
         QVERIFY(own.queueCard()->isVisible() && !own.completionCard()->isVisible());
         const auto colour = [](QWidget *card) {
-            return child<QLabel>(card, "icon")->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0);
+            return child<QLabel>(card, "icon")
+                ->pixmap(Qt::ReturnByValue)
+                .toImage()
+                .pixelColor(0, 0);
         };
         QCOMPARE(colour(own.queueCard()), QColor(Qt::red));
         QCOMPARE(colour(own.completionCard()), QColor(Qt::blue));

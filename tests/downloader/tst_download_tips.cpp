@@ -88,7 +88,8 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), 3 * kHideMs);
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= kEarliestHideMs && elapsed < kHideMs + 2000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= kEarliestHideMs && elapsed < kHideMs + 2000,
+                 qPrintable(QString::number(elapsed)));
         QCOMPARE(tip_text(card.get())->text(), QString("second"));
     }
 
@@ -173,12 +174,16 @@ private slots:
         PasteTips hint(&owner);
         TableTranslator translator;
         translator.add("PasteTips", "No valid URL detected. ", "Keine Adresse. ");
-        translator.add("PasteTips", "Copy a music or video link, and click \"Paste Link\" to paste.", "Kopieren.");
+        translator.add("PasteTips",
+                       "Copy a music or video link, and click \"Paste Link\" to paste.",
+                       "Kopieren.");
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&hint, "label")->text(), QString("Keine Adresse. "), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&hint, "label")->text(), QString("Keine Adresse. "),
+                                  2000);
         QCOMPARE(child<QLabel>(&hint, "label_2")->text(), QString("Kopieren."));
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&hint, "label")->text(), QString("No valid URL detected. "), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&hint, "label")->text(),
+                                  QString("No valid URL detected. "), 2000);
     }
 };
 

@@ -3,13 +3,13 @@
 // the tasks it queues.
 #include "client_configuration.h"
 #include "common/utils.h"
-#include "downloader_test_helpers.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/parse_url_dialog.h"
+#include "downloader_test_helpers.h"
 #include "main_window/main_window.h"
 #include "media_factory.h"
 #include "test_http_server.h"
@@ -50,7 +50,10 @@ struct Form
         , dialog(d)
     {
     }
-    void select(QComboBox *box, const QVariant &value) const { box->setCurrentIndex(box->findData(value)); }
+    void select(QComboBox *box, const QVariant &value) const
+    {
+        box->setCurrentIndex(box->findData(value));
+    }
     bool shown(QWidget *w) const { return w->isVisibleTo(dialog); }
 
     QTextEdit *urls;
@@ -74,7 +77,10 @@ class TestParseUrlDialog : public QObject
 private:
     DownloaderConfig *config() { return DownloaderConfig::Instance(); }
 
-    QList<LibraryItemPtr> queued(const std::function<void()> &call) { return queued_tasks(call, m_tasks); }
+    QList<LibraryItemPtr> queued(const std::function<void()> &call)
+    {
+        return queued_tasks(call, m_tasks);
+    }
 
 private slots:
     void initTestCase()
@@ -176,7 +182,8 @@ private slots:
         QTest::newRow("empty") << "" << false << false << "#787878";
         QTest::newRow("blanks only") << "   " << false << true << "#101417";
         QTest::newRow("only words") << "hello\nworld" << false << true << "#101417";
-        QTest::newRow("address after words on a line") << "see https://a.example/v" << false << true << "#101417";
+        QTest::newRow("address after words on a line")
+            << "see https://a.example/v" << false << true << "#101417";
         QTest::newRow("mix") << "words\nhttps://a.example/v\nmore" << true << false << "#101417";
         QTest::newRow("one address") << "www.example.com/v" << true << false << "#101417";
     }
@@ -214,11 +221,12 @@ private slots:
         QTest::addColumn<int>("quality");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("tasks");
-        QTest::newRow("mp4 best") << "mp4" << 8640 << 512 << 8640 << QStringList{"/p/a"} << 1;
-        QTest::newRow("mp3 best") << "mp3" << 8640 << 512 << 512 << QStringList{"/p/a"} << 1;
-        QTest::newRow("mp4 720, audio low") << "mp4" << 720 << 128 << 720 << QStringList{"/p/a", "/p/b"} << 2;
-        QTest::newRow("one address on two lines") << "mp3" << 480 << 192 << 192
-                                                  << QStringList{"/p/a", "not an address", " /p/a "} << 1;
+        QTest::newRow("mp4 best") << "mp4" << 8640 << 512 << 8640 << QStringList {"/p/a"} << 1;
+        QTest::newRow("mp3 best") << "mp3" << 8640 << 512 << 512 << QStringList {"/p/a"} << 1;
+        QTest::newRow("mp4 720, audio low")
+            << "mp4" << 720 << 128 << 720 << QStringList {"/p/a", "/p/b"} << 2;
+        QTest::newRow("one address on two lines")
+            << "mp3" << 480 << 192 << 192 << QStringList {"/p/a", "not an address", " /p/a "} << 1;
     }
     void downloadStoresChoicesAndQueuesTasks()
     {
@@ -232,7 +240,8 @@ private slots:
         QStringList text;
         for (QString line : lines) {
             const QString path = line.trimmed();
-            text << (path.startsWith('/') ? line.replace(path, m_server.url(path).toString()) : line);
+            text << (path.startsWith('/') ? line.replace(path, m_server.url(path).toString())
+                                          : line);
         }
 
         ParseUrlDialog dialog(nullptr);
@@ -242,9 +251,8 @@ private slots:
         f.select(f.video, video);
         f.select(f.audio, audio);
         int result = -1;
-        const QList<LibraryItemPtr> queued = this->queued([&] {
-            result = exec_with(&dialog, [&] { f.download->click(); });
-        });
+        const QList<LibraryItemPtr> queued =
+            this->queued([&] { result = exec_with(&dialog, [&] { f.download->click(); }); });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(queued.size(), tasks);
         for (const LibraryItemPtr &task : queued) {
@@ -285,7 +293,8 @@ private slots:
         const QJsonObject answer = answers.json(0);
         QVERIFY2(!answer.isEmpty(), qPrintable(answers.text(0)));
         QCOMPARE(answer.value("name").toString(), QString("Clip"));
-        QCOMPARE(answer.value("subtitles").toString(), checked ? m_server.url("/de.vtt").toString() : QString());
+        QCOMPARE(answer.value("subtitles").toString(),
+                 checked ? m_server.url("/de.vtt").toString() : QString());
     }
 
     void downloadWithoutAddressShowsHintAndStoresNothing()
@@ -313,8 +322,9 @@ private slots:
         int result = -1;
         const QList<LibraryItemPtr> queued = this->queued([&] {
             result = exec_with(&dialog, [&] {
-                QVERIFY(with_modal([](QWidget *box) { child<QPushButton>(box, "btnCancel")->click(); },
-                                   [&] { f.download->click(); }));
+                QVERIFY(
+                    with_modal([](QWidget *box) { child<QPushButton>(box, "btnCancel")->click(); },
+                               [&] { f.download->click(); }));
             });
         });
         QCOMPARE(result, int(QDialog::Rejected));
@@ -333,8 +343,9 @@ private slots:
         int result = -1;
         const QList<LibraryItemPtr> queued = this->queued([&] {
             result = exec_with(&dialog, [&] {
-                for (QWidget *focus : {static_cast<QWidget *>(f.download), static_cast<QWidget *>(f.subtitles),
-                                       static_cast<QWidget *>(f.format)}) {
+                for (QWidget *focus :
+                     {static_cast<QWidget *>(f.download), static_cast<QWidget *>(f.subtitles),
+                      static_cast<QWidget *>(f.format)}) {
                     focus->setFocus();
                     QTest::keyClick(focus, Qt::Key_Return);
                     QTest::keyClick(focus, Qt::Key_Enter);
@@ -348,33 +359,38 @@ private slots:
         QVERIFY(queued.isEmpty());
     }
 
-    // The folder picked is stored at once and stays after Close; a cancelled picker changes nothing.
+    // The folder picked is stored at once and stays after Close; a cancelled picker changes
+    // nothing.
     void chosenFolderIsStoredAtOnce()
     {
         const QString before = DownloaderStoragePath::storagePath();
         QTemporaryDir other;
         ParseUrlDialog dialog(nullptr);
         const Form f(&dialog);
-        QSignalSpy changed(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy changed(DownloaderStoragePath::Instance(),
+                           &DownloaderStoragePath::sStoragePathChanged);
 
         QVERIFY(with_modal([](QWidget *picker) { static_cast<QDialog *>(picker)->reject(); },
                            [&] { dialog.onBtnChangeFolderClicked(); }));
         QCOMPARE(DownloaderStoragePath::storagePath(), before);
         QVERIFY(changed.isEmpty());
 
-        QVERIFY(with_modal([&](QWidget *picker) {
-            auto *files = qobject_cast<QFileDialog *>(picker);
-            QVERIFY(files);
-            QCOMPARE(QDir(files->directory()).absolutePath(), QDir(before).absolutePath());
-            files->setDirectory(other.path());
-            static_cast<QDialog *>(files)->accept();
-        }, [&] { dialog.onBtnChangeFolderClicked(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *picker) {
+                auto *files = qobject_cast<QFileDialog *>(picker);
+                QVERIFY(files);
+                QCOMPARE(QDir(files->directory()).absolutePath(), QDir(before).absolutePath());
+                files->setDirectory(other.path());
+                static_cast<QDialog *>(files)->accept();
+            },
+            [&] { dialog.onBtnChangeFolderClicked(); }));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(QDir(f.folder->text()).absolutePath(), QDir(other.path()).absolutePath());
         QCOMPARE(f.folder->cursorPosition(), 0);
 
         exec_with(&dialog, [&] { child<QPushButton>(&dialog, "btnClose")->click(); });
-        QCOMPARE(QDir(DownloaderStoragePath::storagePath()).absolutePath(), QDir(other.path()).absolutePath());
+        QCOMPARE(QDir(DownloaderStoragePath::storagePath()).absolutePath(),
+                 QDir(other.path()).absolutePath());
     }
 
 private:

@@ -29,10 +29,16 @@ struct Form
         , dialog(d)
     {
     }
-    void select(QComboBox *box, const QVariant &value) const { box->setCurrentIndex(box->findData(value)); }
+    void select(QComboBox *box, const QVariant &value) const
+    {
+        box->setCurrentIndex(box->findData(value));
+    }
     bool shown(QWidget *w) const { return w->isVisibleTo(dialog); }
     // A click as the user makes it (the subtitles box stores only those).
-    static void click(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2)); }
+    static void click(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    }
 
     QCheckBox *enable;
     QWidget *options;
@@ -55,7 +61,8 @@ class TestSmartModeDialog : public QObject
 private:
     DownloaderConfig *config() { return DownloaderConfig::Instance(); }
 
-    void store(bool on, const QString &format, int video, int audio, bool subtitles, const QString &language)
+    void store(bool on, const QString &format, int video, int audio, bool subtitles,
+               const QString &language)
     {
         config()->enableSmartMode(on);
         config()->setSmartModeMediaFormat(format);
@@ -121,8 +128,10 @@ private slots:
         QTest::addColumn<bool>("subtitles");
         QTest::addColumn<QString>("storedLanguage");
         QTest::addColumn<QString>("shownNext");
-        QTest::newRow("subtitles") << true << "ja" << "ja";
-        QTest::newRow("no subtitles") << false << "" << "en";
+        QTest::newRow("subtitles") << true << "ja"
+                                   << "ja";
+        QTest::newRow("no subtitles") << false << ""
+                                      << "en";
     }
     void okWhileOnStoresTheChoices()
     {
@@ -146,7 +155,8 @@ private slots:
         QCOMPARE(config()->getSmartModeVideoQuality(), 1080);
         QCOMPARE(config()->getSmartModeAudioQuality(), 192);
         QCOMPARE(config()->isSmartModeDownloadSubtitle(), subtitles);
-        QCOMPARE(DownloaderDatabase::Instance()->configValue("smart_mode_subtitle_language"), storedLanguage);
+        QCOMPARE(DownloaderDatabase::Instance()->configValue("smart_mode_subtitle_language"),
+                 storedLanguage);
         SmartModeDialog next(nullptr);
         QCOMPARE(Form(&next).language->currentData().toString(), shownNext);
     }

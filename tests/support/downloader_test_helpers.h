@@ -20,9 +20,11 @@
 
 // The tasks the task manager inserted while `call` ran; they are also appended to `keep`, so that
 // the test can remove them afterwards.
-inline QList<LibraryItemPtr> queued_tasks(const std::function<void()> &call, QList<LibraryItemPtr> &keep)
+inline QList<LibraryItemPtr> queued_tasks(const std::function<void()> &call,
+                                          QList<LibraryItemPtr> &keep)
 {
-    QSignalSpy inserted(DownloaderDataManage::instance(), &DownloaderDataManage::sInsertLibraryItem);
+    QSignalSpy inserted(DownloaderDataManage::instance(),
+                        &DownloaderDataManage::sInsertLibraryItem);
     call();
     QList<LibraryItemPtr> tasks;
     for (const QList<QVariant> &args : inserted)
@@ -33,12 +35,14 @@ inline QList<LibraryItemPtr> queued_tasks(const std::function<void()> &call, QLi
 
 // Serves at `path` a page whose video `media` (a path of the same server) has a German track
 // "/de.vtt".
-inline void serve_page_with_german_track(TestHttpServer &server, const QByteArray &path, const QByteArray &media)
+inline void serve_page_with_german_track(TestHttpServer &server, const QByteArray &path,
+                                         const QByteArray &media)
 {
     server.setReply("GET", path,
-                    TestHttpServer::Reply(200, "<html><head><title>Clip</title></head><body><video src=\"" + media
-                                                   + "\"><track kind=\"subtitles\" srclang=\"de\" src=\"/de.vtt\">"
-                                                     "</video></body></html>")
+                    TestHttpServer::Reply(
+                        200, "<html><head><title>Clip</title></head><body><video src=\"" + media
+                                 + "\"><track kind=\"subtitles\" srclang=\"de\" src=\"/de.vtt\">"
+                                   "</video></body></html>")
                         .header("Content-Type", "text/html"));
 }
 
