@@ -24,8 +24,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <utility>
@@ -37,6 +40,10 @@ const char kVideoIcon[] = ":/image/center.list.video.png";
 const char kMusicIcon[] = ":/image/audio_tool/music.png";
 // Room for an entry's text in the audio menu, which is at most 175 px wide.
 constexpr int kMenuTextWidth = 135;
+// Widths of the name and of the value columns when the row has room, and the least the name takes.
+constexpr int kNameWidth = 185;
+constexpr int kNameLeastWidth = 110;
+constexpr int kValueWidth = 80;
 
 void send_event(const char *name)
 {
@@ -67,6 +74,10 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     renamePolicy.setRetainSizeWhenHidden(true);
     ui->btnRename->setSizePolicy(renamePolicy);
     ui->widget_right->setFixedWidth(106);
+    // The two grids fix their sizes when activated; the row itself is left to its parent.
+    ui->fileInfo->activate();
+    ui->outputFileInfo->activate();
+    m_fullWidth = layout()->minimumSize().width();
 
     m_audio = new RowAudioSettings(ui->btnAudio, this);
     connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
@@ -158,6 +169,57 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     ui->label_3->setPixmap(QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
 
     initEnhancerSetting();
+    fitColumns();
+}
+
+void AVEnhancerListItemWidget::fitColumns()
+{
+    int missing = qMax(0, m_fullWidth - width());
+    const int nameWidth = kNameWidth - qMin(missing, kNameWidth - kNameLeastWidth);
+    missing -= kNameWidth - nameWidth;
+    ui->fileName->setFixedWidth(nameWidth);
+    ui->lineEditRename->setFixedWidth(nameWidth);
+
+    // Each value column keeps room for its texts; the rest of its width can go.
+    const QList<QList<QLabel *>> columns = {{ui->lblFormat, ui->lblResolution},
+                                            {ui->duration, ui->lblFileSize},
+                                            {ui->lblOutputFormat, ui->lblOutputResolution}};
+    QList<int> widths;
+    QList<int> spare;
+    for (const QList<QLabel *> &column : columns) {
+        int needed = 0;
+        for (QLabel *label : column)
+            needed = qMax(needed, label->fontMetrics().horizontalAdvance(label->text()) + 2);
+        widths << kValueWidth;
+        spare << qMax(0, kValueWidth - needed);
+    }
+    // An even share first, then whatever some column can still give.
+    const int share = (missing + columns.size() - 1) / columns.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < columns.size() && missing > 0; ++i) {
+            const int cut = qMin(qMin(spare[i], missing), pass == 0 ? share : missing);
+            widths[i] -= cut;
+            spare[i] -= cut;
+            missing -= cut;
+        }
+    }
+    for (int i = 0; i < columns.size(); ++i) {
+        for (QLabel *label : columns[i]) {
+            // The form gives the duration a smaller maximum than minimum: only its minimum counts.
+            if (label == ui->duration)
+                label->setMinimumWidth(widths[i]);
+            else
+                label->setFixedWidth(widths[i]);
+        }
+    }
+    if (!m_fileBaseName.isEmpty())
+        ui->fileName->setText(format_elide_text(m_fileBaseName, ui->fileName->font(), nameWidth));
+}
+
+void AVEnhancerListItemWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void AVEnhancerListItemWidget::setFileBaseName(const QString &name)
@@ -431,6 +493,7 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
     ui->lblOutputFormat->setText(format.suffix.toUpper());
     const QString resolution = m_item->getOutputFormat().getResolution();
     ui->lblOutputResolution->setText(resolution.isEmpty() ? ui->lblResolution->text() : resolution);
+    fitColumns();
     ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
 }
 
@@ -492,4 +555,5 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
     ui->lblOutputResolution->setText(m_item->getOutputFormat().getResolution());
     // The form puts back its placeholder; the row's audio choice stays on the button.
     m_audio->showText(m_audio->text(), m_audio->toolTip());
+    fitColumns();
 }

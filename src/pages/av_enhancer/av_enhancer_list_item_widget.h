@@ -103,8 +103,12 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Narrows the name and the value columns when the row is too narrow for them at full width,
+    // so that no column runs into the next one.
+    void fitColumns();
     void initEnhancerSetting();
     // Disconnects the settings dialog from the row and deletes it later.
     void dropEnhancerSetting();
@@ -117,6 +121,8 @@ private:
     Ui::AVEnhancerListItemWidget *ui;
     AVEnhancerListWidgetItem *m_item = nullptr;
     QString m_fileBaseName;
+    // The least width the row needs with every column at full width.
+    int m_fullWidth = 0;
     QWidget *m_progressFill;
     int m_jobId = -1;
     int m_jobState = AbstractJob::New;

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -165,6 +166,8 @@ private slots:
     void renameKeepsNameUnlessBlank();
     void openAndSupportMessages();
     void languageChangeKeepsTheAudioChoice();
+    void columnsStayApart_data();
+    void columnsStayApart();
 
 private:
     std::unique_ptr<Row> makeRow(const QString &suffix = "MP3", const QString &file = QString())
@@ -828,6 +831,102 @@ void TestAVEnhancerListItemWidget::languageChangeKeepsTheAudioChoice()
     QCOMPARE(row->text("lblResolution"), row->record->getResolutionText());
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(row->part<QPushButton>("btnConvert")->text(), QString("Enhance"));
+}
+
+void TestAVEnhancerListItemWidget::columnsStayApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("bytes");  // 0: as generated
+    QTest::addColumn<QString>("audio");  // a long audio description, or none
+    QTest::addColumn<int>("width");
+
+    const QString longName = "A very long file name for the enhancer row that keeps going and going";
+    const QString longAudio = "pcm_s16le 48000Hz Stereo with a long description";
+    // 1047 is the row's own width; the list at the window's smallest width gives about 860, less
+    // with a scroll bar.
+    for (int width : {1047, 860, 820}) {
+        const QByteArray w = QByteArray::number(width);
+        QTest::newRow("short " + w) << "voice" << qint64(0) << QString() << width;
+        QTest::newRow("long name " + w) << longName << qint64(0) << QString() << width;
+        QTest::newRow("large size " + w) << "big" << qint64(1321000000) << QString() << width;
+        QTest::newRow("long audio " + w) << longName << qint64(1321000000) << longAudio << width;
+    }
+}
+
+void TestAVEnhancerListItemWidget::columnsStayApart()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, audio);
+    QFETCH(int, width);
+
+    const QString file = m_dir.filePath(name + ".wav");
+    QFile::remove(file);
+    QVERIFY(QFile::copy(m_voice, file));
+    if (bytes > 0) {
+        // Sparse: the size on disk shows as GB without writing them.
+        QFile grown(file);
+        QVERIFY(grown.resize(bytes));
+    }
+    // The list places its rows in its viewport: a child widget, not a window with a minimum size.
+    QWidget viewport;
+    viewport.resize(width, 116);
+    auto row = makeRow("MP3", file);
+    if (!audio.isEmpty()) {
+        AVOutputFormat format = row->record->getOutputFormat();
+        row->widget->updateAudioOutFmt(format, audio, "48000", "2", true);
+    }
+    QWidget *widget = row->widget.get();
+    widget->setParent(&viewport);
+    widget->setGeometry(0, 0, width, 116);
+    viewport.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewport));
+    QTRY_COMPARE(widget->width(), width);
+    for (QLayout *layout : widget->findChildren<QLayout *>())
+        layout->activate();
+    widget->layout()->activate();
+
+    auto inRow = [widget](QWidget *part) { return QRect(part->mapTo(widget, QPoint(0, 0)), part->size()); };
+    const QRect name_ = inRow(row->part("fileName"));
+    const QRect rename = inRow(row->part("btnRename"));
+    const QRect size = inRow(row->part("lblFileSize"));
+    const QRect arrow = inRow(row->part("mid"));
+    const QRect output = inRow(row->part("widget_outputFormatInfo"));
+    const QRect audioButton = inRow(row->part("btnAudio"));
+    const QRect right = inRow(row->part("widget_right"));
+    const QRect enhance = inRow(row->part("btnConvert"));
+
+    QVERIFY2(name_.right() < rename.left(), qPrintable(QString("name ends at %1, rename at %2").arg(name_.right()).arg(rename.left())));
+    QVERIFY2(size.right() < arrow.left(), qPrintable(QString("size ends at %1, arrow at %2").arg(size.right()).arg(arrow.left())));
+    QVERIFY(arrow.right() < output.left());
+    QVERIFY2(audioButton.right() < right.left(), qPrintable(QString("audio ends at %1, actions at %2").arg(audioButton.right()).arg(right.left())));
+    QVERIFY(audioButton.right() < enhance.left());
+    QVERIFY(right.right() < width);
+
+    // Every value shows whole; the name is shortened with the full name as tool tip.
+    for (const char *value : {"lblFormat", "lblResolution", "duration", "lblFileSize", "lblOutputFormat",
+                              "lblOutputResolution", "outputDuration"}) {
+        QLabel *label = row->part<QLabel>(value);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), value);
+    }
+    QLabel *nameLabel = row->part<QLabel>("fileName");
+    QVERIFY(nameLabel->fontMetrics().horizontalAdvance(nameLabel->text()) <= nameLabel->width());
+    QCOMPARE(nameLabel->toolTip(), name);
+    QCOMPARE(nameLabel->text() == name, name.size() < 20);
+    QPushButton *audioChoice = row->part<QPushButton>("btnAudio");
+    QVERIFY(audioChoice->fontMetrics().horizontalAdvance(audioChoice->text()) <= audioChoice->width() - 25);
+    if (bytes > 0)
+        QVERIFY2(row->text("lblFileSize").endsWith("GB"), qPrintable(row->text("lblFileSize")));
+
+    if (width == 1047) {
+        // With room, the columns keep their full widths.
+        QCOMPARE(name_.width(), 185);
+        QCOMPARE(size.width(), 80);
+        QCOMPARE(row->part("lblOutputFormat")->width(), 80);
+        QCOMPARE(audioButton.size(), QSize(97, 18));
+    }
+    QCOMPARE(enhance.width(), 106);
+    QCOMPARE(widget->height(), 116);
 }
 
 QTEST_MAIN(TestAVEnhancerListItemWidget)
