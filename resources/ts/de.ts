@@ -776,217 +776,217 @@
     <name>DownloadGuideWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download MP4/MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4/MP3 herunterladen</translation>
     </message>
     <message>
         <source>Step 1: Copy the link of audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1: Kopieren Sie den Link des Audios oder Videos.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Schritt 2: Klicken Sie auf &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Link einfügen &lt;/span&gt;um von der Website herunterzuladen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedListItemWidget</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished">Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished">Zu anderer Liste hinzufügen</translation>
+        <translation>Zu anderer Liste hinzufügen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Speicherort öffnen</translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Datei existiert nicht</translation>
+        <translation>Datei existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded Menu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Link im Browser öffnen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Speicherort öffnen</translation>
+        <translation>Speicherort öffnen</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished">Keine Treffer für &quot;&quot;</translation>
+        <translation>Keine Treffer für &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished">Elemente:</translation>
+        <translation>Elemente:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished">Lokale Dateien suchen</translation>
+        <translation>Lokale Dateien suchen</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished">Keine Treffer für &quot;</translation>
+        <translation>Keine Treffer für &quot;</translation>
     </message>
     <message>
         <source>The file has been deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde gelöscht!</translation>
     </message>
     <message>
         <source>Also delete the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Datei ebenfalls löschen</translation>
     </message>
 </context>
 <context>
     <name>DownloadingListItemWidget</name>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Herunterladen</translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beenden</translation>
     </message>
     <message>
         <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Melden&lt;/u&gt; &gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird konvertiert</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird zusammengefügt</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Menu</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beenden</translation>
     </message>
     <message>
         <source>Open Link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link im Browser öffnen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Clear All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufgaben löschen</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished">Speicherort:</translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished">Alle starten</translation>
+        <translation>Alle starten</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pausieren</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished">Ordner ändern</translation>
+        <translation>Ordner ändern</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Ordner öffnen</translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird konvertiert ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird zusammengefügt ...</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished">Möchten Sie die Liste wirklich löschen?</translation>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
     </message>
 </context>
 <context>
