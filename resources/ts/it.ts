@@ -776,217 +776,217 @@
     <name>DownloadGuideWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download MP4/MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica MP4/MP3</translation>
     </message>
     <message>
         <source>Step 1: Copy the link of audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: copia il link dell&apos;audio o del video.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Passaggio 2: fai clic su &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Incolla link &lt;/span&gt;per scaricare dal sito web.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedListItemWidget</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Rinomina</translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Risoluzione</translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished">Dimensione file</translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished">Aggiungi a un altro elenco</translation>
+        <translation>Aggiungi a un altro elenco</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Apri percorso file</translation>
+        <translation>Apri percorso file</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Altro</translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Il file non esiste</translation>
+        <translation>Il file non esiste</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded Menu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link nel browser</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Apri percorso file</translation>
+        <translation>Apri percorso file</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished">Nessun risultato per &quot;&quot;</translation>
+        <translation>Nessun risultato per &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished">Elementi:</translation>
+        <translation>Elementi:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished">Cerca file locali</translation>
+        <translation>Cerca file locali</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished">Nessun risultato per &quot;</translation>
+        <translation>Nessun risultato per &quot;</translation>
     </message>
     <message>
         <source>The file has been deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato eliminato.</translation>
     </message>
     <message>
         <source>Also delete the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina anche il file scaricato</translation>
     </message>
 </context>
 <context>
     <name>DownloadingListItemWidget</name>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Scarica</translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina download</translation>
     </message>
     <message>
         <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Segnala&lt;/u&gt; &gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione musica</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione video</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Menu</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina download</translation>
     </message>
     <message>
         <source>Open Link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link nel browser</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Clear All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutte le attività</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished">Percorso:</translation>
+        <translation>Percorso:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished">Avvia tutto</translation>
+        <translation>Avvia tutto</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi tutto</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished">Cambia cartella</translation>
+        <translation>Cambia cartella</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Apri cartella</translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione musica ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione video ...</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished">Eliminare l&apos;elenco?</translation>
+        <translation>Eliminare l&apos;elenco?</translation>
     </message>
 </context>
 <context>
