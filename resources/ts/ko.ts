@@ -776,217 +776,217 @@
     <name>DownloadGuideWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download MP4/MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4/MP3 다운로드</translation>
     </message>
     <message>
         <source>Step 1: Copy the link of audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>1단계: 오디오 또는 동영상의 링크를 복사합니다.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2단계: &lt;span style=&quot; font-weight:bold;&quot;&gt;+ 링크 붙여넣기 &lt;/span&gt;를 클릭하여 웹사이트에서 다운로드합니다.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedListItemWidget</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">이름 바꾸기</translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">형식</translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">해상도</translation>
+        <translation>해상도</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished">파일 크기</translation>
+        <translation>파일 크기</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished">다른 목록에 추가</translation>
+        <translation>다른 목록에 추가</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">파일 위치 열기</translation>
+        <translation>파일 위치 열기</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">더 보기</translation>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">파일이 없습니다</translation>
+        <translation>파일이 없습니다</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded Menu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">재생</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 링크 열기</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">파일 위치 열기</translation>
+        <translation>파일 위치 열기</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished">일치하는 항목을 찾을 수 없습니다: &quot;&quot;</translation>
+        <translation>일치하는 항목을 찾을 수 없습니다: &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished">항목:</translation>
+        <translation>항목:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished">로컬 파일 찾기</translation>
+        <translation>로컬 파일 찾기</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished">일치하는 항목을 찾을 수 없습니다: &quot;</translation>
+        <translation>일치하는 항목을 찾을 수 없습니다: &quot;</translation>
     </message>
     <message>
         <source>The file has been deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 삭제되었습니다!</translation>
     </message>
     <message>
         <source>Also delete the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 파일도 삭제</translation>
     </message>
 </context>
 <context>
     <name>DownloadingListItemWidget</name>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>중지됨</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">다운로드</translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 종료</translation>
     </message>
     <message>
         <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;신고&lt;/u&gt; &gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 변환 중</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 병합 중</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Menu</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 종료</translation>
     </message>
     <message>
         <source>Open Link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 링크 열기</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Clear All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 지우기</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished">저장 위치:</translation>
+        <translation>저장 위치:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished">모두 시작</translation>
+        <translation>모두 시작</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 일시 정지</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished">폴더 변경</translation>
+        <translation>폴더 변경</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">폴더 열기</translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 변환 중 ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 병합 중 ...</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished">목록을 삭제하시겠습니까?</translation>
+        <translation>목록을 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
