@@ -776,217 +776,217 @@
     <name>DownloadGuideWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download MP4/MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar MP4/MP3</translation>
     </message>
     <message>
         <source>Step 1: Copy the link of audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Copie o link do áudio ou vídeo.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Passo 2: Clique em &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Colar link &lt;/span&gt;para baixar do site.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedListItemWidget</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renomear</translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolução</translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished">Tamanho do arquivo</translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished">Adicionar a outra lista</translation>
+        <translation>Adicionar a outra lista</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Abrir local do arquivo</translation>
+        <translation>Abrir local do arquivo</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mais</translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">O arquivo não existe</translation>
+        <translation>O arquivo não existe</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded Menu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Abrir local do arquivo</translation>
+        <translation>Abrir local do arquivo</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished">Nenhum resultado para &quot;&quot;</translation>
+        <translation>Nenhum resultado para &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished">Itens:</translation>
+        <translation>Itens:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished">Buscar arquivos</translation>
+        <translation>Buscar arquivos</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished">Nenhum resultado para &quot;</translation>
+        <translation>Nenhum resultado para &quot;</translation>
     </message>
     <message>
         <source>The file has been deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi excluído!</translation>
     </message>
     <message>
         <source>Also delete the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir também o arquivo baixado</translation>
     </message>
 </context>
 <context>
     <name>DownloadingListItemWidget</name>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Baixar</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar download</translation>
     </message>
     <message>
         <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Relatar&lt;/u&gt; &gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausar</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo música</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclando vídeo</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Menu</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar download</translation>
     </message>
     <message>
         <source>Open Link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Clear All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todas as tarefas</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished">Local do arquivo:</translation>
+        <translation>Local do arquivo:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished">Iniciar tudo</translation>
+        <translation>Iniciar tudo</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar tudo</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished">Alterar pasta</translation>
+        <translation>Alterar pasta</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Abrir pasta</translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo música ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclando vídeo ...</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished">Deseja realmente excluir a lista?</translation>
+        <translation>Deseja realmente excluir a lista?</translation>
     </message>
 </context>
 <context>
