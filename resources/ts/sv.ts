@@ -776,217 +776,217 @@
     <name>DownloadGuideWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Download MP4/MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned MP4/MP3</translation>
     </message>
     <message>
         <source>Step 1: Copy the link of audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 1: Kopiera länken till ljudet eller videon.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Step 2: Click &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Paste Link &lt;/span&gt; to download from website.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Steg 2: Klicka på &lt;span style=&quot; font-weight:bold;&quot;&gt;+ Klistra in länk &lt;/span&gt;för att ladda ned från webbplatsen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedListItemWidget</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Byt namn</translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Upplösning</translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished">Filstorlek</translation>
+        <translation>Filstorlek</translation>
     </message>
     <message>
         <source>Add to Another List</source>
-        <translation type="unfinished">Lägg till i en annan lista</translation>
+        <translation>Lägg till i en annan lista</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Öppna filplatsen</translation>
+        <translation>Öppna filplatsen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mer</translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished">Filen finns inte</translation>
+        <translation>Filen finns inte</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded Menu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Spela upp</translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera länk</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna i webbläsaren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished">Öppna filplatsen</translation>
+        <translation>Öppna filplatsen</translation>
     </message>
 </context>
 <context>
     <name>DownloadedWd</name>
     <message>
         <source>We couldn&apos;t find a match for &quot;&quot;</source>
-        <translation type="unfinished">Inga träffar för &quot;&quot;</translation>
+        <translation>Inga träffar för &quot;&quot;</translation>
     </message>
     <message>
         <source>Items:</source>
-        <translation type="unfinished">Objekt:</translation>
+        <translation>Objekt:</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished">Sök filer</translation>
+        <translation>Sök filer</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for &quot;</source>
-        <translation type="unfinished">Inga träffar för &quot;</translation>
+        <translation>Inga träffar för &quot;</translation>
     </message>
     <message>
         <source>The file has been deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har tagits bort!</translation>
     </message>
     <message>
         <source>Also delete the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta även bort den nedladdade filen</translation>
     </message>
 </context>
 <context>
     <name>DownloadingListItemWidget</name>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppad</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Ladda ned</translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta nedladdning</translation>
     </message>
     <message>
         <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;Rapportera&lt;/u&gt; &gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>I kö</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar musik</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogar video</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading Menu</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta nedladdning</translation>
     </message>
     <message>
         <source>Open Link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna i webbläsaren</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera länk</translation>
     </message>
     <message>
         <source>Clear All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla uppgifter</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished">Filplats:</translation>
+        <translation>Filplats:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished">Starta alla</translation>
+        <translation>Starta alla</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa alla</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished">Byt mapp</translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Öppna mapp</translation>
+        <translation>Öppna mapp</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausad</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>I kö</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar musik ...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogar video ...</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished">Vill du verkligen ta bort listan?</translation>
+        <translation>Vill du verkligen ta bort listan?</translation>
     </message>
 </context>
 <context>
