@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Zum Ansehen klicken &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>Heruntergeladene Datei ebenfalls löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Link einfügen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>Ein-Klick-Download</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Aufgabe zur Warteschlange hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Stapel-Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Video-URLs hier einfügen (eine pro Zeile).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ungültige URL. Kopieren Sie eine URL wie:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Untertitel herunterladen, falls verfügbar</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Keine gültige URL erkannt. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie zum Einfügen auf &quot;Link einfügen&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     <message>
         <source>Audio Setting</source>
         <translation>Audioeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>Ein-Klick-Download aktivieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>Ist die gewünschte Qualität nicht verfügbar, werden Videos in der nächstgelegenen Qualität heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Untertitel herunterladen, falls verfügbar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

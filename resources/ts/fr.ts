@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Cliquez pour voir &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>Supprimer aussi le fichier téléchargé</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Coller le lien</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>Téléchargement en un clic</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Tâche ajoutée à la file d&apos;attente.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Téléchargement par lots</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Collez ici les URL des vidéos (une par ligne).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valide, copiez une URL comme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Télécharger les sous-titres si disponibles</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Aucune URL valide détectée. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur &quot;Coller le lien&quot; pour le coller.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Réessayez avec un autre dossier.</translation>
     <message>
         <source>Audio Setting</source>
         <translation>Paramètres audio</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>Activer le téléchargement en un clic</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>Si la qualité souhaitée n&apos;est pas disponible, les vidéos seront téléchargées dans la qualité la plus proche</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Télécharger les sous-titres si disponibles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

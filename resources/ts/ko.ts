@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>다운로드가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>클릭하여 확인 &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>다운로드한 파일도 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ 링크 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>원클릭 다운로드</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>다운로드가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>작업이 다운로드 대기열에 추가되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>일괄 다운로드</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>동영상 URL을 여기에 붙여넣으세요(한 줄에 하나씩).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>잘못된 URL입니다. 다음과 같은 URL을 복사하세요:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>가능한 경우 자막 다운로드</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>유효한 URL이 없습니다. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>음악 또는 동영상 링크를 복사한 후 &quot;링크 붙여넣기&quot;를 클릭하여 붙여넣으세요.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Try again with a different folder.</source>
     <message>
         <source>Audio Setting</source>
         <translation>오디오 설정</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>원클릭 다운로드 사용</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>원하는 품질이 없으면 가장 가까운 품질로 동영상을 다운로드합니다</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>가능한 경우 자막 다운로드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

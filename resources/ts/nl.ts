@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download voltooid.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Klik om te bekijken &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>Ook het gedownloade bestand verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Link plakken</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>Downloaden met één klik</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download voltooid.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Taak toegevoegd aan de downloadwachtrij.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Batchdownload</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Plak hier video-URL&apos;s (één per regel).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ongeldige URL, kopieer een URL zoals:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Ondertitels downloaden indien beschikbaar</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Bestandslocatie</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Geen geldige URL gevonden. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>Kopieer een muziek- of videolink en klik op &quot;Link plakken&quot; om te plakken.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Probeer het opnieuw met een andere map.</translation>
     <message>
         <source>Audio Setting</source>
         <translation>Audio-instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>Downloaden met één klik inschakelen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>Als de gewenste kwaliteit niet beschikbaar is, worden video&apos;s in de dichtstbijzijnde kwaliteit gedownload</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Ondertitels downloaden indien beschikbaar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie zakończone.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Kliknij, aby sprawdzić &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>Usuń również pobrany plik</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Wklej link</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończone</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>Pobieranie jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie zakończone.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Dodano zadanie do kolejki pobierania.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Pobieranie wsadowe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Wklej tutaj adresy URL filmów (jeden w wierszu).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Nieprawidłowy URL, skopiuj URL taki jak:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Pobierz napisy, jeśli są dostępne</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Lokalizacja pliku</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Nie wykryto prawidłowego URL. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>Skopiuj link do muzyki lub filmu i kliknij &quot;Wklej link&quot;, aby go wkleić.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Spróbuj ponownie z innym folderem.</translation>
     <message>
         <source>Audio Setting</source>
         <translation>Ustawienia dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>Włącz pobieranie jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>Jeśli wybrana jakość nie jest dostępna, filmy zostaną pobrane w najbliższej jakości</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Pobierz napisy, jeśli są dostępne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

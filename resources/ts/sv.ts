@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Nedladdningen är klar.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Klicka för att visa &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>Ta även bort den nedladdade filen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Klistra in länk</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Laddar ned</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klara</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>Nedladdning med ett klick</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Nedladdningen är klar.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Uppgiften har lagts till i nedladdningskön.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Batchnedladdning</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Klistra in video-URL:er här (en per rad).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ogiltig URL, kopiera en URL som:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Ladda ned undertexter om de finns</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Filplats</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ned</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Ingen giltig URL hittades. </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>Kopiera en musik- eller videolänk och klicka på &quot;Klistra in länk&quot; för att klistra in.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Försök igen med en annan mapp.</translation>
     <message>
         <source>Audio Setting</source>
         <translation>Ljudinställningar</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>Aktivera nedladdning med ett klick</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>Om önskad kvalitet saknas laddas videor ned i närmaste tillgängliga kvalitet</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>Ladda ned undertexter om de finns</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

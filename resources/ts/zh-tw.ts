@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>AVDownloaderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>AVEnhancerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -792,6 +799,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>檔案下載完成。</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>按一下查看 &gt;</translation>
+    </message>
+</context>
+<context>
     <name>DownloadedListItemWidget</name>
     <message>
         <source>DownloadedListItemWidget</source>
@@ -882,6 +900,33 @@
     <message>
         <source>Also delete the downloaded file</source>
         <translation>同時刪除已下載的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ 貼上連結</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>One-Click Download</source>
+        <translation>一鍵下載</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>檔案下載完成。</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>工作已加入下載佇列。</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1513,56 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>批次下載</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>在此貼上影片網址（每行一個）。</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>網址無效，請複製類似以下的網址：</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>下載字幕（如有）</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>未偵測到有效網址。 </translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;Paste Link&quot; to paste.</source>
+        <translation>複製音樂或影片連結，然後按一下&quot;貼上連結&quot;進行貼上。</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Play</source>
@@ -1640,6 +1735,41 @@ Try again with a different folder.</source>
     <message>
         <source>Audio Setting</source>
         <translation>音訊設定</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Enable One-Click Download</source>
+        <translation>啟用一鍵下載</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Videos will be downloaded in the nearest matching quality if your desired quality isn&apos;t available</source>
+        <translation>如果沒有所需的品質，將以最接近的品質下載影片</translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation>下載字幕（如有）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
