@@ -250,35 +250,33 @@ LibraryItemPtr DownloadedWd::touchedTask(int fileId)
     return task;
 }
 
-void DownloadedWd::tellFileDeleted()
+QString DownloadedWd::touchedExistingFile(int fileId)
 {
-    AutoCloseFloatTip::message(window(), tr("The file has been deleted!"), true, 2000);
+    const LibraryItemPtr task = touchedTask(fileId);
+    if (!task)
+        return QString();
+    if (!QFileInfo::exists(task->downloaded_path)) {
+        AutoCloseFloatTip::message(window(), tr("The file has been deleted!"), true, 2000);
+        return QString();
+    }
+    return task->downloaded_path;
 }
 
 void DownloadedWd::onPlayItem(int fileId)
 {
-    const LibraryItemPtr task = touchedTask(fileId);
-    if (!task)
+    const QString path = touchedExistingFile(fileId);
+    if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(task->downloaded_path)) {
-        tellFileDeleted();
-        return;
-    }
     // A local file address: "#", "?" and "%" in the name stay part of the name.
-    if (!open_file(task->downloaded_path))
-        open_file_folder_and_select_file(task->downloaded_path);
+    if (!open_file(path))
+        open_file_folder_and_select_file(path);
 }
 
 void DownloadedWd::onOpenFileLocation(int fileId)
 {
-    const LibraryItemPtr task = touchedTask(fileId);
-    if (!task)
-        return;
-    if (!QFileInfo::exists(task->downloaded_path)) {
-        tellFileDeleted();
-        return;
-    }
-    open_file_folder_and_select_file(QFileInfo(task->downloaded_path).absoluteFilePath());
+    const QString path = touchedExistingFile(fileId);
+    if (!path.isEmpty())
+        open_file_folder_and_select_file(QFileInfo(path).absoluteFilePath());
 }
 
 void DownloadedWd::onOpenLinkInBrowser(int fileId)

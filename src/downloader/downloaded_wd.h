@@ -58,7 +58,9 @@ public slots:
 private:
     // The task of a row request, marked seen; null when the task manager does not know it.
     LibraryItemPtr touchedTask(int fileId);
-    void tellFileDeleted();
+    // The file of a row request, marked seen; empty when the task is unknown or its file is gone
+    // (the user is told).
+    QString touchedExistingFile(int fileId);
 
     Ui::DownloadedWd *ui;
     QString currentSearchText;
