@@ -20,6 +20,8 @@ namespace {
 constexpr size_t kKernelBlockSize = 8 << 20;
 // Where the kernel cannot copy: through a buffer of this size.
 constexpr size_t kBlockSize = 128 << 10;
+// The hidden file of a copy starts with this many UTF-16 units of the target's name.
+constexpr int kPartStemUnits = 40;
 
 bool fail(QString *error, const QString &reason)
 {
@@ -83,8 +85,11 @@ bool write_all(int fd, const char *data, size_t size)
 int create_hidden_beside(const QString &to, QString *temp)
 {
     const QFileInfo target(to);
-    // Short enough for any file name limit, whatever the target's name.
-    const QString stem = QStringLiteral(".") + target.fileName().left(40) + QLatin1Char('.');
+    // Short enough for any file name limit, whatever the target's name; never half a character.
+    QString start = target.fileName().left(kPartStemUnits);
+    if (start.size() == kPartStemUnits && start.at(kPartStemUnits - 1).isHighSurrogate())
+        start.chop(1);
+    const QString stem = QStringLiteral(".") + start + QLatin1Char('.');
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         *temp = target.absoluteDir().filePath(

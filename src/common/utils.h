@@ -46,7 +46,8 @@ QString file_dir(const QString &path);
 bool file_exists(const QString &path);
 // Creates the folder with all missing parents when nothing exists at the path; returns the path.
 QString check_and_makedir(const QString &path);
-// A free absolute path: "name(1).ext", "name(2).ext" ... while the wanted one exists.
+// A free absolute path: "name(1).ext", "name(2).ext" ... while the wanted one exists. A name that
+// would not fit the file system's 255 bytes with a count is first cut (see fit_file_base_name).
 QString generate_not_duplication_filename(const QString &path);
 // `base` cut at a character boundary so that base + "(n)" + "." + suffix fits `maxBytes` bytes of
 // UTF-8 (a file name on common file systems); "(n)" is given room for up to six digits.

@@ -36,7 +36,20 @@ QString generate_not_duplication_filename(const QString &path)
     QString base = info.baseName();
     if (base.isEmpty())
         base = QStringLiteral("unknown");
-    const QString suffix = info.completeSuffix();
+    QString suffix = info.completeSuffix();
+
+    // A name past the file system's limit, "(n)" included, is cut at its end, so that the same
+    // wanted name always gives the same cut name and the count goes on from there.
+    QString fitted = fit_file_base_name(base, suffix);
+    const int lastDot = info.fileName().lastIndexOf(QLatin1Char('.'));
+    if (fitted.isEmpty() && lastDot > 0) {
+        // What follows the first dot alone is too long: only the last suffix follows the count.
+        base = info.fileName().left(lastDot);
+        suffix = info.fileName().mid(lastDot + 1);
+        fitted = fit_file_base_name(base, suffix);
+    }
+    if (!fitted.isEmpty())
+        base = fitted;
 
     QString candidate = folder + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
     for (int n = 1; QFileInfo::exists(candidate); ++n)

@@ -90,6 +90,21 @@ private slots:
         QTest::newRow("empty base name") << QStringList() << ".mp4" << "unknown.mp4";
         QTest::newRow("spaces and hash") << QStringList{"my #1 song.mp3"} << "my #1 song.mp3"
                                          << "my #1 song(1).mp3";
+        // Names near the file system's 255 bytes keep room for the count and the suffix.
+        const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");  // 3 bytes
+        const QString emoji = QString::fromUcs4(U"\U0001F600"); // 4 bytes
+        QTest::newRow("249-byte name")
+            << QStringList() << cjk.repeated(83) + ".mp3" << cjk.repeated(81) + ".mp3";
+        QTest::newRow("249-byte name taken")
+            << QStringList {cjk.repeated(81) + ".mp3"} << cjk.repeated(83) + ".mp3"
+            << cjk.repeated(81) + "(1).mp3";
+        QTest::newRow("long name, new suffix")
+            << QStringList() << QString(251, 'a') + ".flac" << QString(242, 'a') + ".flac";
+        QTest::newRow("emoji never halved") << QStringList() << "x" + emoji.repeated(70) + ".wav"
+                                            << "x" + emoji.repeated(60) + ".wav";
+        QTest::newRow("long part after the first dot")
+            << QStringList {"a." + cjk.repeated(80) + ".mp3"} << "a." + cjk.repeated(90) + ".mp3"
+            << "a." + cjk.repeated(80) + "(1).mp3";
     }
     void notDuplicationFilename()
     {
@@ -104,7 +119,9 @@ private slots:
                 touch(dir.filePath(name));
         }
         const QString root = QFileInfo(dir.path()).canonicalFilePath();
-        QCOMPARE(generate_not_duplication_filename(root + "/" + wanted), root + "/" + expected);
+        const QString free = generate_not_duplication_filename(root + "/" + wanted);
+        QCOMPARE(free, root + "/" + expected);
+        touch(free);
     }
 
     void notDuplicationFilenameMakesAbsolute()
