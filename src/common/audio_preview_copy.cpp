@@ -1,6 +1,7 @@
 #include "common/audio_preview_copy.h"
 
 #include "common/external_program.h"
+#include "media/child_process.h"
 #include "storage_path.h"
 
 #include <QCryptographicHash>
@@ -102,7 +103,7 @@ void AudioPreviewCopy::start(const QString &source)
     copy.target = copyPath(source);
     copy.temporary = m_folder + QLatin1String("/.")
                      + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(".part");
-    auto *process = new QProcess(this);
+    auto *process = new ChildProcess(this);
     m_copies.insert(process, copy);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, process](int code, QProcess::ExitStatus status) {

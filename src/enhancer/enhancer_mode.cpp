@@ -1,6 +1,7 @@
 #include "enhancer/enhancer_mode.h"
 
 #include "common/external_program.h"
+#include "media/child_process.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
@@ -135,7 +136,7 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
     const QFileInfo denoised(m_destFile);
     if (denoised.exists()) {
         const qint64 durationMs = denoised.size() / 2 * 1000 / qMax(1, m_sampleRate);
-        QProcess process;
+        ChildProcess process;
         connect(&process, &QProcess::errorOccurred, [&process](QProcess::ProcessError) {
             qDebug().noquote() << "FFmpeg error: " + process.errorString();
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/child_process.h"
+
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,7 +15,7 @@ class PostJobAction;
 // Jobs normally live on the GUI thread and are owned by JobManager. The job id comes from one
 // process-wide counter (from 0, taken atomically, also by jobs made on worker threads); the state
 // is stored atomically so another thread may read it or mark the job waiting.
-class AbstractJob : public QProcess
+class AbstractJob : public ChildProcess
 {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "common/external_program.h"
+#include "media/child_process.h"
 
 namespace {
 const int g_registered = [] {
@@ -47,7 +48,7 @@ FFProbe::FFProbe(QObject *parent)
 
 void FFProbe::makeProcess()
 {
-    m_proc.reset(new QProcess);
+    m_proc.reset(new ChildProcess);
     connect(m_proc.get(), &QProcess::started, this, &FFProbe::m_proc_started);
     connect(m_proc.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this](int exitCode, QProcess::ExitStatus) { m_proc_finished(exitCode); });

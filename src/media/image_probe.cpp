@@ -1,6 +1,7 @@
 #include "media/image_probe.h"
 
 #include "common/external_program.h"
+#include "media/child_process.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ struct ImageProbe::Private
 {
     MetaInfo metaInfo;
     // No parent: it belongs to the thread that made the probe.
-    QProcess process;
+    ChildProcess process;
     QString program;  // empty: identifyProgram()
     int exitCode = 0;
 
