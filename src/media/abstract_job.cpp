@@ -166,8 +166,12 @@ void AbstractJob::endSucceededRun(bool filed, const QString &logLine, const QStr
         // The run worked but its output could not be filed: that is no success.
         qWarning().noquote() << "[job] post-job action failed, job" << m_jobId;
         appendToLog(QString("Post-job action failed in %1\n").arg(elapsed));
-        if (m_postJobFailedAction)
+        if (m_postJobAction && m_postJobAction->outputLeftInPlace()) {
+            // The result could not be put anywhere else: no clean-up of the job may delete it.
+            setObjectName(QString());
+        } else if (m_postJobFailedAction) {
             m_postJobFailedAction->doAction();
+        }
         setJobState(Failed);
         return;
     }

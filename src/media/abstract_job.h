@@ -65,7 +65,9 @@ public slots:
     // Finished), stopped (failure action, "Stopped by user at %1") or failed (failure action,
     // "Failed with exit code %1", Failed). A success action that works on after this returns
     // (PostJobAction::startAction) keeps the job running until it is done; a stop meanwhile asks
-    // it to cancel and ends the run as stopped once it is done.
+    // it to cancel and ends the run as stopped once it is done. An output that the success action
+    // could not file and left in place (PostJobAction::outputLeftInPlace) is not deleted: the
+    // objectName is cleared instead of running the failure action.
     virtual void onFinished(int exitCode, QProcess::ExitStatus exitStatus = QProcess::NormalExit);
     virtual void onReadyRead();
     virtual void onStarted();

@@ -225,7 +225,8 @@ void AVCompressorListItemWidget::onBtnCompressSettingsClicked()
 
 void AVCompressorListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(tr("Failed to compress. Please contact us via email"));
+    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
+                                            tr("Failed to compress. Please contact us via email")));
 }
 
 void AVCompressorListItemWidget::onBtnPlayVideoClicked()

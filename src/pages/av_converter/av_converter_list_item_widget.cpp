@@ -270,7 +270,8 @@ void AVConverterListItemWidget::onBtnPlayVideoClicked()
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(tr("Failed to convert. Please contact us via email"));
+    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
+                                            tr("Failed to convert. Please contact us via email")));
 }
 
 void AVConverterListItemWidget::onRenamed(const QString &name)

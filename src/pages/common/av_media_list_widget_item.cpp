@@ -26,6 +26,7 @@ AVMediaListWidgetItem &AVMediaListWidgetItem::operator=(const AVMediaListWidgetI
     m_outputFormat = other.m_outputFormat;
     m_cutInfo = other.m_cutInfo;
     m_mediaInfo = other.m_mediaInfo;
+    m_filingOutcome = other.m_filingOutcome;
     // Lets a list that shows this item redraw it with the new data.
     setFlags(flags());
     return *this;

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "media/av_cut_info.h"
 #include "media/ffprobe.h"
+#include "pages/common/filing_outcome.h"
 
 #include <QListWidgetItem>
 #include <QPixmap>
@@ -34,6 +35,9 @@ public:
     QString getOutputFileName() const { return m_outputFileName; }
     void setOutputFormat(const AVOutputFormat &format) { m_outputFormat = format; }
     AVOutputFormat getOutputFormat() const { return m_outputFormat; }
+    // What became of the last filed output (set by the filing; None before one ended).
+    void setFilingOutcome(const FilingOutcome &outcome) { m_filingOutcome = outcome; }
+    FilingOutcome filingOutcome() const { return m_filingOutcome; }
     void setVideoCutInfo(const AVCutInfo &info) { m_cutInfo = info; }
     AVCutInfo getVideoCutInfo() const { return m_cutInfo; }
 
@@ -80,4 +84,5 @@ private:
     AVOutputFormat m_outputFormat;
     AVCutInfo m_cutInfo;
     FFProbe::MediaInfo m_mediaInfo;
+    FilingOutcome m_filingOutcome;
 };

@@ -97,13 +97,15 @@ FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
     return result;
 }
 
-// GUI thread: the row, the history record, the recently used formats and the events.
-bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaListWidgetItem *row,
-                   QString *logLine)
+// GUI thread: the row, the history record, the recently used formats and the events; what became
+// of the output is also stored in the row.
+FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
+                            AVMediaListWidgetItem *row, QString *logLine)
 {
     if (!result.move.filed) {
-        report_unfiled_output(plan.source, result.move, logLine);
-        return false;
+        const FilingOutcome outcome = unfiled_outcome(plan.source, result.move, logLine);
+        row->setFilingOutcome(outcome);
+        return outcome;
     }
     const QString &destination = result.move.destination;
     row->setOutputFileName(destination);
@@ -132,14 +134,15 @@ bool record_filing(const FilingPlan &plan, const FilingResult &result, AVMediaLi
     if (!plan.picture.isEmpty())
         item.thumbnail = QPixmap::fromImage(result.thumbnail);
 
-    if (!Database::instance()->addConvertHistoryItem(item))
-        qWarning().noquote() << "[filing] filed" << destination << "but no history record written";
+    const FilingOutcome outcome =
+        filed_outcome(destination, Database::instance()->addConvertHistoryItem(item), logLine);
+    row->setFilingOutcome(outcome);
 
     OutputFormatRecently::instance()->addItem(row->getOutputFormat());
     OutputFormatRecently::instance()->writeConfig();
 
     ga_send_event_export_file_suffix(plan.extension);
-    return true;
+    return outcome;
 }
 
 } // namespace
@@ -169,22 +172,49 @@ OutputMove move_job_output(const QString &source, const QString &folder, const Q
     return result;
 }
 
-void report_unfiled_output(const QString &source, const OutputMove &move, QString *logLine)
+FilingOutcome unfiled_outcome(const QString &source, const OutputMove &move, QString *logLine)
 {
+    FilingOutcome outcome;
+    outcome.state = FilingOutcome::NotFiled;
+    outcome.reason = move.error;
     if (move.cancelled) {
         qDebug().noquote() << "[filing] stopped before" << source << "was filed";
-        return;
+        outcome.reason = QStringLiteral("cancelled");
+        return outcome;
     }
     qWarning().noquote() << "[filing] output not filed:" << move.error;
     QString line = QStringLiteral("Output not filed: %1").arg(move.error);
     if (!move.kept.isEmpty()) {
         qWarning().noquote() << "[filing] unfiled output kept as" << move.kept;
         line += QStringLiteral("; the result is kept as %1").arg(move.kept);
-    } else if (!move.keepError.isEmpty()) {
-        qWarning().noquote() << "[filing] unfiled output cannot be kept:" << move.keepError;
+        outcome.state = FilingOutcome::Kept;
+        outcome.path = move.kept;
+    } else if (!move.keepError.isEmpty() && QFileInfo(source).isFile()) {
+        // Never deleted: the job leaves it alone, and the row says where it is.
+        qWarning().noquote() << "[filing] unfiled output cannot be kept:" << move.keepError
+                             << "; left as" << source;
+        line += QStringLiteral("; the result is left as %1").arg(source);
+        outcome.state = FilingOutcome::LeftInPlace;
+        outcome.path = source;
     }
     if (logLine)
         *logLine = line;
+    return outcome;
+}
+
+FilingOutcome filed_outcome(const QString &destination, bool recorded, QString *logLine)
+{
+    FilingOutcome outcome;
+    outcome.state = recorded ? FilingOutcome::Filed : FilingOutcome::NotRecorded;
+    outcome.path = destination;
+    if (!recorded) {
+        qWarning().noquote() << "[filing] filed" << destination << "but no history record written";
+        outcome.reason = QStringLiteral("the history record could not be written");
+        if (logLine)
+            *logLine =
+                QStringLiteral("Saved as %1, but no history record written").arg(destination);
+    }
+    return outcome;
 }
 
 QString output_base_name(const QString &sourcePath, const QString &typedName)
@@ -205,24 +235,31 @@ bool file_job_output(const QString &tempPath, const QString &suffixOverride,
         return false;
     }
     const FilingPlan plan = plan_filing(tempPath, suffixOverride, *row);
-    return record_filing(plan, carry_out(plan, nullptr), row, logLine);
+    return record_filing(plan, carry_out(plan, nullptr), row, logLine).isSaved();
 }
 
 JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
                                              QString suffixOverride)
     : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row)
 {
+    // A new job for the row: what became of an earlier output is no longer its news.
+    if (m_row)
+        m_row->setFilingOutcome(FilingOutcome());
 }
 
 bool JobOutputFilingAction::doAction()
 {
-    return file_job_output(m_tempPath, m_suffixOverride, m_row);
+    if (!m_row)
+        return file_job_output(m_tempPath, m_suffixOverride, m_row);
+    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
+    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, nullptr);
+    return m_outcome.isSaved();
 }
 
 void JobOutputFilingAction::startAction(Done done)
 {
     if (!m_row) {
-        done(file_job_output(m_tempPath, m_suffixOverride, m_row), QString());
+        done(doAction(), QString());
         return;
     }
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);

@@ -2,6 +2,7 @@
 
 #include "common/background_call.h"
 #include "media/post_job_action.h"
+#include "pages/common/filing_outcome.h"
 
 #include <QObject>
 #include <QString>
@@ -26,13 +27,19 @@ struct OutputMove
 // Any thread: moves `source` to a free name made from `wantedName` in `folder` (absolute, ending
 // with "/"), choosing again when another file takes the name first. When the move fails, and was
 // not cancelled, the output is kept in `unfiledFolder` under the wanted name, out of the way of
-// the job's clean-up.
+// the job's clean-up; when it cannot be kept there either, it stays where it is. Names are cut to
+// the file system's limit (generate_not_duplication_filename).
 OutputMove move_job_output(const QString &source, const QString &folder, const QString &wantedName,
                            const QString &unfiledFolder, const std::atomic_bool *cancel);
 
-// GUI thread: logs why `source` was not filed; `logLine` (when given) gets the line for the job's
-// log, with the path of the kept result.
-void report_unfiled_output(const QString &source, const OutputMove &move, QString *logLine);
+// GUI thread: what became of `source`, which `move` did not file (kept, left in place, or not
+// there), with the reason logged; `logLine` (when given) gets the line for the job's log, with
+// the path of the result.
+FilingOutcome unfiled_outcome(const QString &source, const OutputMove &move, QString *logLine);
+
+// GUI thread: the outcome of an output filed as `destination`, with its history record `recorded`
+// or not (logged; `logLine`, when given, then gets a line for the job's log).
+FilingOutcome filed_outcome(const QString &destination, bool recorded, QString *logLine);
 
 // The name an output is filed under: the typed name when there is one, else the complete base
 // name of the source, made safe for paths (a dot in a typed name is part of the name).
@@ -46,9 +53,12 @@ QString output_base_name(const QString &sourcePath, const QString &typedName);
 //
 // When the move fails nothing is recorded: the row keeps its output name, no history record is
 // written, the temporary output is kept in the folder of unfiled outputs (StoragePath::
-// unfiledOutputPath, which quitting does not clear) under the wanted name, the reason is logged,
-// and the result is false. `logLine` (when given) then gets a line for the job's log with the
-// reason and the path of the kept result.
+// unfiledOutputPath, which quitting does not clear) under the wanted name, or else left where it
+// is, the reason is logged, and the result is false. `logLine` (when given) then gets a line for
+// the job's log with the reason and the path of the result. A history record that cannot be
+// written leaves the output filed (the result is true).
+//
+// The row's filing outcome (AVMediaListWidgetItem::filingOutcome) tells what became of it.
 bool file_job_output(const QString &tempPath, const QString &suffixOverride,
                      AVMediaListWidgetItem *row, QString *logLine = nullptr);
 
@@ -70,10 +80,17 @@ public:
             m_cancel->store(true);
     }
 
+    // What became of the output at the last run (None before one has ended).
+    const FilingOutcome &outcome() const { return m_outcome; }
+    bool outputLeftInPlace() const override
+    {
+        return m_outcome.state == FilingOutcome::LeftInPlace;
+    }
+
 protected:
     // `work(cancel)` runs on a worker thread with copies of what it reads; its result then goes,
     // on this action's thread and only while the action lives, to `finish(result, &logLine)`,
-    // which gives the action's result; `done` is told both.
+    // which gives the outcome; `done` is told whether the output was saved, and the log line.
     template <typename Work, typename Finish>
     void startInBackground(Work work, Finish finish, Done done)
     {
@@ -81,12 +98,14 @@ protected:
         m_cancel = cancel;
         run_in_background(
             &m_receiver, [work = std::move(work), cancel] { return work(cancel.get()); },
-            [finish = std::move(finish), done = std::move(done)](const auto &result) {
+            [this, finish = std::move(finish), done = std::move(done)](const auto &result) {
                 QString logLine;
-                const bool filed = finish(result, &logLine);
-                done(filed, logLine);
+                m_outcome = finish(result, &logLine);
+                done(m_outcome.isSaved(), logLine);
             });
     }
+
+    FilingOutcome m_outcome;
 
 private:
     QObject m_receiver;  // of the worker's result; goes with the action

@@ -5,6 +5,7 @@
 #include "media/av_cut_info.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
+#include "pages/common/filing_outcome.h"
 #include "storage_path.h"
 #include "url_config.h"
 
@@ -49,6 +50,12 @@ void show_job_row_support_message(const QString &leadText, QWidget *parent)
     const UrlConfig *config = UrlConfig::instance();
     const QString text = leadText + QStringLiteral(" <u>%1</u>").arg(config->supportEmail().toHtmlEscaped());
     MessageDialog::information(text, QUrl(config->emailClientUrl(), QUrl::TolerantMode), parent);
+}
+
+QString job_row_failure_text(const FilingOutcome &outcome, const QString &leadText)
+{
+    const QString said = outcome.isSaved() ? QString() : outcome.userText();
+    return said.isEmpty() ? leadText : said.toHtmlEscaped() + QStringLiteral("<br>") + leadText;
 }
 
 QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class FfmpegJob;
+struct FilingOutcome;
 class QLabel;
 struct AudioFormat;
 struct AVCutInfo;
@@ -31,6 +32,10 @@ QString end_job_row_rename(QLabel *name, QLineEdit *editor);
 // The modal support message: `leadText` (translated), then the support address underlined; a
 // click on it opens the mail address of the client configuration.
 void show_job_row_support_message(const QString &leadText, QWidget *parent);
+
+// The lead text of a failed row's support message: what became of its result, when its filing
+// ended and said so, then `leadText` (translated; the message is rich text).
+QString job_row_failure_text(const FilingOutcome &outcome, const QString &leadText);
 
 // "<prefix>_1_5", "_5_10", "_10_50", "_50_100" or "_100_more" by the whole seconds of
 // `elapsedMs`.

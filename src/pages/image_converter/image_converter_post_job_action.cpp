@@ -67,13 +67,15 @@ ImageFilingResult carry_out(const ImageFilingPlan &plan, const std::atomic_bool 
     return result;
 }
 
-// GUI thread: the row, the history record and the recently used formats.
-bool record_filing(const ImageFilingPlan &plan, const ImageFilingResult &result,
-                   ImageConverterListWidgetItem *item, QString *logLine)
+// GUI thread: the row, the history record and the recently used formats; what became of the
+// output is also stored in the row.
+FilingOutcome record_filing(const ImageFilingPlan &plan, const ImageFilingResult &result,
+                            ImageConverterListWidgetItem *item, QString *logLine)
 {
     if (!result.move.filed) {
-        report_unfiled_output(plan.source, result.move, logLine);
-        return false;
+        const FilingOutcome outcome = unfiled_outcome(plan.source, result.move, logLine);
+        item->setFilingOutcome(outcome);
+        return outcome;
     }
     item->setOutputFileName(result.move.destination);
 
@@ -90,12 +92,13 @@ bool record_filing(const ImageFilingPlan &plan, const ImageFilingResult &result,
         qDebug().noquote() << "[filing] no size measured of" << result.move.destination;
         history.resolution = item->outputImageSizeString();
     }
-    if (!Database::instance()->addConvertHistoryItem(history))
-        qWarning().noquote() << "[filing] filed" << result.move.destination << "but no history record written";
+    const FilingOutcome outcome = filed_outcome(
+        result.move.destination, Database::instance()->addConvertHistoryItem(history), logLine);
+    item->setFilingOutcome(outcome);
 
     ImageOutputFormatRecently::instance()->addItem(item->imageOutputFormat());
     ImageOutputFormatRecently::instance()->writeConfig();
-    return true;
+    return outcome;
 }
 
 } // namespace
@@ -105,6 +108,8 @@ ImageConverterPostJobAction::ImageConverterPostJobAction(const QString &tempFile
                                                          const QString &outputSuffix)
     : m_tempFilePath(tempFilePath), m_outputSuffix(outputSuffix), m_item(item)
 {
+    if (m_item)
+        m_item->setFilingOutcome(FilingOutcome());
 }
 
 bool ImageConverterPostJobAction::doAction()
@@ -114,7 +119,8 @@ bool ImageConverterPostJobAction::doAction()
         return false;
     }
     const ImageFilingPlan plan = plan_filing(m_tempFilePath, m_outputSuffix, *m_item);
-    return record_filing(plan, carry_out(plan, nullptr), m_item, nullptr);
+    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_item, nullptr);
+    return m_outcome.isSaved();
 }
 
 void ImageConverterPostJobAction::startAction(Done done)

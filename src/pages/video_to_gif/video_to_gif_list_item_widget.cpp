@@ -10,6 +10,7 @@
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
+#include "pages/common/job_row_parts.h"
 #include "storage_path.h"
 
 #include <QDesktopServices>
@@ -185,7 +186,8 @@ void VideoToGifListItemWidget::onBtnPlayVideoClicked()
 
 void VideoToGifListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(tr("Failed to convert. Please contact us via email"));
+    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
+                                            tr("Failed to convert. Please contact us via email")));
 }
 
 void VideoToGifListItemWidget::onRenamed(const QString &name)

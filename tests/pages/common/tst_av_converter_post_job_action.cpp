@@ -4,8 +4,9 @@
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 
-#include "database.h"
 #include "common/external_program.h"
+#include "common/utils.h"
+#include "database.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/output_format_recently.h"
@@ -14,10 +15,14 @@
 #include "storage_path.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <memory>
 
 Q_DECLARE_METATYPE(Database::ConvertType)
+Q_DECLARE_METATYPE(FilingOutcome::State)
 
 namespace {
 
@@ -117,6 +122,44 @@ class TestAVConverterPostJobAction : public QObject
         AVConverterListWidgetItem row;
         std::unique_ptr<AbstractJob> job = std::make_unique<FfmpegJob>();
         QString pending;
+    };
+
+    // Keeps the history from being written while it lives: "locked" (another connection holds the
+    // write lock) or "read-only" (the program's connection may only read); anything else does
+    // nothing.
+    class HistoryTrouble
+    {
+    public:
+        explicit HistoryTrouble(const QString &kind)
+        {
+            if (kind == "locked") {
+                m_other = QSqlDatabase::addDatabase("QSQLITE", "other writer");
+                m_other.setDatabaseName(Database::instance()->filePath());
+                m_on = m_other.open() && QSqlQuery(m_other).exec("BEGIN IMMEDIATE");
+            } else if (kind == "read-only") {
+                m_readOnly = true;
+                m_on = QSqlQuery(QSqlDatabase::database()).exec("PRAGMA query_only = 1");
+            }
+        }
+        ~HistoryTrouble() { release(); }
+        bool isOn() const { return m_on || (!m_other.isValid() && !m_readOnly); }
+
+        void release()
+        {
+            if (m_other.isValid()) {
+                QSqlQuery(m_other).exec("ROLLBACK");
+                m_other = QSqlDatabase();
+                QSqlDatabase::removeDatabase("other writer");
+            }
+            if (m_readOnly)
+                QSqlQuery(QSqlDatabase::database()).exec("PRAGMA query_only = 0");
+            m_readOnly = false;
+        }
+
+    private:
+        QSqlDatabase m_other;
+        bool m_readOnly = false;
+        bool m_on = false;
     };
 
     // A history record names the file.
@@ -540,58 +583,135 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(job->log().contains("Stopped by user at"), 5000);
     }
 
-    // Through a real ffmpeg run: the job finishes only when its output was filed.
+    // Through a real ffmpeg run: the job finishes only when its output was filed, a result is
+    // never lost, and the row's filing outcome says where it is.
     void jobEndsByFilingResult_data()
     {
-        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<AbstractJob::JobState>("state");
-        QTest::newRow("filed") << true << AbstractJob::Finished;
-        QTest::newRow("not filed") << false << AbstractJob::Failed;
+        QTest::addColumn<FilingOutcome::State>("outcome");
+        const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");
+        QTest::newRow("filed") << ""
+                               << "beep" << AbstractJob::Finished << FilingOutcome::Filed;
+        QTest::newRow("250-byte name filed twice")
+            << "taken" << cjk.repeated(83) << AbstractJob::Finished << FilingOutcome::Filed;
+        QTest::newRow("output folder refuses: kept")
+            << "folder"
+            << "beep" << AbstractJob::Failed << FilingOutcome::Kept;
+        QTest::newRow("250-byte name kept")
+            << "folder" << cjk.repeated(83) << AbstractJob::Failed << FilingOutcome::Kept;
+        QTest::newRow("unfiled refuses too: left in place")
+            << "unfiled"
+            << "beep" << AbstractJob::Failed << FilingOutcome::LeftInPlace;
+        QTest::newRow("history locked by another writer")
+            << "locked"
+            << "beep" << AbstractJob::Finished << FilingOutcome::NotRecorded;
+        QTest::newRow("history read-only")
+            << "read-only"
+            << "beep" << AbstractJob::Finished << FilingOutcome::NotRecorded;
     }
 
     void jobEndsByFilingResult()
     {
-        QFETCH(bool, writable);
+        QFETCH(QString, trouble);
+        QFETCH(QString, name);
         QFETCH(AbstractJob::JobState, state);
-        const QString out = writable ? useNewOutputFolder() : QString("/proc");
+        QFETCH(FilingOutcome::State, outcome);
+        const bool refused = trouble == "folder" || trouble == "unfiled";
+        const QString out = refused ? QString("/proc") : useNewOutputFolder();
         StoragePath::setStoragePath(out);
+        const QString wanted = fit_file_base_name(name, "mp3") + ".mp3";
+        if (trouble == "taken")
+            QVERIFY(write_all(out + "/" + wanted, "older"));
+
+        // The folder of unfiled outputs cannot be made: a file has its name.
+        const QString unfiled = StoragePath::unfiledOutputPath();
+        const QString unfiledAside = m_work.filePath("unfiled-aside");
+        if (trouble == "unfiled") {
+            QVERIFY(QDir().rename(unfiled, unfiledAside));
+            QVERIFY(write_all(QDir::cleanPath(unfiled), "not a folder"));
+        }
+        auto restoreUnfiled = qScopeGuard([&] {
+            if (trouble == "unfiled" && QFile::remove(QDir::cleanPath(unfiled)))
+                QDir().rename(unfiledAside, unfiled);
+        });
+
+        // The history cannot be written: another connection holds the write lock, or ours may
+        // only read.
+        HistoryTrouble history(trouble);
+        QVERIFY(history.isOn());
 
         AVConverterListWidgetItem row(Database::Convert);
-        row.setFileName("/in/beep.wav");
+        row.setFileName("/in/" + name + ".wav");
         row.setOutputFormat(audio_format("MP3"));
         const int before = historyCount(Database::Convert);
         QString log;
+        QString pending;
         {
             FfmpegJob job;
-            const QString pending = temp() + job.getTempFileName() + ".mp3";
+            pending = temp() + job.getTempFileName() + ".mp3";
             job.setObjectName(pending);
             job.setArguments({"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
             job.setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
             job.setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
-            if (!writable) {
+            if (refused) {
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
+                QTest::ignoreMessage(
+                    QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output (kept|cannot)"));
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[job\\] post-job action failed"));
+            } else if (outcome == FilingOutcome::NotRecorded) {
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^\\[db\\] history row not stored"));
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^\\[filing\\] filed .* but no history"));
             }
             job.start();
             QVERIFY(wait_for_end(job));
             QCOMPARE(job.getJobState(), state);
             log = job.log();
         }
-        if (writable) {
-            QCOMPARE(historyCount(Database::Convert), before + 1);
-            QCOMPARE(row.getOutputFileName(), out + "/beep.mp3");
-            QVERIFY(QFileInfo(row.getOutputFileName()).size() > 0);
-        } else {
-            QCOMPARE(historyCount(Database::Convert), before);
+        history.release();
+
+        const FilingOutcome said = row.filingOutcome();
+        QCOMPARE(said.state, outcome);
+        // The result is where the outcome says, whole, and its name fits the file system.
+        QVERIFY2(QFileInfo(said.path).size() > 0, qPrintable(said.path));
+        QVERIFY(QFileInfo(said.path).fileName().toUtf8().size() <= 255);
+        QCOMPARE(historyCount(Database::Convert),
+                 before + (outcome == FilingOutcome::Filed ? 1 : 0));
+        switch (outcome) {
+        case FilingOutcome::Filed:
+            QCOMPARE(row.getOutputFileName(), said.path);
+            QCOMPARE(said.path,
+                     out + "/"
+                         + (trouble == "taken" ? QFileInfo(wanted).completeBaseName() + "(1).mp3"
+                                               : wanted));
+            QVERIFY(said.userText().isEmpty());
+            break;
+        case FilingOutcome::NotRecorded:
+            QCOMPARE(said.path, out + "/" + wanted);
+            QVERIFY(said.userText().contains(said.path));
+            QVERIFY(log.contains("but no history record written"));
+            break;
+        case FilingOutcome::Kept:
             QVERIFY(row.getOutputFileName().isEmpty());
-            const QString kept = StoragePath::unfiledOutputPath() + "beep.mp3";
-            QVERIFY(QFileInfo(kept).size() > 0);
+            QCOMPARE(said.path, StoragePath::unfiledOutputPath() + wanted);
+            QVERIFY(said.userText().contains(said.path));
             // The job's log says why and where the result is.
-            QVERIFY2(log.contains(QRegularExpression("Output not filed: .*/proc/beep.mp3.*; the result is kept as "
-                                                     + QRegularExpression::escape(kept) + "\n")),
+            QVERIFY2(log.contains(
+                         QRegularExpression("Output not filed: .*/proc/.*; the result is kept as "
+                                            + QRegularExpression::escape(said.path) + "\n")),
                      qPrintable(log));
-            QFile::remove(kept);
+            QFile::remove(said.path);
+            break;
+        default:
+            // Neither the job's clean-up nor its end deleted it.
+            QCOMPARE(said.path, pending);
+            QVERIFY(said.userText().contains(said.path));
+            QVERIFY(log.contains("the result is left as " + pending));
+            QFile::remove(said.path);
+            break;
         }
     }
 };

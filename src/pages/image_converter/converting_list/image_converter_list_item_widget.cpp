@@ -135,6 +135,10 @@ void ImageConverterListItemWidget::updateUI()
         ui->label_progress->setText(tr("Waiting"));
     ui->button_open->setVisible(m_jobState != AbstractJob::Failed);
     ui->label_contact_support_team->setVisible(m_jobState == AbstractJob::Failed);
+    // A result that could not be filed: where it is.
+    const FilingOutcome outcome = m_item ? m_item->filingOutcome() : FilingOutcome();
+    ui->label_contact_support_team->setToolTip(
+        m_jobState == AbstractJob::Failed && !outcome.isSaved() ? outcome.userText() : QString());
 }
 
 void ImageConverterListItemWidget::setImageOutputFormat(const ImageOutputFormat &format)

@@ -2,6 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "database.h"
+#include "pages/common/filing_outcome.h"
 
 #include <QListWidgetItem>
 #include <QPixmap>
@@ -26,6 +27,9 @@ public:
     QString fileName() const { return m_fileName; }
     void setOutputFileName(const QString &outputFileName) { m_outputFileName = outputFileName; }
     QString outputFileName() const { return m_outputFileName; }
+    // What became of the last filed output (set by the filing; None before one ended).
+    void setFilingOutcome(const FilingOutcome &outcome) { m_filingOutcome = outcome; }
+    FilingOutcome filingOutcome() const { return m_filingOutcome; }
     void setImageOutputFormat(const ImageOutputFormat &format) { m_imageOutputFormat = format; }
     ImageOutputFormat imageOutputFormat() const { return m_imageOutputFormat; }
     void setImageSize(const QSize &size) { m_imageSize = size; }
@@ -54,4 +58,5 @@ private:
     QString m_outputFileName;
     QSize m_imageSize{-1, -1};
     ImageOutputFormat m_imageOutputFormat;
+    FilingOutcome m_filingOutcome;
 };
