@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,10 @@ const char *const CREATE_CONVERT_HISTORY_PATCH_2_3 = "ALTER TABLE convert_histor
 const char *const CREATE_CONVERT_HISTORY_PATCH_2_4 = "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;";
 
 const char *const kDbVersionKey = "dbversion";
+// How long a statement waits for another connection's lock: the window never waits longer.
+const int kBusyTimeoutMs = 40;
+// The files SQLite keeps beside a database, which go with it when it is moved.
+const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 const char *const kDefaultUserName = "mqyc6";
 const char *const kDefaultPassword = "qmwt5837";
 
@@ -89,6 +94,11 @@ Database::Database(const QString &path, const QString &connectionName, QObject *
 Database::~Database()
 {
     m_cleanTimer.stop();
+    close();
+}
+
+void Database::close()
+{
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -122,18 +132,96 @@ QSqlDatabase Database::openConnection(const QString &path, const QString &connec
     return db;
 }
 
+void Database::open(const QString &path)
+{
+    m_db = openConnection(path, m_connectionName, connectionUserName(), connectionPassword(), "Open DataBase Failed:");
+    if (!m_db.isOpen())
+        return;
+    // A lock held by another program makes a statement fail soon instead of stalling the window.
+    exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    // Every write is on disk once its statement returns (SQLite's default, stated here).
+    exec(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
 void Database::init(const QString &path)
 {
-    const bool fileExisted = QFile::exists(path);
-    m_db = openConnection(path, m_connectionName, connectionUserName(), connectionPassword(), "Open DataBase Failed:");
+    const bool regularFile = QFileInfo(path).isFile();
+    open(path);
+    // A damaged file is put aside, before anything is written to it where that shows at once,
+    // and a new one is made in its place.
+    QString reason;
+    if (regularFile)
+        reason = m_db.isOpen() ? damage(false) : QStringLiteral("it cannot be opened");
+    if (reason.isEmpty()) {
+        makeTables(regularFile);
+        // The tables must also take the queries of this code.
+        if (!regularFile || !m_db.isOpen() || (reason = damage(true)).isEmpty())
+            return;
+    }
+    qWarning().noquote() << "[db]" << path << "is damaged:" << reason;
+    close();
+    m_damagedFileMovedTo = moveAside(path);
+    open(path);
+    makeTables(QFile::exists(path));
+}
 
-    // Every write is on disk once its statement returns (SQLite's default, stated here).
-    if (m_db.isOpen())
-        exec(QStringLiteral("PRAGMA synchronous = FULL"));
-
+void Database::makeTables(bool fileExisted)
+{
     exec(QString::fromLatin1(CREATE_CONFIG));
     exec(QString::fromLatin1(CREATE_CONVERT_HISTORY));
     migrate(fileExisted);
+}
+
+QString Database::damage(bool schema)
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return query.lastError().text();
+    const QString check = query.next() ? query.value(0).toString() : QString();
+    if (check != QLatin1String("ok"))
+        return QStringLiteral("quick check: %1").arg(check);
+    // Before anything is written: the columns of every version in the tables there are; after
+    // the tables are made: every column this code reads.
+    const struct
+    {
+        const char *table;
+        const char *columns;
+        const char *added;
+    } tables[] = {{"config", "id, param, value", ""},
+                  {"convert_history", "id, date, src_path, dest_path",
+                   ", convert_type, resolution, duration, thumbnail"}};
+    for (const auto &table : tables) {
+        const QString name = QString::fromLatin1(table.table);
+        if (!schema && !m_db.tables().contains(name))
+            continue;
+        const QString columns = QString::fromLatin1(table.columns)
+                                + (schema ? QString::fromLatin1(table.added) : QString());
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(columns, name)))
+            return query.lastError().text();
+    }
+    return QString();
+}
+
+QString Database::moveAside(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2;
+         QFileInfo::exists(aside) || QFileInfo::exists(aside + QLatin1String("-journal")); ++n)
+        aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(path, aside)) {
+        qWarning().noquote() << "[db] cannot move" << path << "aside; it is used as it is";
+        return QString();
+    }
+    // A journal left beside the file belongs to it, never to the new one.
+    for (const char *suffix : kCompanionSuffixes) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion)
+            && !QFile::rename(companion, aside + QLatin1String(suffix)))
+            QFile::remove(companion);
+    }
+    qWarning().noquote() << "[db] damaged file moved aside as" << aside << "; a new one is made";
+    return aside;
 }
 
 void Database::migrate(bool fileExisted)

@@ -76,6 +76,9 @@ public:
     bool isOpen() const;
     QString filePath() const;
     QString connectionName() const;
+    // Where a damaged file found at opening was moved (a dated name beside it) before a new one
+    // was made; empty when the file was sound, new, or could not be moved.
+    QString damagedFileMovedTo() const { return m_damagedFileMovedTo; }
 
     // Prepares and runs one statement under the mutex.
     bool exec(const QString &sql);
@@ -117,7 +120,17 @@ public slots:
 
 private:
     void init(const QString &path);
+    void open(const QString &path);
+    void close();
+    // The two tables, created when missing, and the schema brought to the current version.
+    void makeTables(bool fileExisted);
     void migrate(bool fileExisted);
+    // The reason the open file cannot be used (it fails SQLite's quick check, or a query of the
+    // columns this code reads fails), or an empty text. With `schema` false, before the tables
+    // are made or brought up to date, only the tables there are and their first columns count.
+    QString damage(bool schema);
+    // Moves the file (and its journal) aside under a dated name; that name, or empty on failure.
+    QString moveAside(const QString &path);
     QSqlQuery newQuery() const;
     // A placeholder of a statement and the value bound to it.
     using Binding = QPair<const char *, QVariant>;
@@ -131,6 +144,7 @@ private:
     QTimer m_cleanTimer;
     QString m_connectionName;
     QString m_path;
+    QString m_damagedFileMovedTo;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

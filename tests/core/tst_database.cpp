@@ -2,6 +2,7 @@
 #include "storage_path.h"
 #include "sqlite_test_helpers.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -38,6 +39,18 @@ Database::ConvertHistoryItem makeItem(Database::ConvertType type, const QString 
     item.resolution = QStringLiteral("1920*1080");
     item.duration = 75;
     return item;
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 int s_connection = 0;
@@ -363,6 +376,95 @@ private slots:
         QCOMPARE(QSqlDatabase::database(db.connectionName()).userName(), QStringLiteral("other"));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName(),
                   QStringLiteral("settings")).remove("database");
+    }
+
+    void damagedFileIsPutAside_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("putAside");
+        QTest::newRow("text, not a database") << "text" << true;
+        QTest::newRow("a page overwritten") << "page" << true;
+        QTest::newRow("cut short") << "cut" << true;
+        QTest::newRow("tables without their columns") << "schema" << true;
+        QTest::newRow("with its journal beside it") << "journal" << true;
+        QTest::newRow("sound file") << "none" << false;
+        QTest::newRow("empty file") << "empty" << false;
+    }
+
+    void damagedFileIsPutAside()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, putAside);
+        // A file of some pages: settings and rows with thumbnails.
+        {
+            Database setup(m_file, nextConnection());
+            setup.upsertConfig("settings_storage_path", "/old/out");
+            for (int i = 0; i < 40; ++i) {
+                Database::ConvertHistoryItem item =
+                    makeItem(Database::Enhancer, QString("/out/%1.mp3").arg(i));
+                item.thumbnail = testPixmap();
+                QVERIFY(setup.addConvertHistoryItem(item));
+            }
+        }
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (damage == "text" || damage == "journal") {
+            file.resize(0);
+            file.write(QByteArray("these are not the bytes of a database\n").repeated(50));
+        } else if (damage == "page") {
+            QVERIFY(file.size() > 5 * 4096);
+            file.seek(3 * 4096);
+            file.write(QByteArray(4096, '\xff'));
+        } else if (damage == "cut") {
+            file.resize(file.size() / 2);
+        } else if (damage == "empty") {
+            file.resize(0);
+        }
+        file.close();
+        if (damage == "schema") {
+            QVERIFY(QFile::remove(m_file));
+            QCOMPARE(sqlite(m_file, "CREATE TABLE config(id INTEGER PRIMARY KEY, param TEXT);"
+                                    "INSERT INTO config(param) VALUES ('dbversion');"),
+                     QString());
+        }
+        if (damage == "journal")
+            QVERIFY(write_file(m_file + "-journal", QByteArray(2048, '\x17')));
+        const QByteArray damaged = read_file(m_file);
+
+        MessageCapture capture;
+        Database db(m_file, nextConnection());
+        const QStringList beside =
+            QDir(QFileInfo(m_file).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        if (!putAside) {
+            QVERIFY(db.damagedFileMovedTo().isEmpty());
+            QCOMPARE(beside, QStringList {".ormel.db"});
+            QCOMPARE(db.getConvertHistoryItems(Database::Enhancer).size(),
+                     damage == "none" ? 40 : 0);
+            return;
+        }
+
+        // Beside it under a dated name, as it was.
+        const QString aside = db.damagedFileMovedTo();
+        QCOMPARE(QFileInfo(aside).path(), QFileInfo(m_file).path());
+        QVERIFY2(QFileInfo(aside).fileName().startsWith(
+                     ".ormel.db.damaged-" + QDate::currentDate().toString("yyyyMMdd") + "-"),
+                 qPrintable(aside));
+        QCOMPARE(read_file(aside), damaged);
+        QVERIFY(capture.messages().join('\n').contains("is damaged"));
+        // The old journal is never played into the new file.
+        if (damage == "journal")
+            QVERIFY(!QFile::exists(m_file + "-journal"));
+
+        // A new one that works: settings and history are written and read back.
+        QCOMPARE(sqlite(m_file, "PRAGMA quick_check"), QString("ok"));
+        QCOMPARE(db.getDbVersion(), 2);
+        QCOMPARE(db.configValue("settings_storage_path"), QString());
+        db.upsertConfig("settings_storage_path", "/new/out");
+        QVERIFY(db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/new.mp3")));
+        Database again(m_file, nextConnection());
+        QVERIFY(again.damagedFileMovedTo().isEmpty());
+        QCOMPARE(again.configValue("settings_storage_path"), QString("/new/out"));
+        QCOMPARE(again.getConvertHistoryItems(Database::Enhancer).size(), 1);
     }
 
     void instanceUsesTheHiddenFile()
