@@ -53,6 +53,7 @@ int main(int argc, char **argv)
                        << QCoreApplication::applicationVersion();
 
     delete_old_logs();
+    remove_leftovers();
 
     QFile styleSheet(QStringLiteral(":/qss/default.qss"));
     if (styleSheet.open(QIODevice::ReadOnly)) {
@@ -106,6 +107,8 @@ int main(int argc, char **argv)
         const QRect available = screen->availableGeometry();
         window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
     }
+
+    tell_about_damaged_database(window);
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
     // No job's child process outlives the program (the main window, while it exists, also sees to

@@ -1,11 +1,21 @@
 #include "startup_services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QUuid>
+#include <QWidget>
 
 #include "app_log.h"
+#include "common/move_file.h"
 #include "common/utils.h"
 #include "config.h"
+#include "database.h"
+#include "dialogs/message_dialog.h"
 #include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
@@ -32,6 +42,45 @@ void register_fonts()
 void make_data_folder()
 {
     StoragePath::defaultOrmelPath();
+}
+
+void remove_leftovers()
+{
+    // Of our own naming only, inside our own data folder; a link is removed, never followed.
+    const QFileInfo temp(StoragePath::defaultTempPath());
+    const bool removed = temp.isSymLink() ? QFile::remove(temp.filePath())
+                                          : QDir(temp.absoluteFilePath()).removeRecursively();
+    if (!removed)
+        qWarning().noquote() << "[startup] the temporary folder of an earlier run stays:"
+                             << temp.filePath();
+    for (const QString &folder : {StoragePath::storagePath(), StoragePath::unfiledOutputPath()}) {
+        const QFileInfoList hidden =
+            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &file : hidden) {
+            if (!file.isSymLink() && is_move_file_part_name(file.fileName())
+                && QFile::remove(file.filePath()))
+                qDebug().noquote() << "[startup] removed a copy cut short:" << file.filePath();
+        }
+    }
+}
+
+void tell_about_damaged_database(QWidget *window)
+{
+    const QString movedTo = Database::instance()->damagedFileMovedTo();
+    if (movedTo.isEmpty())
+        return;
+    QTimer::singleShot(0, window, [window, movedTo] {
+        // Plain text (its first line holds no tag), so the path is shown as it is.
+        MessageDialog::information(
+            QCoreApplication::translate(
+                "StartupServices",
+                "Your settings and the list of finished files could not be read, "
+                "because the file that keeps them is damaged. A new one has been "
+                "made, so your settings are back to their defaults.\n\nThe damaged "
+                "file is kept as %1.")
+                .arg(QDir::toNativeSeparators(movedTo)),
+            window);
+    });
 }
 
 void start_hardware_encoder_check()

@@ -2,12 +2,22 @@
 
 // Start-up steps that rest on the application core's services, in the order main() runs them.
 
+class QWidget;
+
 // Deletes ".log" files older than 90 days from the log folder.
 void delete_old_logs();
 // Registers the application's font resources.
 void register_fonts();
 // Creates the hidden data folder.
 void make_data_folder();
+// Removes what an earlier process of ours left behind (killed, it could not clean up): the
+// temporary folder, and the hidden files of copies cut short in the output folder and the folder
+// of unfiled outputs. Only for the one instance of the program: main asks the single-instance
+// guard first, so no other process of ours is using them.
+void remove_leftovers();
+// When the main database was damaged at opening and replaced, tells the user once, in a message
+// box over `window` shown from the event loop.
+void tell_about_damaged_database(QWidget *window);
 // With hardware acceleration on, starts the hardware encoder test of codecs not tested yet, off the
 // GUI thread, so that the first conversion finds the answer.
 void start_hardware_encoder_check();

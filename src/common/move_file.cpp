@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -209,4 +210,12 @@ bool move_file(const QString &from, const QString &to, QString *error, const std
     if (!QFile::remove(from))
         qWarning().noquote() << "[move] moved by copy, but the source stays:" << from;
     return true;
+}
+
+bool is_move_file_part_name(const QString &fileName)
+{
+    static const QRegularExpression name(
+        QStringLiteral("^\\..{1,%1}\\.[0-9a-z]{1,7}\\.part$").arg(kPartStemUnits),
+        QRegularExpression::DotMatchesEverythingOption);
+    return name.match(fileName).hasMatch();
 }

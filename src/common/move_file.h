@@ -15,3 +15,7 @@
 // thread may call this; it blocks for as long as the copy takes.
 bool move_file(const QString &from, const QString &to, QString *error = nullptr,
                const std::atomic_bool *cancel = nullptr);
+
+// Whether `fileName` names the hidden file of a copy by move_file ("." + the start of the target's
+// name + "." + a random base-36 number + ".part"); one that is left over was cut short.
+bool is_move_file_part_name(const QString &fileName);

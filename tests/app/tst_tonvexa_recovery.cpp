@@ -1,0 +1,242 @@
+// The program after trouble it did not make: a damaged main database at start, and a kill -9 while
+// its jobs run. Each case starts the real program as a child process, with a home of its own.
+// TONVEXA_TEST_NEEDS_DISPLAY
+#include <QtTest>
+
+#include "config.h"
+#include "database.h"
+
+#include "job_test_helpers.h"
+#include "sqlite_test_helpers.h"
+#include "tonvexa_program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+QByteArray read_bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The process is gone, or dead and only waiting to be reaped.
+bool has_ended(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
+    return state == 'Z' || state == 'X';
+}
+
+// A home of the program's own, with the places it keeps its data.
+class ProgramHome
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_CACHE_HOME", path("cache"));
+        return env;
+    }
+
+    QString dataFolder() const { return path("data/Tonvexa/"); }
+    QString hiddenFolder() const { return dataFolder() + ".10c5d0172/"; }
+    QString databaseFolder() const { return hiddenFolder() + "dd03a29b/257bd3/ef764b/"; }
+    QString database() const { return databaseFolder() + ".ormel.db"; }
+    QString tempFolder() const { return hiddenFolder() + "temp/"; }
+    QString unfiledFolder() const { return dataFolder() + "unfiled/"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The analytics client id the program stored in its settings at start.
+QString stored_client_id(const ProgramHome &home)
+{
+    return sqlite(home.database(), "SELECT value FROM config WHERE param = 'gaClientID'");
+}
+
+// The damaged files put aside beside the database.
+QStringList damaged_files(const ProgramHome &home)
+{
+    return QDir(home.databaseFolder())
+        .entryList({".ormel.db.damaged-*"}, QDir::Files | QDir::Hidden);
+}
+
+int s_connection = 0;
+
+} // namespace
+
+class TestTonvexaRecovery : public QObject
+{
+    Q_OBJECT
+
+    QList<qint64> m_stubPids;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(tonvexaPath()).isExecutable(), qPrintable(tonvexaPath()));
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on the X display of scripts/test");
+    }
+
+    void cleanup()
+    {
+        // Stubs that outlived a failed case are not left running.
+        for (qint64 pid : qAsConst(m_stubPids))
+            ::kill(pid_t(pid), SIGKILL);
+        m_stubPids.clear();
+    }
+
+    void damagedDatabaseIsPutAsideOnce_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("a page overwritten") << "page";
+    }
+
+    void damagedDatabaseIsPutAsideOnce()
+    {
+        QFETCH(QString, damage);
+        ProgramHome home;
+        QVERIFY(home.isValid());
+        if (damage == "text") {
+            QVERIFY(write_bytes(home.database(),
+                                QByteArray("settings of another kind\n").repeated(100)));
+        } else {
+            {
+                Database db(home.database(), QString("setup %1").arg(++s_connection));
+                for (int i = 0; i < 40; ++i)
+                    db.upsertConfig(QString("key %1").arg(i), QString(200, 'v'));
+            }
+            QFile file(home.database());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.size() > 3 * 4096);
+            file.seek(2 * 4096);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        const QByteArray damaged = read_bytes(home.database());
+
+        Tonvexa first;
+        first.setEnvironment(home.environment());
+        QVERIFY(first.start({}));
+        // The main window and, over it, the message that says so.
+        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(first.process().processId()).size() >= 2, 60000);
+        QVERIFY(first.standardError().contains("is damaged"));
+
+        // The damaged file lies beside the new one under a dated name, as it was.
+        const QStringList aside = damaged_files(home);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(read_bytes(home.databaseFolder() + aside.first()), damaged);
+        // The new one works: the start has stored its settings in it.
+        QCOMPARE(sqlite(home.database(), "PRAGMA quick_check"), QString("ok"));
+        QString clientId;
+        QTRY_VERIFY_WITH_TIMEOUT(!(clientId = stored_client_id(home)).isEmpty(), 10000);
+        first.stop();
+
+        // The next start reads them back and has nothing to tell.
+        Tonvexa second;
+        second.setEnvironment(home.environment());
+        QVERIFY(second.start({}));
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(second.process().processId()).viewable, 60000);
+        QVERIFY2(!second.standardError().contains("is damaged"),
+                 qPrintable(second.standardError()));
+        QCOMPARE(stored_client_id(home), clientId);
+        QCOMPARE(damaged_files(home), aside);
+    }
+
+    void killedProgramLeavesNothingBehind()
+    {
+        ProgramHome home;
+        QVERIFY(home.isValid());
+        const QString out = home.path("Music/out/");
+        QVERIFY(QDir().mkpath(out));
+        // The program in a folder of its own, beside an ffmpeg that records its pid and then waits
+        // for ever (the encoder list and the hardware test start it on worker threads).
+        const QString program = home.path("app/bin/Tonvexa");
+        QVERIFY(QDir().mkpath(home.path("app/bin")));
+        QVERIFY(QFile::copy(tonvexaPath(), program));
+        const QString pids = home.path("ffmpeg-pids");
+        QVERIFY(!write_stub(home.path("app/bin"), "ffmpeg",
+                            "echo $$ >> '" + pids.toUtf8() + "'\nexec sleep 300\n")
+                     .isEmpty());
+        {
+            Database db(home.database(), QString("setup %1").arg(++s_connection));
+            Config config(&db);
+            config.setSettingStoragePath(out);
+            config.enableHardwareAcceleration(true);
+        }
+
+        Tonvexa killed(program);
+        killed.setEnvironment(home.environment());
+        QVERIFY(killed.start({}));
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(killed.process().processId()).viewable, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!read_bytes(pids).isEmpty(), 30000);
+
+        // What a killed program leaves: its temporary files, and a copy cut short in the output
+        // folder and in the folder of unfiled outputs. Beside them, what is not ours.
+        const QStringList ours = {
+            home.tempFolder() + ".pending_6f1c2a9e-0d1b-4c47-9a51-3c3f1e0e8b21.mp3",
+            home.tempFolder() + ".voice_0b6c5d1e-8a55-4c1d-b1e4-0f2a7d3c9e10.pcm.out.wav",
+            out + ".voice take.mp3.1kx2mz.part", home.unfiledFolder() + ".lecture.flac.9z.part"};
+        const QStringList foreign = {home.hiddenFolder() + "foreign/notes.txt",
+                                     out + "holiday.mp4.part", out + ".notes.part",
+                                     out + "voice take.mp3"};
+        for (const QString &file : ours + foreign)
+            QVERIFY(write_bytes(file, "left"));
+
+        QVERIFY(killed.process().processId() > 0);
+        QCOMPARE(::kill(pid_t(killed.process().processId()), SIGKILL), 0);
+        QVERIFY(killed.process().waitForFinished(10000));
+        // Its children end with it.
+        for (const QByteArray &line : read_bytes(pids).split('\n')) {
+            if (!line.isEmpty())
+                m_stubPids << line.toLongLong();
+        }
+        QVERIFY(!m_stubPids.isEmpty());
+        for (qint64 pid : qAsConst(m_stubPids))
+            QTRY_VERIFY2_WITH_TIMEOUT(has_ended(pid),
+                                      qPrintable(QString("ffmpeg %1 runs on").arg(pid)), 10000);
+
+        // The next start removes our leftovers and nothing else.
+        Tonvexa next(program);
+        next.setEnvironment(home.environment());
+        QVERIFY(next.start({}));
+        for (const QString &file : ours)
+            QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(file), qPrintable(file), 60000);
+        for (const QString &file : foreign)
+            QCOMPARE(read_bytes(file), QByteArray("left"));
+
+        // A start while that one runs leaves at once and removes nothing.
+        const QString late = out + ".late.mp3.zz.part";
+        QVERIFY(write_bytes(late, "running"));
+        Tonvexa another(program);
+        another.setEnvironment(home.environment());
+        QVERIFY(another.start({}));
+        QVERIFY(another.process().waitForFinished(30000));
+        QCOMPARE(another.process().exitCode(), 255);
+        QCOMPARE(read_bytes(late), QByteArray("running"));
+    }
+};
+
+QTEST_MAIN(TestTonvexaRecovery)
+#include "tst_tonvexa_recovery.moc"

@@ -1,0 +1,145 @@
+#pragma once
+
+// The Tonvexa program run by a test as a child process, and its windows on the X display (found
+// with xwininfo and xprop).
+
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+inline QString tonvexaPath()
+{
+    return qEnvironmentVariable("TONVEXA_BUILD_DIR") + QStringLiteral("/bin/Tonvexa");
+}
+
+inline QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return QString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+struct XWindow
+{
+    QString id;
+    QRect geometry;
+    bool viewable = false;
+};
+
+// Top-level windows of the display, top of the stack first.
+inline QStringList stackedWindowIds()
+{
+    QStringList ids;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &line :
+         run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (m.hasMatch())
+            ids << m.captured(1);
+    }
+    return ids;
+}
+
+// Whether window `upper` is above window `lower`, both on the display.
+inline bool isAbove(const QString &upper, const QString &lower)
+{
+    const QStringList stack = stackedWindowIds();
+    const int u = stack.indexOf(upper);
+    const int l = stack.indexOf(lower);
+    return u >= 0 && l >= 0 && u < l;
+}
+
+inline XWindow describe(const QString &id)
+{
+    XWindow window;
+    window.id = id;
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", id});
+    auto number = [&info](const char *label) {
+        const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
+        return re.match(info).captured(1).toInt();
+    };
+    window.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                            number("Width"), number("Height"));
+    window.viewable = info.contains(QLatin1String("Map State: IsViewable"));
+    return window;
+}
+
+// The viewable top-level windows of the process `pid` wider than 100 pixels, top of the stack
+// first.
+inline QList<XWindow> windowsOf(qint64 pid)
+{
+    QList<XWindow> windows;
+    for (const QString &id : stackedWindowIds()) {
+        const QString props = run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_PID"});
+        if (!props.contains(QStringLiteral("_NET_WM_PID(CARDINAL) = %1\n").arg(pid)))
+            continue;
+        const XWindow window = describe(id);
+        if (window.viewable && window.geometry.width() > 100)
+            windows << window;
+    }
+    return windows;
+}
+
+// The shown main window of the process `pid`: its largest viewable top-level window.
+inline XWindow mainWindowOf(qint64 pid)
+{
+    XWindow best;
+    const auto area = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    for (const XWindow &window : windowsOf(pid)) {
+        if (area(window.geometry) > area(best.geometry))
+            best = window;
+    }
+    return best;
+}
+
+// The program as a child process; it is ended (terminated, else killed) with this object.
+class Tonvexa
+{
+public:
+    explicit Tonvexa(const QString &program = tonvexaPath())
+        : m_program(program)
+    {
+    }
+    ~Tonvexa() { stop(); }
+
+    void setEnvironment(const QProcessEnvironment &env) { m_process.setProcessEnvironment(env); }
+
+    bool start(const QStringList &arguments)
+    {
+        m_process.start(m_program, arguments);
+        return m_process.waitForStarted(10000);
+    }
+
+    QString standardError()
+    {
+        m_stderr += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_stderr;
+    }
+
+    QProcess &process() { return m_process; }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+private:
+    QString m_program;
+    QProcess m_process;
+    QString m_stderr;
+};
