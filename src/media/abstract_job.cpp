@@ -94,6 +94,7 @@ void AbstractJob::setPostJobFailedAction(PostJobAction *action)
 
 void AbstractJob::start()
 {
+    m_failure = NoFailure;
     setJobState(Running);
     m_timer.restart();
     emit progressUpdated(0.0);
@@ -148,6 +149,7 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
             m_postJobFailedAction->doAction();
         qDebug() << "job failed with" << exitCode;
         appendToLog(QString("Failed with exit code %1\n").arg(exitCode));
+        m_failure = ToolFailure;
         setJobState(Failed);
     }
 }
@@ -172,6 +174,7 @@ void AbstractJob::endSucceededRun(bool filed, const QString &logLine, const QStr
         } else if (m_postJobFailedAction) {
             m_postJobFailedAction->doAction();
         }
+        m_failure = FilingFailure;
         setJobState(Failed);
         return;
     }
@@ -245,8 +248,10 @@ void AbstractJob::endFailedStart(int run, const QString &reason)
     appendToLog(QString("Failed to start: %1\n").arg(reason));
     if (m_postJobFailedAction)
         m_postJobFailedAction->doAction();
-    if (getJobState() != Stopped)
+    if (getJobState() != Stopped) {
+        m_failure = StartFailure;
         setJobState(Failed);
+    }
 }
 
 void AbstractJob::endProcess()

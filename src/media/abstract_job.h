@@ -21,6 +21,9 @@ class AbstractJob : public ChildProcess
 public:
     enum JobState { New = 0, Waiting = 1, Running = 2, Finished = 3, Failed = 4, Stopped = 5 };
     Q_ENUM(JobState)
+    // Why the last run failed: its program could not start, ended with an error, or its output
+    // could not be filed by the success action.
+    enum Failure { NoFailure, StartFailure, ToolFailure, FilingFailure };
 
     // appendToLog() stops adding once the log holds this many characters.
     static constexpr int MaxLogLength = 100 * 1024 * 1024;
@@ -35,6 +38,8 @@ public:
     void setJobState(JobState state);
     JobState getJobState() const;
     int getJobId() const { return m_jobId; }
+    // NoFailure unless the last run ended as Failed.
+    Failure failure() const { return m_failure; }
 
     QString log() const { return m_log; }
     void appendToLog(const QString &text);
@@ -110,6 +115,7 @@ private:
     bool m_highPriority = false;
     int m_run = 0;  // counts process starts, so a late start failure cannot end a newer run
     bool m_inPostJobAction = false;  // the success action was started and has not reported
+    Failure m_failure = NoFailure;
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

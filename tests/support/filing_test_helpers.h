@@ -2,6 +2,7 @@
 
 // Shared by the tests of the actions that file a finished job's output.
 
+#include "database.h"
 #include "network/ganalytics.h"
 #include "storage_path.h"
 
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -121,3 +124,31 @@ inline QStringList unfiled_outputs()
 {
     return QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
+
+// Keeps the history database from being written while it lives: another connection holds its
+// write lock.
+class HistoryLock
+{
+public:
+    HistoryLock()
+    {
+        m_db = QSqlDatabase::addDatabase("QSQLITE", "other writer");
+        m_db.setDatabaseName(Database::instance()->filePath());
+        m_held = m_db.open() && QSqlQuery(m_db).exec("BEGIN IMMEDIATE");
+    }
+    ~HistoryLock() { release(); }
+    bool isHeld() const { return m_held; }
+
+    void release()
+    {
+        if (!m_db.isValid())
+            return;
+        QSqlQuery(m_db).exec("ROLLBACK");
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other writer");
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_held = false;
+};

@@ -225,8 +225,7 @@ void AVCompressorListItemWidget::onBtnCompressSettingsClicked()
 
 void AVCompressorListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
-                                            tr("Failed to compress. Please contact us via email")));
+    showSupportMessage(tr("Failed to compress. Please contact us via email"));
 }
 
 void AVCompressorListItemWidget::onBtnPlayVideoClicked()
@@ -251,7 +250,8 @@ void AVCompressorListItemWidget::onJobStateTaken(AbstractJob::JobState state)
     if (state == AbstractJob::Finished) {
         GAnalytics::instance()->sendEvent("Compress_success");
         sendEndEvents();
-        emit sItemFinished(this);
+        if (mayLeaveList())
+            emit sItemFinished(this);
     } else if (state == AbstractJob::Failed) {
         GAnalytics::instance()->sendEvent("Compress_failed");
         sendEndEvents();
@@ -280,6 +280,7 @@ void AVCompressorListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updateUI();
         return;
     }
     QWidget::changeEvent(event);

@@ -270,8 +270,7 @@ void AVConverterListItemWidget::onBtnPlayVideoClicked()
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
-                                            tr("Failed to convert. Please contact us via email")));
+    showSupportMessage(tr("Failed to convert. Please contact us via email"));
 }
 
 void AVConverterListItemWidget::onRenamed(const QString &name)
@@ -290,7 +289,8 @@ void AVConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
 {
     if (state == AbstractJob::Finished) {
         send_event("Converter_success");
-        emit sItemFinished(this);
+        if (mayLeaveList())
+            emit sItemFinished(this);
     } else if (state == AbstractJob::Failed) {
         send_event("Converter_failed");
     }

@@ -265,6 +265,11 @@ void AVEnhancerListItemWidget::updateUI()
         ui->btnOpen->hide();
         ui->contactSupportTeam->show();
     }
+    // A finished row whose output was not recorded says so on the same line.
+    if (ended && (m_jobState == AbstractJob::Failed || !m_failure.line.isEmpty())) {
+        ui->contactSupportTeam->show();
+        show_job_row_failure(ui->contactSupportTeam, m_failure);
+    }
 }
 
 void AVEnhancerListItemWidget::onBtnConvertClicked()
@@ -303,6 +308,7 @@ void AVEnhancerListItemWidget::onExportRunFailed()
     qWarning().noquote() << "[enhancer row] no enhanced file to export for" << m_item->getFileName();
     m_enhancing = false;
     m_jobState = AbstractJob::Failed;
+    m_failure = {tr("The sound could not be enhanced >"), tr("The sound could not be enhanced.")};
     updateUI();
     noteRunning();
 }
@@ -352,6 +358,8 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     if (jobId != m_jobId || int(jobState) == m_jobState)
         return;
     m_jobState = jobState;
+    const AbstractJob *ended = JobManager::instance()->getJob(jobId);
+    m_failure = ended ? job_row_failure(*ended) : JobRowFailure();
     updateUI();
     noteRunning();
     if (jobState != AbstractJob::Finished && jobState != AbstractJob::Failed)
@@ -362,7 +370,7 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
         const qint64 size = m_item ? QFileInfo(m_item->getFileName()).size() : 0;
         GAnalytics::instance()->sendEvent(file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
     }
-    if (jobState == AbstractJob::Finished)
+    if (jobState == AbstractJob::Finished && m_failure.line.isEmpty())
         emit sItemFinished(this);
 }
 
@@ -469,7 +477,9 @@ void AVEnhancerListItemWidget::onOpenOutputFile()
 
 void AVEnhancerListItemWidget::onContactSupportTeamClicked()
 {
-    show_job_row_support_message(tr("Failed to convert. Please contact us via email"), window());
+    show_job_row_support_message(
+        job_row_failure_text(m_failure.detail, tr("Failed to convert. Please contact us via email")),
+        window());
 }
 
 // ---- output format and audio ----------------------------------------------------------------
@@ -549,6 +559,7 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
         return;
     }
     ui->retranslateUi(this);
+    show_job_row_failure(ui->contactSupportTeam, m_failure);
     if (!m_item)
         return;
     ui->lblResolution->setText(m_item->getResolutionText());

@@ -2,6 +2,7 @@
 
 #include "common/av_output_format.h"
 #include "media/abstract_job.h"
+#include "pages/common/job_row_parts.h"
 
 #include <QString>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
     int getJobId() const { return m_jobId; }
     // The row's own copy of its export job's state (AbstractJob::JobState).
     int jobState() const { return m_jobState; }
+    // What the failure line says since the row last failed, or finished with its output saved
+    // but not recorded (then the row stays in the list).
+    const JobRowFailure &failure() const { return m_failure; }
     // From Enhance until the export job has ended (see above).
     bool isRunning() const;
 
@@ -126,6 +130,7 @@ private:
     QWidget *m_progressFill;
     int m_jobId = -1;
     int m_jobState = AbstractJob::New;
+    JobRowFailure m_failure;
     RowAudioSettings *m_audio;
     AudioEnhancerSetting *m_enhancerSetting = nullptr;
 

@@ -6,14 +6,17 @@
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "pages/common/filing_outcome.h"
+#include "pages/common/job_output_filing.h"
 #include "storage_path.h"
 #include "url_config.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QUrl>
 
 QString job_row_progress_text(double percent)
@@ -45,6 +48,11 @@ QString end_job_row_rename(QLabel *name, QLineEdit *editor)
     return typed.simplified().isEmpty() ? QString() : typed;
 }
 
+QString plain_tool_tip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
+
 void show_job_row_support_message(const QString &leadText, QWidget *parent)
 {
     const UrlConfig *config = UrlConfig::instance();
@@ -52,10 +60,63 @@ void show_job_row_support_message(const QString &leadText, QWidget *parent)
     MessageDialog::information(text, QUrl(config->emailClientUrl(), QUrl::TolerantMode), parent);
 }
 
-QString job_row_failure_text(const FilingOutcome &outcome, const QString &leadText)
+JobRowFailure job_row_failure(AbstractJob::Failure failure, const FilingOutcome &outcome)
 {
-    const QString said = outcome.isSaved() ? QString() : outcome.userText();
-    return said.isEmpty() ? leadText : said.toHtmlEscaped() + QStringLiteral("<br>") + leadText;
+    const auto tr = [](const char *text) { return QCoreApplication::translate("JobRow", text); };
+    JobRowFailure said;
+    switch (failure) {
+    case AbstractJob::StartFailure:
+        said.line = tr("The converter could not be started >");
+        said.detail = tr("The converter could not be started.");
+        break;
+    case AbstractJob::ToolFailure:
+        said.line = tr("The file could not be processed >");
+        said.detail = tr("The file could not be processed.");
+        break;
+    case AbstractJob::FilingFailure:
+        said.detail = outcome.isSaved() ? QString() : outcome.userText();
+        if (outcome.state == FilingOutcome::Kept)
+            said.line = tr("Not saved in the output folder. Kept in \"unfiled\" >");
+        else if (outcome.state == FilingOutcome::LeftInPlace)
+            said.line = tr("Not saved in the output folder. Left in the temporary folder >");
+        else
+            said.line = tr("Could not be saved in the output folder >");
+        if (said.detail.isEmpty())
+            said.detail = tr("Could not be saved in the output folder.");
+        break;
+    case AbstractJob::NoFailure:
+        if (outcome.state == FilingOutcome::NotRecorded) {
+            said.line = tr("Saved, but not in the Finished list >");
+            said.detail = outcome.userText();
+        }
+        break;
+    }
+    return said;
+}
+
+JobRowFailure job_row_failure(const AbstractJob &job)
+{
+    const AbstractJob::JobState state = job.getJobState();
+    if (state != AbstractJob::Failed && state != AbstractJob::Finished)
+        return JobRowFailure();
+    const auto *filing = dynamic_cast<const BackgroundFilingAction *>(job.postJobAction());
+    return job_row_failure(state == AbstractJob::Failed ? job.failure() : AbstractJob::NoFailure,
+                           filing ? filing->outcome() : FilingOutcome());
+}
+
+void show_job_row_failure(QLabel *label, const JobRowFailure &failure)
+{
+    if (failure.line.isEmpty())
+        return;
+    // Paths are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(failure.line);
+    label->setToolTip(plain_tool_tip(failure.detail));
+}
+
+QString job_row_failure_text(const QString &detail, const QString &leadText)
+{
+    return detail.isEmpty() ? leadText : detail.toHtmlEscaped() + QStringLiteral("<br>") + leadText;
 }
 
 QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs)

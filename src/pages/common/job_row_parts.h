@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/abstract_job.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,6 +25,9 @@ QString job_row_progress_text(double percent);
 // 4 px gap and the thumbnail leave (truncated toward zero).
 QRect job_row_progress_geometry(const QSize &rowSize, const QRect &thumbnail, double percent);
 
+// A tool tip that shows `text` as it is: one that looks like markup is given as escaped rich text.
+QString plain_tool_tip(const QString &text);
+
 // Swaps the name label for the editor, filled with `currentName` and focused.
 void begin_job_row_rename(QLabel *name, QLineEdit *editor, const QString &currentName);
 // Swaps back; returns the editor's text as typed, or a null text when it is empty or blank (the
@@ -33,9 +38,28 @@ QString end_job_row_rename(QLabel *name, QLineEdit *editor);
 // click on it opens the mail address of the client configuration.
 void show_job_row_support_message(const QString &leadText, QWidget *parent);
 
-// The lead text of a failed row's support message: what became of its result, when its filing
-// ended and said so, then `leadText` (translated; the message is rich text).
-QString job_row_failure_text(const FilingOutcome &outcome, const QString &leadText);
+// What the failure line of a failed row says, in the user's words (the job's log keeps the
+// details): `line`, short, on the row; `detail`, the whole of it with where a result not filed
+// is, in the line's tool tip and the support message. Both empty when nothing is known. A
+// finished row whose output was saved but not recorded has one too: the row stays to say so.
+struct JobRowFailure
+{
+    QString line;
+    QString detail;
+};
+// Why a job failed: its program did not start, the tool ended with an error, or its output was
+// not filed (`outcome` then says where the result is); with NoFailure, a NotRecorded outcome.
+JobRowFailure job_row_failure(AbstractJob::Failure failure, const FilingOutcome &outcome);
+// The same for a failed or finished job's last run, the outcome taken from its filing success
+// action; empty in the other states.
+JobRowFailure job_row_failure(const AbstractJob &job);
+// Shows `failure` on the row's failure line: its short text and, as tool tip, the whole; with
+// nothing known the line keeps the form's text.
+void show_job_row_failure(QLabel *label, const JobRowFailure &failure);
+
+// The lead text of a failed row's support message: the whole failure `detail`, when there is
+// one, then `leadText` (translated; the message is rich text).
+QString job_row_failure_text(const QString &detail, const QString &leadText);
 
 // "<prefix>_1_5", "_5_10", "_10_50", "_50_100" or "_100_more" by the whole seconds of
 // `elapsedMs`.

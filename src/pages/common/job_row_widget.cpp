@@ -15,12 +15,6 @@ namespace {
 const char kRenameIcon[] = ":/image/rename@2x.png";
 const char kRenameHoverIcon[] = ":/image/rename.hover@2x.png";
 
-// A tool tip that shows `text` as it is: one that looks like markup is given as escaped rich text.
-QString plain_tool_tip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
-}
-
 } // namespace
 
 JobRowWidget::JobRowWidget(QWidget *parent)
@@ -93,6 +87,8 @@ void JobRowWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
     if (jobId != this->jobId || jobState == this->jobState)
         return;
     this->jobState = jobState;
+    const AbstractJob *job = JobManager::instance()->getJob(jobId);
+    m_failure = job ? job_row_failure(*job) : JobRowFailure();
     updateUI();
     onJobStateTaken(jobState);
 }
@@ -121,8 +117,13 @@ void JobRowWidget::showJobStateControls(const QString &waitingText)
     m_controls.btnRename->setVisible(idle);
     m_controls.idleArea->setVisible(idle);
     m_controls.queuedArea->setVisible(queued);
-    m_controls.failedArea->setVisible(jobState == AbstractJob::Failed);
-    m_controls.failedText->setVisible(jobState == AbstractJob::Failed);
+    // A finished row whose output was not recorded says so on the same line.
+    const bool said = jobState == AbstractJob::Failed
+                      || (jobState == AbstractJob::Finished && !m_failure.line.isEmpty());
+    m_controls.failedArea->setVisible(said);
+    m_controls.failedText->setVisible(said);
+    if (said)
+        show_job_row_failure(m_controls.failedText, m_failure);
     m_controls.finishedIcon->setVisible(jobState == AbstractJob::Finished);
 
     if (jobState == AbstractJob::Waiting)
@@ -170,7 +171,7 @@ qint64 JobRowWidget::jobElapsedMs() const
 
 void JobRowWidget::showSupportMessage(const QString &leadText)
 {
-    show_job_row_support_message(leadText, window());
+    show_job_row_support_message(job_row_failure_text(m_failure.detail, leadText), window());
 }
 
 bool JobRowWidget::eventFilter(QObject *watched, QEvent *event)

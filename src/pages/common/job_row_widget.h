@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/abstract_job.h"
+#include "pages/common/job_row_parts.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,14 @@ public:
     AbstractJob::JobState getJobState() const { return jobState; }
     // A finished or failed row neither starts again nor stops.
     bool isJobDone() const;
+    // What the failure line says since the job last failed, or finished with its output saved
+    // but not recorded (empty texts otherwise). Such a finished row stays in the list.
+    const JobRowFailure &failure() const { return m_failure; }
+    // The job finished and the row has nothing to say: it may leave the list.
+    bool mayLeaveList() const
+    {
+        return jobState == AbstractJob::Finished && m_failure.line.isEmpty();
+    }
 
     QString getFileBaseName() const { return fileBaseName; }
     // Shows the name elided on the right to the name label's width, the whole name as tool tip.
@@ -63,7 +72,7 @@ protected:
         QWidget *idleArea = nullptr;
         QWidget *queuedArea = nullptr;
         QWidget *failedArea = nullptr;
-        QWidget *failedText = nullptr;
+        QLabel *failedText = nullptr;
         QWidget *finishedIcon = nullptr;
     };
 
@@ -115,8 +124,9 @@ protected:
     // The milliseconds the row's job has run, or -1 when JobManager no longer has it.
     qint64 jobElapsedMs() const;
 
-    // The support message box over the row's window: `leadText` (translated), then the support
-    // address; a click on the message opens the e-mail client.
+    // The support message box over the row's window: the whole failure, when one is known, then
+    // `leadText` (translated) and the support address; a click on the message opens the e-mail
+    // client.
     void showSupportMessage(const QString &leadText);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,4 +143,5 @@ protected:
 private:
     RowControls m_controls;
     QString fileBaseName;
+    JobRowFailure m_failure;
 };

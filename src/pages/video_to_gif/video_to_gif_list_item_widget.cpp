@@ -186,8 +186,7 @@ void VideoToGifListItemWidget::onBtnPlayVideoClicked()
 
 void VideoToGifListItemWidget::onContactSupportTeamClicked()
 {
-    showSupportMessage(job_row_failure_text(item ? item->filingOutcome() : FilingOutcome(),
-                                            tr("Failed to convert. Please contact us via email")));
+    showSupportMessage(tr("Failed to convert. Please contact us via email"));
 }
 
 void VideoToGifListItemWidget::onRenamed(const QString &name)
@@ -226,13 +225,15 @@ void VideoToGifListItemWidget::onJobStateTaken(AbstractJob::JobState state)
         return;
     GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
     // Last: the page removes the row when it hears of it.
-    emit finished(this);
+    if (mayLeaveList())
+        emit finished(this);
 }
 
 void VideoToGifListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updateUI();
         return;
     }
     QWidget::changeEvent(event);

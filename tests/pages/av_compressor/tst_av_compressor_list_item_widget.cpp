@@ -10,6 +10,7 @@
 #include "database.h"
 #include "dialogs/message_dialog.h"
 #include "media/job_manager.h"
+#include "storage_path.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "url_config.h"
 #include "widgets/clickable_slider.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTextDocument>
 
 using namespace widget_test;
@@ -541,6 +544,85 @@ private slots:
         if (applyToList)
             QCOMPARE(toList.first().first().value<Setting>().ratio, 0.5);
         QCOMPARE(row->getCompressSetting().ratio, applyToList ? 0.7 : 0.5);
+    }
+
+    // A row that did not end well says why on its failure line, in the user's words, and where a
+    // result not filed is: briefly on the line, wholly in its tool tip and the support message.
+    void failureLineSaysWhy_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<AbstractJob::JobState>("state");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("where"); // "unfiled", "output" or "" for no path
+
+        QTest::newRow("filed: nothing to say") << "" << AbstractJob::Finished << "" << "";
+        QTest::newRow("ffmpeg fails") << "fail" << AbstractJob::Failed
+                                      << "The file could not be processed >" << "";
+        QTest::newRow("output folder refuses: kept in unfiled")
+            << "folder" << AbstractJob::Failed
+            << "Not saved in the output folder. Kept in \"unfiled\" >" << "unfiled";
+        QTest::newRow("history locked: saved, not recorded")
+            << "locked" << AbstractJob::Finished << "Saved, but not in the Finished list >"
+            << "output";
+    }
+
+    void failureLineSaysWhy()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(AbstractJob::JobState, state);
+        QFETCH(QString, line);
+        QFETCH(QString, where);
+
+        m_ffmpeg->setMode(trouble == "fail" ? "fail" : "");
+        StoragePath::setStoragePath(trouble == "folder" ? QString("/proc") : m_output);
+        auto restore = qScopeGuard([&] { StoragePath::setStoragePath(m_output); });
+        auto record = probed_compressor_row(m_mp3);
+        QVERIFY(record);
+        auto row = makeRow(record.get());
+        QSignalSpy left(row.get(), &AVCompressorListItemWidget::sItemFinished);
+        std::unique_ptr<HistoryLock> lock;
+        if (trouble == "locked") {
+            lock = std::make_unique<HistoryLock>();
+            QVERIFY(lock->isHeld());
+        }
+        row->onBtnConvertClicked();
+        QVERIFY(waitForEnd(*row, 60000));
+        lock.reset();
+        QCOMPARE(row->getJobState(), state);
+
+        auto *failure = child<StdLabel>(row.get(), "contactSupportTeam");
+        QCOMPARE(!failure->isHidden(), !line.isEmpty());
+        // Only a finished row with nothing to say leaves the list.
+        QCOMPARE(left.count(), state == AbstractJob::Finished && line.isEmpty() ? 1 : 0);
+        if (line.isEmpty()) {
+            QFile::remove(record->getOutputFileName());
+            return;
+        }
+        QCOMPARE(failure->text(), line);
+        QCOMPARE(row->failure().line, line);
+        const QString detail = row->failure().detail;
+        QCOMPARE(failure->toolTip(), detail);
+        QString path;
+        if (where == "unfiled") {
+            path = StoragePath::unfiledOutputPath() + "song.mp3";
+            QCOMPARE(detail, "Could not be saved in the output folder. The result is kept as "
+                                 + path + ".");
+        } else if (where == "output") {
+            path = m_output + "/song.mp3";
+            QCOMPARE(detail, "Saved as " + path + ", but not recorded in the Finished list.");
+        } else {
+            QVERIFY(!detail.isEmpty());
+        }
+        QVERIFY(path.isEmpty() || QFileInfo(path).size() > 0);
+        // The support message opens with the whole of it.
+        QVERIFY(with_modal([&](QWidget *modal) {
+            const QString text = child<QLabel>(modal, "lblMessage")->text();
+            QVERIFY2(text.startsWith(detail.toHtmlEscaped() + "<br>Failed to compress."),
+                     qPrintable(text));
+            static_cast<QDialog *>(modal)->reject();
+        }, [&] { failure->sClicked(); }));
+        if (!path.isEmpty())
+            QFile::remove(path);
     }
 
     void supportMessage()

@@ -25,10 +25,9 @@
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,30 +42,6 @@ namespace {
 constexpr int kRunMs = 90000;
 
 const QString kCjk = QString::fromUtf8("\xe5\xa4\x9c"); // 3 bytes in UTF-8
-
-// Keeps the history database from being written while it lives: another connection holds its
-// write lock.
-class HistoryLock
-{
-public:
-    HistoryLock()
-    {
-        m_db = QSqlDatabase::addDatabase("QSQLITE", "other writer");
-        m_db.setDatabaseName(Database::instance()->filePath());
-        m_held = m_db.open() && QSqlQuery(m_db).exec("BEGIN IMMEDIATE");
-    }
-    ~HistoryLock()
-    {
-        QSqlQuery(m_db).exec("ROLLBACK");
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other writer");
-    }
-    bool isHeld() const { return m_held; }
-
-private:
-    QSqlDatabase m_db;
-    bool m_held = false;
-};
 
 // Makes the folder of unfiled outputs impossible to create while it lives: a file has its name.
 class UnfiledBlocked
@@ -250,6 +225,17 @@ void TestEnhancerRoadOutcomes::noResultIsLost()
     QVERIFY(QFileInfo(said.path).fileName().toUtf8().size() <= 255);
     const auto records = Database::instance()->getConvertHistoryItems(Database::Enhancer);
     QCOMPARE(records.size(), recordsBefore + (outcome == FilingOutcome::Filed ? 1 : 0));
+    // A row with something to say stays in the list and says it on its failure line, with the
+    // whole text and where the result is in the line's tool tip.
+    QTRY_COMPARE(list()->count(), outcome == FilingOutcome::Filed ? 0 : 1);
+    if (outcome != FilingOutcome::Filed) {
+        auto *line = child<QLabel>(row, "contactSupportTeam");
+        QVERIFY(!line->isHidden());
+        QVERIFY(!row->failure().line.isEmpty());
+        QCOMPARE(line->text(), row->failure().line);
+        QCOMPARE(line->toolTip(), said.userText());
+        QVERIFY(line->toolTip().contains(QDir::toNativeSeparators(said.path)));
+    }
     switch (outcome) {
     case FilingOutcome::Filed:
         QCOMPARE(said.path, out + "/" + expected);

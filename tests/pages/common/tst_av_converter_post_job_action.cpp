@@ -133,31 +133,26 @@ class TestAVConverterPostJobAction : public QObject
         explicit HistoryTrouble(const QString &kind)
         {
             if (kind == "locked") {
-                m_other = QSqlDatabase::addDatabase("QSQLITE", "other writer");
-                m_other.setDatabaseName(Database::instance()->filePath());
-                m_on = m_other.open() && QSqlQuery(m_other).exec("BEGIN IMMEDIATE");
+                m_lock = std::make_unique<HistoryLock>();
+                m_on = m_lock->isHeld();
             } else if (kind == "read-only") {
                 m_readOnly = true;
                 m_on = QSqlQuery(QSqlDatabase::database()).exec("PRAGMA query_only = 1");
             }
         }
         ~HistoryTrouble() { release(); }
-        bool isOn() const { return m_on || (!m_other.isValid() && !m_readOnly); }
+        bool isOn() const { return m_on || (!m_lock && !m_readOnly); }
 
         void release()
         {
-            if (m_other.isValid()) {
-                QSqlQuery(m_other).exec("ROLLBACK");
-                m_other = QSqlDatabase();
-                QSqlDatabase::removeDatabase("other writer");
-            }
+            m_lock.reset();
             if (m_readOnly)
                 QSqlQuery(QSqlDatabase::database()).exec("PRAGMA query_only = 0");
             m_readOnly = false;
         }
 
     private:
-        QSqlDatabase m_other;
+        std::unique_ptr<HistoryLock> m_lock;
         bool m_readOnly = false;
         bool m_on = false;
     };

@@ -134,11 +134,12 @@ void ImageConverterListItemWidget::updateUI()
     if (m_jobState == AbstractJob::Waiting)
         ui->label_progress->setText(tr("Waiting"));
     ui->button_open->setVisible(m_jobState != AbstractJob::Failed);
-    ui->label_contact_support_team->setVisible(m_jobState == AbstractJob::Failed);
-    // A result that could not be filed: where it is.
-    const FilingOutcome outcome = m_item ? m_item->filingOutcome() : FilingOutcome();
-    ui->label_contact_support_team->setToolTip(
-        m_jobState == AbstractJob::Failed && !outcome.isSaved() ? outcome.userText() : QString());
+    // A finished row whose output was not recorded says so on the same line.
+    const bool said = m_jobState == AbstractJob::Failed
+                      || (m_jobState == AbstractJob::Finished && !m_failure.line.isEmpty());
+    ui->label_contact_support_team->setVisible(said);
+    if (said)
+        show_job_row_failure(ui->label_contact_support_team, m_failure);
 }
 
 void ImageConverterListItemWidget::setImageOutputFormat(const ImageOutputFormat &format)
@@ -291,8 +292,14 @@ void ImageConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::Job
     if (jobId != m_jobId || state == m_jobState)
         return;
     m_jobState = state;
+    const AbstractJob *job = JobManager::instance()->getJob(jobId);
+    m_failure = job ? job_row_failure(*job) : JobRowFailure();
     if (state == AbstractJob::Finished) {
         GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
+        if (!m_failure.line.isEmpty()) {
+            updateUI();
+            return;
+        }
         emit sItemFinished(this);
     } else if (state == AbstractJob::Failed) {
         GAnalytics::instance()->sendEvent(QStringLiteral("Export Failed"));
@@ -334,6 +341,7 @@ void ImageConverterListItemWidget::changeEvent(QEvent *event)
             setFileBaseName(m_fileBaseName);
         if (m_jobState == AbstractJob::Waiting)
             ui->label_progress->setText(tr("Waiting"));
+        updateUI();
         return;
     }
     QWidget::changeEvent(event);

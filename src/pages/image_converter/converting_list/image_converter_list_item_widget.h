@@ -2,6 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "media/abstract_job.h"
+#include "pages/common/job_row_parts.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ public:
     int getJobId() const { return m_jobId; }
     // The last job state the row took over.
     AbstractJob::JobState jobState() const { return AbstractJob::JobState(m_jobState); }
+    // What the failure line says since the job last failed (empty texts otherwise).
+    const JobRowFailure &failure() const { return m_failure; }
 
     // Shows the area of the job state.
     void updateUI();
@@ -79,4 +82,6 @@ private:
     QWidget *m_progressFill;
     int m_jobState = AbstractJob::New;
     const int m_jobId;
+    // What the failure line says since the job last failed.
+    JobRowFailure m_failure;
 };
