@@ -280,7 +280,7 @@ void AVCompressorListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        updateUI();
+        show_job_row_failure(ui->contactSupportTeam, failure());
         return;
     }
     QWidget::changeEvent(event);

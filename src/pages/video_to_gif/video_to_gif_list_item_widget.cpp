@@ -233,7 +233,7 @@ void VideoToGifListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        updateUI();
+        show_job_row_failure(ui->contactSupportTeam, failure());
         return;
     }
     QWidget::changeEvent(event);

@@ -446,7 +446,8 @@ private slots:
         QCOMPARE(stateOf(*row), AbstractJob::Failed);
         QCOMPARE(row->widget->jobState(), AbstractJob::Failed);
         QCOMPARE(shown_parts(row->widget.get()), QStringList({"areaFinished", "label_contact_support_team"}));
-        QCOMPARE(text(*row, "label_contact_support_team"), QStringLiteral("Failed to convert. Please contact us >"));
+        // Why, in the user's words.
+        QCOMPARE(text(*row, "label_contact_support_team"), QStringLiteral("The file could not be processed >"));
         QCOMPARE(events_since(eventsBefore), QStringList{"Export Failed"});
         QCOMPARE(finished.count(), 0);
         QVERIFY(!QFile::exists(output));

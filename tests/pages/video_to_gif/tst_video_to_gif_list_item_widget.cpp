@@ -502,10 +502,11 @@ private slots:
             auto *box = qobject_cast<MessageDialog *>(modal);
             QVERIFY(box);
             QCOMPARE(box->openExternalLink(), QUrl(UrlConfig::instance()->emailClientUrl(), QUrl::TolerantMode));
-            QCOMPARE(child<QLabel>(box, "lblMessage")->text(),
-                     "Failed to convert. Please contact us via email <u>" + UrlConfig::instance()->supportEmail()
-                         + "</u>");
+            const QString text = child<QLabel>(box, "lblMessage")->text();
             box->reject();
+            // Why, in the user's words, then the support address.
+            QCOMPARE(text, "The file could not be processed.<br>Failed to convert. Please contact us via email <u>"
+                               + UrlConfig::instance()->supportEmail() + "</u>");
         }, [&] { child<StdLabel>(row, "contactSupportTeam")->sClicked(); }));
     }
 
