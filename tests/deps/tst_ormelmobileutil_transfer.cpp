@@ -568,7 +568,8 @@ private slots:
                                        << "f.bin" << 0 << 47;
         QTest::newRow("save path under a file") << base + "/small"
                                                 << "plain.txt/sub/f.bin" << 0 << 98;
-        QTest::newRow("HLS stream") << base + "/small" << "f.bin" << 6 << 3007;
+        QTest::newRow("stream flags, no playlist") << base + "/small"
+                                                   << "f.bin" << 6 << 3007;
     }
 
     void failures()

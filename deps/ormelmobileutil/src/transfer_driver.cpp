@@ -5,6 +5,7 @@
 #include "log.h"
 #include "media_step.h"
 #include "segment.h"
+#include "stream_fetch.h"
 
 #include <curl/curl.h>
 
@@ -83,6 +84,7 @@ struct TransferDriver::Download : SegmentOwner
     int64_t earlierBytes = 0; // the video part's size while the sound part runs
 
     std::unique_ptr<MediaStep> step;
+    std::unique_ptr<StreamFetch> stream; // an HLS or DASH download while it runs
 
     // While requests run, the members below are shared with the segments' threads.
     std::mutex lock;
@@ -99,6 +101,7 @@ struct TransferDriver::Download : SegmentOwner
 
     ~Download()
     {
+        stream.reset();
         step.reset();
         segments.clear(); // ends running requests before anything else goes
     }
@@ -236,7 +239,8 @@ void TransferDriver::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait_until(lock, wakeAt(nextReport), [this] {
-                return m_poked || !m_commands.empty() || !m_ended.empty() || !m_stepsEnded.empty();
+                return m_poked || !m_commands.empty() || !m_ended.empty() || !m_stepsEnded.empty()
+                       || !m_streamsEnded.empty();
             });
             commands.swap(m_commands);
             m_poked = false;
@@ -245,6 +249,7 @@ void TransferDriver::run()
             break;
         processEnded();
         processStepsEnded();
+        processStreamsEnded();
         startWaiting();
         startDueRetries(Clock::now());
         splitWhereWanted();
@@ -352,7 +357,11 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             }
             break;
         case Command::Stop:
-            if (d && d->state != Download::Finished && d->state != Download::Converting) {
+            if (d && d->stream && d->state == Download::Running) {
+                // ffmpeg ends the file with what arrived; the step follows its end.
+                d->stopped = true;
+                d->stream->finishEarly();
+            } else if (d && d->state != Download::Finished && d->state != Download::Converting) {
                 if (d->state == Download::Running)
                     endRunning(*d);
                 keepWhatArrived(*d);
@@ -459,7 +468,7 @@ void TransferDriver::startDueRetries(Clock::time_point now)
 void TransferDriver::startRun(Download &d)
 {
     if (d.flags & (kFlagM3u8 | kFlagMpd)) {
-        failBeforeStart(d, kNotDownloaded, "streams are not supported");
+        startStream(d);
         return;
     }
     d.state = Download::Running;
@@ -724,6 +733,55 @@ void TransferDriver::startAudioPart(Download &d)
     startSegment(d, d.addSegment(0, -1));
 }
 
+void TransferDriver::startStream(Download &d)
+{
+    // A stream cannot be resumed: every run fetches it from its start.
+    d.state = Download::Running;
+    ++m_running;
+    d.fileTouched = true;
+    StreamFetch::Plan plan;
+    plan.id = d.id;
+    plan.url = d.addresses.front();
+    plan.audioUrl = d.audioUrl;
+    plan.path = d.savePath;
+    plan.flags = d.flags;
+    const int id = d.id;
+    d.stream = std::make_unique<StreamFetch>(std::move(plan), m_dispatcher, [this, id] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_streamsEnded.push_back(id);
+        m_wake.notify_one();
+    });
+    d.stream->start();
+}
+
+void TransferDriver::processStreamsEnded()
+{
+    std::deque<int> ids;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ids.swap(m_streamsEnded);
+    }
+    for (const int id : ids) {
+        const auto it = m_downloads.find(id);
+        if (it != m_downloads.end() && it->second->stream && it->second->state == Download::Running)
+            streamEnded(*it->second);
+    }
+}
+
+void TransferDriver::streamEnded(Download &d)
+{
+    d.stream->join();
+    const int code = d.stream->code();
+    if (code != 0) {
+        failDownload(d, code);
+        return;
+    }
+    log_line("download %d fetched: %" PRId64 " bytes of a stream", d.id, d.stream->written());
+    endRunning(d);
+    post(Event::DownloadDone, d.id, 0);
+    startStep(d);
+}
+
 void TransferDriver::startStep(Download &d)
 {
     MediaStep::Plan plan;
@@ -797,15 +855,12 @@ void TransferDriver::failDownload(Download &d, int code)
     log_line("download %d failed: code %d", d.id, code);
 }
 
-void TransferDriver::failBeforeStart(Download &d, int code, const char *why)
-{
-    d.state = Download::Failed;
-    post(Event::DownloadBegin, d.id, code);
-    log_line("download %d refused: %s", d.id, why);
-}
-
 void TransferDriver::stopTransfers(Download &d)
 {
+    if (d.stream) {
+        d.stream->abort();
+        d.stream.reset();
+    }
     for (auto &s : d.segments) {
         s->waitingRetry = false;
         s->abortRequest();
@@ -948,6 +1003,26 @@ void TransferDriver::report(double seconds)
         Download &d = *entry.second;
         if (d.state != Download::Running)
             continue;
+        if (d.stream) {
+            // One segment, as large as the stream is expected to become.
+            if (!d.stream->begun())
+                continue;
+            const int64_t written = d.stream->written();
+            const int64_t total = d.stream->expectedTotal();
+            const int speed = speedOf(written, d.reportedBytes, d.speed);
+            for (const int thread : {0, -1}) {
+                Event e;
+                e.kind = Event::Downloading;
+                e.id = d.id;
+                e.a = thread;
+                e.x = total;
+                e.y = total;
+                e.z = written;
+                e.b = speed;
+                m_dispatcher->post(std::move(e));
+            }
+            continue;
+        }
         std::lock_guard<std::mutex> lock(d.lock);
         if (!d.begun)
             continue;
