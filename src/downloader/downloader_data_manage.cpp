@@ -218,7 +218,6 @@ void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile)
         Ormelmobileutil::CancelDownoad(item->downloadCallbackId);
     else if (item->parseCallbackId >= 0)
         Ormelmobileutil::CancelDownoad(item->parseCallbackId);
-    m_db->libraryForceRemove(fileId);
     if (item->download_state == 0) {
         if (!item->downloading_path.isEmpty())
             QFile::remove(item->downloading_path);
@@ -226,14 +225,20 @@ void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile)
         QFile::remove(item->downloaded_path);
     }
     SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
-    m_unfiled.remove(fileId);
+    dropTask(item);
+}
+
+void DownloaderDataManage::dropTask(LibraryItemPtr item)
+{
+    m_db->libraryForceRemove(item->fileId);
+    m_unfiled.remove(item->fileId);
     emit sRemoveLibraryItem(item);
     QMutexLocker locker(&m_mutex);
     if (m_parseMap.value(item->parseCallbackId) == item)
         m_parseMap.remove(item->parseCallbackId);
     if (m_downloadMap.value(item->downloadCallbackId) == item)
         m_downloadMap.remove(item->downloadCallbackId);
-    m_fileIdMap.remove(fileId);
+    m_fileIdMap.remove(item->fileId);
 }
 
 LibraryItemPtr DownloaderDataManage::getLibraryItemPtr(int fileId, bool memoryOnly)
@@ -353,9 +358,10 @@ QVector<LibraryItemPtr> DownloaderDataManage::allDownloadedLibrarys()
 {
     QVector<LibraryItemPtr> rows = m_db->librarysAllDownloadedLibrarys();
     for (const LibraryItemPtr &row : rows) {
-        const LibraryItemPtr known = getLibraryItemPtr(row->fileId, false);
-        if (known && known->downloadCallbackId != row->downloadCallbackId)
-            row->downloadCallbackId = known->downloadCallbackId;
+        // A task that is not live is the row itself: no second read of it.
+        const LibraryItemPtr live = getLibraryItemPtr(row->fileId, true);
+        if (live && live->downloadCallbackId != row->downloadCallbackId)
+            row->downloadCallbackId = live->downloadCallbackId;
     }
     return rows;
 }
@@ -427,13 +433,16 @@ void DownloaderDataManage::startCleanDeletedFilesTimer()
 
 void DownloaderDataManage::cleanAllDeletedFiles()
 {
-    for (const LibraryItemPtr &item : allDownloadedLibrarys()) {
+    // Records only: a file moved away by the user takes nothing of its own (subtitles) with it.
+    for (const LibraryItemPtr &item : m_db->librarysAllDownloadedLibrarys()) {
         if (item->fileExists())
             continue;
         // A folder that is gone as a whole (an unmounted disk) may come back.
         if (!QFileInfo(item->downloaded_path).absoluteDir().exists())
             continue;
-        removeLibrary(item->fileId, true);
+        SubtitleDownloader::Instance()->forgetSubtitles(item->fileId);
+        const LibraryItemPtr live = getLibraryItemPtr(item->fileId, true);
+        dropTask(live ? live : item);
     }
 }
 

@@ -92,6 +92,9 @@ signals:
     void sPasteLinkClicked();
 
 private:
+    // The task's row goes and the task leaves the maps; its files are left to the caller.
+    void dropTask(LibraryItemPtr item);
+
     DownloaderDatabase *m_db;
     QMutex m_mutex;
     QMap<int, LibraryItemPtr> m_fileIdMap;
