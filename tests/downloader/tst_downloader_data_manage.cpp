@@ -419,7 +419,10 @@ private slots:
         const int requests = m_server.requestCount("/media/Unfiled.mp4");
         DownloaderStoragePath::setStoragePath(m_storage);
         manage()->download(task);
-        QVERIFY(isComplete(events));
+        // Filed by a worker: the task shows it meanwhile.
+        QCOMPARE(task->progressState, AVDownloader::Processing);
+        QVERIFY(manage()->isFiling(task->fileId));
+        QTRY_VERIFY_WITH_TIMEOUT(isComplete(events), kWaitMs);
         QCOMPARE(m_server.requestCount("/media/Unfiled.mp4"), requests);
         QCOMPARE(task->downloaded_path, QDir(m_storage).filePath("Unfiled.mp4"));
         QCOMPARE(read_file(task->downloaded_path), m_clip);
