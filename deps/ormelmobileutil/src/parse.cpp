@@ -4,6 +4,7 @@
 #include "log.h"
 #include "media.h"
 #include "page.h"
+#include "ytdlp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +100,13 @@ ParseAnswer no_media(const ParseRequest &r)
     return {200, no_media_answer(r.param)};
 }
 
+// What yt-dlp reads of an address that names no media a simple parse finds.
+ParseAnswer no_media_or_ytdlp(const ParseRequest &r, const std::atomic<bool> &cancel)
+{
+    const std::string found = cancel ? std::string() : ytdlp_parse_answer(r, cancel);
+    return found.empty() ? no_media(r) : ParseAnswer {200, found};
+}
+
 // The head of a media address, for its kind, size and name.
 struct MediaHead
 {
@@ -176,7 +184,7 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
     if (const int code = failure_code(first.fetch))
         return failure(code, r);
     if (first.kind == Kind::None)
-        return no_media(r);
+        return no_media_or_ytdlp(r, cancel);
 
     PageMedia page;
     MediaHead found;
@@ -200,7 +208,7 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
             }
         }
         if (!media)
-            return firstFailure ? failure(firstFailure, r) : no_media(r);
+            return firstFailure ? failure(firstFailure, r) : no_media_or_ytdlp(r, cancel);
     }
     if (cancel)
         return failure(CURLE_ABORTED_BY_CALLBACK, r);
