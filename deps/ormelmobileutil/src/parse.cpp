@@ -20,7 +20,8 @@ constexpr size_t kMaxPage = 1024 * 1024;
 constexpr int kProbeMs = 30000;
 constexpr size_t kMaxCandidates = 4;
 
-enum class Kind { None, Page, Video, Audio };
+// Stream: an HLS playlist or a DASH manifest, which only yt-dlp's readers turn into an answer.
+enum class Kind { None, Page, Video, Audio, Stream };
 
 const std::set<std::string> kVideoSuffixes = {"mp4", "m4v", "mov",  "webm", "mkv", "avi", "flv",
                                               "wmv", "mpg", "mpeg", "ts",   "3gp", "ogv"};
@@ -72,7 +73,7 @@ Kind kind_of(const Fetch &f)
 {
     const std::string &type = f.contentType;
     if (type.find("mpegurl") != std::string::npos || type.find("dash+xml") != std::string::npos)
-        return Kind::None; // HLS and DASH are not downloaded
+        return Kind::Stream;
     if (type.rfind("video/", 0) == 0)
         return Kind::Video;
     if (type.rfind("audio/", 0) == 0)
@@ -83,6 +84,8 @@ Kind kind_of(const Fetch &f)
     if (name.empty())
         name = last_path_segment(f.effectiveUrl);
     const std::string suffix = suffix_of(name);
+    if (suffix == "m3u8" || suffix == "mpd")
+        return Kind::Stream;
     if (kVideoSuffixes.count(suffix))
         return Kind::Video;
     if (kAudioSuffixes.count(suffix))
@@ -183,8 +186,11 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
     fetch_head(first, r.url, r.cookies, cancel, kMaxPage);
     if (const int code = failure_code(first.fetch))
         return failure(code, r);
-    if (first.kind == Kind::None)
+    // yt-dlp takes any other address for a direct media link: it is asked of pages and streams.
+    if (first.kind == Kind::Stream)
         return no_media_or_ytdlp(r, cancel);
+    if (first.kind == Kind::None)
+        return no_media(r);
 
     PageMedia page;
     MediaHead found;

@@ -88,6 +88,10 @@ private:
     void addressFailed(Download &d, Segment &s, int code);
     void resumeOrFail(Download &d, Segment &s, int code);
     void restartSingle(Download &d);
+    // A download of an earlier run: its segments as they were, kept in the library's folder.
+    void restore(Download &d);
+    void keepForLater(Download &d);
+    void startOver(Download &d);
     void completeSegment(Download &d, Segment &s);
     void finishDownload(Download &d);
     void startAudioPart(Download &d);
