@@ -3,6 +3,9 @@
 // beside the bare costs (ffmpeg decoding alone, the frame loop alone, the WAV encode alone).
 // The denoise stage also reports the peak memory of the process before and after it: the frame
 // loop streams through one frame buffer, so the peak does not grow with the file's length.
+// BM_MusicRoad is a whole Music run on a 10-minute 44.1 kHz stereo song; besides the wall-time
+// factor it reports the factor over the processor time that the run and its ffmpeg children used
+// (cpu_realtime_factor: seconds of sound per second of one core's work).
 //
 // Run by hand: build-x/bench/bin/bench_enhancer [--benchmark_filter=...]
 #include "enhancer/enhancer_mode.h"
@@ -11,6 +14,7 @@
 #include "enhancer/speexdsp_mode.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
+#include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "storage_path.h"
@@ -47,6 +51,7 @@ struct Fixture
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MediaFactory> media;
     QString input;
+    QString song;
     std::map<int, QString> pcm;       // decoded, by rate
     std::map<int, QString> denoised;  // by rate
     std::map<int, QString> wav;       // by rate
@@ -61,6 +66,18 @@ Fixture &fixture()
 QString path(const QString &name)
 {
     return fixture().dir->filePath(name);
+}
+
+// Processor time of this process and of its children that have ended, in seconds.
+double cpu_seconds()
+{
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    rusage self {};
+    rusage children {};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime)
+           + seconds(children.ru_stime);
 }
 
 long peak_rss_kb()
@@ -305,6 +322,39 @@ void BM_EnhanceRun(benchmark::State &state)
     set_realtime(state);
 }
 
+// A whole Music run on the stereo song, the row filled from a real probe of the file.
+void BM_MusicRoad(benchmark::State &state)
+{
+    AVEnhancerListWidgetItem row(Database::Enhancer);
+    row.setFileName(fixture().song);
+    FFProbe probe;
+    if (!probe.run(fixture().song, 10000)) {
+        state.SkipWithError("cannot probe the song");
+        return;
+    }
+    row.setMediaInfo(probe.getMediaInfo());
+    int n = 0;
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const QString out = path(QString("road.%1.out.wav").arg(n++));
+        const double before = cpu_seconds();
+        auto *thread = new SpeexdspMode(out, &row);
+        QEventLoop loop;
+        int outcome = -1;
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        QObject::connect(thread, &DenoiseThread::sRunState, &loop, [&](int st) { outcome = st; });
+        QObject::connect(thread, &QObject::destroyed, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec();
+        cpu += cpu_seconds() - before;
+        if (outcome != 1)
+            state.SkipWithError("run failed");
+        QFile::remove(out);
+    }
+    set_realtime(state);
+    state.counters["cpu_realtime_factor"] = kSeconds * double(state.iterations()) / qMax(cpu, 1e-3);
+}
+
 void rates(benchmark::internal::Benchmark *b)
 {
     b->ArgName("rate")->Arg(RnnoiseMode::SampleRate)->Arg(SpeexdspMode::SampleRate);
@@ -319,6 +369,7 @@ BENCHMARK(BM_StageDecode)->Apply(rates);
 BENCHMARK(BM_StageWav)->Apply(rates);
 BENCHMARK(BM_StageLoudness)->Apply(rates);
 BENCHMARK(BM_EnhanceRun)->Apply(rates);
+BENCHMARK(BM_MusicRoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -341,6 +392,12 @@ int main(int argc, char **argv)
     fprintf(stderr, "making a %g-second 48 kHz file...\n", kSeconds);
     f.input = f.media->toneInNoise("input.wav", 220.0, kSeconds, 48000, 1, 0.05);
     if (f.input.isEmpty()) {
+        fprintf(stderr, "%s\n", qPrintable(f.media->lastError()));
+        return 1;
+    }
+    fprintf(stderr, "making a %g-second 44.1 kHz stereo song...\n", kSeconds);
+    f.song = f.media->song("song.wav", kSeconds, 44100);
+    if (f.song.isEmpty()) {
         fprintf(stderr, "%s\n", qPrintable(f.media->lastError()));
         return 1;
     }
