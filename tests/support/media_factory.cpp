@@ -143,11 +143,13 @@ QString MediaFactory::toneInNoise(const QString &name, double frequency, double 
     return make(name, {"-filter_complex", graph, "-map", "[out]"}, extraArgs);
 }
 
-QString MediaFactory::song(const QString &name, double seconds, int sampleRate,
-                           double noiseAmplitude, const QStringList &extraArgs)
+QString MediaFactory::song(const QString &name, double musicSeconds, double restSeconds,
+                           int sampleRate, double noiseAmplitude, const QStringList &extraArgs)
 {
     const QString rate = QString::number(sampleRate);
-    const QString music = num(qMax(0.0, seconds - 2.0));
+    const QString music = num(musicSeconds);
+    const QString seconds = num(musicSeconds + 2 * restSeconds);
+    const QString delayMs = num(restSeconds * 1000);
     const QString tones =
         QString("aevalsrc=(0.30*sin(2*PI*220*t)+0.15*sin(4*PI*220*t)+0.08*sin(6*PI*220*t))"
                 "*(0.5-0.5*cos(2*PI*4*t))|(0.25*sin(2*PI*330*t)+0.12*sin(4*PI*330*t))"
@@ -157,13 +159,14 @@ QString MediaFactory::song(const QString &name, double seconds, int sampleRate,
                                 "highpass=f=9000,highpass=f=9000,lowpass=f=14000,lowpass=f=14000,"
                                 "tremolo=f=8:d=0.8,pan=stereo|c1=c0[hat]")
                             .arg(rate, music);
-    const QString noise = QString("anoisesrc=c=pink:r=%1:d=%2:a=%3:s=3[nl];"
-                                  "anoisesrc=c=pink:r=%1:d=%2:a=%3:s=4[nr];"
-                                  "[nl][nr]amerge=inputs=2[noise]")
-                              .arg(rate, num(seconds), num(noiseAmplitude));
-    const QString graph = tones + ";" + hat + ";" + noise
-                          + ";[tones][hat]amix=inputs=2:normalize=0,adelay=1000|1000,"
-                          + QString("apad=whole_dur=%1[music];").arg(num(seconds))
+    const QString hiss = QString("anoisesrc=c=white:r=%1:d=%2:a=%3:s=3[nl];"
+                                 "anoisesrc=c=white:r=%1:d=%2:a=%3:s=4[nr];"
+                                 "[nl][nr]amerge=inputs=2[noise]")
+                             .arg(rate, seconds, num(noiseAmplitude));
+    const QString graph = tones + ";" + hat + ";" + hiss
+                          + QString(";[tones][hat]amix=inputs=2:normalize=0,adelay=%1|%1,"
+                                    "apad=whole_dur=%2[music];")
+                                .arg(delayMs, seconds)
                           + "[music][noise]amix=inputs=2:normalize=0[out]";
     return make(name, {"-filter_complex", graph, "-map", "[out]"}, extraArgs);
 }

@@ -58,12 +58,13 @@ public:
                         int sampleRate = 48000, int channels = 1, double noiseAmplitude = 0.05,
                         const QStringList &extraArgs = {});
 
-    // A stereo song: in the left channel a tone at 220 Hz with harmonics that swells like
-    // notes, in the right one at 330 Hz together with a bright hiss between 9 and 14 kHz that
-    // pulses like a hi-hat, from 1 s to `seconds` - 1 s; steady pink noise at `noiseAmplitude`
-    // from start to end, each channel its own. The rests hold the noise alone.
-    QString song(const QString &name, double seconds = 3.0, int sampleRate = 44100,
-                 double noiseAmplitude = 0.05, const QStringList &extraArgs = {});
+    // A stereo song of `musicSeconds` between two rests of `restSeconds`: in the left channel a
+    // tone at 220 Hz with harmonics that swells like notes, in the right one at 330 Hz together
+    // with a bright hiss between 9 and 14 kHz that pulses like a hi-hat; under it all a steady
+    // white hiss at `noiseAmplitude`, each channel its own, which the rests hold alone.
+    QString song(const QString &name, double musicSeconds = 1.0, double restSeconds = 1.5,
+                 int sampleRate = 44100, double noiseAmplitude = 0.03,
+                 const QStringList &extraArgs = {});
 
     // A test-pattern video of `size` at `fps` for `seconds`, with a 440 Hz stereo tone as its
     // audio track when `withAudio` is true. Pixels are yuv420p so every player takes them.
