@@ -175,17 +175,24 @@ void BM_PageExportTenMinutes(benchmark::State &state)
 void BM_BareStepsTenMinutes(benchmark::State &state)
 {
     const bool voice = state.range(0) == 1;
-    const int rate = voice ? RnnoiseMode::SampleRate : SpeexdspMode::SampleRate;
+    // The file is mono: Voice makes a stereo WAV of it, Music keeps one channel.
+    const PcmFormat format = voice ? RnnoiseMode::pcmFormatFor(1) : SpeexdspMode::pcmFormatFor(1);
+    const QString rate = QString::number(format.sampleRate);
     const QString pcm = fixture().dir->filePath("bare.pcm");
     const QString out = pcm + ".out.pcm";
     const QString wav = fixture().dir->filePath("bare.wav");
+    const QStringList toStereo = format.wavChannels == 2
+                                     ? QStringList {"-filter:a", "pan=stereo|c0=c0|c1=c0"}
+                                     : QStringList();
     for (auto _ : state) {
-        const bool ok = run_ffmpeg(FFmpegCommand::convertAudioToPcm(fixture().tenMinutes, pcm,
-                                                                    QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate)))
-                        && (voice ? RnnoiseMode::denoiseFile(pcm, out) : SpeexdspMode::denoiseFile(pcm, out))
-                        && run_ffmpeg({"-f", "s16le", "-ar", QString::number(rate), "-ac", "1", "-i", out, "-filter:a",
-                                       "pan=stereo|c0=c0|c1=c0", wav})
-                        && run_ffmpeg({"-i", wav, "-c:a", "libmp3lame", fixture().dir->filePath("bare.mp3")});
+        const bool ok =
+            run_ffmpeg(FFmpegCommand::convertAudioToPcm(
+                fixture().tenMinutes, pcm,
+                QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate)))
+            && (voice ? RnnoiseMode::denoiseFile(pcm, out) : SpeexdspMode::denoiseFile(pcm, out))
+            && run_ffmpeg(QStringList {"-f", "s16le", "-ar", rate, "-ac", "1", "-i", out} + toStereo
+                          + QStringList {wav})
+            && run_ffmpeg({"-i", wav, "-c:a", "libmp3lame", fixture().dir->filePath("bare.mp3")});
         if (!ok)
             state.SkipWithError("a bare step failed");
     }
