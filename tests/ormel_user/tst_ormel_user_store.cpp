@@ -6,6 +6,7 @@
 #include "utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <qt5keychain/keychain.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 // The library's internal classes, reached by white-box tests.
 using namespace ormel_internal;
@@ -161,6 +164,9 @@ private:
 
 void StoreTest::initTestCase()
 {
+    // New files and folders readable by all, as on most desktops: owner-only bits are then the
+    // library's own doing.
+    ::umask(022);
     // A password remembered in an earlier run.
     QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"), QStringLiteral("from-last-run")),
              secretService());
@@ -178,9 +184,21 @@ void StoreTest::firstStartCreatesFolderFileAndTables()
 
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(QFileInfo::exists(Database::filePath()));
-    // Owner, group and other bits: only the owner may enter the folder and read the file.
-    QCOMPARE(int(QFile::permissions(folder)) & 0x7077, 0x7000);
+    // Owner, group and other bits: only the owner may read the file and its journal; the folder
+    // is the host's and keeps the bits of any new folder.
+    const QString sibling = folder + QStringLiteral(" sibling");
+    QVERIFY(QDir().mkpath(sibling));
+    QCOMPARE(int(QFile::permissions(folder)), int(QFile::permissions(sibling)));
+    QCOMPARE(int(QFile::permissions(folder)) & 0x7077, 0x7055);
     QCOMPARE(int(QFile::permissions(Database::filePath())) & 0x7077, 0x6000);
+    Database *store = Database::Instance();
+    QVERIFY(store->transaction());
+    store->upsertConfig(QStringLiteral("journal_probe"), QStringLiteral("in a transaction"));
+    const QString journal = Database::filePath() + QStringLiteral("-journal");
+    QVERIFY(QFileInfo::exists(journal));
+    QCOMPARE(int(QFile::permissions(journal)) & 0x7077, 0x6000);
+    store->exec(QStringLiteral("DELETE FROM config WHERE param = 'journal_probe'"));
+    QVERIFY(store->commit());
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("config")));
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("login_emails")));
     QVERIFY(!Database::Instance()->tableExists(QStringLiteral("convert_history")));
