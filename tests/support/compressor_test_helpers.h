@@ -63,20 +63,17 @@ public:
     {
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
-        m_path =
-            write_stub(dir, "ffmpeg",
-                       "d='" + d
-                           + "'\n"
-                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
-                             "mode=$(cat \"$d/mode\" 2>/dev/null)\n"
-                             "case \"$*\" in *-encoders*) mode= ;; esac\n"
-                             "case \"$mode\" in\n"
-                             "fail) exit 1 ;;\n"
-                             "partial) for last; do :; done; echo x > \"$last\"; exit 1 ;;\n"
-                             "hang) for last; do :; done; echo x > \"$last\"; exec sleep 600 ;;\n"
-                             "esac\n"
-                             "exec '"
-                           + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+        m_path = write_stub(dir, "ffmpeg",
+                            "d='" + d + "'\n"
+                            "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                            "mode=$(cat \"$d/mode\" 2>/dev/null)\n"
+                            "case \"$*\" in *-encoders*) mode= ;; esac\n"
+                            "case \"$mode\" in\n"
+                            "fail) exit 1 ;;\n"
+                            "partial) for last; do :; done; echo x > \"$last\"; exit 1 ;;\n"
+                            "hang) for last; do :; done; echo x > \"$last\"; exec sleep 600 ;;\n"
+                            "esac\n"
+                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     bool isValid() const { return !m_path.isEmpty(); }
     // "fail", "partial" (writes a little of its output, then fails), "hang" or empty for the

@@ -251,21 +251,17 @@ private slots:
         const QByteArray go = QFile::encodeName(stubs.filePath("go"));
         const QByteArray ffmpeg = QFile::encodeName(find_external_program("ffmpeg"));
         QVERIFY(!ffmpeg.isEmpty());
-        QVERIFY(!write_stub(stubs.path(), "ffmpeg",
-                            "for last; do :; done\n"
-                            "case \"$last\" in\n"
-                            "*thumbnail.png)\n"
-                            "  '"
-                                + ffmpeg
-                                + "' \"$@\" || exit $?\n"
-                                  "  i=0; while [ ! -e '"
-                                + go
-                                + "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done ;;\n"
-                                  "*) exec '"
-                                + ffmpeg
-                                + "' \"$@\" ;;\n"
-                                  "esac\n")
-                     .isEmpty());
+        QByteArray script =
+            "for last; do :; done\n"
+            "case \"$last\" in\n"
+            "*thumbnail.png)\n"
+            "  '@ffmpeg@' \"$@\" || exit $?\n"
+            "  i=0\n"
+            "  while [ ! -e '@go@' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done ;;\n"
+            "*) exec '@ffmpeg@' \"$@\" ;;\n"
+            "esac\n";
+        script.replace("@ffmpeg@", ffmpeg).replace("@go@", go);
+        QVERIFY(!write_stub(stubs.path(), "ffmpeg", script).isEmpty());
         set_external_program_dir(stubs.path());
 
         AVFileParseWorker worker;
