@@ -138,6 +138,7 @@ class StoreTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void firstStartCreatesFolderFileAndTables();
     void plainKeys_data();
     void plainKeys();
@@ -170,6 +171,14 @@ void StoreTest::initTestCase()
     // A password remembered in an earlier run.
     QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"), QStringLiteral("from-last-run")),
              secretService());
+}
+
+// Every function but the first works on the store as a first start leaves it.
+void StoreTest::init()
+{
+    if (QLatin1String(QTest::currentTestFunction())
+        != QLatin1String("firstStartCreatesFolderFileAndTables"))
+        Config::Instance();
 }
 
 void StoreTest::firstStartCreatesFolderFileAndTables()
@@ -437,8 +446,9 @@ void StoreTest::loginEmailSearchEscapesWildcards()
 void StoreTest::loginEmailDeleteUnknownChangesNothing()
 {
     Database *db = Database::Instance();
+    db->insertLoginEmail(QStringLiteral("kept@example.com"), QString());
     const QStringList before = db->allLoginEmailList();
-    QVERIFY(!before.isEmpty());
+    QVERIFY(before.contains(QStringLiteral("kept@example.com")));
     db->deleteLoginEmail(QStringLiteral("nobody@example.com"));
     db->deleteLoginEmail(QStringLiteral("' OR '1'='1"));
     QCOMPARE(db->allLoginEmailList(), before);
