@@ -49,19 +49,16 @@ bool PrivateDisplay::start(int width, int height)
     return true;
 }
 
-bool TrayHost::start()
+bool DisplayHelper::startProgram(const QString &program, const QStringList &arguments)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+    if (QStandardPaths::findExecutable(program).isEmpty())
         return false;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("trayer"),
-                    {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
-                     "--heighttype", "pixel", "--height", "32", "--SetDockType", "false", "--SetPartialStrut",
-                     "false", "--transparent", "false"});
+    m_process.start(program, arguments);
     return m_process.waitForStarted(10000);
 }
 
-void TrayHost::stop()
+void DisplayHelper::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -70,6 +67,19 @@ void TrayHost::stop()
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+}
+
+bool TrayHost::start()
+{
+    return startProgram(QStringLiteral("trayer"),
+                        {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width",
+                         "120", "--heighttype", "pixel", "--height", "32", "--SetDockType", "false",
+                         "--SetPartialStrut", "false", "--transparent", "false"});
+}
+
+bool CompositingManager::start()
+{
+    return startProgram(QStringLiteral("xcompmgr"), QStringList());
 }
 
 bool run_xdotool(const QStringList &arguments)
