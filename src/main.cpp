@@ -14,6 +14,7 @@
 #include "platform/qcef_context.h"
 #include "startup_services.h"
 #include "version.h"
+#include "x11_desktop_dpi.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    use_desktop_dpi_on_x11();
     QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);

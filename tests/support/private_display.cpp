@@ -29,8 +29,9 @@ bool PrivateDisplay::start(int width, int height)
         return false;
     if (pid == 0) {
         ::close(fds[0]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 static_cast<char *>(nullptr));
+        // -noreset: what a test sets on the root window stays while no client is connected.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                 "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
