@@ -13,6 +13,7 @@
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "startup_services.h"
+#include "termination_signal.h"
 #include "version.h"
 #include "x11_desktop_dpi.h"
 
@@ -119,5 +120,7 @@ int main(int argc, char **argv)
     start_analytics();
     install_remembered_language();
 
+    // Only now: a quit from the signal must reach the event loop below, not one before it.
+    quit_on_termination_signal();
     return app.exec();
 }
