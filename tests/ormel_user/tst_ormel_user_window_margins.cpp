@@ -6,6 +6,7 @@
 #include "dialogs/login_window.h"
 #include "dialogs/uc_normal.h"
 #include "private_display.h"
+#include "widgets/auto_close_failed_box.h"
 #include "widgets/std_message_box.h"
 #include "window_margin_checks.h"
 
@@ -27,9 +28,17 @@ constexpr int kMargin = 20;
 
 struct Shown
 {
-    BaseDialog *window = nullptr;
+    QWidget *window = nullptr;
     bool shadow = false;
 };
+
+// The visible content of a window: a dialog's content frame, else the whole window.
+QRect content_of(QWidget *window)
+{
+    if (auto *dialog = qobject_cast<BaseDialog *>(window))
+        return dialog->frameGeometry();
+    return window->geometry();
+}
 
 using Factory = std::function<Shown()>;
 
@@ -86,6 +95,12 @@ void TestOrmelUserWindowMargins::windowsLook_data()
              box->setMsgText(QStringLiteral("Saved."));
              return Shown {box, true};
          }},
+        {"failure toast",
+         [] {
+             auto *toast = new AutoCloseFailedBox(nullptr);
+             toast->setMsgText(QStringLiteral("Failed to log in."));
+             return Shown {toast, false};
+         }},
     };
     for (bool composited : {false, true}) {
         for (const auto &window : windows) {
@@ -110,8 +125,8 @@ void TestOrmelUserWindowMargins::windowsLook()
     shown.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.window));
 
-    const QRect content = shown.window->frameGeometry();
-    const int margin = composited ? kMargin : 0;
+    const QRect content = content_of(shown.window);
+    const int margin = composited && qobject_cast<BaseDialog *>(shown.window) ? kMargin : 0;
     QCOMPARE(shown.window->geometry(), content.adjusted(-margin, -margin, margin, margin));
 
     QString fault;

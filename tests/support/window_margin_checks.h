@@ -108,6 +108,20 @@ inline QString opaque_window_fault(const QImage &screen, const QRect &window)
     return fault;
 }
 
+// Nothing composites, for a window cut to a shape of its own: no pixel of its rectangle is black
+// (outside the shape the backdrop shows). Empty when so.
+inline QString black_pixel_fault(const QImage &screen, const QRect &window)
+{
+    const QRect r = window.intersected(screen.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (is_black(screen.pixel(x, y)))
+                return describe("window pixel", QPoint(x, y), screen.pixel(x, y));
+        }
+    }
+    return QString();
+}
+
 // A compositing manager runs: the corners of the window (of its part on the screen) show the
 // backdrop through its clear margin or corners, and with `shadow` the margin below the content is
 // shaded (neither the backdrop nor black). Empty when so.

@@ -21,6 +21,7 @@
 #include "pages/common/add_file_menu.h"
 #include "private_display.h"
 #include "webengine_test_setup.h"
+#include "widgets/arrow_tip_widget.h"
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/opaque_window_frame.h"
 #include "window_margin_checks.h"
@@ -38,6 +39,7 @@ struct Shown
     QWidget *content = nullptr;
     int margin = 0; // the clear margin around the content where something composites
     bool shadow = false;
+    bool shaped = false; // cut to its shape where nothing composites
 };
 
 using Factory = std::function<Shown()>;
@@ -158,6 +160,15 @@ void TestOpaqueWindowFrame::windowsLook_data()
              AutoCloseFloatTipImpl *tip = top_level_tip();
              return Shown {tip, tip, 0, false};
          }},
+        {"arrow tip",
+         [] {
+             auto *tip = new ArrowTipWidget(nullptr, true);
+             tip->setText(QStringLiteral("Applied to all files in the list."), true, 20, 12, 6, 10,
+                          6, true);
+             tip->move(300, 700);
+             tip->show();
+             return Shown {tip, tip, 0, false, true};
+         }},
     };
     for (bool composited : {false, true}) {
         for (const auto &window : windows) {
@@ -185,9 +196,13 @@ void TestOpaqueWindowFrame::windowsLook()
     QString fault;
     const auto looksRight = [&] {
         const QImage screen = grab_screen();
-        fault = composited ? composited_window_fault(screen, shown.window->geometry(), content,
-                                                     shown.shadow)
-                           : opaque_window_fault(screen, shown.window->geometry());
+        const QRect window = shown.window->geometry();
+        if (composited)
+            fault = composited_window_fault(screen, window, content, shown.shadow);
+        else if (shown.shaped)
+            fault = black_pixel_fault(screen, window);
+        else
+            fault = opaque_window_fault(screen, window);
         return fault.isEmpty();
     };
     QTRY_VERIFY2_WITH_TIMEOUT(looksRight(), qPrintable(fault), kSettleMs);
