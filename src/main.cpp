@@ -13,7 +13,9 @@
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "startup_services.h"
+#include "termination_signal.h"
 #include "version.h"
+#include "x11_desktop_dpi.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    use_desktop_dpi_on_x11();
     QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);
@@ -117,5 +120,7 @@ int main(int argc, char **argv)
     start_analytics();
     install_remembered_language();
 
+    // Only now: a quit from the signal must reach the event loop below, not one before it.
+    quit_on_termination_signal();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "ui_add_file_failed_dialog.h"
+#include "widgets/opaque_window_frame.h"
 
 AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
     : QDialog(parent)
@@ -15,6 +16,8 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear margin, an opaque frame.
+    new OpaqueWindowFrame(this, layout());
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->btnYes, &QPushButton::clicked, this, &QDialog::close);
     ui->btnClose->setStyleSheet(toolbutton_stylesheet());
