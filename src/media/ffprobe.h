@@ -4,9 +4,10 @@
 #include <QString>
 #include <memory>
 
-class QProcess;
+class ChildProcess;
 
 // Runs ffprobe on one file and reads its JSON report. One probe per use, on the thread that made it.
+// ffprobe is started as a ChildProcess, whose start costs the same however large this program is.
 class FFProbe : public QObject
 {
     Q_OBJECT
@@ -120,7 +121,7 @@ private:
     void makeProcess();
 
     std::unique_ptr<Private> d;
-    std::unique_ptr<QProcess> m_proc;
+    std::unique_ptr<ChildProcess> m_proc;
     QString m_program;
 };
 
