@@ -36,7 +36,8 @@ void AddFileRunner::begin(QObject *worker, IAddFileCancelDelegate *delegate, QTh
 }
 
 void AddFileRunner::onWorkerFinished(IAddFileCancelDelegate *delegate, const QStringList &unsupported,
-                                     const QStringList &cantParse, const FinishStep &finish)
+                                     const QStringList &cantParse, const QStringList &cantParseReasons,
+                                     const FinishStep &finish)
 {
     m_running.removeOne(delegate);
     // The worker goes once its thread has ended: the popup must not reach it any more.
@@ -52,7 +53,7 @@ void AddFileRunner::onWorkerFinished(IAddFileCancelDelegate *delegate, const QSt
     if (!unsupported.isEmpty() || !cantParse.isEmpty()) {
         QPointer<AddFileFailedDialog> failed = new AddFileFailedDialog(m_page->window());
         failed->setTitle(tr("Add file"));
-        failed->setContent(unsupported, cantParse);
+        failed->setContent(unsupported, cantParse, cantParseReasons);
         failed->exec();
         delete failed.data();
         if (!self)

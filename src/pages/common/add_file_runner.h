@@ -26,8 +26,8 @@
 //   m_addFileRunner->start(worker, [this] { /* after the failure dialog, if any */ });
 //
 // Any worker fits that derives from QObject and IAddFileCancelDelegate and has the slot process()
-// and the signals sProgressUpdated(QString, int, int) and sFinished(QStringList, QStringList),
-// emitted on its own thread: AVFileParseWorker, the image converter's worker.
+// and the signals sProgressUpdated(QString, int, int) and sFinished(QStringList, QStringList,
+// QStringList), emitted on its own thread: AVFileParseWorker, the image converter's worker.
 class AddFileRunner : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,8 @@ signals:
 private:
     void begin(QObject *worker, IAddFileCancelDelegate *delegate, QThread *thread);
     void onWorkerFinished(IAddFileCancelDelegate *delegate, const QStringList &unsupported,
-                          const QStringList &cantParse, const FinishStep &finish);
+                          const QStringList &cantParse, const QStringList &cantParseReasons,
+                          const FinishStep &finish);
 
     QWidget *m_page;
     QPointer<AddFileDialog> m_dialog;
@@ -73,8 +74,9 @@ void AddFileRunner::start(Worker *worker, FinishStep finish)
     // The end is handled on the GUI thread before the thread is told to quit (events are taken in
     // the order of these connections), so the worker still exists while the popup may reach it.
     connect(worker, &Worker::sFinished, this,
-            [this, delegate, finish](const QStringList &unsupported, const QStringList &cantParse) {
-                onWorkerFinished(delegate, unsupported, cantParse, finish);
+            [this, delegate, finish](const QStringList &unsupported, const QStringList &cantParse,
+                                     const QStringList &reasons) {
+                onWorkerFinished(delegate, unsupported, cantParse, reasons, finish);
             });
     connect(worker, &Worker::sFinished, thread, &QThread::quit);
     connect(worker, &Worker::sProgressUpdated, m_dialog.data(), &AddFileDialog::setFileNameAndProgress);

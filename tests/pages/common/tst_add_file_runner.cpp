@@ -43,13 +43,13 @@ public slots:
     {
         emit sProgressUpdated("/in/held.mp4", 1, 1);
         m_gate.acquire();
-        emit sFinished(m_unsupported, {});
+        emit sFinished(m_unsupported, {}, {});
         m_returned = true;
     }
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
 
 private:
     std::atomic<int> *m_fate;
