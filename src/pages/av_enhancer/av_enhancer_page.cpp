@@ -386,7 +386,9 @@ void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 
 void AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    MainWindow::instance()->onBtnEnhancerClicked();
+    // The page comes to the front once per add action.
+    if (m_addFileRunner->takePageSwitch())
+        MainWindow::instance()->onBtnEnhancerClicked();
     ui->btnProcessing->click();
 
     AVEnhancerListWidget *list = ui->avconverterListWidget;

@@ -28,6 +28,7 @@ void AddFileRunner::begin(QObject *worker, IAddFileCancelDelegate *delegate, QTh
 
     m_running << delegate;
     m_current = delegate;
+    m_pageSwitchPending = true;
     m_dialog->setModal(true);
     m_dialog->centerWindow(false);
     m_dialog->show();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QThread>
 #include <functional>
+#include <utility>
 
 // Runs the add actions of one tool page: each worker on a new thread of its own behind the page's
 // modal progress popup (whose Cancel tells that worker); at the worker's end the popup goes, the
@@ -48,6 +49,10 @@ public:
     template <class Worker>
     void start(Worker *worker, FinishStep finish = {});
 
+    // True for the first row made since the last start(): the page is brought to the front (and
+    // its analytics event sent) once per add action, not once per row.
+    bool takePageSwitch() { return std::exchange(m_pageSwitchPending, false); }
+
 signals:
     // An action ended: after its failure dialog and finish step.
     void sActionFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
@@ -64,6 +69,7 @@ private:
     QList<IAddFileCancelDelegate *> m_running;
     // The newest action's worker, whose popup this is.
     IAddFileCancelDelegate *m_current = nullptr;
+    bool m_pageSwitchPending = true;
 };
 
 template <class Worker>
