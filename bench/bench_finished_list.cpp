@@ -8,8 +8,9 @@
 // BM_WindowStart: the main window made and shown with 0, 1000 and 5000 records for each of the
 // seven tools, each start in a fresh process of this program: time from the first line of the
 // window's making until it is shown and the event loop is idle again, the resident memory it
-// took, the cost of that start over the start with no records (counter "over_empty_ms"), and the
-// time until the enhancer's Finished tab, clicked once the window is up, has painted its rows.
+// took, the cost of that start over the start with no records (counter "over_empty_ms"), the
+// time until the enhancer's Finished tab, clicked once the window is up, has painted its rows, and
+// the CPU share of the window at rest afterwards (over 3 s).
 //
 // Run by hand: build/bench/bin/bench_finished_list [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's history is never touched.
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -132,7 +134,15 @@ void wait_until_idle()
     }
 }
 
-// In the child: makes and shows the window, prints "<start ms> <resident kb grown> <tab ms>".
+double cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// In the child: makes and shows the window, prints "<start ms> <resident kb grown> <tab ms>
+// <CPU percent at rest>".
 int window_start()
 {
     TestHttpServer configurationHost;
@@ -163,7 +173,14 @@ int window_start()
     window->repaint();
     wait_until_idle();
     const double tabMs = double(clock.nsecsElapsed()) / 1e6;
-    printf("%.3f %ld %.3f\n", startMs, grown, tabMs);
+
+    const double cpu = cpu_seconds();
+    clock.restart();
+    QEventLoop rest;
+    QTimer::singleShot(3000, &rest, &QEventLoop::quit);
+    rest.exec();
+    const double restPercent = (cpu_seconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9) * 100.0;
+    printf("%.3f %ld %.3f %.3f\n", startMs, grown, tabMs, restPercent);
     fflush(stdout);
     return 0;
 }
@@ -175,6 +192,7 @@ void BM_WindowStart(benchmark::State &state)
     double startMs = 0;
     double grownKb = 0;
     double tabMs = 0;
+    double restPercent = 0;
     for (auto _ : state) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -183,13 +201,14 @@ void BM_WindowStart(benchmark::State &state)
             child.waitForFinished(kChildWaitMs) && child.exitCode() == 0
                 ? child.readAllStandardOutput().trimmed().split(' ')
                 : QList<QByteArray>();
-        if (figures.size() != 3) {
+        if (figures.size() != 4) {
             state.SkipWithError("the window did not start");
             return;
         }
         startMs = figures.at(0).toDouble();
         grownKb = figures.at(1).toDouble();
         tabMs = figures.at(2).toDouble();
+        restPercent = figures.at(3).toDouble();
         state.SetIterationTime(startMs / 1000.0);
     }
     g_startMs[count] = startMs;
@@ -197,6 +216,7 @@ void BM_WindowStart(benchmark::State &state)
     state.counters["start_ms"] = startMs;
     state.counters["resident_kb_grown"] = grownKb;
     state.counters["finished_tab_ms"] = tabMs;
+    state.counters["rest_cpu_percent"] = restPercent;
     if (g_startMs.count(0))
         state.counters["over_empty_ms"] = startMs - g_startMs[0];
 }

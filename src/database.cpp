@@ -240,6 +240,30 @@ int Database::typeFromName(const QString &name)
     return ok ? value : -1;
 }
 
+namespace {
+
+// One history row of a query over the named columns; the thumbnail when the query has it.
+Database::ConvertHistoryItem history_item(const QSqlQuery &query, bool withThumbnail)
+{
+    Database::ConvertHistoryItem item;
+    item.id = query.value(QStringLiteral("id")).toInt();
+    item.date = query.value(QStringLiteral("date")).toString();
+    item.src_path = query.value(QStringLiteral("src_path")).toString();
+    item.dest_path = query.value(QStringLiteral("dest_path")).toString();
+    item.convertType = static_cast<Database::ConvertType>(
+        Database::typeFromName(query.value(QStringLiteral("convert_type")).toString()));
+    item.resolution = query.value(QStringLiteral("resolution")).toString();
+    item.duration = query.value(QStringLiteral("duration")).toLongLong();
+    if (withThumbnail) {
+        const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
+        if (!thumbnail.isEmpty())
+            item.thumbnail.loadFromData(thumbnail);
+    }
+    return item;
+}
+
+} // namespace
+
 QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertType type)
 {
     QVector<ConvertHistoryItem> items;
@@ -247,21 +271,33 @@ QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertTy
     if (!run(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
              {{":convert_type", typeName(type)}}))
         return items;
-    while (query.next()) {
-        ConvertHistoryItem item;
-        item.id = query.value(QStringLiteral("id")).toInt();
-        item.date = query.value(QStringLiteral("date")).toString();
-        item.src_path = query.value(QStringLiteral("src_path")).toString();
-        item.dest_path = query.value(QStringLiteral("dest_path")).toString();
-        item.convertType = static_cast<ConvertType>(typeFromName(query.value(QStringLiteral("convert_type")).toString()));
-        item.resolution = query.value(QStringLiteral("resolution")).toString();
-        item.duration = query.value(QStringLiteral("duration")).toLongLong();
-        const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
-        if (!thumbnail.isEmpty())
-            item.thumbnail.loadFromData(thumbnail);
-        items.append(item);
-    }
+    while (query.next())
+        items.append(history_item(query, true));
     return items;
+}
+
+QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItemsWithoutThumbnails(ConvertType type)
+{
+    QVector<ConvertHistoryItem> items;
+    QSqlQuery query = newQuery();
+    query.setForwardOnly(true);
+    if (!run(query,
+             QStringLiteral("SELECT id, date, src_path, dest_path, convert_type, resolution, duration FROM "
+                            "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
+             {{":convert_type", typeName(type)}}))
+        return items;
+    while (query.next())
+        items.append(history_item(query, false));
+    return items;
+}
+
+QPixmap Database::thumbnail(int id)
+{
+    QPixmap picture;
+    QSqlQuery query = newQuery();
+    if (run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"), {{":id", id}}) && query.next())
+        picture.loadFromData(query.value(0).toByteArray());
+    return picture;
 }
 
 bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)

@@ -91,6 +91,9 @@ public:
 
     // History rows.
     QVector<ConvertHistoryItem> getConvertHistoryItems(ConvertType type);   // newest first
+    // The same without the thumbnails (null), which thumbnail() reads one by one.
+    QVector<ConvertHistoryItem> getConvertHistoryItemsWithoutThumbnails(ConvertType type);
+    QPixmap thumbnail(int id);
     // Stores a new row and announces the stored copy; false (and no signal) when nothing was stored.
     bool addConvertHistoryItem(const ConvertHistoryItem &item);
     void deleteConvertHistoryItem(int id);
