@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +58,7 @@ struct ChildStart
     int in = -1;
     int out = -1;
     int err = -1;
+    int niceness = 0;
     sigset_t mask;
     // Written by the child when it cannot exec (the memory is shared).
     int error = 0;
@@ -87,6 +89,8 @@ int ChildProcess::runChild(void *arg)
         start->error = errno;
         ::_exit(127);
     }
+    if (start->niceness != 0)
+        ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + start->niceness);
     start->process->setupChildProcess();
     ::execve(start->program, start->argv, start->envp);
     start->error = errno;
@@ -195,6 +199,7 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
     child.in = in;
     child.out = outPipe[1];
     child.err = err;
+    child.niceness = m_niceness;
 
     // No handler may run in the child before it has reset them.
     sigset_t all;

@@ -34,9 +34,11 @@ public:
     // that is logged and left.
     ~ChildProcess() override;
 
-    // Both apply to the next start.
+    // These apply to the next start.
     void setErrorChannel(ErrorChannel channel) { m_errorChannel = channel; }
     void setWorkingDirectory(const QString &dir) { m_workingDirectory = dir; }
+    // The child runs that much nicer than this program (0: as nice as this program).
+    void setNiceness(int increment) { m_niceness = increment; }
 
     // Starts `program` (a bare name is looked up on the search path). True once the child runs
     // the program; otherwise false, error() FailedToStart and errorOccurred() emitted. Output
@@ -96,6 +98,7 @@ private:
 
     ErrorChannel m_errorChannel = CaptureErrors;
     QString m_workingDirectory;
+    int m_niceness = 0;
     qint64 m_pid = 0;
     int m_pidFd = -1;
     QSocketNotifier *m_exitNotifier = nullptr;

@@ -50,6 +50,7 @@ void FFProbe::makeProcess()
     m_proc.reset(new ChildProcess);
     // What ffprobe says on standard error is not read.
     m_proc->setErrorChannel(ChildProcess::DiscardErrors);
+    m_proc->setNiceness(m_niceness);
     connect(m_proc.get(), &ChildProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus) { m_proc_finished(exitCode); });
 }
@@ -71,6 +72,12 @@ bool FFProbe::start(const QString &file)
         return false;
     m_proc_started();
     return true;
+}
+
+void FFProbe::setNiceness(int increment)
+{
+    m_niceness = increment;
+    m_proc->setNiceness(increment);
 }
 
 bool FFProbe::start(const char *file)

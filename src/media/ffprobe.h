@@ -67,6 +67,8 @@ public:
     // The ffprobe to run; empty (the default) looks it up at each start. A probe on a worker
     // thread is given the program found on the GUI thread.
     void setProgram(const QString &path) { m_program = path; }
+    // ffprobe runs that much nicer than this program (background probes leave the window room).
+    void setNiceness(int increment);
 
     bool start(const QString &file);
     bool start(const char *file);
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<Private> d;
     std::unique_ptr<ChildProcess> m_proc;
     QString m_program;
+    int m_niceness = 0;
 };
 
 Q_DECLARE_METATYPE(FFProbe::MediaInfo)

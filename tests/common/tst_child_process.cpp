@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,9 +170,17 @@ private slots:
         QVERIFY(!process_exists(pid));
     }
 
-    // The set-up step runs in the child, not here.
+    // The set-up step and the niceness apply to the child, not here.
     void setupRunsInTheChild()
     {
+        const int ownNiceness = ::getpriority(PRIO_PROCESS, 0);
+        ChildProcess nicer;
+        nicer.setNiceness(5);
+        QVERIFY(nicer.start("nice", {}));
+        QVERIFY(nicer.waitForFinished(10000));
+        QCOMPARE(nicer.readAllStandardOutput().trimmed().toInt(), qMin(19, ownNiceness + 5));
+        QCOMPARE(::getpriority(PRIO_PROCESS, 0), ownNiceness);
+
         const mode_t before = ::umask(022);
         MaskedChild child;
         QVERIFY(child.start(kShell, {"-c", "umask"}));
