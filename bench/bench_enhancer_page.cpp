@@ -92,7 +92,9 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_worst = qMax(m_worst, now - m_last - 10'000'000);
+            const qint64 late = now - m_last - 10'000'000;
+            m_worst = qMax(m_worst, late);
+            m_over100 += late > 100'000'000 ? 1 : 0;
             m_last = now;
         });
         m_clock.start();
@@ -100,12 +102,15 @@ public:
         m_timer.start();
     }
     double worstMs() const { return double(m_worst) / 1e6; }
+    // Stalls of more than 100 ms.
+    int over100() const { return m_over100; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_worst = 0;
+    int m_over100 = 0;
 };
 
 // Runs the event loop until `done` holds.
@@ -290,6 +295,7 @@ void BM_PageAddThousandFiles(benchmark::State &state)
     }
     long grownKb = 0;
     double stallMs = 0;
+    int stalls = 0;
     double restShare = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -300,6 +306,7 @@ void BM_PageAddThousandFiles(benchmark::State &state)
         add_files(files);
         state.PauseTiming();
         stallMs = stall->worstMs();
+        stalls = stall->over100();
         stall.reset();
         grownKb = resident_kb() - before;
         cpu_share_at_rest(2000);
@@ -308,6 +315,7 @@ void BM_PageAddThousandFiles(benchmark::State &state)
     }
     state.counters["rows"] = double(list()->count());
     state.counters["max_stall_ms"] = stallMs;
+    state.counters["stalls_over_100ms"] = stalls;
     state.counters["kb_per_row"] = double(grownKb) / kFiles;
     state.counters["rest_cpu_percent"] = restShare * 100.0;
 }
