@@ -1,8 +1,8 @@
 // The Finished tabs and the history behind them.
 //
-// BM_InitialLoad: FinishedWd::initData for 1000 and 5000 enhancer records (each with its 130x84
-// thumbnail and an output file on disk), and the memory the filled tab holds (resident size
-// before and after). One pass per size: a second pass would reuse the memory the first one gave
+// BM_InitialLoad: a Finished tab given 1000 and 5000 enhancer records (each with its 130x84
+// thumbnail and an output file on disk), from FinishedWd::initData until it is shown and the
+// event loop is idle, and the memory the filled tab holds (resident size before and after). One pass per size: a second pass would reuse the memory the first one gave
 // back.
 //
 // BM_WindowStart: the main window made and shown with 0, 1000 and 5000 records for each of the
@@ -100,25 +100,6 @@ const QList<Database::ConvertType> kAllTools = {
     Database::Convert,        Database::Trim,       Database::Merge,   Database::ToGif,
     Database::ImageConverter, Database::Compressor, Database::Enhancer};
 
-void BM_InitialLoad(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    fill_history(count, {Database::Enhancer});
-    long grown = 0;
-    for (auto _ : state) {
-        const long before = resident_kb();
-        auto tab = std::make_unique<FinishedWd>();
-        tab->initData(Database::Enhancer);
-        grown = resident_kb() - before;
-        state.PauseTiming();
-        tab.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = count;
-    state.counters["resident_kb_grown"] = double(grown);
-    state.counters["kb_per_row"] = double(grown) / count;
-}
-
 // Runs the event loop until nothing is pending: one zero-time timer after another until one
 // comes back within a millisecond.
 void wait_until_idle()
@@ -132,6 +113,29 @@ void wait_until_idle()
         if (turn.elapsed() < 1)
             return;
     }
+}
+
+void BM_InitialLoad(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    fill_history(count, {Database::Enhancer});
+    long grown = 0;
+    for (auto _ : state) {
+        const long before = resident_kb();
+        auto tab = std::make_unique<FinishedWd>();
+        tab->initData(Database::Enhancer);
+        // The tab reads its history when it is first shown.
+        tab->resize(762, 551);
+        tab->show();
+        wait_until_idle();
+        grown = resident_kb() - before;
+        state.PauseTiming();
+        tab.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = count;
+    state.counters["resident_kb_grown"] = double(grown);
+    state.counters["kb_per_row"] = double(grown) / count;
 }
 
 double cpu_seconds()
