@@ -23,14 +23,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QSize path = QStyledItemDelegate::sizeHint(option, index);
-        return QSize(path.width(), path.height() + option.fontMetrics.height());
+        return QSize(path.width(), path.height() + option.fontMetrics.height() + kGap);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int line = option.fontMetrics.height();
         QStyleOptionViewItem path = option;
-        path.rect.setHeight(option.rect.height() - line);
+        path.rect.setHeight(option.rect.height() - line - kGap);
         QStyledItemDelegate::paint(painter, path, index);
 
         const QRect reasonRect(option.rect.left() + kTextMargin, path.rect.bottom() + 1,
@@ -47,6 +47,8 @@ public:
 private:
     // Where the style starts the text of an item.
     static constexpr int kTextMargin = 4;
+    // Below each file, before the next.
+    static constexpr int kGap = 6;
 };
 
 } // namespace
