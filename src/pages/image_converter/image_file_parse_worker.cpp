@@ -1,5 +1,6 @@
 #include "pages/image_converter/image_file_parse_worker.h"
 
+#include "common/child_process.h"
 #include "common/utils.h"
 #include "media/image_convert_job.h"
 #include "network/ganalytics.h"
@@ -23,6 +24,8 @@ void ImageFileParseWorker::beforeParse()
 {
     m_tempDir = StoragePath::defaultTempPath();
     m_identify = ImageProbe::identifyProgram();
+    m_convert = ImageConvertJob::convertProgram();
+    m_nice = AbstractJob::niceProgram();
 }
 
 AddFileParseWorker::Outcome ImageFileParseWorker::probeFile(const QString &path)
@@ -58,11 +61,16 @@ AddFileParseWorker::Outcome ImageFileParseWorker::probeFile(const QString &path)
 QImage ImageFileParseWorker::makeThumbnail(const QString &absolutePath) const
 {
     const QString picture = m_tempDir + QUuid::createUuid().toString(QUuid::WithBraces) + "_thumbnail.png";
-    {
-        // Outside the job manager; a process still running at the limit ends with the job.
-        ImageConvertJob job;
-        job.startThumbnail(absolutePath, picture);
-        job.waitForFinished(ThumbnailTimeoutMs);
+    if (!m_convert.isEmpty()) {
+        // As the image jobs run the tool; a run still going at the limit is killed with the process
+        // object.
+        const QStringList arguments = ImageConvertJob::thumbnailArguments(absolutePath, picture);
+        ChildProcess run;
+        run.setErrorChannel(ChildProcess::DiscardErrors);
+        const bool started = m_nice.isEmpty() ? run.start(m_convert, arguments)
+                                              : run.start(m_nice, QStringList{"-n", "3", m_convert} + arguments);
+        if (started)
+            run.waitForFinished(ThumbnailTimeoutMs);
     }
     const QImage thumbnail = make_thumbnail(picture, ThumbnailWidth, ThumbnailHeight);
     // The image holds the picture; the file was only a step on the way.

@@ -43,6 +43,8 @@ private:
     // Fixed by beforeParse() for the pool's probes.
     QString m_tempDir;
     QString m_identify;
+    QString m_convert;
+    QString m_nice;
 };
 
 Q_DECLARE_METATYPE(ImageFileParseWorker::ImageFileInfo)
