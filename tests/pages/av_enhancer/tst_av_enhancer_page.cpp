@@ -131,6 +131,8 @@ void TestAVEnhancerPage::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
     QVERIFY(m_page);
+    // The window's own start-up click on the enhancer tab has happened: it sends an event too.
+    QTRY_VERIFY_WITH_TIMEOUT(queued_event_names().contains("home_enhancer"), 10000);
 }
 
 void TestAVEnhancerPage::init()
