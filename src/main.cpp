@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "common/file_name_codec.h"
 #include "global_application.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
@@ -23,6 +24,8 @@ const char kBuiltinScheme[] = "CefView";
 
 int main(int argc, char **argv)
 {
+    // File names that are not UTF-8 keep their bytes through every conversion.
+    install_file_name_codec();
     // High-DPI set-up and what the browser engine needs before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
