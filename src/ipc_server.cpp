@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "common/external_program.h"
+#include "media/tied_process.h"
 #include "ormel_user/user_manager.h"
 #include "storage_path.h"
 #include "version.h"
@@ -184,10 +185,18 @@ void IPCServer::sendData(QString text)
 {
     if (!m_client)
         return;
-    m_client->write(text.toUtf8());
+    QLocalSocket *socket = m_client;
+    socket->write(text.toUtf8());
     // What does not go out now goes from the event loop.
-    if (!m_client->waitForBytesWritten(kSendWaitMs) && m_client->bytesToWrite() > 0)
-        qDebug() << "[qx][corlith send still queued after" << kSendWaitMs << "ms]:" << m_client->bytesToWrite();
+    const bool written = socket->waitForBytesWritten(kSendWaitMs);
+    // The companion may go away during the wait; its socket is then deleted later, not at once.
+    if (m_client != socket) {
+        qDebug() << "[qx][corlith companion went away during a send]";
+        return;
+    }
+    if (!written && socket->bytesToWrite() > 0)
+        qDebug() << "[qx][corlith send still queued after" << kSendWaitMs
+                 << "ms]:" << socket->bytesToWrite();
     qDebug() << "[qx][qx=>ravo]:" << text;
 }
 
@@ -210,7 +219,7 @@ void IPCServer::startSubProcess()
 
     // Only the companion in the application folder is started, never one found elsewhere.
     const QString program = QDir(external_program_dir()).filePath("QXDownload");
-    m_companion = new QProcess();
+    m_companion = new TiedProcess();
     m_companion->start(program, args, QIODevice::ReadWrite);
     if (!m_companion->waitForStarted(30000))
         qDebug() << "[qx][corlith open subprocess failed !]";

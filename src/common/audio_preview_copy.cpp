@@ -1,7 +1,7 @@
 #include "common/audio_preview_copy.h"
 
 #include "common/external_program.h"
-#include "media/child_process.h"
+#include "media/tied_process.h"
 #include "storage_path.h"
 
 #include <QCryptographicHash>
@@ -103,7 +103,7 @@ void AudioPreviewCopy::start(const QString &source)
     copy.target = copyPath(source);
     copy.temporary = m_folder + QLatin1String("/.")
                      + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(".part");
-    auto *process = new ChildProcess(this);
+    auto *process = new TiedProcess(this);
     m_copies.insert(process, copy);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, process](int code, QProcess::ExitStatus status) {

@@ -9,7 +9,7 @@
 
 #include "common/external_program.h"
 #include "common/utils.h"
-#include "media/child_process.h"
+#include "media/tied_process.h"
 #include "network/ganalytics.h"
 #include "ui_audio_setting_dlg.h"
 
@@ -51,7 +51,7 @@ bool getAudioInfo(const QString &path, QString &codec, QString &sampleRate, QStr
         qWarning() << "[audio_setting] ffprobe not found";
         return false;
     }
-    ChildProcess process;
+    TiedProcess process;
     process.start(program, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
                             QStringLiteral("a:0"), QStringLiteral("-show_entries"),
                             QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/child_process.h"
+#include "media/tied_process.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@ class PostJobAction;
 // Jobs normally live on the GUI thread and are owned by JobManager. The job id comes from one
 // process-wide counter (from 0, taken atomically, also by jobs made on worker threads); the state
 // is stored atomically so another thread may read it or mark the job waiting.
-class AbstractJob : public ChildProcess
+class AbstractJob : public TiedProcess
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "media/ffmpeg_encoder_list.h"
 
 #include "common/external_program.h"
-#include "media/child_process.h"
+#include "media/tied_process.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -71,7 +71,7 @@ void FfmpegEncoderList::start()
     m_thread = QThread::create([this, ffmpeg] {
         QString listing;
         if (!ffmpeg.isEmpty()) {
-            ChildProcess process;
+            TiedProcess process;
             process.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
             if (process.waitForFinished(kListingTimeoutMs))
                 listing = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -2,7 +2,7 @@
 
 #include "common/external_program.h"
 #include "database.h"
-#include "media/child_process.h"
+#include "media/tied_process.h"
 #include "media/ffmpeg_job.h"
 #include "storage_path.h"
 
@@ -41,7 +41,7 @@ void ensure_sample_input(const QString &path)
     if (ffmpeg.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     const QString part = path + "." + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".part";
-    ChildProcess process;
+    TiedProcess process;
     process.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                            "testsrc=size=128x72:rate=25", "-t", "0.2", "-pix_fmt", "yuv420p",
                            "-c:v", "mpeg4", "-f", "nut", part});

@@ -31,17 +31,6 @@ bool write_bytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-// The process is gone, or dead and only waiting to be reaped.
-bool has_ended(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
-    return state == 'Z' || state == 'X';
-}
-
 // A home of the program's own, with the places it keeps its data.
 class ProgramHome
 {

@@ -106,8 +106,8 @@ private:
 
 // An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
-// (the call with the stereo pan filter) exit with it instead, without writing anything, or after
-// writing the start of a WAV header to its output when the file "wav_partial" exists too; a
+// (the call that reads a denoised ".out.pcm") exit with it instead, without writing anything, or
+// after writing the start of a WAV header to its output when the file "wav_partial" exists too; a
 // number of seconds in "wav_delay" makes the WAV conversion wait that long first; the file
 // "pcm_hang" makes the decoding call (the one with "s16le" output) sleep until it is killed; the
 // file "export_hang" makes an export call (one that begins with "-hide_banner") write a byte to its
@@ -119,19 +119,24 @@ public:
     {
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
-        m_path = write_stub(dir, "ffmpeg",
-                            "d='" + d + "'\n"
-                            "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
-                            "case \"$*\" in *pan=stereo*)\n"
-                            "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
-                            "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
-                            "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
-                            "-hide_banner*)\n"
-                            "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > \"$last\"; exec sleep 600; fi ;;\n"
-                            "*s16le*)\n"
-                            "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
-                            "esac\n"
-                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+        m_path = write_stub(
+            dir, "ffmpeg",
+            "d='" + d
+                + "'\n"
+                  "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                  "case \"$*\" in *.out.pcm*)\n"
+                  "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
+                  "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > "
+                  "\"$last\"; fi\n"
+                  "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
+                  "-hide_banner*)\n"
+                  "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > "
+                  "\"$last\"; exec sleep 600; fi ;;\n"
+                  "*s16le*)\n"
+                  "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
+                  "esac\n"
+                  "exec '"
+                + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     QString path() const { return m_path; }
     void setWavExit(int code, bool writePartial = false)

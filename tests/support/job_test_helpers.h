@@ -15,6 +15,17 @@
 #include <QStringList>
 #include <QTest>
 
+// The process is gone, or dead and only waiting to be reaped.
+inline bool has_ended(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
+    return state == 'Z' || state == 'X';
+}
+
 // Writes the executable shell script `name` (sub-folders allowed) under `dir`; returns its path.
 inline QString write_stub(const QString &dir, const QString &name, const QByteArray &body)
 {

@@ -4,7 +4,7 @@
 #include "common/move_file.h"
 #include "common/utils.h"
 #include "database.h"
-#include "media/child_process.h"
+#include "media/tied_process.h"
 #include "media/ffprobe.h"
 #include "media/image_convert_job.h"
 #include "media/output_format_recently.h"
@@ -66,7 +66,7 @@ FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride, c
 
 QImage gif_thumbnail(const QString &gifPath, const FilingPlan &plan)
 {
-    ChildProcess tool;
+    TiedProcess tool;
     tool.start(plan.convert, ImageConvertJob::thumbnailArguments(gifPath, plan.picture));
     if (!tool.waitForFinished(kThumbnailTimeoutMs)) {
         qWarning().noquote() << "[filing] no thumbnail of" << gifPath;

@@ -1,6 +1,7 @@
-// The child processes of the job engine end with the program, also when it is killed with SIGKILL:
-// a helper run of this test starts one the way the program does (a queued job on the GUI thread,
-// a job run and waited for on a worker thread, a probe on a pool thread), and the test kills it.
+// The child processes of the program end with it, also when it is killed with SIGKILL: a helper
+// run of this test starts one the way the program does (a queued job on the GUI thread, a job run
+// and waited for on a worker thread, both TiedProcess; a probe on a pool thread, a ChildProcess),
+// and the test kills it.
 #include <QtTest>
 
 #include "common/background_call.h"
@@ -50,20 +51,9 @@ QList<qint64> children_of(qint64 parent)
     return children;
 }
 
-// The process is gone, or dead and only waiting to be reaped.
-bool has_ended(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
-    return state == 'Z' || state == 'X';
-}
-
 } // namespace
 
-class TestChildProcess : public QObject
+class TestTiedProcess : public QObject
 {
     Q_OBJECT
 
@@ -147,8 +137,8 @@ int main(int argc, char **argv)
     if (argc == 5 && qstrcmp(argv[1], "--start-child") == 0)
         return startChild(argc, argv);
     QCoreApplication app(argc, argv);
-    TestChildProcess test;
+    TestTiedProcess test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_child_process.moc"
+#include "tst_tied_process.moc"
