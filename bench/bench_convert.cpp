@@ -13,7 +13,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "storage_path.h"

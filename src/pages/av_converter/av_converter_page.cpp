@@ -5,7 +5,7 @@
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "network/ganalytics.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/row_audio_settings.h"

@@ -2,7 +2,7 @@
 
 #include "main_window/main_window.h"
 #include "media/file_filter.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "ui_av_trimmer_page.h"
 

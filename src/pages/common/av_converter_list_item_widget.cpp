@@ -1,4 +1,4 @@
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 
 #include "ui_av_converter_list_item_widget.h"
 
@@ -9,7 +9,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
-#include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/audio_trimmer_page.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"

@@ -12,7 +12,7 @@
 #include "dialogs/audio_setting_dlg.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/row_audio_settings.h"
 
