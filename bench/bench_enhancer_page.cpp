@@ -1,8 +1,9 @@
 // The enhancer page inside the main window, run as a user runs it: a 10-minute voice file to MP3
 // by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
 // in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
-// peak memory growth, CPU used by the idle window afterwards). Every benchmark reports the GUI
-// thread's longest stall while it ran: the worst lateness of a 10 ms timer.
+// peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
+// (wall time, memory per row, CPU of the window at rest with the 1000 rows). Every benchmark
+// reports the GUI thread's longest stall while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "common/external_program.h"
@@ -23,8 +24,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,6 +37,7 @@
 #include <ctime>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +66,15 @@ long peak_rss_kb()
     return usage.ru_maxrss;
 }
 
+long resident_kb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 double cpu_seconds()
 {
     timespec t {};
@@ -78,7 +92,9 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_worst = qMax(m_worst, now - m_last - 10'000'000);
+            const qint64 late = now - m_last - 10'000'000;
+            m_worst = qMax(m_worst, late);
+            m_over100 += late > 100'000'000 ? 1 : 0;
             m_last = now;
         });
         m_clock.start();
@@ -86,12 +102,15 @@ public:
         m_timer.start();
     }
     double worstMs() const { return double(m_worst) / 1e6; }
+    // Stalls of more than 100 ms.
+    int over100() const { return m_over100; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_worst = 0;
+    int m_over100 = 0;
 };
 
 // Runs the event loop until `done` holds.
@@ -247,10 +266,72 @@ void BM_PageAddFiles(benchmark::State &state)
     state.counters["max_stall_ms"] = stall.worstMs();
 }
 
+// The CPU share the process uses while the window rests for `ms`.
+double cpu_share_at_rest(int ms)
+{
+    const double cpu = cpu_seconds();
+    QElapsedTimer rest;
+    rest.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (cpu_seconds() - cpu) / (double(rest.elapsed()) / 1000.0);
+}
+
+// 1000 files of their own names (hard links to the one-minute files) in one add action: time
+// until the last row is made, the worst GUI stall meanwhile, memory per row, and the CPU share
+// of the window at rest with the 1000 rows (measured over 5 s, after a 2 s settling, with the
+// stall meter stopped). Run it alone for the memory figures: other benchmarks leave their own.
+void BM_PageAddThousandFiles(benchmark::State &state)
+{
+    constexpr int kFiles = 1000;
+    QStringList files;
+    const QString folder = fixture().dir->filePath(QStringLiteral("thousand"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < kFiles; ++i) {
+        const QString link =
+            QDir(folder).filePath(QString("take %1.wav").arg(i, 4, 10, QChar('0')));
+        const QString source = fixture().oneMinute.at(i % fixture().oneMinute.size());
+        if (!QFileInfo::exists(link)
+            && ::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData())
+                   != 0) {
+            state.SkipWithError("cannot link the files");
+            return;
+        }
+        files << link;
+    }
+    long grownKb = 0;
+    double stallMs = 0;
+    int stalls = 0;
+    double restShare = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        const long before = resident_kb();
+        auto stall = std::make_unique<StallMeter>();
+        state.ResumeTiming();
+        add_files(files);
+        state.PauseTiming();
+        stallMs = stall->worstMs();
+        stalls = stall->over100();
+        stall.reset();
+        grownKb = resident_kb() - before;
+        cpu_share_at_rest(2000);
+        restShare = cpu_share_at_rest(5000);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list()->count());
+    state.counters["max_stall_ms"] = stallMs;
+    state.counters["stalls_over_100ms"] = stalls;
+    state.counters["kb_per_row"] = double(grownKb) / kFiles;
+    state.counters["rest_cpu_percent"] = restShare * 100.0;
+}
+
 BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

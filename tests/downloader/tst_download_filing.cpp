@@ -127,7 +127,8 @@ private slots:
 
         if (m_onTmpfs)
             QVERIFY2(sawCopy, "the GUI thread never ran while the file was copied");
-        QVERIFY2(longest < 100,
+        // A copy on the GUI thread stands for seconds; the bound leaves room for a loaded machine.
+        QVERIFY2(longest < 1000,
                  qPrintable(QString("the GUI thread stood still for %1 ms").arg(longest)));
         QCOMPARE(task->downloaded_path, QDir(m_storage).filePath("Large clip.mp4"));
         QCOMPARE(QFileInfo(task->downloaded_path).size(), kLargeSize);

@@ -43,7 +43,8 @@ AVCompressorPage::~AVCompressorPage()
 
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    windowServices().showPage(WindowPage::Compressor);
+    if (takePageSwitch())
+        windowServices().showPage(WindowPage::Compressor);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Compressor);

@@ -53,7 +53,8 @@ void AVConverterPage::doAddFileAsync(const QStringList &files, bool openAudioSet
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    windowServices().showPage(WindowPage::Converter);
+    if (takePageSwitch())
+        windowServices().showPage(WindowPage::Converter);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Convert);

@@ -47,7 +47,8 @@ AVMergerPage::~AVMergerPage()
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    windowServices().showPage(WindowPage::Merger);
+    if (takePageSwitch())
+        windowServices().showPage(WindowPage::Merger);
     ui->btnProcessing->click();
 
     auto *item = new AVConverterListWidgetItem(Database::Merge);

@@ -34,7 +34,8 @@ AVTrimmerPage::~AVTrimmerPage()
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    windowServices().showPage(WindowPage::Trimmer);
+    if (takePageSwitch())
+        windowServices().showPage(WindowPage::Trimmer);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Trim);

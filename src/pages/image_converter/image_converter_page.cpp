@@ -189,7 +189,8 @@ void ImageConverterPage::doAddFileAsync(const QStringList &paths)
 
 void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo)
 {
-    m_services.showPage(WindowPage::ImageConverter);
+    if (m_addFileRunner->takePageSwitch())
+        m_services.showPage(WindowPage::ImageConverter);
     ui->btnProcessing->click();
 
     auto *record = new ImageConverterListWidgetItem;

@@ -33,7 +33,8 @@ VideoToGifPage::~VideoToGifPage()
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    windowServices().showPage(WindowPage::VideoToGif);
+    if (takePageSwitch())
+        windowServices().showPage(WindowPage::VideoToGif);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::ToGif);

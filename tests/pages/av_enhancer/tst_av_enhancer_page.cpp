@@ -240,11 +240,14 @@ void TestAVEnhancerPage::addingFilesMakesRows()
     QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
     m_window->showPage(WindowPage::Home);
     DialogAnswerer answerer;
+    const int eventsBefore = queued_event_names().size();
 
     QVERIFY(add({m_voice, m_video, m_voice}));
     // The video is refused as unsupported; the same file twice gives two rows.
     QCOMPARE(answerer.failures, QStringList({m_video}));
     QCOMPARE(list()->count(), 2);
+    // The page came to the front once for the action, not once per row.
+    QCOMPARE(events_since(eventsBefore).count("home_enhancer"), 1);
     QCOMPARE(child<QStackedWidget>(m_window, "rightWd")->currentWidget(), static_cast<QWidget *>(m_page));
     QVERIFY(part<StdButton>("btnProcessing")->isChecked() && part("page_processing")->isVisible());
     QVERIFY(part("page_processing_list")->isVisible() && !part("page_processing_add_file")->isVisible());

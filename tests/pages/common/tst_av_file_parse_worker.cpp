@@ -171,8 +171,8 @@ private slots:
 
         AVFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
-        // A path that names nothing is passed over.
-        worker.setFolderOrFileList({dir.filePath("missing"), folder});
+        // A path that names nothing (any more) is refused; an empty one is passed over.
+        worker.setFolderOrFileList({dir.filePath("missing"), QString(), folder});
         const Run run = run_worker(worker);
 
         QCOMPARE(run.progress.size(), 8);
@@ -191,7 +191,8 @@ private slots:
                                       folder + "/sub/c.mp3"}));
         QCOMPARE(run.added.size(), 3);
         QCOMPARE(run.unsupported, QStringList{folder + "/readme.txt"});
-        QCOMPARE(run.cantParse, QStringList());
+        QCOMPARE(run.cantParse, QStringList{dir.filePath("missing")});
+        QCOMPARE(run.cantParseReasons, QStringList{"The file does not exist."});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(cache_pictures(), QStringList());
     }
