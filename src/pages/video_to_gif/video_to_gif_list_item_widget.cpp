@@ -11,6 +11,7 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
+#include "pages/common/window_services.h"
 #include "storage_path.h"
 
 #include <QDesktopServices>
@@ -41,9 +42,11 @@ QString limit_duration(const QString &start, const QString &end)
     return milliseconds_to_hhmmsszzz(endMs);
 }
 
-VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item, QWidget *parent)
+VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services,
+                                                   QWidget *parent)
     : JobRowWidget(parent)
     , ui(new Ui_VideoToGifFileListItem)
+    , m_services(services)
 {
     ui->setupUi(this);
 
@@ -75,7 +78,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
 
     ui->btnConvert->setText(tr("Convert to GIF"));
     setItem(item);
-    connect(VideoCutDialog::instance(), &VideoCutDialog::videoCutInfoChanged, this,
+    connect(m_services.videoCutDialog(), &VideoCutDialog::videoCutInfoChanged, this,
             &VideoToGifListItemWidget::onVideoCutInfoChanged);
 
     const int w = item->getVideoWidth();
@@ -120,7 +123,7 @@ void VideoToGifListItemWidget::setItem(AVConverterListWidgetItem *item)
 
 void VideoToGifListItemWidget::onBtnCutClicked()
 {
-    VideoCutDialog *dialog = VideoCutDialog::instance();
+    VideoCutDialog *dialog = m_services.videoCutDialog();
     dialog->initData();
     dialog->setModal(true);
     dialog->playVideoFile(item->getFileName());
@@ -132,7 +135,7 @@ void VideoToGifListItemWidget::onBtnCutClicked()
 
 void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 {
-    if (VideoCutDialog::instance()->getEditingItem() != item)
+    if (m_services.videoCutDialog()->getEditingItem() != item)
         return;
     const AVCutInfo stored = item->getVideoCutInfo();
     trimInfo.endTime = limit_duration(stored.startTime, stored.endTime);

@@ -1,4 +1,4 @@
-// The enhancer's whole road inside the main window, everything real (history database, ffmpeg
+// The enhancer's whole road inside the stand-in window, everything real (history database, ffmpeg
 // and ffprobe, speexdsp and rnnoise, the waveform page): a noisy voice or a noisy stereo song
 // added through the page, the mode and Auto Volume set in the export-all dialog, the format in
 // the combo box (and an audio choice for the list), Export All or one row's settings dialog, and
@@ -10,7 +10,6 @@
 
 #include "config.h"
 #include "database.h"
-#include "main_window/main_window.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
@@ -26,7 +25,6 @@
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 
-#include "client_configuration.h"
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -34,6 +32,7 @@
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -158,8 +157,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
-    TestHttpServer m_configurationHost;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
     QString m_voice;
     QString m_song;
@@ -185,9 +183,7 @@ void TestEnhancerRoad::initTestCase()
     QVERIFY2(!m_song.isEmpty(), qPrintable(m_media->lastError()));
     Config::instance()->enableUltrafastConversion(false);
 
-    QVERIFY(m_configurationHost.start());
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-    m_window = MainWindow::instance();
+    m_window = &test_window();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
@@ -197,7 +193,7 @@ void TestEnhancerRoad::initTestCase()
 void TestEnhancerRoad::init()
 {
     m_out = use_new_output_folder(m_dir.path());
-    m_window->onBtnEnhancerClicked();
+    m_window->showPage(WindowPage::Enhancer);
     part<StdButton>("btnProcessing")->click();
 }
 

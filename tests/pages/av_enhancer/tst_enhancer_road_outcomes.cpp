@@ -1,14 +1,13 @@
 // What becomes of an export on the enhancer road when its name or its folders make trouble, or the
-// history cannot be written: inside the main window, through the page's Export All, with real
-// ffmpeg, rnnoise and the real history database. No result is ever lost, and the row's filing
-// outcome says where it is.
+// history cannot be written: inside the window with every page, through the page's Export All,
+// with real ffmpeg, rnnoise and the real history database. No result is ever lost, and the row's
+// filing outcome and failure line say where it is.
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 
 #include "common/utils.h"
 #include "database.h"
-#include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
@@ -19,11 +18,11 @@
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 
-#include "client_configuration.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,8 +86,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
-    TestHttpServer m_configurationHost;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
 };
 
@@ -102,9 +100,7 @@ void TestEnhancerRoadOutcomes::initTestCase()
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
 
-    QVERIFY(m_configurationHost.start());
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-    m_window = MainWindow::instance();
+    m_window = &test_window();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
@@ -113,7 +109,7 @@ void TestEnhancerRoadOutcomes::initTestCase()
 
 void TestEnhancerRoadOutcomes::init()
 {
-    m_window->onBtnEnhancerClicked();
+    m_window->showPage(WindowPage::Enhancer);
     part<StdButton>("btnProcessing")->click();
 }
 
