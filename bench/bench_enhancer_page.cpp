@@ -1,8 +1,10 @@
 // The enhancer page inside the main window, run as a user runs it: a 10-minute voice file to MP3
 // by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
 // in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
-// peak memory growth, CPU used by the idle window afterwards). Every benchmark reports the GUI
-// thread's longest stall while it ran: the worst lateness of a 10 ms timer.
+// peak memory growth, CPU used by the idle window afterwards); building 1000 rows alone, without
+// the add pipeline (wall time, memory per row, dialogs and browser views made, CPU used by the
+// idle window afterwards). Every benchmark reports the GUI thread's longest stall while it ran:
+// the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "common/external_program.h"
@@ -11,10 +13,15 @@
 #include "enhancer/speexdsp_mode.h"
 #include "main_window/main_window.h"
 #include "media/ffmpeg_command.h"
+#include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/common/add_file_runner.h"
+#include "widgets/base_dialog.h"
+#include "widgets/cef_view_widget.h"
 
 #include "client_configuration.h"
 #include "media_factory.h"
@@ -29,6 +36,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <QFile>
 
 #include <ctime>
 #include <memory>
@@ -66,6 +75,31 @@ double cpu_seconds()
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The resident set now, from /proc (the peak would keep what earlier benchmarks reached).
+long rss_kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// The CPU share the process takes while the event loop runs idle for a second.
+double idle_cpu_share()
+{
+    const double cpu = cpu_seconds();
+    QElapsedTimer idle;
+    idle.start();
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (cpu_seconds() - cpu) / (double(idle.elapsed()) / 1000.0);
 }
 
 // The worst lateness of a 10 ms timer on the GUI thread while it lives.
@@ -240,10 +274,61 @@ void BM_PageAddFiles(benchmark::State &state)
     state.counters["max_stall_ms"] = stall.worstMs();
 }
 
+// range(0) rows made as the page makes them for accepted files, without the add pipeline: a record
+// with its own thumbnail and the probe result, its row widget, the page's format. Wall time,
+// resident memory per row, the dialogs and browser views that exist afterwards and the CPU share
+// of one idle second.
+void BM_PageBuildRows(benchmark::State &state)
+{
+    StallMeter stall;
+    const int rows = int(state.range(0));
+    FFProbe probe;
+    if (!probe.run(fixture().oneMinute.first(), 10000)) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    AVEnhancerPage *page = fixture().page;
+    long perRow = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        const long before = rss_kb();
+        state.ResumeTiming();
+        for (int i = 0; i < rows; ++i) {
+            auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
+            record->setSizeHint(QSize(600, 116));
+            record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
+            QPixmap thumbnail(130, 84);
+            thumbnail.fill(Qt::white);
+            record->setThumbnail(thumbnail);
+            record->setMediaInfo(info);
+            list()->addItem(record);
+            auto *row = new AVEnhancerListItemWidget(page);
+            row->setItem(record);
+            row->updateUI();
+            list()->setItemWidget(record, row);
+            row->setOutputFormat(page->outputFormat());
+        }
+        page->updateUI();
+        state.PauseTiming();
+        perRow = (rss_kb() - before) / qMax(1, rows);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list()->count());
+    state.counters["rss_per_row_kb"] = double(perRow);
+    state.counters["dialogs"] = double(page->findChildren<BaseDialog *>().size());
+    state.counters["browser_views"] = double(page->findChildren<CefViewWidget *>().size());
+    state.counters["idle_cpu_share"] = idle_cpu_share();
+    state.counters["max_stall_ms"] = stall.worstMs();
+    clear_page();
+}
+
 BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
