@@ -101,7 +101,12 @@ protected:
     // Shows the state areas, the fill (empty when the job starts running) and the rename button of
     // the current state; the progress text reads `waitingText` while the job waits and 0% when
     // it neither waits nor runs.
-    void showJobStateControls(const QString &waitingText);
+    void showJobStateControls(const QString &waitingText)
+    {
+        showJobStateControls(jobState, waitingText);
+    }
+    // The same for the look of `shown` (a row whose work before its job shows as waiting).
+    void showJobStateControls(AbstractJob::JobState shown, const QString &waitingText);
 
     // Removes the row's previous job and hands `job` to JobManager as the row's job.
     void replaceJob(AbstractJob *job);

@@ -286,7 +286,7 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
 
     QVERIFY(answer_yes([&] { QTest::mouseClick(exportAll, Qt::LeftButton); }));
     QVERIFY(!row(0)->isRunning() && !row(1)->isRunning());
-    QCOMPARE(row(0)->jobState(), int(AbstractJob::New));
+    QCOMPARE(int(row(0)->getJobState()), int(AbstractJob::New));
     QCOMPARE(exportAll->text(), QString("Export All"));
     QVERIFY(part<QPushButton>("allSettingBtn")->isEnabled());
     // The stopped runs never export.
