@@ -275,9 +275,10 @@ void BM_PageAddFiles(benchmark::State &state)
 }
 
 // range(0) rows made as the page makes them for accepted files, without the add pipeline: a record
-// with its own thumbnail and the probe result, its row widget, the page's format. Wall time,
-// resident memory per row, the dialogs and browser views that exist afterwards and the CPU share
-// of one idle second.
+// with its own thumbnail and the probe result, its row widget in the list, the page's format,
+// until the events they caused are handled. Wall time, resident memory per row (a thumbnail is
+// 43 KB of it), the dialogs and browser views that exist afterwards and the CPU share of one idle
+// second.
 void BM_PageBuildRows(benchmark::State &state)
 {
     StallMeter stall;
@@ -304,13 +305,19 @@ void BM_PageBuildRows(benchmark::State &state)
             record->setThumbnail(thumbnail);
             record->setMediaInfo(info);
             list()->addItem(record);
-            auto *row = new AVEnhancerListItemWidget(page);
+            auto *row = new AVEnhancerListItemWidget(list()->viewport());
             row->setItem(record);
             row->updateUI();
             list()->setItemWidget(record, row);
             row->setOutputFormat(page->outputFormat());
         }
         page->updateUI();
+        // The layouts and paints the rows asked for.
+        for (int pass = 0; pass < 2; ++pass) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         state.PauseTiming();
         perRow = (rss_kb() - before) / qMax(1, rows);
         state.ResumeTiming();

@@ -247,9 +247,35 @@ void AVEnhancerListItemWidget::updateUI()
     ui->btnOpen->setEnabled(true);
     ui->btnOpen->setVisible(shown == AbstractJob::Finished);
     ui->widget_finished->setVisible(shown == AbstractJob::Finished || shown == AbstractJob::Failed);
-    // A failed row is started again with its own Enhance.
-    if (shown == AbstractJob::Failed)
+    // A failed row is started again with its own Enhance, shown with the settings while the
+    // pointer is over the row: the failure line then takes one line (whole in its tool tip), as
+    // the row's height has no room for both at rest.
+    const bool retry = shown == AbstractJob::Failed && m_pointerOver;
+    if (retry)
         ui->widget_convert->show();
+    const QString failure = tr("Failed to convert. Please contact us >");
+    ui->contactSupportTeam->setWordWrap(!retry);
+    ui->contactSupportTeam->setText(
+        retry
+            ? format_elide_text(failure, ui->contactSupportTeam->font(), ui->widget_right->width())
+            : failure);
+    ui->contactSupportTeam->setToolTip(retry ? failure : QString());
+}
+
+void AVEnhancerListItemWidget::enterEvent(QEvent *event)
+{
+    JobRowWidget::enterEvent(event);
+    m_pointerOver = true;
+    if (jobState == AbstractJob::Failed)
+        updateUI();
+}
+
+void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
+{
+    JobRowWidget::leaveEvent(event);
+    m_pointerOver = false;
+    if (jobState == AbstractJob::Failed)
+        updateUI();
 }
 
 void AVEnhancerListItemWidget::onRunStageChanged(EnhanceRun::Stage stage)
@@ -493,6 +519,7 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
         return;
     }
     ui->retranslateUi(this);
+    updateUI();
     if (!m_item)
         return;
     ui->lblResolution->setText(m_item->getResolutionText());

@@ -19,7 +19,7 @@ class AVEnhancerListItemWidget;
 
 // One file of the enhancer's Processing list: what was added, what will be written, and the
 // action area of its state (Enhance Settings and Enhance; progress and Cancel; Open, or the failure
-// line with Enhance to try again).
+// line, with Enhance to try again while the pointer is over the row).
 //
 // The row's work belongs to its EnhanceRun: Enhance starts an export run there without a dialog,
 // and the enhanced WAV it commits is re-encoded into the row's output format by an export job that
@@ -96,6 +96,8 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
     void onRenamed(const QString &name) override;
 
@@ -121,4 +123,5 @@ private:
     bool m_opening = false; // the dialog is about to be run
     bool m_finishWhenClosed = false;
     bool m_wasRunning = false;
+    bool m_pointerOver = false;
 };

@@ -397,7 +397,8 @@ void AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
     record->setMediaInfo(avFileInfo.mediaInfo);
     list->addItem(record);
 
-    auto *row = new AVEnhancerListItemWidget(this);
+    // Made where the list shows it, so that its form is styled once, not again when it moves in.
+    auto *row = new AVEnhancerListItemWidget(list->viewport());
     connect(this, &AVEnhancerPage::sOutputFormatChanged, row, &AVEnhancerListItemWidget::setOutputFormat);
     connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, list, &AVEnhancerListWidget::updateAllSetting);
     row->setItem(record);

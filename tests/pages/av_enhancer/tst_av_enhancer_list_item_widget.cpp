@@ -19,6 +19,7 @@
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "startup_services.h"
 #include "storage_path.h"
 #include "url_config.h"
 #include "widgets/std_label.h"
@@ -211,6 +212,13 @@ private:
 void TestAVEnhancerListItemWidget::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The program's fonts, which the row's columns and action area are laid out for.
+    register_fonts();
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
     m_voice = m_media->toneInNoise("voice.wav", 220.0, 2.0, 48000, 1, 0.05);
@@ -271,9 +279,8 @@ void TestAVEnhancerListItemWidget::lookPerState_data()
                              << true;
     QTest::newRow("finished") << 3 << QStringList {"widget_finished"} << "0%" << false << true
                               << false << true << false;
-    // The failure line, and Enhance to try again.
-    QTest::newRow("failed") << 4 << QStringList {"widget_finished", "widget_convert"} << "0%"
-                            << false << false << true << false << false;
+    QTest::newRow("failed") << 4 << QStringList {"widget_finished"} << "0%" << false << false
+                            << true << false << false;
     QTest::newRow("stopped") << 5 << convert << "0%" << true << false << false << false << false;
 }
 
@@ -669,7 +676,14 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
     QFETCH(QString, failure);
     QFETCH(EnhanceRun::Failure, step);
 
+    // Shown as the list shows it, at the row's height.
+    QWidget viewport;
+    viewport.resize(1047, 116);
     auto row = makeRow("MP3", failure == "no audio" ? m_mute : m_voice);
+    row->widget->setParent(&viewport);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    viewport.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewport));
     if (failure == "wav")
         m_recorder->setWavExit(1);
     if (failure == "loudness") {
@@ -678,16 +692,43 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
     }
     const int historyBefore = history_count();
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        // Each time with the row's own Enhance, which the failed look offers again.
+        // Each time with the row's own Enhance, which the failed look offers under the pointer.
+        if (attempt > 1)
+            widget_test::send_enter(row->widget.get());
         row->part<QPushButton>("btnConvert")->click();
+        widget_test::send_leave(row->widget.get());
         QVERIFY(row->widget->isRunning());
         QVERIFY(row->shows("widget_converting") && !row->shows("widget_finished"));
         QVERIFY(row->waitForState(AbstractJob::Failed));
         QVERIFY(!row->widget->isRunning());
         QCOMPARE(row->widget->enhanceRun()->failure(), step);
+        // At rest: the failure line alone, wrapped.
+        auto *line = row->part<QLabel>("contactSupportTeam");
+        const QString failureText = "Failed to convert. Please contact us >";
         QVERIFY(row->shows("widget_finished") && row->shows("contactSupportTeam"));
-        QVERIFY(row->shows("widget_convert") && row->shows("btnConvert"));
-        QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting"));
+        QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting")
+                && !row->shows("widget_convert"));
+        QCOMPARE(line->text(), failureText);
+        // Under the pointer: the line on one line, whole in its tool tip, then the settings and
+        // Enhance, all inside the row.
+        QWidget *widget = row->widget.get();
+        widget_test::send_enter(widget);
+        QVERIFY(row->shows("contactSupportTeam") && row->shows("btnOutputFormat")
+                && row->shows("btnConvert"));
+        QVERIFY(!line->wordWrap());
+        QCOMPARE(line->toolTip(), failureText);
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text())
+                <= child<QWidget>(widget, "widget_right")->width());
+        const auto inRow = [widget](const char *name) {
+            QWidget *part = child<QWidget>(widget, name);
+            return QRect(part->mapTo(widget, QPoint(0, 0)), part->size());
+        };
+        QTRY_VERIFY2(inRow("btnConvert").bottom() < widget->height() - 8,
+                     qPrintable(QString("Enhance ends at %1").arg(inRow("btnConvert").bottom())));
+        QVERIFY(inRow("contactSupportTeam").bottom() < inRow("btnOutputFormat").top());
+        widget_test::send_leave(widget);
+        QVERIFY(!row->shows("widget_convert"));
+        QCOMPARE(line->text(), failureText);
         if (failure != "loudness")
             QCOMPARE(decodeCalls(), attempt);
     }
@@ -706,7 +747,9 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
     // Once the cause is gone, the row's own Enhance exports it: one output, one history record.
     m_recorder->clear();
     set_external_program_dir(m_dir.filePath("app"));
+    widget_test::send_enter(row->widget.get());
     row->part<QPushButton>("btnConvert")->click();
+    widget_test::send_leave(row->widget.get());
     QVERIFY(row->waitFor("finished"));
     QVERIFY(row->shows("widget_finished") && row->shows("btnOpen")
             && !row->shows("contactSupportTeam"));

@@ -9,6 +9,7 @@
 
 #include "config.h"
 #include "database.h"
+#include "enhancer/enhance_run.h"
 #include "main_window/main_window.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
@@ -35,6 +36,7 @@
 #include "widget_test_helpers.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,9 @@ private slots:
     void exportLandsEverywhere();
     void atMostThreeJobsRunAtOnce();
     void manyRowsMakeNoBrowserView();
+    void dialogExportBeforeResultMakesTheRowWork_data();
+    void dialogExportBeforeResultMakesTheRowWork();
+    void exportFinishingUnderOpenDialogKeepsIt();
 
 private:
     template <class T = QWidget>
@@ -109,6 +114,44 @@ private:
             child<QCheckBox>(dialog, "loudnorChecked")->setChecked(autoVolume);
             QTest::mouseClick(child<QPushButton>(dialog, "ok_btn"), Qt::LeftButton);
         }, [&] { QTest::mouseClick(part<QPushButton>("allSettingBtn"), Qt::LeftButton); });
+    }
+
+    // Opens the row's settings dialog with `open` and runs `act` on it once it is shown; false
+    // when it did not show.
+    bool withDialog(const std::function<void()> &open,
+                    const std::function<void(AudioEnhancerSetting *)> &act)
+    {
+        bool acted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<AudioEnhancerSetting *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            acted = true;
+            act(dialog);
+        });
+        poll.start(20);
+        open();
+        return QTest::qWaitFor([&] { return acted && !QApplication::activeModalWidget(); }, kRunMs);
+    }
+    // The dialog has loaded `path` into its page and is no longer busy.
+    static bool shows(AudioEnhancerSetting *dialog, const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QVariantMap state =
+                    evaluate_in_page(*dialog->webView(), "window.waveformState()").toMap();
+                return !dialog->isBusy() && state.value("ready").toBool()
+                       && state.value("path").toString() == path;
+            },
+            kRunMs);
+    }
+    // Files of denoise runs, loudness steps and export jobs in the temporary folder.
+    static QStringList runFiles()
+    {
+        return QDir(StoragePath::defaultTempPath())
+            .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
     }
 
     QTemporaryDir m_dir;
@@ -296,6 +339,110 @@ void TestEnhancerRoad::manyRowsMakeNoBrowserView()
     QCOMPARE(list()->count(), 100);
     QVERIFY(m_window->findChildren<CefViewWidget *>().isEmpty());
     QVERIFY(m_page->findChildren<CefViewWidget *>().isEmpty());
+    // Nor a settings dialog: one is made when a row's is opened.
+    QVERIFY(m_page->findChildren<AudioEnhancerSetting *>().isEmpty());
+}
+
+void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork_data()
+{
+    QTest::addColumn<bool>(
+        "cancel"); // else left to finish, with Export All reaching the row meanwhile
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("Export All meanwhile") << false;
+}
+
+void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
+{
+    QFETCH(bool, cancel);
+
+    clear_history();
+    QVERIFY(chooseForAll(false, false));
+    QVERIFY(add({m_voice}));
+    AVEnhancerListItemWidget *row = list()->rowAt(0);
+    // Voice is shown; Music, picked in the unprocessed view, has no result when Export is pressed.
+    QVERIFY(withDialog([&] { child<QPushButton>(row, "btnOutputFormat")->click(); },
+                       [&](AudioEnhancerSetting *dialog) {
+                           QVERIFY(shows(dialog,
+                                         dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav"));
+                           child<QPushButton>(dialog, "closeEnhanced")->click();
+                           QVERIFY(shows(dialog, m_voice));
+                           child<QRadioButton>(dialog, "music_btn")->click();
+                           child<QPushButton>(dialog, "ok_btn")->click();
+                       }));
+    // The dialog has gone; the row works on Music for the export, with Cancel.
+    QTRY_VERIFY(!row->enhancerSetting());
+    QVERIFY(row->isRunning());
+    QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Denoising);
+    QVERIFY(child<QWidget>(row, "widget_converting")->isVisible());
+    QVERIFY(child<QPushButton>(row, "btnCancelConvert")->isVisible());
+    QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Cancel All"));
+    const QString music = row->enhanceRun()->stem(EnhanceRun::Music);
+    QVERIFY(!music.isEmpty());
+
+    if (cancel) {
+        QTest::mouseClick(child<QPushButton>(row, "btnCancelConvert"), Qt::LeftButton);
+        QVERIFY(!row->isRunning());
+        QVERIFY(child<QWidget>(row, "widget_convert")->isVisible());
+        QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Export All"));
+        for (AbstractJob *job : JobManager::instance()->jobs())
+            QVERIFY(job->getJobState() != AbstractJob::Waiting
+                    && job->getJobState() != AbstractJob::Running);
+        QTRY_VERIFY(JobManager::instance()->jobs().isEmpty());
+        QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
+        QVERIFY(Database::instance()->getConvertHistoryItems(Database::Enhancer).isEmpty());
+        return;
+    }
+
+    // What Export All does to every row leaves this one as it is.
+    list()->convertAll();
+    QCOMPARE(row->enhanceRun()->stem(EnhanceRun::Music), music);
+    QCOMPARE(row->enhanceRun()->runsUnderWay(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    const QVector<Database::ConvertHistoryItem> history =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    QCOMPARE(history.size(), 1);
+    FFProbe probe;
+    QVERIFY(probe.run(history.first().dest_path, 10000));
+    // The Music result, as chosen in the dialog.
+    QCOMPARE(probe.getMediaInfo().audio.sampleRate, 16000);
+    QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
+}
+
+void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
+{
+    clear_history();
+    QVERIFY(chooseForAll(false, false));
+    QVERIFY(add({m_voice}));
+    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    QTest::mouseClick(child<QPushButton>(row, "btnConvert"), Qt::LeftButton);
+    QVERIFY(row->isRunning());
+
+    // Opened from the play button while the row works; the export ends while it is open.
+    widget_test::send_enter(row);
+    QVERIFY(withDialog(
+        [&] { QTest::mouseClick(child<QPushButton>(row, "btnPlayVideo"), Qt::LeftButton); },
+        [&](AudioEnhancerSetting *dialog) {
+            QPointer<AudioEnhancerSetting> open(dialog);
+            QVERIFY(added.count() > 0 || added.wait(kRunMs));
+            QTRY_VERIFY(!row->isRunning());
+            // The dialog is still there and shows the row as it is now: its result, nothing more to
+            // export.
+            QVERIFY(open && open->isVisible());
+            QVERIFY(shows(dialog, dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav"));
+            QVERIFY(!child<QPushButton>(dialog, "ok_btn")->isEnabled());
+            QVERIFY(child<QPushButton>(dialog, "cancel_btn")->isEnabled());
+            QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Finished);
+            // The finished row waits in the list, finished, until the dialog is closed.
+            QCOMPARE(list()->count(), 1);
+            QVERIFY(child<QWidget>(row, "iconFinished")->isVisible());
+            QVERIFY(child<QPushButton>(row, "btnOpen")->isVisible());
+            child<QPushButton>(dialog, "cancel_btn")->click();
+        }));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    QTRY_VERIFY(!row);
+    QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 1);
+    QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
 }
 
 int main(int argc, char **argv)
