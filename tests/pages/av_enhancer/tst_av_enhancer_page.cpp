@@ -48,6 +48,24 @@ namespace {
 
 constexpr int kRunMs = 60000;
 
+// No job of the queue waits or runs.
+bool nothing_runs()
+{
+    for (AbstractJob *job : JobManager::instance()->jobs()) {
+        if (job->getJobState() == AbstractJob::Waiting
+            || job->getJobState() == AbstractJob::Running)
+            return false;
+    }
+    return true;
+}
+
+// Files of denoise runs, loudness steps and export jobs in the temporary folder.
+QStringList run_files()
+{
+    return QDir(StoragePath::defaultTempPath())
+        .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
+}
+
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
 {
@@ -285,12 +303,15 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     QVERIFY(row(0)->isRunning() && row(1)->isRunning());
 
     QVERIFY(answer_yes([&] { QTest::mouseClick(exportAll, Qt::LeftButton); }));
+    // Every stage of every row stopped at once.
+    QVERIFY(nothing_runs());
     QVERIFY(!row(0)->isRunning() && !row(1)->isRunning());
     QCOMPARE(int(row(0)->getJobState()), int(AbstractJob::New));
     QCOMPARE(exportAll->text(), QString("Export All"));
     QVERIFY(part<QPushButton>("allSettingBtn")->isEnabled());
-    // The stopped runs never export.
+    // The stopped runs never export and leave no file.
     QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+    QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
     QVERIFY(m_recorder->callsWith("-hide_banner").isEmpty());
     QCOMPARE(row(0)->getJobId(), -1);
 }
@@ -327,6 +348,9 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
         QCOMPARE(row(0), rows[1].data());
         rows.removeLast();
     }
+    // Their work stopped at once.
+    if (how == "clear")
+        QVERIFY(nothing_runs());
     // The widgets go later; until then they hold no record that is gone.
     for (const auto &gone : qAsConst(rows)) {
         QVERIFY(gone);
@@ -342,8 +366,13 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
                 return false;
         return true;
     }, kRunMs));
-    if (how == "clear")
+    if (how == "clear") {
         QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+        QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
+    } else {
+        // The row that stays works on.
+        QVERIFY(row(0)->isRunning());
+    }
 }
 
 void TestAVEnhancerPage::clearFinishedListDeletesFilesWhenAsked_data()
