@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kRunMs = 60000;
 
-// Every file of denoise runs, loudness steps and export jobs in the temporary folder.
-QStringList run_files()
-{
-    return QDir(StoragePath::defaultTempPath())
-        .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
-}
-
 QString name_of(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -104,7 +97,7 @@ void TestEnhanceRun::init()
 void TestEnhanceRun::cleanup()
 {
     QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
-    QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
 }
 
 void TestEnhanceRun::cleanupTestCase()
@@ -122,7 +115,7 @@ void TestEnhanceRun::newerRunReplacesTheFilesOfItsMode()
     const QString first = run->startEnhancer(true);
     QVERIFY(first.startsWith(StoragePath::defaultTempPath() + ".voice_"));
     QTRY_COMPARE_WITH_TIMEOUT(w.reports, QStringList {"voice " + name_of(first) + " 1"}, kRunMs);
-    QCOMPARE(run_files(), QStringList {name_of(first) + ".out.wav"});
+    QCOMPARE(enhancer_run_files(), QStringList {name_of(first) + ".out.wav"});
     // Display runs are not the row's work.
     QCOMPARE(run->stage(), EnhanceRun::Stage::Idle);
 
@@ -133,14 +126,14 @@ void TestEnhanceRun::newerRunReplacesTheFilesOfItsMode()
     const QString music = run->startEnhancer(true);
     QVERIFY(music.startsWith(StoragePath::defaultTempPath() + ".music_"));
     QTRY_COMPARE_WITH_TIMEOUT(run->runsUnderWay(), 0, kRunMs);
-    QTRY_COMPARE(run_files().size(), 2);
+    QTRY_COMPARE(enhancer_run_files().size(), 2);
     QVERIFY(QFile::exists(second + ".out.wav") && QFile::exists(music + ".out.wav"));
     QCOMPARE(run->stem(EnhanceRun::Voice), second);
     QCOMPARE(run->stem(EnhanceRun::Music), music);
 
     // The results go with the owner.
     run.reset();
-    QVERIFY(run_files().isEmpty());
+    QVERIFY(enhancer_run_files().isEmpty());
 }
 
 void TestEnhanceRun::replacedRunStillGoingIsCancelled()
@@ -160,7 +153,7 @@ void TestEnhanceRun::replacedRunStillGoingIsCancelled()
         QTRY_VERIFY(process_ended(pid));
     QTRY_COMPARE_WITH_TIMEOUT(w.reports, QStringList {"voice " + name_of(latest) + " 1"}, kRunMs);
     QCOMPARE(run.runsUnderWay(), 0);
-    QTRY_COMPARE(run_files(), QStringList {name_of(latest) + ".out.wav"});
+    QTRY_COMPARE(enhancer_run_files(), QStringList {name_of(latest) + ".out.wav"});
     QVERIFY(!QFile::exists(replaced + ".out.wav"));
 }
 

@@ -5,6 +5,8 @@
 
 #include "job_test_helpers.h"
 
+#include "storage_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +69,13 @@ inline QString write_unstartable_ffmpeg(const QString &dir)
         return QString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return dir;
+}
+
+// Every file that denoise runs, loudness steps and export jobs write in the temporary folder.
+inline QStringList enhancer_run_files()
+{
+    return QDir(StoragePath::defaultTempPath())
+        .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
 }
 
 // The process has ended (and was reaped, or waits to be).

@@ -66,20 +66,9 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
         hidden->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
 
-    RowControls controls;
-    controls.thumbnail = ui->thumbnail;
-    controls.progressText = ui->progressText;
-    controls.fileName = ui->fileName;
-    controls.lineEditRename = ui->lineEditRename;
-    controls.btnRename = ui->btnRename;
-    controls.hoverWidgets = {ui->btnPlayVideo, ui->btnRemoveItem};
-    controls.idleArea = ui->widget_convert;
-    controls.queuedArea = ui->widget_converting;
-    controls.failedArea = ui->widget_finished;
-    controls.failedText = ui->contactSupportTeam;
-    controls.finishedIcon = ui->iconFinished;
-    // Hides the editor and the hover buttons, which the full width below must not count.
-    setRowControls(controls);
+    // Failed rows show their line where finished rows show Open. Hides the editor and the hover
+    // buttons, which the full width below must not count.
+    setRowForm(ui.get(), ui->widget_finished);
     // The columns stay where they are while renaming is not offered.
     QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
     renamePolicy.setRetainSizeWhenHidden(true);

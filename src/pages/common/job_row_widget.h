@@ -75,8 +75,9 @@ protected:
     // The same for a form whose widgets bear the names the row forms share (thumbnail,
     // progressText, fileName, lineEditRename, btnRename, btnRemoveItem, btnPlayVideo,
     // widget_convert, widget_converting, widget_failed, contactSupportTeam, iconFinished).
-    template <class Form>
-    void setRowForm(Form *ui)
+    template<class Form> void setRowForm(Form *ui) { setRowForm(ui, ui->widget_failed); }
+    // The same with the failed state shown in `failedArea`, for a form without widget_failed.
+    template<class Form> void setRowForm(Form *ui, QWidget *failedArea)
     {
         RowControls controls;
         controls.thumbnail = ui->thumbnail;
@@ -87,7 +88,7 @@ protected:
         controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
         controls.idleArea = ui->widget_convert;
         controls.queuedArea = ui->widget_converting;
-        controls.failedArea = ui->widget_failed;
+        controls.failedArea = failedArea;
         controls.failedText = ui->contactSupportTeam;
         controls.finishedIcon = ui->iconFinished;
         setRowControls(controls);

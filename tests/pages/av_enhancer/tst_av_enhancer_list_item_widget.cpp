@@ -67,13 +67,6 @@ QStringList pending_files()
     return QDir(temp()).entryList({".pending_*"}, QDir::Files | QDir::Hidden);
 }
 
-// Every file a denoise run, loudness step or export job writes in the temporary folder.
-QStringList run_files()
-{
-    return QDir(temp()).entryList({".pending_*", ".voice_*", ".music_*"},
-                                  QDir::Files | QDir::Hidden);
-}
-
 int history_count()
 {
     return Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
@@ -586,7 +579,7 @@ void TestAVEnhancerListItemWidget::cancelLeavesNothing()
             if (stage == "decode")
                 return decodeCalls() == 1;
             if (stage == "denoise")
-                return !run_files().filter(".out.pcm").isEmpty() && wavCalls() == 0;
+                return !enhancer_run_files().filter(".out.pcm").isEmpty() && wavCalls() == 0;
             if (stage == "wav")
                 return wavCalls() == 1;
             if (stage == "loudness")
@@ -621,7 +614,7 @@ void TestAVEnhancerListItemWidget::cancelLeavesNothing()
     for (qint64 pid : pids)
         QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
     QVERIFY(no_jobs_left());
-    QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     QCOMPARE(exportCalls().size(), stage == "export" ? 1 : 0);
     QVERIFY(QDir(m_out).isEmpty());
     QCOMPARE(history_count(), historyBefore);
@@ -738,9 +731,9 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
     // Only the latest result stays while the row does, when there is one (the denoised WAV that
     // could not be levelled); the earlier run's files went when the second run replaced them.
     const QString stem = row->widget->enhanceRun()->stem(EnhanceRun::Voice);
-    QCOMPARE(run_files(), failure == "loudness"
-                              ? QStringList {QFileInfo(stem + ".out.wav").fileName()}
-                              : QStringList());
+    QCOMPARE(enhancer_run_files(), failure == "loudness"
+                                       ? QStringList {QFileInfo(stem + ".out.wav").fileName()}
+                                       : QStringList());
     if (failure == "no audio")
         return;
 
@@ -757,9 +750,9 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
     QCOMPARE(history_count(), historyBefore + 1);
     QVERIFY(QFileInfo::exists(row->record->getOutputFileName()));
     // The row leaves: its results go with it.
-    QVERIFY(!run_files().isEmpty());
+    QVERIFY(!enhancer_run_files().isEmpty());
     row.reset();
-    QVERIFY(run_files().isEmpty());
+    QVERIFY(enhancer_run_files().isEmpty());
 }
 
 void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()

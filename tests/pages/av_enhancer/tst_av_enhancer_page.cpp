@@ -59,13 +59,6 @@ bool nothing_runs()
     return true;
 }
 
-// Files of denoise runs, loudness steps and export jobs in the temporary folder.
-QStringList run_files()
-{
-    return QDir(StoragePath::defaultTempPath())
-        .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
-}
-
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
 {
@@ -311,7 +304,7 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     QVERIFY(part<QPushButton>("allSettingBtn")->isEnabled());
     // The stopped runs never export and leave no file.
     QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
-    QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     QVERIFY(m_recorder->callsWith("-hide_banner").isEmpty());
     QCOMPARE(row(0)->getJobId(), -1);
 }
@@ -368,7 +361,7 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
     }, kRunMs));
     if (how == "clear") {
         QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
-        QTRY_VERIFY2(run_files().isEmpty(), qPrintable(run_files().join(' ')));
+        QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     } else {
         // The row that stays works on.
         QVERIFY(row(0)->isRunning());

@@ -147,12 +147,6 @@ private:
             },
             kRunMs);
     }
-    // Files of denoise runs, loudness steps and export jobs in the temporary folder.
-    static QStringList runFiles()
-    {
-        return QDir(StoragePath::defaultTempPath())
-            .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
-    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
@@ -243,33 +237,18 @@ void TestEnhancerRoad::exportLandsEverywhere()
 
     if (fromDialog) {
         AVEnhancerListItemWidget *row = list()->rowAt(0);
-        // The row opens its dialog a moment after the click; it is answered from within its run.
-        bool acted = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<AudioEnhancerSetting *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            acted = true;
-            // The enhanced result is shown, then the unprocessed sound, then the result again.
-            auto shown = [&](const QString &path) {
-                return QTest::qWaitFor([&] {
-                    const QVariantMap state = evaluate_in_page(*dialog->webView(), "window.waveformState()").toMap();
-                    return !dialog->isBusy() && state.value("ready").toBool() && state.value("path").toString() == path;
-                }, kRunMs);
-            };
-            const QString result = dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav";
-            QVERIFY(shown(result));
-            child<QPushButton>(dialog, "closeEnhanced")->click();
-            QVERIFY(shown(m_voice));
-            child<QPushButton>(dialog, "openEnhanced")->click();
-            QVERIFY(shown(result));
-            child<QPushButton>(dialog, "ok_btn")->click();
-        });
-        poll.start(20);
-        child<QPushButton>(row, "btnOutputFormat")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(acted, kRunMs);
+        // The enhanced result is shown, then the unprocessed sound, then the result again.
+        QVERIFY(withDialog([&] { child<QPushButton>(row, "btnOutputFormat")->click(); },
+                           [&](AudioEnhancerSetting *dialog) {
+                               const QString result =
+                                   dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav";
+                               QVERIFY(shows(dialog, result));
+                               child<QPushButton>(dialog, "closeEnhanced")->click();
+                               QVERIFY(shows(dialog, m_voice));
+                               child<QPushButton>(dialog, "openEnhanced")->click();
+                               QVERIFY(shows(dialog, result));
+                               child<QPushButton>(dialog, "ok_btn")->click();
+                           }));
     } else {
         QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
         QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Cancel All"));
@@ -388,7 +367,7 @@ void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
             QVERIFY(job->getJobState() != AbstractJob::Waiting
                     && job->getJobState() != AbstractJob::Running);
         QTRY_VERIFY(JobManager::instance()->jobs().isEmpty());
-        QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
+        QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
         QVERIFY(Database::instance()->getConvertHistoryItems(Database::Enhancer).isEmpty());
         return;
     }
@@ -405,7 +384,7 @@ void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
     QVERIFY(probe.run(history.first().dest_path, 10000));
     // The Music result, as chosen in the dialog.
     QCOMPARE(probe.getMediaInfo().audio.sampleRate, 16000);
-    QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
 }
 
 void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
@@ -442,7 +421,7 @@ void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
     QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
     QTRY_VERIFY(!row);
     QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 1);
-    QTRY_VERIFY2(runFiles().isEmpty(), qPrintable(runFiles().join(' ')));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
 }
 
 int main(int argc, char **argv)
