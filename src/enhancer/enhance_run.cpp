@@ -32,10 +32,16 @@ EnhanceRun::EnhanceRun(const EnhancerInput &input, QObject *parent)
     : QObject(parent)
     , m_input(input)
 {
+    // Quitting with Yes to the quit question ends the work with the jobs.
+    connect(JobManager::instance(), &JobManager::sCleanup, this, [this] {
+        if (isWorking())
+            cancel();
+    });
 }
 
 EnhanceRun::~EnhanceRun()
 {
+    JobManager::instance()->releaseWork(this);
     endEverything();
 }
 
@@ -125,6 +131,11 @@ void EnhanceRun::setStage(Stage stage)
     if (m_stage == stage)
         return;
     m_stage = stage;
+    // The quit question counts the row's work in every stage, also between its jobs.
+    if (isWorking())
+        JobManager::instance()->holdWork(this);
+    else
+        JobManager::instance()->releaseWork(this);
     emit sStageChanged(stage);
 }
 

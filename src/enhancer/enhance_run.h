@@ -28,7 +28,8 @@ class LoudnorMmode;
 //
 // The row's work (stage) is the export chain: Denoising and Levelling for an export run, then
 // Exporting while the export job the row built from the committed result (startExport) waits or
-// runs, then Finished or Failed. Display runs are not the row's work.
+// runs, then Finished or Failed. Display runs are not the row's work. While the row works, the
+// job queue counts it as incomplete (JobManager::holdWork), and its cleanup at quit cancels it.
 class EnhanceRun : public QObject
 {
     Q_OBJECT

@@ -45,6 +45,8 @@ private slots:
     void replacedRunStillGoingIsCancelled();
     void exportChainFollowsItsJob_data();
     void exportChainFollowsItsJob();
+    void workCountsForTheQuitInEveryStage_data();
+    void workCountsForTheQuitInEveryStage();
 
 private:
     // The runs' reports, in order.
@@ -198,6 +200,7 @@ void TestEnhanceRun::exportChainFollowsItsJob()
     const QStringList exported = reached + QStringList({"stage Exporting", "stage Finished"});
     QTRY_COMPARE_WITH_TIMEOUT(w.reports, exported, kRunMs);
     QVERIFY(!run.isWorking());
+    QVERIFY(!JobManager::instance()->hasIncomplete());
     QVERIFY(QFileInfo(output).size() > 44);
     QCOMPARE(run.failure(), EnhanceRun::Failure::None);
 
@@ -210,6 +213,65 @@ void TestEnhanceRun::exportChainFollowsItsJob()
     QVERIFY(m_recorder->calls().isEmpty());
     // Its export job stays in the queue, finished, until the owner goes.
     QVERIFY(JobManager::instance()->getJob(run.exportJobId()));
+}
+
+void TestEnhanceRun::workCountsForTheQuitInEveryStage_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("jobUnderWay"); // a job of the queue waits or runs in that stage
+    QTest::newRow("decoding") << "decode" << true;
+    QTest::newRow("WAV conversion") << "wav" << false;
+    QTest::newRow("loudness step") << "loudness" << false;
+    QTest::newRow("export") << "export" << true;
+}
+
+// The row's work is incomplete for the quit question in every stage, between its jobs too; the
+// queue's clean-up at quit ends it at once.
+void TestEnhanceRun::workCountsForTheQuitInEveryStage()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, jobUnderWay);
+
+    Config::instance()->setEnhancerSetting(false, stage == "loudness");
+    EnhanceRun run(m_input);
+    QObject exporter;
+    connect(&run, &EnhanceRun::sCommitConverter, &exporter, [&](const QString &path) {
+        auto *job = new FfmpegJob;
+        job->setArguments({"-hide_banner", "-y", "-i", path, m_dir.filePath("held.wav")});
+        QVERIFY(run.startExport(job));
+    });
+    if (stage == "decode")
+        m_recorder->setPcmHang();
+    else if (stage == "wav")
+        m_recorder->setWavHang();
+    else if (stage == "loudness")
+        m_recorder->setLoudnessHang();
+    else
+        m_recorder->setExportHang();
+    QVERIFY(!JobManager::instance()->hasIncomplete());
+
+    run.startEnhancer(false);
+    const QString mark = stage == "decode" ? "s16le" : stage == "wav" ? "-filter:a"
+                         : stage == "loudness" ? "loudnorm=I=-16:TP=-1.5:LRA=11" : "-hide_banner";
+    QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->callsWith(mark).isEmpty(), kRunMs);
+    if (stage == "export")
+        QTRY_VERIFY(JobManager::instance()->getJob(run.exportJobId())->getJobState() == AbstractJob::Running);
+    bool underWay = false;
+    for (AbstractJob *job : JobManager::instance()->jobs())
+        underWay = underWay || job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running;
+    QCOMPARE(underWay, jobUnderWay);
+    QVERIFY(run.isWorking());
+    QVERIFY(JobManager::instance()->hasIncomplete());
+
+    // Yes to the quit question.
+    const QList<qint64> pids = m_recorder->pids();
+    JobManager::instance()->cleanup();
+    QCOMPARE(run.stage(), EnhanceRun::Stage::Idle);
+    QCOMPARE(run.runsUnderWay(), 0);
+    QVERIFY(!JobManager::instance()->hasIncomplete());
+    for (qint64 pid : pids)
+        QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
+    QFile::remove(m_dir.filePath("held.wav"));
 }
 
 QTEST_GUILESS_MAIN(TestEnhanceRun)
