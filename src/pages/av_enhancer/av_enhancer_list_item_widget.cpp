@@ -248,7 +248,12 @@ void AVEnhancerListItemWidget::updateUI()
         retry
             ? format_elide_text(failure, ui->contactSupportTeam->font(), ui->widget_right->width())
             : failure);
-    ui->contactSupportTeam->setToolTip(retry ? failure : QString());
+    // Why it failed, where a step said so.
+    const QString reason = shown == AbstractJob::Failed ? m_run->failureReason() : QString();
+    QString tip = retry ? failure : QString();
+    if (!reason.isEmpty())
+        tip = retry ? failure + QLatin1Char('\n') + reason : reason;
+    ui->contactSupportTeam->setToolTip(tip);
 }
 
 void AVEnhancerListItemWidget::enterEvent(QEvent *event)
@@ -320,7 +325,13 @@ void AVEnhancerListItemWidget::doConverter()
     const bool fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    auto *filing = new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false);
+    QPointer<EnhanceRun> run(m_run.get());
+    filing->setRefusedHandler([run](const QString &reason) {
+        if (run)
+            run->setFailureReason(reason);
+    });
+    job->setPostJobAction(filing);
     set_conversion_arguments(job, m_item->getSourceFileName(), output, format, cut, fast);
     job->setObjectName(output);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));

@@ -763,6 +763,11 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()
     QTest::newRow("the encoder refuses") << "encoder" << "Exactly one MP3 audio stream is required.*\\nFailed with exit code 1";
     QTest::newRow("the output folder refuses")
         << "folder" << "Output not filed: .*/proc/voice\\.mp3.*; the result is kept as .*voice\\.mp3";
+    // Voice mode drops the first 10 ms frame and a partial last one: nothing is left of 15 ms.
+    QTest::newRow("an input too short for any sound")
+        << "too short" << "Result refused: The result holds no sound; the file may be too short\\.";
+    QTest::newRow("the encoder cuts the result short")
+        << "cut short" << "Result refused: The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.";
 }
 
 void TestAVEnhancerListItemWidget::failedExportSaysWhy()
@@ -770,13 +775,32 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     QFETCH(QString, cause);
     QFETCH(QString, logged);
 
-    auto row = makeRow("MP3");
+    QString file = m_voice;
+    if (cause == "too short") {
+        file = m_media->tone("fifteen ms.wav", 440, 0.015, 48000, 1);
+        QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    }
+    auto row = makeRow("MP3", file);
     if (cause == "encoder") {
         AVOutputFormat format = row->record->getOutputFormat();
         row->widget->updateAudioOutFmt(format, "vorbis", "44100", "2", true);
-    } else {
+    } else if (cause == "folder") {
         StoragePath::setStoragePath("/proc");
+    } else if (cause == "cut short") {
+        // The export reads only the first 0.3 s of the enhanced file and ends well.
+        const QString dir = m_dir.filePath("cutting");
+        QVERIFY(!write_stub(dir, "ffmpeg",
+                            "case \"$*\" in *-hide_banner*) exec '" + QFile::encodeName(m_recorder->path())
+                                + "' -t 0.3 \"$@\" ;; esac\n"
+                                  "exec '" + QFile::encodeName(m_recorder->path()) + "' \"$@\"\n")
+                     .isEmpty());
+        set_external_program_dir(dir);
     }
+    const bool refused = cause == "too short" || cause == "cut short";
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+    if (cause == "too short")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
     const int historyBefore = history_count();
     const int eventsBefore = queued_event_names().size();
 
@@ -794,6 +818,15 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     QVERIFY(pending_files().isEmpty());
     if (cause == "folder")
         QVERIFY(QFile::remove(StoragePath::unfiledOutputPath() + "voice.mp3"));
+    if (!refused)
+        return;
+    // Nothing is filed or kept, and the failure line tells why.
+    QVERIFY(QDir(m_out).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files).isEmpty());
+    QVERIFY(row->record->getOutputFileName().isEmpty());
+    const QString reason = row->widget->enhanceRun()->failureReason();
+    QVERIFY2(log.contains(reason) && !reason.isEmpty(), qPrintable(reason));
+    QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(), reason);
 }
 
 void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()

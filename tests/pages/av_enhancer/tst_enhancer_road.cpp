@@ -27,9 +27,11 @@
 #include "widgets/std_icon_dropdown.h"
 
 #include "client_configuration.h"
+#include "common/external_program.h"
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
+#include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
@@ -93,6 +95,10 @@ private slots:
     void dialogExportBeforeResultMakesTheRowWork_data();
     void dialogExportBeforeResultMakesTheRowWork();
     void exportFinishingUnderOpenDialogKeepsIt();
+    void quitAsksWhileARowWorks_data();
+    void quitAsksWhileARowWorks();
+    void tooShortResultFailsAndRecordsNothing_data();
+    void tooShortResultFailsAndRecordsNothing();
 
 private:
     template <class T = QWidget>
@@ -422,6 +428,121 @@ void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
     QTRY_VERIFY(!row);
     QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 1);
     QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+}
+
+void TestEnhancerRoad::quitAsksWhileARowWorks_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("yes");
+    // Between the row's jobs: no job of the queue waits or runs.
+    QTest::newRow("WAV conversion, No") << "wav" << false;
+    QTest::newRow("loudness step, No") << "loudness" << false;
+    QTest::newRow("WAV conversion, Yes") << "wav" << true;
+    QTest::newRow("export, No") << "export" << false;
+}
+
+void TestEnhancerRoad::quitAsksWhileARowWorks()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, yes);
+
+    const QString app = m_dir.filePath("recording");
+    FfmpegRecorder recorder(app, m_media->ffmpegPath());
+    recorder.clear();
+    set_external_program_dir(app);
+    const auto restore = qScopeGuard([] { set_external_program_dir(QString()); });
+    int quits = 0;
+    m_window->setQuitHandler([&quits] { ++quits; });
+    const auto noHandler = qScopeGuard([this] { m_window->setQuitHandler({}); });
+
+    QVERIFY(chooseForAll(false, stage == "loudness"));
+    QVERIFY(add({m_voice}));
+    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
+    if (stage == "wav")
+        recorder.setWavHang();
+    else if (stage == "loudness")
+        recorder.setLoudnessHang();
+    else
+        recorder.setExportHang();
+    QTest::mouseClick(child<QPushButton>(row, "btnConvert"), Qt::LeftButton);
+    const QString mark = stage == "wav" ? "-filter:a" : stage == "loudness" ? "loudnorm=I=-16:TP=-1.5:LRA=11" : "-hide_banner";
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.callsWith(mark).isEmpty(), kRunMs);
+    QVERIFY(row->isRunning());
+
+    // The quit: a close request while the window is hidden.
+    m_window->hide();
+    QuestionAnswerer answerer(yes);
+    m_window->close();
+    QCOMPARE(answerer.asked, QStringList {"Converting processing will be canceled after quit. Sure to quit?"});
+    QCOMPARE(quits, yes ? 1 : 0);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    if (!yes) {
+        // The row works on, and is asked about again.
+        QVERIFY(row && row->isRunning());
+        QCOMPARE(row->enhanceRun()->stage(),
+                 stage == "export" ? EnhanceRun::Stage::Exporting
+                 : stage == "wav"  ? EnhanceRun::Stage::Denoising
+                                   : EnhanceRun::Stage::Levelling);
+        QVERIFY(JobManager::instance()->hasIncomplete());
+        return;
+    }
+    // Yes ends every stage of the row's work with the jobs.
+    QVERIFY(row && !row->isRunning());
+    QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Idle);
+    QVERIFY(!JobManager::instance()->hasIncomplete());
+    for (qint64 pid : recorder.pids())
+        QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+}
+
+void TestEnhancerRoad::tooShortResultFailsAndRecordsNothing_data()
+{
+    QTest::addColumn<bool>("music");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("exported");
+    // Voice drops its first 10 ms frame and a partial last one; Music keeps every sample.
+    QTest::newRow("voice, 15 ms") << false << 0.015 << false;
+    QTest::newRow("voice, 35 ms") << false << 0.035 << true;
+    QTest::newRow("music, 15 ms") << true << 0.015 << true;
+}
+
+void TestEnhancerRoad::tooShortResultFailsAndRecordsNothing()
+{
+    QFETCH(bool, music);
+    QFETCH(double, seconds);
+    QFETCH(bool, exported);
+
+    clear_history();
+    const QString file = m_media->tone(QString("brief %1.wav").arg(seconds * 1000), 440, seconds, 48000, 1);
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    QVERIFY(chooseForAll(music, false));
+    part<StdIconDropdown>("outputformat_cBox")->setCurrentText("MP3");
+    QVERIFY(add({file}));
+    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
+    if (!exported) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+    }
+    QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!row || row->getJobState() == AbstractJob::Failed, kRunMs);
+    const QVector<Database::ConvertHistoryItem> history =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    if (exported) {
+        QTRY_VERIFY(!row);
+        QCOMPARE(history.size(), 1);
+        QVERIFY(QFileInfo(history.first().dest_path).size() > 237);
+        return;
+    }
+    // Failed, saying why; nothing is filed, kept or recorded.
+    QVERIFY(row);
+    QCOMPARE(list()->count(), 1);
+    auto *line = child<QLabel>(row, "contactSupportTeam");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->toolTip(), QString("The result holds no sound; the file may be too short."));
+    QVERIFY(history.isEmpty());
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList({"brief*"}, QDir::Files).isEmpty());
 }
 
 int main(int argc, char **argv)
