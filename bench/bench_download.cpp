@@ -1,10 +1,16 @@
-// Download speed of the download library: a 256 MiB file from a local server on 127.0.0.1, in one
-// segment and in three (high speed), beside the `curl` program fetching the same address.
-// Goal: one segment within 1.2x of curl's time, three segments not slower than curl.
+// Download speed of the download library from a local server on 127.0.0.1, each case beside the
+// `curl` program doing the same work in the same run:
+// - a plain file (flags 0): 256 MiB of random bytes, in one segment and in three (high speed),
+//   beside curl fetching the same address. Goal: one segment within 1.2x of curl's time, three
+//   segments not slower than curl.
+// - a converted file (flags 2, to become MP4): a 30 s 720p H.264/AAC Matroska file, fetched and
+//   remuxed into MP4 by the library, beside curl fetching it followed by ffmpeg remuxing it with
+//   the library's own arguments.
+// Counter "x_curl": the case's time over curl's time for the same work.
 //
 // The server answers every connection on a thread of its own straight from memory, so that the
-// clients are measured: the test server copies each answer's body on its one thread before the first
-// byte goes out, which makes every ranged request wait for the ranges before it.
+// clients are measured: the test server copies each answer's body on its one thread before the
+// first byte goes out, which makes every ranged request wait for the ranges before it.
 //
 // Run by hand: build/bench/bin/bench_download [--benchmark_filter=...]
 #include "common/external_program.h"
@@ -14,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +31,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
@@ -129,10 +138,16 @@ private:
 
 struct Fixture
 {
-    std::unique_ptr<MemoryServer> server;
+    std::unique_ptr<MemoryServer> plainServer;
+    std::unique_ptr<MemoryServer> mediaServer;
     std::unique_ptr<QTemporaryDir> dir;
-    QString url;
+    QString plainUrl;
+    QString mediaUrl;
+    qint64 mediaSize = 0;
     QString curl;
+    QString ffmpeg;
+    // Seconds per run of the curl cases, by name, for "x_curl".
+    std::map<std::string, double> curlSeconds;
 };
 
 Fixture &fixture()
@@ -177,45 +192,150 @@ void settle(benchmark::State &state, const QString &path)
     state.ResumeTiming();
 }
 
-void set_rate(benchmark::State &state)
+// Starts a download and waits for its end; true when it reported done(-1).
+bool library_download(const QString &url, const QString &path, int flags, bool highSpeed)
 {
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize);
+    std::unique_lock<std::mutex> lock(g_mutex);
+    const int id = downloadFile(url.toUtf8().constData(), QFile::encodeName(path).constData(), true,
+                                flags, 0, "");
+    if (highSpeed)
+        setHightSpeedDownload(id, true);
+    return g_ended.wait_for(lock, std::chrono::minutes(5), [id] { return g_endedId == id; })
+           && g_code == 200;
 }
 
-void BM_Library(benchmark::State &state)
+bool run_program(const QString &program, const QStringList &arguments)
 {
-    const bool highSpeed = state.range(0) == 3;
-    const QString path = fixture().dir->filePath("library.bin");
-    for (auto _ : state) {
-        settle(state, path);
-        std::unique_lock<std::mutex> lock(g_mutex);
-        const int id = downloadFile(fixture().url.toUtf8().constData(), QFile::encodeName(path).constData(), true,
-                                    2, 0, "");
-        if (highSpeed)
-            setHightSpeedDownload(id, true);
-        if (!g_ended.wait_for(lock, std::chrono::minutes(5), [id] { return g_endedId == id; }) || g_code != 200
-            || QFileInfo(path).size() != kSize) {
-            state.SkipWithError("download failed");
-            break;
-        }
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(5 * 60 * 1000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+bool curl_download(const QString &url, const QString &path)
+{
+    return run_program(fixture().curl, {"-s", "-o", path, url});
+}
+
+// The remux the library runs for a Matroska file of H.264 and AAC (both go into MP4 as they are).
+bool ffmpeg_remux(const QString &in, const QString &out)
+{
+    return run_program(fixture().ffmpeg,
+                       {"-nostdin", "-v", "error", "-y", "-i", "file:" + in, "-map", "0:v:0?",
+                        "-map", "0:a:0?", "-c:v", "copy", "-c:a", "copy", "-movflags", "+faststart",
+                        "-f", "mp4", "file:" + out});
+}
+
+// An MP4 file: its first box is "ftyp".
+bool is_mp4_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(8).mid(4) == "ftyp";
+}
+
+// Times the iterations with a clock of its own, so that the curl cases can hand their time on.
+class RunClock
+{
+public:
+    void start() { m_clock.start(); }
+    void stop() { m_total += double(m_clock.nsecsElapsed()) / 1e9; }
+    double perRun(const benchmark::State &state) const
+    {
+        return m_total / double(qMax<int64_t>(1, state.iterations()));
     }
-    set_rate(state);
-    QFile::remove(path);
+
+private:
+    QElapsedTimer m_clock;
+    double m_total = 0;
+};
+
+// Bytes per second; a curl case keeps its time per run, any other case is set against it.
+void report(benchmark::State &state, const std::string &work, qint64 bytes, const RunClock &clock,
+            bool isCurl)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    const double seconds = clock.perRun(state);
+    if (isCurl) {
+        fixture().curlSeconds[work] = seconds;
+        return;
+    }
+    const auto curl = fixture().curlSeconds.find(work);
+    if (curl != fixture().curlSeconds.end() && curl->second > 0)
+        state.counters["x_curl"] = seconds / curl->second;
 }
 
-void BM_CurlProgram(benchmark::State &state)
+void BM_CurlPlain(benchmark::State &state)
 {
     const QString path = fixture().dir->filePath("curl.bin");
+    RunClock clock;
     for (auto _ : state) {
         settle(state, path);
-        QProcess curl;
-        curl.start(fixture().curl, {"-s", "-o", path, fixture().url});
-        if (!curl.waitForFinished(5 * 60 * 1000) || curl.exitCode() != 0 || QFileInfo(path).size() != kSize) {
+        clock.start();
+        const bool ok = curl_download(fixture().plainUrl, path);
+        clock.stop();
+        if (!ok || QFileInfo(path).size() != kSize) {
             state.SkipWithError("curl failed");
             break;
         }
     }
-    set_rate(state);
+    report(state, "plain", kSize, clock, true);
+    QFile::remove(path);
+}
+
+void BM_LibraryPlain(benchmark::State &state)
+{
+    const bool highSpeed = state.range(0) == 3;
+    const QString path = fixture().dir->filePath("library.bin");
+    RunClock clock;
+    for (auto _ : state) {
+        settle(state, path);
+        clock.start();
+        const bool ok = library_download(fixture().plainUrl, path, 0, highSpeed);
+        clock.stop();
+        if (!ok || QFileInfo(path).size() != kSize) {
+            state.SkipWithError("download failed");
+            break;
+        }
+    }
+    report(state, "plain", kSize, clock, false);
+    QFile::remove(path);
+}
+
+void BM_CurlConverted(benchmark::State &state)
+{
+    const QString fetched = fixture().dir->filePath("curl.mkv");
+    const QString path = fixture().dir->filePath("curl.mp4");
+    RunClock clock;
+    for (auto _ : state) {
+        settle(state, path);
+        clock.start();
+        const bool ok = curl_download(fixture().mediaUrl, fetched) && ffmpeg_remux(fetched, path);
+        QFile::remove(fetched);
+        clock.stop();
+        if (!ok || !is_mp4_file(path)) {
+            state.SkipWithError("curl and ffmpeg failed");
+            break;
+        }
+    }
+    report(state, "converted", fixture().mediaSize, clock, true);
+    QFile::remove(path);
+}
+
+void BM_LibraryConverted(benchmark::State &state)
+{
+    const QString path = fixture().dir->filePath("library.mp4");
+    RunClock clock;
+    for (auto _ : state) {
+        settle(state, path);
+        clock.start();
+        const bool ok = library_download(fixture().mediaUrl, path, 2, false);
+        clock.stop();
+        if (!ok || !is_mp4_file(path)) {
+            state.SkipWithError("download or conversion failed");
+            break;
+        }
+    }
+    report(state, "converted", fixture().mediaSize, clock, false);
     QFile::remove(path);
 }
 
@@ -224,10 +344,31 @@ void timing(benchmark::internal::Benchmark *b)
     b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(BM_CurlProgram)->Apply(timing);
-BENCHMARK(BM_Library)->ArgName("segments")->Arg(1)->Arg(3)->Apply(timing);
+BENCHMARK(BM_CurlPlain)->Apply(timing);
+BENCHMARK(BM_LibraryPlain)->ArgName("segments")->Arg(1)->Arg(3)->Apply(timing);
+BENCHMARK(BM_CurlConverted)->Apply(timing);
+BENCHMARK(BM_LibraryConverted)->Apply(timing);
 
 } // namespace
+
+// The served Matroska file, made with ffmpeg; empty on failure.
+QByteArray make_media(const QString &folder)
+{
+    const QString path = QDir(folder).filePath("media.mkv");
+    if (!run_program(fixture().ffmpeg,
+                     {"-nostdin", "-v",        "error", "-y",
+                      "-f",       "lavfi",     "-i",    "testsrc2=size=1280x720:rate=30",
+                      "-f",       "lavfi",     "-i",    "sine=frequency=440:sample_rate=48000",
+                      "-t",       "30",        "-c:v",  "libx264",
+                      "-preset",  "ultrafast", "-crf",  "4",
+                      "-c:a",     "aac",       "-b:a",  "192k",
+                      path}))
+        return QByteArray();
+    QFile file(path);
+    QByteArray body = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.remove();
+    return body;
+}
 
 int main(int argc, char **argv)
 {
@@ -235,27 +376,35 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Fixture &f = fixture();
     f.curl = find_external_program("curl");
-    if (f.curl.isEmpty()) {
-        fprintf(stderr, "no curl program: run scripts/setup\n");
+    f.ffmpeg = find_external_program("ffmpeg");
+    if (f.curl.isEmpty() || f.ffmpeg.isEmpty()) {
+        fprintf(stderr, "no curl or ffmpeg program: run scripts/setup\n");
         return 1;
     }
     f.dir = std::make_unique<QTemporaryDir>();
     QByteArray content(int(kSize), Qt::Uninitialized);
     for (qint64 i = 0; i < kSize; ++i)
         content[int(i)] = char((i * 2654435761u) >> 13);
-    f.server = std::make_unique<MemoryServer>(content);
-    const quint16 port = f.server->start();
-    if (!f.dir->isValid() || port == 0) {
-        fprintf(stderr, "no temporary folder or server\n");
+    fprintf(stderr, "making the media file...\n");
+    const QByteArray media = f.dir->isValid() ? make_media(f.dir->path()) : QByteArray();
+    f.mediaSize = media.size();
+    f.plainServer = std::make_unique<MemoryServer>(content);
+    f.mediaServer = std::make_unique<MemoryServer>(media);
+    const quint16 plainPort = f.plainServer->start();
+    const quint16 mediaPort = f.mediaServer->start();
+    if (!f.dir->isValid() || media.isEmpty() || plainPort == 0 || mediaPort == 0) {
+        fprintf(stderr, "no temporary folder, media file or server\n");
         return 1;
     }
-    f.url = QString("http://127.0.0.1:%1/big.bin").arg(port);
+    f.plainUrl = QString("http://127.0.0.1:%1/big.bin").arg(plainPort);
+    f.mediaUrl = QString("http://127.0.0.1:%1/clip.mkv").arg(mediaPort);
     setDownloadBeginCallback(on_begin);
     setDownloadDoneCallback(on_done);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     terminationAll();
-    f.server.reset();
+    f.plainServer.reset();
+    f.mediaServer.reset();
     return 0;
 }

@@ -1,6 +1,8 @@
-// Enhancement of a 10-minute 48 kHz file in Voice and Music mode: wall time and real-time factor
-// (seconds of sound per second) of each stage (decode, denoise, WAV, loudness) and of a whole run,
-// beside the bare costs (ffmpeg decoding alone, the frame loop alone, the WAV encode alone).
+// Enhancement of a 10-minute 44.1 kHz stereo song in Voice and Music mode: wall time and
+// real-time factor (seconds of sound per second) of each stage (decode, denoise, WAV, loudness)
+// and of a whole run, beside the bare costs (ffmpeg decoding alone, the frame loop alone, the WAV
+// encode alone). A whole run also reports the factor over the processor time that it and its
+// ffmpeg children used (cpu_realtime_factor: seconds of sound per second of one core's work).
 // The denoise stage also reports the peak memory of the process before and after it: the frame
 // loop streams through one frame buffer, so the peak does not grow with the file's length.
 //
@@ -11,6 +13,7 @@
 #include "enhancer/speexdsp_mode.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
+#include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "storage_path.h"
@@ -40,16 +43,20 @@
 namespace {
 
 constexpr double kSeconds = 600.0;
+constexpr int kSongChannels = 2;
 constexpr int kLongWaitMs = 30 * 60 * 1000;
+
+enum Mode { Voice = 0, Music = 1 };
 
 struct Fixture
 {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MediaFactory> media;
     QString input;
-    std::map<int, QString> pcm;       // decoded, by rate
-    std::map<int, QString> denoised;  // by rate
-    std::map<int, QString> wav;       // by rate
+    FFProbe::MediaInfo info;
+    std::map<int, QString> pcm;      // decoded, by mode
+    std::map<int, QString> denoised; // by mode
+    std::map<int, QString> wav;      // by mode
 };
 
 Fixture &fixture()
@@ -61,6 +68,18 @@ Fixture &fixture()
 QString path(const QString &name)
 {
     return fixture().dir->filePath(name);
+}
+
+// Processor time of this process and of its children that have ended, in seconds.
+double cpu_seconds()
+{
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    rusage self {};
+    rusage children {};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime)
+           + seconds(children.ru_stime);
 }
 
 long peak_rss_kb()
@@ -78,47 +97,78 @@ bool run_ffmpeg(const QStringList &args)
            && process.exitCode() == 0;
 }
 
-QString pcm_parameters(int rate)
+Mode mode_of(const benchmark::State &state)
 {
-    return QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate);
+    return Mode(state.range(0));
 }
 
-// The decoded PCM at `rate`, made once.
-QString decoded(int rate)
+// The PCM a run of that mode makes of the song.
+PcmFormat format_of(Mode mode)
 {
-    QString &file = fixture().pcm[rate];
+    return mode == Voice ? RnnoiseMode::pcmFormatFor(kSongChannels)
+                         : SpeexdspMode::pcmFormatFor(kSongChannels);
+}
+
+QString pcm_parameters(const PcmFormat &format)
+{
+    return QString(R"({"sampleRate":"%1","channel":"%2"})")
+        .arg(format.sampleRate)
+        .arg(format.channels);
+}
+
+bool denoise_file(Mode mode, const QString &in, const QString &out)
+{
+    return mode == Voice ? RnnoiseMode::denoiseFile(in, out)
+                         : SpeexdspMode::denoiseFile(in, out, format_of(mode).channels);
+}
+
+// The decoded PCM of that mode, made once.
+QString decoded(Mode mode)
+{
+    QString &file = fixture().pcm[mode];
     if (file.isEmpty()) {
-        const QString out = path(QString("input.%1.pcm").arg(rate));
-        if (run_ffmpeg(QStringList{"-y"} + FFmpegCommand::convertAudioToPcm(fixture().input, out, pcm_parameters(rate))))
+        const QString out = path(QString("input.%1.pcm").arg(mode));
+        if (run_ffmpeg(QStringList {"-y"}
+                       + FFmpegCommand::convertAudioToPcm(fixture().input, out,
+                                                          pcm_parameters(format_of(mode)))))
             file = out;
     }
     return file;
 }
 
-// The denoised PCM at `rate` (Voice for 48000, Music for 16000), made once.
-QString denoised(int rate)
+// The denoised PCM of that mode, made once.
+QString denoised(Mode mode)
 {
-    QString &file = fixture().denoised[rate];
+    QString &file = fixture().denoised[mode];
     if (file.isEmpty()) {
-        const QString out = path(QString("input.%1.pcm.out.pcm").arg(rate));
-        const bool ok = rate == RnnoiseMode::SampleRate ? RnnoiseMode::denoiseFile(decoded(rate), out)
-                                                        : SpeexdspMode::denoiseFile(decoded(rate), out);
-        if (ok)
+        const QString out = path(QString("input.%1.pcm.out.pcm").arg(mode));
+        if (denoise_file(mode, decoded(mode), out))
             file = out;
     }
     return file;
 }
 
-// The stereo WAV made from the denoised PCM at `rate`, made once.
-QString wav(int rate)
+// The WAV a run of that mode makes of its denoised PCM (an EnhancerMode whose job is removed
+// before the queue could start it); empty when the conversion failed.
+QString to_wav(Mode mode, const QString &out)
 {
-    QString &file = fixture().wav[rate];
-    if (file.isEmpty()) {
-        const QString out = path(QString("input.%1.out.wav").arg(rate));
-        if (run_ffmpeg({"-y", "-f", "s16le", "-ar", QString::number(rate), "-ac", "1", "-i", denoised(rate),
-                        "-filter:a", "pan=stereo|c0=c0|c1=c0", out}))
-            file = out;
-    }
+    QFile::remove(out);
+    AVEnhancerListWidgetItem row(Database::Enhancer);
+    row.setFileName(fixture().input);
+    EnhancerMode enhancer(out, &row);
+    enhancer.toPcm(format_of(mode));
+    QFile::link(denoised(mode), enhancer.getDestFile());
+    const int outcome = enhancer.toWav();
+    QFile::remove(enhancer.getDestFile());
+    return outcome == 1 ? out : QString();
+}
+
+// The WAV of that mode, made once.
+QString wav(Mode mode)
+{
+    QString &file = fixture().wav[mode];
+    if (file.isEmpty())
+        file = to_wav(mode, path(QString("input.%1.out.wav").arg(mode)));
     return file;
 }
 
@@ -128,18 +178,15 @@ void set_realtime(benchmark::State &state)
         benchmark::Counter(kSeconds * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-int rate_of(const benchmark::State &state)
-{
-    return int(state.range(0));
-}
-
 // Bare costs -------------------------------------------------------------------------------------
 
 void BM_BareDecode(benchmark::State &state)
 {
-    const int rate = rate_of(state);
+    const PcmFormat format = format_of(mode_of(state));
     for (auto _ : state) {
-        if (!run_ffmpeg({"-i", fixture().input, "-vn", "-ar", QString::number(rate), "-ac", "1", "-f", "s16le", "-y", "/dev/null"}))
+        if (!run_ffmpeg({"-i", fixture().input, "-vn", "-ar", QString::number(format.sampleRate),
+                         "-ac", QString::number(format.channels), "-f", "s16le", "-y",
+                         "/dev/null"}))
             state.SkipWithError("ffmpeg decode failed");
     }
     set_realtime(state);
@@ -147,46 +194,51 @@ void BM_BareDecode(benchmark::State &state)
 
 void BM_BareEncode(benchmark::State &state)
 {
-    const int rate = rate_of(state);
-    const QString pcm = decoded(rate);
+    const PcmFormat format = format_of(mode_of(state));
+    const QString pcm = decoded(mode_of(state));
     for (auto _ : state) {
-        if (!run_ffmpeg({"-y", "-f", "s16le", "-ar", QString::number(rate), "-ac", "1", "-i", pcm, path("bare.wav")}))
+        if (!run_ffmpeg({"-y", "-f", "s16le", "-ar", QString::number(format.sampleRate), "-ac",
+                         QString::number(format.channels), "-i", pcm, path("bare.wav")}))
             state.SkipWithError("ffmpeg encode failed");
     }
     set_realtime(state);
 }
 
-// The frame loop over one second of sound held in memory, repeated for the file's length.
+// The frame loop over one second of sound held in memory, repeated for the file's length and
+// for every channel the mode keeps.
 void BM_BareFrameLoop(benchmark::State &state)
 {
-    const int rate = rate_of(state);
-    const bool voice = rate == RnnoiseMode::SampleRate;
+    const bool voice = mode_of(state) == Voice;
+    const PcmFormat format = format_of(mode_of(state));
+    const int rate = format.sampleRate;
     const int frame = voice ? RnnoiseMode::FrameSize : SpeexdspMode::FrameSize;
     std::vector<qint16> second(static_cast<size_t>(rate));
     for (size_t i = 0; i < second.size(); ++i)
         second[i] = qint16(8000.0 * std::sin(2 * M_PI * 220.0 * double(i) / rate) + (int(i * 7919) % 3000 - 1500));
     const int64_t frames = int64_t(kSeconds) * rate / frame;
     for (auto _ : state) {
-        if (voice) {
-            DenoiseState *st = rnnoise_create(nullptr);
-            float buffer[RnnoiseMode::FrameSize];
-            for (int64_t n = 0; n < frames; ++n) {
-                const qint16 *in = second.data() + (n * frame) % rate;
-                for (int i = 0; i < frame; ++i)
-                    buffer[i] = in[i];
-                rnnoise_process_frame(st, buffer, buffer);
-                benchmark::DoNotOptimize(buffer);
+        for (int c = 0; c < format.channels; ++c) {
+            if (voice) {
+                DenoiseState *st = rnnoise_create(nullptr);
+                float buffer[RnnoiseMode::FrameSize];
+                for (int64_t n = 0; n < frames; ++n) {
+                    const qint16 *in = second.data() + (n * frame) % rate;
+                    for (int i = 0; i < frame; ++i)
+                        buffer[i] = in[i];
+                    rnnoise_process_frame(st, buffer, buffer);
+                    benchmark::DoNotOptimize(buffer);
+                }
+                rnnoise_destroy(st);
+            } else {
+                SpeexPreprocessState *st = SpeexdspMode::createPreprocessor();
+                spx_int16_t buffer[SpeexdspMode::FrameSize];
+                for (int64_t n = 0; n < frames; ++n) {
+                    std::copy_n(second.data() + (n * frame) % rate, frame, buffer);
+                    speex_preprocess_run(st, buffer);
+                    benchmark::DoNotOptimize(buffer);
+                }
+                speex_preprocess_state_destroy(st);
             }
-            rnnoise_destroy(st);
-        } else {
-            SpeexPreprocessState *st = SpeexdspMode::createPreprocessor();
-            spx_int16_t buffer[SpeexdspMode::FrameSize];
-            for (int64_t n = 0; n < frames; ++n) {
-                std::copy_n(second.data() + (n * frame) % rate, frame, buffer);
-                speex_preprocess_run(st, buffer);
-                benchmark::DoNotOptimize(buffer);
-            }
-            speex_preprocess_state_destroy(st);
         }
     }
     set_realtime(state);
@@ -197,12 +249,13 @@ void BM_BareFrameLoop(benchmark::State &state)
 // The PCM job, started directly (a run waits for the queue's next pass on top of this).
 void BM_StageDecode(benchmark::State &state)
 {
-    const int rate = rate_of(state);
+    const Mode mode = mode_of(state);
     for (auto _ : state) {
         FfmpegJob job;
-        const QString out = path(QString("stage.%1.pcm").arg(rate));
+        const QString out = path(QString("stage.%1.pcm").arg(mode));
         QFile::remove(out);
-        job.setArguments(FFmpegCommand::convertAudioToPcm(fixture().input, out, pcm_parameters(rate)));
+        job.setArguments(FFmpegCommand::convertAudioToPcm(fixture().input, out,
+                                                          pcm_parameters(format_of(mode))));
         QEventLoop loop;
         QObject::connect(&job, &AbstractJob::jobStateChanged, &loop, [&](int, AbstractJob::JobState s) {
             if (s == AbstractJob::Finished || s == AbstractJob::Failed)
@@ -218,14 +271,11 @@ void BM_StageDecode(benchmark::State &state)
 
 void BM_StageDenoise(benchmark::State &state)
 {
-    const int rate = rate_of(state);
-    const QString in = decoded(rate);
+    const Mode mode = mode_of(state);
+    const QString in = decoded(mode);
     const long before = peak_rss_kb();
     for (auto _ : state) {
-        const QString out = path(QString("stage.%1.out.pcm").arg(rate));
-        const bool ok = rate == RnnoiseMode::SampleRate ? RnnoiseMode::denoiseFile(in, out)
-                                                        : SpeexdspMode::denoiseFile(in, out);
-        if (!ok)
+        if (!denoise_file(mode, in, path(QString("stage.%1.out.pcm").arg(mode))))
             state.SkipWithError("denoising failed");
     }
     set_realtime(state);
@@ -234,22 +284,14 @@ void BM_StageDenoise(benchmark::State &state)
     state.counters["pcm_kb"] = double(QFileInfo(in).size() / 1024);
 }
 
-// EnhancerMode::toWav on the denoised PCM (its job is removed before the queue could start it).
+// EnhancerMode::toWav on the denoised PCM.
 void BM_StageWav(benchmark::State &state)
 {
-    const int rate = rate_of(state);
-    const QString pcm = denoised(rate);
-    AVEnhancerListWidgetItem row(Database::Enhancer);
-    row.setFileName(fixture().input);
+    const Mode mode = mode_of(state);
+    denoised(mode);
     for (auto _ : state) {
-        const QString out = path(QString("stage.%1.%2.out.wav").arg(rate).arg(state.iterations()));
-        QFile::remove(out);
-        EnhancerMode mode(out, &row);
-        mode.toPcm(rate);
-        QFile::link(pcm, mode.getDestFile());
-        const int outcome = mode.toWav();
-        QFile::remove(mode.getDestFile());
-        if (outcome != 1)
+        if (to_wav(mode, path(QString("stage.%1.%2.out.wav").arg(mode).arg(state.iterations())))
+                .isEmpty())
             state.SkipWithError("WAV conversion failed");
     }
     set_realtime(state);
@@ -257,11 +299,11 @@ void BM_StageWav(benchmark::State &state)
 
 void BM_StageLoudness(benchmark::State &state)
 {
-    const int rate = rate_of(state);
-    const QString in = wav(rate);
+    const Mode mode = mode_of(state);
+    const QString in = wav(mode);
     LoudnorMmode step;
     for (auto _ : state) {
-        QString out = path(QString("stage.%1_loudnor.wav").arg(rate));
+        QString out = path(QString("stage.%1_loudnor.wav").arg(mode));
         step.setParams(in, out);
         QEventLoop loop;
         bool success = false;
@@ -277,19 +319,20 @@ void BM_StageLoudness(benchmark::State &state)
     set_realtime(state);
 }
 
-// A whole run through the job queue (its one-second scheduling pass included).
+// A whole run through the job queue (its one-second scheduling pass included), the row filled
+// from a real probe of the song.
 void BM_EnhanceRun(benchmark::State &state)
 {
-    const int rate = rate_of(state);
+    const Mode mode = mode_of(state);
     AVEnhancerListWidgetItem row(Database::Enhancer);
     row.setFileName(fixture().input);
-    FFProbe::MediaInfo info;
-    info.meta.duration = kSeconds;
-    row.setMediaInfo(info);
+    row.setMediaInfo(fixture().info);
     int n = 0;
+    double cpu = 0.0;
     for (auto _ : state) {
-        const QString out = path(QString("run.%1.%2.out.wav").arg(rate).arg(n++));
-        DenoiseThread *thread = rate == RnnoiseMode::SampleRate
+        const QString out = path(QString("run.%1.%2.out.wav").arg(mode).arg(n++));
+        const double before = cpu_seconds();
+        DenoiseThread *thread = mode == Voice
                                     ? static_cast<DenoiseThread *>(new RnnoiseMode(out, &row))
                                     : new SpeexdspMode(out, &row);
         QEventLoop loop;
@@ -299,26 +342,29 @@ void BM_EnhanceRun(benchmark::State &state)
         QObject::connect(thread, &QObject::destroyed, &loop, &QEventLoop::quit);
         thread->start();
         loop.exec();
+        cpu += cpu_seconds() - before;
         if (outcome != 1)
             state.SkipWithError("run failed");
+        QFile::remove(out);
     }
     set_realtime(state);
+    state.counters["cpu_realtime_factor"] = kSeconds * double(state.iterations()) / qMax(cpu, 1e-3);
 }
 
-void rates(benchmark::internal::Benchmark *b)
+void modes(benchmark::internal::Benchmark *b)
 {
-    b->ArgName("rate")->Arg(RnnoiseMode::SampleRate)->Arg(SpeexdspMode::SampleRate);
+    b->ArgName("music")->Arg(Voice)->Arg(Music);
     b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(BM_BareDecode)->Apply(rates);
-BENCHMARK(BM_StageDenoise)->Apply(rates);
-BENCHMARK(BM_BareFrameLoop)->Apply(rates);
-BENCHMARK(BM_BareEncode)->Apply(rates);
-BENCHMARK(BM_StageDecode)->Apply(rates);
-BENCHMARK(BM_StageWav)->Apply(rates);
-BENCHMARK(BM_StageLoudness)->Apply(rates);
-BENCHMARK(BM_EnhanceRun)->Apply(rates);
+BENCHMARK(BM_BareDecode)->Apply(modes);
+BENCHMARK(BM_StageDenoise)->Apply(modes);
+BENCHMARK(BM_BareFrameLoop)->Apply(modes);
+BENCHMARK(BM_BareEncode)->Apply(modes);
+BENCHMARK(BM_StageDecode)->Apply(modes);
+BENCHMARK(BM_StageWav)->Apply(modes);
+BENCHMARK(BM_StageLoudness)->Apply(modes);
+BENCHMARK(BM_EnhanceRun)->Apply(modes);
 
 } // namespace
 
@@ -338,12 +384,14 @@ int main(int argc, char **argv)
         fprintf(stderr, "no ffmpeg: %s\n", qPrintable(f.media->lastError()));
         return 1;
     }
-    fprintf(stderr, "making a %g-second 48 kHz file...\n", kSeconds);
-    f.input = f.media->toneInNoise("input.wav", 220.0, kSeconds, 48000, 1, 0.05);
-    if (f.input.isEmpty()) {
-        fprintf(stderr, "%s\n", qPrintable(f.media->lastError()));
+    fprintf(stderr, "making a %g-second 44.1 kHz stereo song...\n", kSeconds);
+    f.input = f.media->song("song.wav", kSeconds - 2.0, 1.0, 44100);
+    FFProbe probe;
+    if (f.input.isEmpty() || !probe.run(f.input, 10000)) {
+        fprintf(stderr, "no song: %s\n", qPrintable(f.media->lastError()));
         return 1;
     }
+    f.info = probe.getMediaInfo();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     JobManager::instance()->cleanup();

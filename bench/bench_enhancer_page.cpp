@@ -1,10 +1,11 @@
 // The enhancer page inside the main window, run as a user runs it: a 10-minute voice file to MP3
 // by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
 // in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
-// peak memory growth, CPU used by the idle window afterwards); building 1000 rows alone, without
-// the add pipeline (wall time, memory per row, dialogs and browser views made, CPU used by the
-// idle window afterwards). Every benchmark reports the GUI thread's longest stall while it ran:
-// the worst lateness of a 10 ms timer.
+// peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
+// (wall time, memory per row, CPU of the window at rest with the 1000 rows); building 1000 rows
+// alone, without the add pipeline (wall time, memory per row, dialogs and browser views made, CPU
+// used by the idle window afterwards). Every benchmark reports the GUI thread's longest stall
+// while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "common/external_program.h"
@@ -30,8 +31,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +46,7 @@
 #include <ctime>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +75,15 @@ long peak_rss_kb()
     return usage.ru_maxrss;
 }
 
+long resident_kb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 double cpu_seconds()
 {
     timespec t {};
@@ -77,29 +91,16 @@ double cpu_seconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The resident set now, from /proc (the peak would keep what earlier benchmarks reached).
-long rss_kb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
-// The CPU share the process takes while the event loop runs idle for a second.
-double idle_cpu_share()
+// The CPU share the process uses while the window rests for `ms`.
+double cpu_share_at_rest(int ms)
 {
     const double cpu = cpu_seconds();
-    QElapsedTimer idle;
-    idle.start();
+    QElapsedTimer rest;
+    rest.start();
     QEventLoop loop;
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-    return (cpu_seconds() - cpu) / (double(idle.elapsed()) / 1000.0);
+    return (cpu_seconds() - cpu) / (double(rest.elapsed()) / 1000.0);
 }
 
 // The worst lateness of a 10 ms timer on the GUI thread while it lives.
@@ -112,7 +113,9 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_worst = qMax(m_worst, now - m_last - 10'000'000);
+            const qint64 late = now - m_last - 10'000'000;
+            m_worst = qMax(m_worst, late);
+            m_over100 += late > 100'000'000 ? 1 : 0;
             m_last = now;
         });
         m_clock.start();
@@ -120,12 +123,15 @@ public:
         m_timer.start();
     }
     double worstMs() const { return double(m_worst) / 1e6; }
+    // Stalls of more than 100 ms.
+    int over100() const { return m_over100; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_worst = 0;
+    int m_over100 = 0;
 };
 
 // Runs the event loop until `done` holds.
@@ -209,17 +215,24 @@ void BM_PageExportTenMinutes(benchmark::State &state)
 void BM_BareStepsTenMinutes(benchmark::State &state)
 {
     const bool voice = state.range(0) == 1;
-    const int rate = voice ? RnnoiseMode::SampleRate : SpeexdspMode::SampleRate;
+    // The file is mono: Voice makes a stereo WAV of it, Music keeps one channel.
+    const PcmFormat format = voice ? RnnoiseMode::pcmFormatFor(1) : SpeexdspMode::pcmFormatFor(1);
+    const QString rate = QString::number(format.sampleRate);
     const QString pcm = fixture().dir->filePath("bare.pcm");
     const QString out = pcm + ".out.pcm";
     const QString wav = fixture().dir->filePath("bare.wav");
+    const QStringList toStereo = format.wavChannels == 2
+                                     ? QStringList {"-filter:a", "pan=stereo|c0=c0|c1=c0"}
+                                     : QStringList();
     for (auto _ : state) {
-        const bool ok = run_ffmpeg(FFmpegCommand::convertAudioToPcm(fixture().tenMinutes, pcm,
-                                                                    QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate)))
-                        && (voice ? RnnoiseMode::denoiseFile(pcm, out) : SpeexdspMode::denoiseFile(pcm, out))
-                        && run_ffmpeg({"-f", "s16le", "-ar", QString::number(rate), "-ac", "1", "-i", out, "-filter:a",
-                                       "pan=stereo|c0=c0|c1=c0", wav})
-                        && run_ffmpeg({"-i", wav, "-c:a", "libmp3lame", fixture().dir->filePath("bare.mp3")});
+        const bool ok =
+            run_ffmpeg(FFmpegCommand::convertAudioToPcm(
+                fixture().tenMinutes, pcm,
+                QString(R"({"sampleRate":"%1","channel":"1"})").arg(rate)))
+            && (voice ? RnnoiseMode::denoiseFile(pcm, out) : SpeexdspMode::denoiseFile(pcm, out))
+            && run_ffmpeg(QStringList {"-f", "s16le", "-ar", rate, "-ac", "1", "-i", out} + toStereo
+                          + QStringList {wav})
+            && run_ffmpeg({"-i", wav, "-c:a", "libmp3lame", fixture().dir->filePath("bare.mp3")});
         if (!ok)
             state.SkipWithError("a bare step failed");
     }
@@ -294,7 +307,7 @@ void BM_PageBuildRows(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         clear_page();
-        const long before = rss_kb();
+        const long before = resident_kb();
         state.ResumeTiming();
         for (int i = 0; i < rows; ++i) {
             auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
@@ -319,16 +332,65 @@ void BM_PageBuildRows(benchmark::State &state)
             loop.exec();
         }
         state.PauseTiming();
-        perRow = (rss_kb() - before) / qMax(1, rows);
+        perRow = (resident_kb() - before) / qMax(1, rows);
         state.ResumeTiming();
     }
     state.counters["rows"] = double(list()->count());
     state.counters["rss_per_row_kb"] = double(perRow);
     state.counters["dialogs"] = double(page->findChildren<BaseDialog *>().size());
     state.counters["browser_views"] = double(page->findChildren<CefViewWidget *>().size());
-    state.counters["idle_cpu_share"] = idle_cpu_share();
+    state.counters["idle_cpu_share"] = cpu_share_at_rest(1000);
     state.counters["max_stall_ms"] = stall.worstMs();
     clear_page();
+}
+
+// 1000 files of their own names (hard links to the one-minute files) in one add action: time
+// until the last row is made, the worst GUI stall meanwhile, memory per row, and the CPU share
+// of the window at rest with the 1000 rows (measured over 5 s, after a 2 s settling, with the
+// stall meter stopped). Run it alone for the memory figures: other benchmarks leave their own.
+void BM_PageAddThousandFiles(benchmark::State &state)
+{
+    constexpr int kFiles = 1000;
+    QStringList files;
+    const QString folder = fixture().dir->filePath(QStringLiteral("thousand"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < kFiles; ++i) {
+        const QString link =
+            QDir(folder).filePath(QString("take %1.wav").arg(i, 4, 10, QChar('0')));
+        const QString source = fixture().oneMinute.at(i % fixture().oneMinute.size());
+        if (!QFileInfo::exists(link)
+            && ::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData())
+                   != 0) {
+            state.SkipWithError("cannot link the files");
+            return;
+        }
+        files << link;
+    }
+    long grownKb = 0;
+    double stallMs = 0;
+    int stalls = 0;
+    double restShare = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        const long before = resident_kb();
+        auto stall = std::make_unique<StallMeter>();
+        state.ResumeTiming();
+        add_files(files);
+        state.PauseTiming();
+        stallMs = stall->worstMs();
+        stalls = stall->over100();
+        stall.reset();
+        grownKb = resident_kb() - before;
+        cpu_share_at_rest(2000);
+        restShare = cpu_share_at_rest(5000);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list()->count());
+    state.counters["max_stall_ms"] = stallMs;
+    state.counters["stalls_over_100ms"] = stalls;
+    state.counters["kb_per_row"] = double(grownKb) / kFiles;
+    state.counters["rest_cpu_percent"] = restShare * 100.0;
 }
 
 BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -336,6 +398,7 @@ BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,27 +1,52 @@
-// The start of a Finished tab: every tool page reads its whole history when it is built. Time of
-// FinishedWd::initData for 1000 and 5000 enhancer records (each with its 130x84 thumbnail and an
-// output file on disk), and the memory the filled tab holds (resident size before and after).
-// One pass per size: a second pass would reuse the memory the first one gave back.
+// The Finished tabs and the history behind them.
+//
+// BM_InitialLoad: a Finished tab given 1000 and 5000 enhancer records (each with its 130x84
+// thumbnail and an output file on disk), from FinishedWd::initData until it is shown and the
+// event loop is idle, and the memory the filled tab holds (resident size before and after). One pass per size: a second pass would reuse the memory the first one gave
+// back.
+//
+// BM_WindowStart: the main window made and shown with 0, 1000 and 5000 records for each of the
+// seven tools, each start in a fresh process of this program: time from the first line of the
+// window's making until it is shown and the event loop is idle again, the resident memory it
+// took, the cost of that start over the start with no records (counter "over_empty_ms"), the
+// time until the enhancer's Finished tab, clicked once the window is up, has painted its rows, and
+// the CPU share of the window at rest afterwards (over 3 s).
 //
 // Run by hand: build/bench/bin/bench_finished_list [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's history is never touched.
 #include "database.h"
+#include "main_window/main_window.h"
+#include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/common/finished_wd.h"
+
+#include "client_configuration.h"
+#include "test_http_server.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <ctime>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> g_home;
+const char kWindowStartOption[] = "--window-start";
+constexpr int kChildWaitMs = 10 * 60 * 1000;
+
+QString g_program;
+std::map<int, double> g_startMs; // per record count, for the cost over the empty start
 
 long resident_kb()
 {
@@ -41,40 +66,68 @@ QPixmap thumbnail(int n)
     return picture;
 }
 
-// Makes the history hold exactly `count` enhancer records.
-void fill_history(int count)
+// Makes the history hold exactly `count` records of each tool in `types`; their output files
+// exist (an entry without its file is removed by the history's clean-up).
+void fill_history(int count, const QList<Database::ConvertType> &types)
 {
     Database *db = Database::instance();
-    db->clearConvertHistoryItems(Database::Enhancer);
-    const QString folder = g_home->filePath(QStringLiteral("out"));
+    const QString folder = QDir::home().filePath(QStringLiteral("out"));
     QDir().mkpath(folder);
-    db->transaction();
-    for (int i = 0; i < count; ++i) {
-        Database::ConvertHistoryItem item;
-        item.date = QStringLiteral("2024-05-01");
-        item.src_path = QStringLiteral("/music/take %1.wav").arg(i);
-        item.dest_path = QDir(folder).filePath(QStringLiteral("take %1 enhanced.mp3").arg(i));
-        item.convertType = Database::Enhancer;
-        item.resolution = QStringLiteral("320kbps");
-        item.duration = 60 + i % 600;
-        item.thumbnail = thumbnail(i);
-        QFile file(item.dest_path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("ID3");
-        db->addConvertHistoryItem(item);
+    for (Database::ConvertType type : types) {
+        db->clearConvertHistoryItems(type);
+        const QString name = Database::typeName(type);
+        db->transaction();
+        for (int i = 0; i < count; ++i) {
+            Database::ConvertHistoryItem item;
+            item.date = QStringLiteral("2024-05-01");
+            item.src_path = QStringLiteral("/music/take %1.wav").arg(i);
+            item.dest_path =
+                QDir(folder).filePath(QStringLiteral("%1 take %2 done.mp3").arg(name).arg(i));
+            item.convertType = type;
+            item.resolution = QStringLiteral("320kbps");
+            item.duration = 60 + i % 600;
+            item.thumbnail = thumbnail(i);
+            QFile file(item.dest_path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("ID3");
+            db->addConvertHistoryItem(item);
+        }
+        db->commit();
     }
-    db->commit();
+}
+
+const QList<Database::ConvertType> kAllTools = {
+    Database::Convert,        Database::Trim,       Database::Merge,   Database::ToGif,
+    Database::ImageConverter, Database::Compressor, Database::Enhancer};
+
+// Runs the event loop until nothing is pending: one zero-time timer after another until one
+// comes back within a millisecond.
+void wait_until_idle()
+{
+    for (int round = 0; round < 1000; ++round) {
+        QElapsedTimer turn;
+        turn.start();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (turn.elapsed() < 1)
+            return;
+    }
 }
 
 void BM_InitialLoad(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    fill_history(count);
+    fill_history(count, {Database::Enhancer});
     long grown = 0;
     for (auto _ : state) {
         const long before = resident_kb();
         auto tab = std::make_unique<FinishedWd>();
         tab->initData(Database::Enhancer);
+        // The tab reads its history when it is first shown.
+        tab->resize(762, 551);
+        tab->show();
+        wait_until_idle();
         grown = resident_kb() - before;
         state.PauseTiming();
         tab.reset();
@@ -85,27 +138,118 @@ void BM_InitialLoad(benchmark::State &state)
     state.counters["kb_per_row"] = double(grown) / count;
 }
 
+double cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// In the child: makes and shows the window, prints "<start ms> <resident kb grown> <tab ms>
+// <CPU percent at rest>".
+int window_start()
+{
+    TestHttpServer configurationHost;
+    if (!configurationHost.start())
+        return 1;
+    serve_client_configuration(configurationHost, {{"productUrl", ""}});
+    Database::instance();
+    const long before = resident_kb();
+    QElapsedTimer clock;
+    clock.start();
+    MainWindow *window = MainWindow::instance();
+    window->show();
+    wait_until_idle();
+    const double startMs = double(clock.nsecsElapsed()) / 1e6;
+    const long grown = resident_kb() - before;
+
+    // The window's own start steps (the configuration fetch, the enhancer tab) have run.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    auto *page = window->findChild<AVEnhancerPage *>(QStringLiteral("audioEnhancerPage"));
+    auto *finished =
+        page ? page->findChild<QAbstractButton *>(QStringLiteral("btnFinished")) : nullptr;
+    if (!finished)
+        return 1;
+    clock.restart();
+    finished->click();
+    window->repaint();
+    wait_until_idle();
+    const double tabMs = double(clock.nsecsElapsed()) / 1e6;
+
+    const double cpu = cpu_seconds();
+    clock.restart();
+    QEventLoop rest;
+    QTimer::singleShot(3000, &rest, &QEventLoop::quit);
+    rest.exec();
+    const double restPercent = (cpu_seconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9) * 100.0;
+    printf("%.3f %ld %.3f %.3f\n", startMs, grown, tabMs, restPercent);
+    fflush(stdout);
+    return 0;
+}
+
+void BM_WindowStart(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    fill_history(count, kAllTools);
+    double startMs = 0;
+    double grownKb = 0;
+    double tabMs = 0;
+    double restPercent = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(g_program, {QString::fromLatin1(kWindowStartOption)});
+        const QList<QByteArray> figures =
+            child.waitForFinished(kChildWaitMs) && child.exitCode() == 0
+                ? child.readAllStandardOutput().trimmed().split(' ')
+                : QList<QByteArray>();
+        if (figures.size() != 4) {
+            state.SkipWithError("the window did not start");
+            return;
+        }
+        startMs = figures.at(0).toDouble();
+        grownKb = figures.at(1).toDouble();
+        tabMs = figures.at(2).toDouble();
+        restPercent = figures.at(3).toDouble();
+        state.SetIterationTime(startMs / 1000.0);
+    }
+    g_startMs[count] = startMs;
+    state.counters["records_per_tool"] = count;
+    state.counters["start_ms"] = startMs;
+    state.counters["resident_kb_grown"] = grownKb;
+    state.counters["finished_tab_ms"] = tabMs;
+    state.counters["rest_cpu_percent"] = restPercent;
+    if (g_startMs.count(0))
+        state.counters["over_empty_ms"] = startMs - g_startMs[0];
+}
+
 BENCHMARK(BM_InitialLoad)->ArgName("rows")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowStart)
+    ->ArgName("records")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    // A home of its own before anything asks where the data lives.
-    g_home = std::make_unique<QTemporaryDir>();
-    const QByteArray home = g_home->path().toLocal8Bit();
-    qputenv("HOME", home);
-    qputenv("XDG_DATA_HOME", home + "/data");
-    qputenv("XDG_CONFIG_HOME", home + "/config");
-    qputenv("XDG_CACHE_HOME", home + "/cache");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool child = argc > 1 && qstrcmp(argv[1], kWindowStartOption) == 0;
+    if (!child)
+        benchmark::Initialize(&argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(text));
     });
     QApplication app(argc, argv);
+    if (child)
+        return window_start();
+    g_program = QCoreApplication::applicationFilePath();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

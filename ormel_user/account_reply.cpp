@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -155,6 +157,37 @@ QString reply_for_log(const QString &body)
 QString masked(const QString &secret)
 {
     return secret.isEmpty() ? QStringLiteral("<empty>") : QStringLiteral("<%1 characters>").arg(secret.size());
+}
+
+namespace {
+
+QJsonValue masked_value(const QJsonValue &value, const QStringList &shown)
+{
+    if (value.isString())
+        return masked(value.toString());
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!shown.contains(it.key()))
+                it.value() = masked_value(it.value(), shown);
+        }
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end(); ++it)
+            *it = masked_value(*it, shown);
+        return array;
+    }
+    return value;
+}
+
+} // namespace
+
+QString object_for_log(const QJsonObject &object, const QStringList &shown)
+{
+    const QJsonObject copy = masked_value(object, shown).toObject();
+    return QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Compact));
 }
 
 } // namespace ormel_internal

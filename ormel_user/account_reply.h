@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QNetworkReply;
@@ -51,5 +52,9 @@ QString url_for_log(const QUrl &url);
 QString reply_for_log(const QString &body);
 // A secret in the log: only its length.
 QString masked(const QString &secret);
+// A JSON object in the log, on one line: every text masked (addresses, names and tokens are all
+// texts), also in nested objects and arrays, but the members named in `shown`; numbers and
+// booleans as they are.
+QString object_for_log(const QJsonObject &object, const QStringList &shown = {});
 
 } // namespace ormel_internal

@@ -39,8 +39,6 @@ QString like_contains_pattern(QString text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
-const QFileDevice::Permissions kOwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner;
 const QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
@@ -73,9 +71,9 @@ void Database::init()
 {
     const QString folder = folderPath();
     const QString file = filePath();
+    // The folder is the host's: its permissions stay the host's. Only the user may read the
+    // store; SQLite gives its journal the permissions of the file.
     mkpath_dir(folder);
-    // Only the user may read the store.
-    QFile::setPermissions(folder, kOwnerOnlyFolder);
     if (!QFile::exists(file)) {
         QFile create(file);
         if (create.open(QIODevice::WriteOnly))

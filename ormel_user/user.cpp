@@ -44,15 +44,13 @@ int channel_status(QNetworkReply *reply)
     return statusError ? http_status(reply) : 0;
 }
 
-// Token inside a user-information text, masked for the log.
+// A user-information text for the log: the token, the address and the names masked.
 QString info_for_log(const QString &text)
 {
     QJsonObject object;
     if (parse_json(text, &object) < 0)
         return QStringLiteral("{}");
-    if (object.contains(QStringLiteral("token")))
-        object.insert(QStringLiteral("token"), masked(object.value(QStringLiteral("token")).toString()));
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return object_for_log(object, {QStringLiteral("pwd_notice")});
 }
 
 } // namespace

@@ -176,18 +176,29 @@ void UserManager::onChangeDefaultPwdDlg()
     bIsOpenChangeDefaultPasswordWindow = false;
 }
 
-// A new popup for every request; a hidden one stays a child of the host window.
+// One popup on the host window, made on the first request; each request shows it again with the
+// user of that moment. A new host window gets a new popup.
 void UserManager::showUserDetailsDlg()
 {
     const QPoint cursor = QCursor::pos();
-    auto *popup = new UcNormal(parentWindow);
-    connect(popup, &UcNormal::sChangePwd, this, &UserManager::onShowChangePwdDlg);
+    if (userCentre && userCentre->parentWidget() != parentWindow) {
+        userCentre->deleteLater();
+        userCentre.clear();
+    }
+    if (!userCentre) {
+        userCentre = new UcNormal(parentWindow);
+        connect(userCentre, &UcNormal::sChangePwd, this, &UserManager::onShowChangePwdDlg);
+    }
+    UcNormal *popup = userCentre;
+    popup->showUser();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int availableWidth = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
     // The whole window with its shadow margins, not the dialog base's content frame: the frame
     // must not end past the screen's edge.
     popup->move(popup_position(cursor, popup->QWidget::frameGeometry().width(), availableWidth));
+    // It hides when it loses the focus, so it takes the focus first, itself and not a button
+    // that had it when it last hid.
+    popup->setFocus();
     popup->show();
-    // It hides when it loses the focus, so it takes the focus first.
     popup->activateWindow();
 }

@@ -7,10 +7,12 @@
 #include "user.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
 class QWidget;
+class UcNormal;
 
 class ORMEL_USER_EXPORT UserManager : public User
 {
@@ -43,4 +45,6 @@ private:
 
     QWidget *parentWindow = nullptr;
     QTranslator translator;
+    // The user-centre popup, made on the first request and shown again on the next ones.
+    QPointer<UcNormal> userCentre;
 };

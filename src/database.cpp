@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 const char *const CREATE_CONFIG =
@@ -27,6 +29,11 @@ const char *const CREATE_CONVERT_HISTORY_PATCH_2_1 = "ALTER TABLE convert_histor
 const char *const CREATE_CONVERT_HISTORY_PATCH_2_2 = "ALTER TABLE convert_history ADD COLUMN resolution TEXT;";
 const char *const CREATE_CONVERT_HISTORY_PATCH_2_3 = "ALTER TABLE convert_history ADD COLUMN duration TEXT;";
 const char *const CREATE_CONVERT_HISTORY_PATCH_2_4 = "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;";
+
+// The full pass over the history's output files, for file systems that report no changes.
+constexpr int kFullCleanIntervalMs = 60 * 1000;
+// How long after a change in a folder of outputs its rows are checked.
+constexpr int kChangeCleanDelayMs = 1000;
 
 const char *const kDbVersionKey = "dbversion";
 const char *const kDefaultUserName = "mqyc6";
@@ -81,9 +88,20 @@ Database::Database(const QString &path, const QString &connectionName, QObject *
     qRegisterMetaType<Database::ConvertType>();
     StoragePath::instance();
     init(path);
-    m_cleanTimer.setInterval(1000);
+    m_cleanTimer.setInterval(kFullCleanIntervalMs);
     connect(&m_cleanTimer, &QTimer::timeout, this, &Database::onCleanDeletedFilesTimeout);
     m_cleanTimer.start();
+    m_changeTimer.setSingleShot(true);
+    m_changeTimer.setInterval(kChangeCleanDelayMs);
+    connect(&m_changeTimer, &QTimer::timeout, this, [this] { cleanDeletedFiles(false); });
+    connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &folder) {
+        m_changedFolders << folder;
+        // At most one check a second however many changes come.
+        if (!m_changeTimer.isActive())
+            m_changeTimer.start();
+    });
+    // The start-up pass, once the event loop runs.
+    QTimer::singleShot(0, this, &Database::onCleanDeletedFilesTimeout);
 }
 
 Database::~Database()
@@ -240,6 +258,30 @@ int Database::typeFromName(const QString &name)
     return ok ? value : -1;
 }
 
+namespace {
+
+// One history row of a query over the named columns; the thumbnail when the query has it.
+Database::ConvertHistoryItem history_item(const QSqlQuery &query, bool withThumbnail)
+{
+    Database::ConvertHistoryItem item;
+    item.id = query.value(QStringLiteral("id")).toInt();
+    item.date = query.value(QStringLiteral("date")).toString();
+    item.src_path = query.value(QStringLiteral("src_path")).toString();
+    item.dest_path = query.value(QStringLiteral("dest_path")).toString();
+    item.convertType = static_cast<Database::ConvertType>(
+        Database::typeFromName(query.value(QStringLiteral("convert_type")).toString()));
+    item.resolution = query.value(QStringLiteral("resolution")).toString();
+    item.duration = query.value(QStringLiteral("duration")).toLongLong();
+    if (withThumbnail) {
+        const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
+        if (!thumbnail.isEmpty())
+            item.thumbnail.loadFromData(thumbnail);
+    }
+    return item;
+}
+
+} // namespace
+
 QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertType type)
 {
     QVector<ConvertHistoryItem> items;
@@ -247,21 +289,33 @@ QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertTy
     if (!run(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
              {{":convert_type", typeName(type)}}))
         return items;
-    while (query.next()) {
-        ConvertHistoryItem item;
-        item.id = query.value(QStringLiteral("id")).toInt();
-        item.date = query.value(QStringLiteral("date")).toString();
-        item.src_path = query.value(QStringLiteral("src_path")).toString();
-        item.dest_path = query.value(QStringLiteral("dest_path")).toString();
-        item.convertType = static_cast<ConvertType>(typeFromName(query.value(QStringLiteral("convert_type")).toString()));
-        item.resolution = query.value(QStringLiteral("resolution")).toString();
-        item.duration = query.value(QStringLiteral("duration")).toLongLong();
-        const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
-        if (!thumbnail.isEmpty())
-            item.thumbnail.loadFromData(thumbnail);
-        items.append(item);
-    }
+    while (query.next())
+        items.append(history_item(query, true));
     return items;
+}
+
+QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItemsWithoutThumbnails(ConvertType type)
+{
+    QVector<ConvertHistoryItem> items;
+    QSqlQuery query = newQuery();
+    query.setForwardOnly(true);
+    if (!run(query,
+             QStringLiteral("SELECT id, date, src_path, dest_path, convert_type, resolution, duration FROM "
+                            "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
+             {{":convert_type", typeName(type)}}))
+        return items;
+    while (query.next())
+        items.append(history_item(query, false));
+    return items;
+}
+
+QPixmap Database::thumbnail(int id)
+{
+    QPixmap picture;
+    QSqlQuery query = newQuery();
+    if (run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"), {{":id", id}}) && query.next())
+        picture.loadFromData(query.value(0).toByteArray());
+    return picture;
 }
 
 bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
@@ -289,6 +343,7 @@ bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
         qWarning().noquote() << "[db] history row not stored:" << item.dest_path;
         return false;
     }
+    watchFolderOf(item.dest_path);
     emit sConvertHistoryItemAdded(stored);
     return true;
 }
@@ -309,6 +364,7 @@ void Database::updateConvertHistoryItemDestPath(int id, const QString &destPath)
     QSqlQuery query = newQuery();
     run(query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"),
         {{":dest_path", textValue(destPath)}, {":id", id}});
+    watchFolderOf(destPath);
 }
 
 void Database::clearConvertHistoryItems(ConvertType type)
@@ -349,13 +405,36 @@ bool Database::commit()
 
 void Database::onCleanDeletedFilesTimeout()
 {
+    cleanDeletedFiles(true);
+}
+
+void Database::watchFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_folderWatcher.directories().contains(folder) && QFileInfo(folder).isDir())
+        m_folderWatcher.addPath(folder);
+}
+
+void Database::cleanDeletedFiles(bool all)
+{
     if (!m_db.isOpen())
         return;
+    const QSet<QString> changed = std::exchange(m_changedFolders, QSet<QString>());
     const QVector<ConvertHistoryItem> items = getAllConvertHistoryItemPaths();
+    QSet<QString> folders;
     for (const ConvertHistoryItem &item : items) {
-        if (QFile::exists(item.dest_path))
+        const QString folder = QFileInfo(item.dest_path).absolutePath();
+        if (!all && !changed.contains(folder))
             continue;
+        if (QFile::exists(item.dest_path)) {
+            folders << folder;
+            continue;
+        }
         deleteConvertHistoryItem(item.id);
         qDebug() << "File not exist. Auto delete record: file id" << item.id << item.dest_path;
     }
+    const QStringList watched = m_folderWatcher.directories();
+    for (const QString &folder : qAsConst(folders))
+        if (!watched.contains(folder))
+            m_folderWatcher.addPath(folder);
 }

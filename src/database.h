@@ -2,10 +2,12 @@
 #define TONVEXA_DATABASE_H
 
 #include <QMetaType>
+#include <QFileSystemWatcher>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QPixmap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
@@ -91,6 +93,9 @@ public:
 
     // History rows.
     QVector<ConvertHistoryItem> getConvertHistoryItems(ConvertType type);   // newest first
+    // The same without the thumbnails (null), which thumbnail() reads one by one.
+    QVector<ConvertHistoryItem> getConvertHistoryItemsWithoutThumbnails(ConvertType type);
+    QPixmap thumbnail(int id);
     // Stores a new row and announces the stored copy; false (and no signal) when nothing was stored.
     bool addConvertHistoryItem(const ConvertHistoryItem &item);
     void deleteConvertHistoryItem(int id);
@@ -112,7 +117,9 @@ signals:
     void sConvertHistoryItemCleared(Database::ConvertType convertType);
 
 public slots:
-    // Removes the rows whose output file no longer exists; runs every 1000 ms.
+    // Removes the rows whose output file no longer exists. It runs once at start and once a
+    // minute (for file systems that do not report changes); in between, a change in a folder that
+    // holds outputs has that folder's rows checked within a second. At rest nothing runs.
     void onCleanDeletedFilesTimeout();
 
 private:
@@ -126,9 +133,18 @@ private:
     // Runs the settings row query for `key`; true when it yields a row (the query is on it).
     bool selectConfig(QSqlQuery &query, const QString &key);
 
+    // Checks the rows of the folders that changed (all rows when `all`), and watches every folder
+    // that holds an output.
+    void cleanDeletedFiles(bool all);
+    void watchFolderOf(const QString &path);
+
     QSqlDatabase m_db;
     QMutex m_mutex;
     QTimer m_cleanTimer;
+    // A second after a change in a watched folder.
+    QTimer m_changeTimer;
+    QFileSystemWatcher m_folderWatcher;
+    QSet<QString> m_changedFolders;
     QString m_connectionName;
     QString m_path;
 };

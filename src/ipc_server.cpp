@@ -184,10 +184,18 @@ void IPCServer::sendData(QString text)
 {
     if (!m_client)
         return;
-    m_client->write(text.toUtf8());
+    QLocalSocket *socket = m_client;
+    socket->write(text.toUtf8());
     // What does not go out now goes from the event loop.
-    if (!m_client->waitForBytesWritten(kSendWaitMs) && m_client->bytesToWrite() > 0)
-        qDebug() << "[qx][corlith send still queued after" << kSendWaitMs << "ms]:" << m_client->bytesToWrite();
+    const bool written = socket->waitForBytesWritten(kSendWaitMs);
+    // The companion may go away during the wait; its socket is then deleted later, not at once.
+    if (m_client != socket) {
+        qDebug() << "[qx][corlith companion went away during a send]";
+        return;
+    }
+    if (!written && socket->bytesToWrite() > 0)
+        qDebug() << "[qx][corlith send still queued after" << kSendWaitMs
+                 << "ms]:" << socket->bytesToWrite();
     qDebug() << "[qx][qx=>ravo]:" << text;
 }
 

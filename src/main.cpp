@@ -7,13 +7,16 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "common/file_name_codec.h"
 #include "global_application.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
 #include "startup_services.h"
+#include "termination_signal.h"
 #include "version.h"
+#include "x11_desktop_dpi.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";
@@ -21,10 +24,13 @@ const char kBuiltinScheme[] = "CefView";
 
 int main(int argc, char **argv)
 {
+    // File names that are not UTF-8 keep their bytes through every conversion.
+    install_file_name_codec();
     // High-DPI set-up and what the browser engine needs before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    use_desktop_dpi_on_x11();
     QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);
@@ -117,5 +123,7 @@ int main(int argc, char **argv)
     start_analytics();
     install_remembered_language();
 
+    // Only now: a quit from the signal must reach the event loop below, not one before it.
+    quit_on_termination_signal();
     return app.exec();
 }

@@ -125,7 +125,8 @@ void ForgetpwdWindow::post(QNetworkAccessManager &manager, const QString &addres
     QNetworkRequest request = account_json_request(address);
     request.setTransferTimeout(transferTimeoutMs);
     const QByteArray text = QJsonDocument(body).toJson(QJsonDocument::Indented);
-    qDebug() << "[Forget Password]" << url_for_log(request.url()) << "[Args]" << text;
+    qDebug() << "[Forget Password]" << url_for_log(request.url()) << "[Args]"
+             << object_for_log(body);
     manager.post(request, text);
 }
 

@@ -3,6 +3,7 @@
 #include "user_manager.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QPixmap>
 
 UcNormal::UcNormal(QWidget *parent)
@@ -19,15 +20,20 @@ UcNormal::UcNormal(QWidget *parent)
     connect(ui.changePwdBtn, &QPushButton::pressed, this, &UcNormal::onChangePwdClicked);
     connect(ui.logoutBtn, &QPushButton::pressed, this, &UcNormal::onLogoutClicked);
 
-    UserManager *user = UserManager::Instance();
-    ui.ucNormalEmailLabel->setText(user->getUserMemberEmail());
-    ui.ucNormalNameLabel->setText(user->getUserMemberName());
+    showUser();
     ui.label_5->setPixmap(QPixmap(QStringLiteral(":/image/uc_normal.png")));
 }
 
 UcNormal::~UcNormal()
 {
     qDebug() << "~UcNormal()";
+}
+
+void UcNormal::showUser()
+{
+    UserManager *user = UserManager::Instance();
+    ui.ucNormalEmailLabel->setText(user->getUserMemberEmail());
+    ui.ucNormalNameLabel->setText(user->getUserMemberName());
 }
 
 void UcNormal::onChangePwdClicked()
@@ -47,4 +53,12 @@ void UcNormal::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     hide();
+}
+
+// Shown again across language changes, so it follows them.
+void UcNormal::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui.retranslateUi(baseMainFrame);
+    BaseDialog::changeEvent(event);
 }

@@ -2,7 +2,7 @@
 
 // The user-centre popup: picture, display name and e-mail address of the logged-in user, with
 // "Change Password" and "Log out". Both act on the press. It hides when it loses the keyboard
-// focus and is never shown again; the owner builds a new one for every request.
+// focus; its owner shows it again on the next request.
 
 #include "ui_uc_normal.h"
 #include "widgets/base_dialog.h"
@@ -15,6 +15,9 @@ public:
     explicit UcNormal(QWidget *parent);
     ~UcNormal() override;
 
+    // Shows the name and the address the library holds now.
+    void showUser();
+
 signals:
     void sChangePwd();
 
@@ -24,6 +27,7 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Ui_UcNormal ui;

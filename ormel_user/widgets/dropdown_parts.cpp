@@ -1,5 +1,7 @@
 #include "widgets/dropdown_parts.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +18,8 @@ void DropdownParts::prepareBox(QComboBox *box)
     QWidget *popup = box->view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear corners, an opaque frame.
+    new OpaqueWindowFrame(popup, nullptr);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     box->setMaxVisibleItems(6);
 }

@@ -1,6 +1,7 @@
 #include "widgets/toast_support.h"
 
 #include "utils.h"
+#include "widgets/opaque_window_frame.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,6 +14,8 @@ void prepare(QDialog *toast)
 {
     toast->setWindowFlags(toast->windowFlags() | Qt::FramelessWindowHint);
     toast->setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear corners, an opaque frame.
+    new OpaqueWindowFrame(toast, nullptr);
     toast->setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     toast->ensurePolished();
 }

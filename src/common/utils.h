@@ -28,7 +28,8 @@ QString milliseconds_to_hhmmsszzz(qint64 milliseconds);
 qint64 hhmmss_to_seconds(const QString &text);
 // Rounded to the nearest millisecond.
 qint64 hhmmss_to_miniseconds(const QString &text);
-// Characters unfit for file names become spaces; at most 128 UTF-16 code units, cut between characters.
+// Characters unfit for file names become spaces, bytes of a name that is not UTF-8 their Latin-1
+// characters; at most 128 UTF-16 code units, cut between characters.
 QString format_path_name_string(const QString &name);
 // Single quotes doubled, for SQL literals.
 QString format_sqlite_text(const QString &text);

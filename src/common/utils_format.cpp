@@ -1,5 +1,7 @@
 #include "common/utils.h"
 
+#include "common/file_name_codec.h"
+
 #include <QFontMetrics>
 
 QString format_size_string(qint64 size, bool dash)
@@ -81,6 +83,11 @@ QString format_path_name_string(const QString &name)
     for (int i = int(sizeof(revertchars) / sizeof(revertchars[0])) - 1; i >= 0; --i)
         result.replace(revertchars[i], QLatin1Char(' '));
     result.replace(ustrs, QStringLiteral(" "));
+    // A byte of a name that is not UTF-8 (kept as U+DC80..U+DCFF, common/file_name_codec.h) is
+    // read as Latin-1, the likeliest encoding of such names: the new name is valid UTF-8.
+    for (int i = 0; i < result.size(); ++i)
+        if (is_kept_byte(result, i))
+            result[i] = QChar(ushort(result.at(i).unicode() - 0xDC00));
     if (result.size() > 128)
         result.truncate(result.at(127).isHighSurrogate() ? 127 : 128); // never half a character
     return result;

@@ -9,19 +9,25 @@ namespace Ui {
 class AddFileFailedDialog;
 }
 
-// Lists the files an add action refused, with a tip that names the reason. Frameless; moves with
-// the mouse wherever it is pressed; Return and Enter do nothing, Esc closes.
+// Lists the files an add action refused, each with its reason under it, and a tip that names the
+// kinds of refusal. Frameless; moves with the mouse wherever it is pressed; Return and Enter do
+// nothing, Esc closes.
 class AddFileFailedDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The reason of a listed file, beside its path (the display text).
+    static constexpr int ReasonRole = Qt::UserRole + 1;
+
     explicit AddFileFailedDialog(QWidget *parent);
     ~AddFileFailedDialog() override;
 
     void setTitle(const QString &title);
     // The tip for the kinds of refusal, then the unsupported paths followed by the unparsable ones.
-    void setContent(const QStringList &unsupported, const QStringList &cantParse);
+    // `cantParseReasons` gives the reason of each unparsable path ("Invalid file." where missing).
+    void setContent(const QStringList &unsupported, const QStringList &cantParse,
+                    const QStringList &cantParseReasons = QStringList());
 
     Ui::AddFileFailedDialog *form() const { return ui; }
 

@@ -9,6 +9,7 @@
 
 #include "common/settings_array.h"
 #include "ui_custom_output_settings_dialog.h"
+#include "widgets/opaque_window_frame.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear margin, no shadow, an opaque frame.
+    (new OpaqueWindowFrame(this, layout()))->addShadowWidget(ui->frame);
 
     connect(ui->btnYes, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onYesClicked);
     connect(ui->btnClose, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);

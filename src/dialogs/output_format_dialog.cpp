@@ -16,6 +16,7 @@
 #include "media/output_format_presets.h"
 #include "media/output_format_recently.h"
 #include "ui_output_format_dialog.h"
+#include "widgets/opaque_window_frame.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ void OutputFormatDialog::initUI()
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear margin, no shadow, an opaque frame.
+    (new OpaqueWindowFrame(this, layout()))->addShadowWidget(ui->centerWidget);
 
     initPageRecently();
     initPageVideo();

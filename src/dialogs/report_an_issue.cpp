@@ -15,6 +15,7 @@
 #include "ui_report_an_issue.h"
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/loading_wd.h"
+#include "widgets/opaque_window_frame.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear corners, an opaque frame.
+    new OpaqueWindowFrame(this, nullptr);
     resize(560, 573);
     ui->emailLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
 

@@ -5,6 +5,7 @@
 
 #include "common/utils.h"
 #include "ui_std_delete_file_question_dialog.h"
+#include "widgets/opaque_window_frame.h"
 #include "widgets/run_time_translation.h"
 
 namespace {
@@ -23,6 +24,8 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear margin, an opaque frame.
+    auto *frame = new OpaqueWindowFrame(this, layout());
 
     m_closeButton->setFixedSize(40, 40);
     m_closeButton->setStyleSheet(toolbutton_stylesheet());
@@ -33,6 +36,9 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->raise();
     m_closeButton->move(10, 10);
+    // The button stays in the corner of the content.
+    connect(frame, &OpaqueWindowFrame::sOpaqueChanged, m_closeButton,
+            [this](bool opaque) { m_closeButton->move(opaque ? 0 : 10, opaque ? 0 : 10); });
 
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,7 +1,9 @@
 #include "downloader/downloader_data_manage.h"
 
-#include "common/move_file.h"
+#include "common/background_call.h"
+#include "common/external_program.h"
 #include "common/utils.h"
+#include "downloader/download_filing.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"
@@ -161,8 +163,8 @@ void DownloaderDataManage::onDownloadDone(int callbackId, int threadIdx)
         QMutexLocker locker(&m_mutex);
         m_downloadMap.remove(callbackId);
     }
+    // Filing runs on: its end reports the task again.
     archiveLibrary(item->fileId);
-    emit sUpdateLibraryItem(item);
 }
 
 void DownloaderDataManage::onDownloadOperateState(int callbackId, int operatecode)
@@ -218,7 +220,9 @@ void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile)
         Ormelmobileutil::CancelDownoad(item->downloadCallbackId);
     else if (item->parseCallbackId >= 0)
         Ormelmobileutil::CancelDownoad(item->parseCallbackId);
-    m_db->libraryForceRemove(fileId);
+    // A filing under way stops; its end removes what it filed.
+    if (const auto filing = m_filing.take(fileId))
+        filing->store(true);
     if (item->download_state == 0) {
         if (!item->downloading_path.isEmpty())
             QFile::remove(item->downloading_path);
@@ -226,14 +230,20 @@ void DownloaderDataManage::removeLibrary(int fileId, bool deleteFile)
         QFile::remove(item->downloaded_path);
     }
     SubtitleDownloader::Instance()->removeSubtitleOrLrc(fileId);
-    m_unfiled.remove(fileId);
+    dropTask(item);
+}
+
+void DownloaderDataManage::dropTask(LibraryItemPtr item)
+{
+    m_db->libraryForceRemove(item->fileId);
+    m_unfiled.remove(item->fileId);
     emit sRemoveLibraryItem(item);
     QMutexLocker locker(&m_mutex);
     if (m_parseMap.value(item->parseCallbackId) == item)
         m_parseMap.remove(item->parseCallbackId);
     if (m_downloadMap.value(item->downloadCallbackId) == item)
         m_downloadMap.remove(item->downloadCallbackId);
-    m_fileIdMap.remove(fileId);
+    m_fileIdMap.remove(item->fileId);
 }
 
 LibraryItemPtr DownloaderDataManage::getLibraryItemPtr(int fileId, bool memoryOnly)
@@ -259,32 +269,69 @@ LibraryItemPtr DownloaderDataManage::getLibraryItemPtrByCallbackId(int id)
 LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId)
 {
     LibraryItemPtr item = getLibraryItemPtr(fileId, true);
-    if (!item || item->filetype == 0 || item->download_state != 0)
+    if (!item || item->filetype == 0 || item->download_state != 0 || m_filing.contains(fileId))
         return item;
 
-    // Worked out before the move; the storage folder comes from the database, so not under the lock.
+    // Worked out here; the storage folder comes from the database, so not under the lock.
+    DownloadFilingPlan plan;
+    plan.fileId = fileId;
+    plan.source = item->downloading_path;
     const QString ext = archive_extension(item->filetype);
-    const QString target = QFileInfo(file_path_for_title(DownloaderStoragePath::storagePath(), item->title, ext))
-                               .absoluteFilePath();
-    const QString duration = format_duration_string(Ormelmobileutil::GetMediaDuration(item->downloading_path));
+    plan.target = QFileInfo(file_path_for_title(DownloaderStoragePath::storagePath(),
+                                                file_title(item->title), ext))
+                      .absoluteFilePath();
+    plan.ffprobe = find_external_program(QStringLiteral("ffprobe"));
     {
         QMutexLocker locker(&m_mutex);
-        item->downloaded_path = target;
-        item->duration = duration;
+        item->downloaded_path = plan.target;
     }
-    if (!moveMediaFileToArchivesDir(item)) {
+    // The probes and a copy onto another disk take long: the GUI thread only waits for the answer.
+    const auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_filing.insert(fileId, cancel);
+    item->progressState = AVDownloader::Processing;
+    emit sUpdateLibraryItem(item);
+    run_in_background(
+        this, [plan, cancel] { return file_download(plan, cancel.get()); },
+        [this, item, cancel](const DownloadFilingResult &result) {
+            onFiled(item, cancel, result);
+        });
+    return item;
+}
+
+void DownloaderDataManage::onFiled(LibraryItemPtr item, std::shared_ptr<std::atomic_bool> cancel,
+                                   const DownloadFilingResult &result)
+{
+    const int fileId = item->fileId;
+    if (m_filing.value(fileId) != cancel || cancel->load()) {
+        // Removed meanwhile: what was filed goes as the partial file would have.
+        if (result.filed)
+            QFile::remove(result.destination);
+        return;
+    }
+    m_filing.remove(fileId);
+    if (!result.filed) {
+        qWarning().noquote() << QStringLiteral("[DownloaderDataManage] could not file %1 as %2: %3")
+                                    .arg(item->downloading_path, result.destination, result.error);
         // The data stays where it is; Start files it again.
         item->downloaded_path.clear();
         item->setHttpCode(kOpenFileError);
         item->progressState = AVDownloader::Failed;
         m_unfiled.insert(fileId);
-        return item;
+        emit sUpdateLibraryItem(item);
+        return;
     }
     m_unfiled.remove(fileId);
+    item->downloaded_path = result.destination;
+    item->duration = format_duration_string(result.seconds);
+    SubtitleDownloader::Instance()->moveSubtitlesAfterMediaDownloaded(fileId, result.destination);
     if (item->title.isEmpty())
         item->title = QStringLiteral("unknown");
-    item->filesize = QFileInfo(item->downloaded_path).size();
-    item->fixMediaMetaInfo();
+    item->filesize = result.size;
+    if (result.probed) {
+        if (result.height > 0)
+            item->quality = result.height;
+        item->duration = seconds_to_hhmmss_v2(qint64(result.probedSeconds));
+    }
     item->download_state = 1;
     item->progressState = AVDownloader::Idle;
     updateLibrary(item, LibraryItem::Duration | LibraryItem::Title | LibraryItem::FileSize | LibraryItem::Quality
@@ -301,19 +348,18 @@ LibraryItemPtr DownloaderDataManage::archiveLibrary(int fileId)
         emit sArchivesLibraryItem(item);
         emit sDownloadComplete(item);
     }
-    return item;
+    emit sUpdateLibraryItem(item);
 }
 
 bool DownloaderDataManage::moveMediaFileToArchivesDir(LibraryItemPtr item)
 {
     if (!item)
         return false;
-    const QString target = generate_not_duplication_filename(item->downloaded_path);
-    check_and_makedir(QFileInfo(target).absolutePath());
     QString error;
-    if (!move_file(item->downloading_path, target, &error)) {
+    const QString target = move_into_storage(item->downloading_path, item->downloaded_path, &error);
+    if (target.isEmpty()) {
         qWarning().noquote() << QStringLiteral("[DownloaderDataManage] could not file %1 as %2: %3")
-                                    .arg(item->downloading_path, target, error);
+                                    .arg(item->downloading_path, item->downloaded_path, error);
         return false;
     }
     item->downloaded_path = target;
@@ -353,9 +399,10 @@ QVector<LibraryItemPtr> DownloaderDataManage::allDownloadedLibrarys()
 {
     QVector<LibraryItemPtr> rows = m_db->librarysAllDownloadedLibrarys();
     for (const LibraryItemPtr &row : rows) {
-        const LibraryItemPtr known = getLibraryItemPtr(row->fileId, false);
-        if (known && known->downloadCallbackId != row->downloadCallbackId)
-            row->downloadCallbackId = known->downloadCallbackId;
+        // A task that is not live is the row itself: no second read of it.
+        const LibraryItemPtr live = getLibraryItemPtr(row->fileId, true);
+        if (live && live->downloadCallbackId != row->downloadCallbackId)
+            row->downloadCallbackId = live->downloadCallbackId;
     }
     return rows;
 }
@@ -427,13 +474,16 @@ void DownloaderDataManage::startCleanDeletedFilesTimer()
 
 void DownloaderDataManage::cleanAllDeletedFiles()
 {
-    for (const LibraryItemPtr &item : allDownloadedLibrarys()) {
+    // Records only: a file moved away by the user takes nothing of its own (subtitles) with it.
+    for (const LibraryItemPtr &item : m_db->librarysAllDownloadedLibrarys()) {
         if (item->fileExists())
             continue;
         // A folder that is gone as a whole (an unmounted disk) may come back.
         if (!QFileInfo(item->downloaded_path).absoluteDir().exists())
             continue;
-        removeLibrary(item->fileId, true);
+        SubtitleDownloader::Instance()->forgetSubtitles(item->fileId);
+        const LibraryItemPtr live = getLibraryItemPtr(item->fileId, true);
+        dropTask(live ? live : item);
     }
 }
 
@@ -666,12 +716,12 @@ void DownloaderDataManage::download(LibraryItemPtr item)
     default:
         break;
     }
+    if (m_filing.contains(item->fileId))
+        return;
     if (m_unfiled.contains(item->fileId)) {
         // Downloaded before; only its filing failed.
-        item->progressState = AVDownloader::Waiting;
         item->setHttpCode(200);
         archiveLibrary(item->fileId);
-        emit sUpdateLibraryItem(item);
         return;
     }
     item->progressState = AVDownloader::Waiting;
@@ -788,7 +838,7 @@ void DownloaderDataManage::downloadImage(const QString &folder, const QString &t
     Ormelmobileutil *library = bridge();
     if (!library)
         return;
-    const QString plain = file_path_for_title(folder, title, ext);
+    const QString plain = file_path_for_title(folder, file_title(title), ext);
     const QString path = generate_not_duplication_filename(plain);
     qDebug("[Download Image] %s \n ------> %s\n", qUtf8Printable(url), qUtf8Printable(path));
     library->DownloadFile(url, path, QString(), false, 0, 0);

@@ -12,7 +12,11 @@
 #include <QTimer>
 #include <QVector>
 
+#include <atomic>
+#include <memory>
+
 class DownloaderDatabase;
+struct DownloadFilingResult;
 
 // Keeper of the download tasks: the live ones by file id, by download id and by parse id; applies
 // the download library's reports to them, files finished downloads into the storage folder and
@@ -37,9 +41,14 @@ public:
     // The live task; without one an empty pointer with memoryOnly, else the stored task.
     LibraryItemPtr getLibraryItemPtr(int fileId, bool memoryOnly);
     LibraryItemPtr getLibraryItemPtrByCallbackId(int id);
+    // Starts filing a finished download: the task shows Processing while a worker moves its file
+    // into the storage folder; sArchivesLibraryItem and sDownloadComplete follow the move.
     LibraryItemPtr archiveLibrary(int fileId);
-    // False when the file could not be moved (it stays at its downloading path).
+    // The move on the calling thread, to a free name near downloaded_path; false when the file
+    // could not be moved (it stays at its downloading path).
     bool moveMediaFileToArchivesDir(LibraryItemPtr item);
+    // A task's filing is under way.
+    bool isFiling(int fileId) const { return m_filing.contains(fileId); }
     void updateLibrary(LibraryItemPtr item, LibraryItem::FieldToUpdate fields);
     void saveDownloadingLibraryItem(LibraryItemPtr item);
     QVector<LibraryItemPtr> allDownloadingLibrarys();
@@ -92,6 +101,11 @@ signals:
     void sPasteLinkClicked();
 
 private:
+    // The task's row goes and the task leaves the maps; its files are left to the caller.
+    void dropTask(LibraryItemPtr item);
+    void onFiled(LibraryItemPtr item, std::shared_ptr<std::atomic_bool> cancel,
+                 const DownloadFilingResult &result);
+
     DownloaderDatabase *m_db;
     QMutex m_mutex;
     QMap<int, LibraryItemPtr> m_fileIdMap;
@@ -100,6 +114,8 @@ private:
     QTimer m_cleanTimer;
     // Downloaded tasks whose move into the storage folder failed.
     QSet<int> m_unfiled;
+    // Tasks being filed, with the flag that stops their move.
+    QMap<int, std::shared_ptr<std::atomic_bool>> m_filing;
 };
 
 #endif // TONVEXA_DOWNLOADER_DATA_MANAGE_H

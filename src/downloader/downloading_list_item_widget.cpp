@@ -84,7 +84,8 @@ void DownloadingListItemWidget::setTitle(const QString &text)
 {
     title = text;
     setElidedTitle();
-    ui->downloadingTitle->setToolTip(format_tooltip_text(title));
+    // A page's title is text, also where the tooltip reads rich text.
+    ui->downloadingTitle->setToolTip(format_tooltip_text(title.toHtmlEscaped()));
 }
 
 void DownloadingListItemWidget::setElidedTitle()
@@ -231,6 +232,12 @@ void DownloadingListItemWidget::refreshOperateBtnStyleSheet()
         ui->downloading_progressbar->show();
         ui->ormel_progesstxt->setText(QStringLiteral("0%"));
         break;
+    case AVDownloader::Processing:
+        // Being filed into the storage folder: nothing to start or pause.
+        ui->downloading_op_btn->setEnabled(false);
+        refreshOperateBtn(wait, waitHover);
+        setStatusText(tr("Filing ..."));
+        break;
     default:
         break;
     }
@@ -256,6 +263,9 @@ void DownloadingListItemWidget::refreshOperateBtn(const QString &normalImage, co
         break;
     case AVDownloader::MergingVideo:
         tip = tr("Mergeing video");
+        break;
+    case AVDownloader::Processing:
+        tip = tr("Filing ...");
         break;
     default:
         tip = tr("Download");

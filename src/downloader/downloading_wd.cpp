@@ -245,6 +245,9 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr task)
     case AVDownloader::MergingVideo:
         row->setStatusText(tr("Merging video ..."));
         break;
+    case AVDownloader::Processing:
+        row->setStatusText(tr("Filing ..."));
+        break;
     default:
         if (task->isOk())
             row->showStatusText(false);

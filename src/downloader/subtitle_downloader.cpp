@@ -127,8 +127,31 @@ void SubtitleDownloader::moveBeside(int fileId, const QString &subtitlePath, con
 
 void SubtitleDownloader::removeSubtitleOrLrc(int fileId)
 {
+    cancelDownloads(fileId);
     for (const QString &path : database()->getDownloadedSubtitles(fileId))
         QFile::remove(path);
     database()->removeDownloadedSubtitles(fileId);
     m_filedMedia.remove(fileId);
+}
+
+void SubtitleDownloader::forgetSubtitles(int fileId)
+{
+    cancelDownloads(fileId);
+    database()->removeDownloadedSubtitles(fileId);
+    m_filedMedia.remove(fileId);
+}
+
+void SubtitleDownloader::cancelDownloads(int fileId)
+{
+    for (auto it = m_items.begin(); it != m_items.end();) {
+        if (it.value().fileId != fileId) {
+            ++it;
+            continue;
+        }
+        // Reports already on their way find no entry.
+        Ormelmobileutil::CancelDownoad(it.key());
+        // A lyrics file may be complete and wait for its conversion report.
+        QFile::remove(it.value().path);
+        it = m_items.erase(it);
+    }
 }

@@ -29,7 +29,11 @@ public:
     // The library's download id, -1 when nothing was started.
     int download(int fileId, const QString &url, const QString &savePath);
     void moveSubtitlesAfterMediaDownloaded(int fileId, const QString &mediaPath);
+    // Ends the task's running subtitle downloads (their files go), deletes its recorded subtitle
+    // files and their rows.
     void removeSubtitleOrLrc(int fileId);
+    // The same, but the recorded files stay where they are: only their rows go.
+    void forgetSubtitles(int fileId);
     void doInsertDB(int callbackId);
     // A subtitle download is running: its file is still in the downloading folder.
     bool hasPendingDownloads() const { return !m_items.isEmpty(); }
@@ -43,6 +47,9 @@ private:
     DownloaderDatabase *database() const;
     // Moves one recorded subtitle file beside the media file; the row follows only a moved file.
     void moveBeside(int fileId, const QString &subtitlePath, const QString &mediaPath);
+    // Cancels the task's subtitle downloads still running and removes what they wrote: nothing
+    // of them is recorded afterwards.
+    void cancelDownloads(int fileId);
 
     DownloaderDatabase *m_db;
     QMap<int, SubtiteItem> m_items;

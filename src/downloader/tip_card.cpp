@@ -1,5 +1,7 @@
 #include "downloader/tip_card.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -29,6 +31,8 @@ void TipCard::arm(QLabel *text, QLabel *icon)
     }
     m_hideTimer.setInterval(kHideAfterMs);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager the card shows without its clear margin.
+    new OpaqueWindowFrame(this, layout());
     raise();
 }
 

@@ -16,10 +16,10 @@ bool has_ended(int state)
 } // namespace
 
 DenoiseThread::DenoiseThread(const QString &wavPath, const EnhancerInput &input,
-                             int pcmSampleRate, QObject *parent)
+                             const PcmFormat &pcmFormat, QObject *parent)
     : QThread(parent)
     , m_mode(new EnhancerMode(wavPath, input))
-    , m_pcmSampleRate(pcmSampleRate)
+    , m_pcmFormat(pcmFormat)
 {
     connect(m_mode, &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);
 }
@@ -55,7 +55,7 @@ void DenoiseThread::cancel()
 void DenoiseThread::run()
 {
     int outcome = 0;
-    m_mode->toPcm(m_pcmSampleRate);
+    m_mode->toPcm(m_pcmFormat);
     waitForEvent();
     if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer() && !isCancelled())
         outcome = m_mode->toWav(cancelFlag());

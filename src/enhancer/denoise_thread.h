@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enhancer/enhancer_mode.h"
 #include "media/abstract_job.h"
 
 #include <QMutex>
@@ -9,11 +10,9 @@
 #include <atomic>
 
 class AVEnhancerListWidgetItem;
-class EnhancerMode;
-struct EnhancerInput;
 
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
-// queue, denoised frame by frame by the subclass, and converted back to a stereo WAV. The outcome
+// queue, denoised frame by frame by the subclass, and converted back to a WAV. The outcome
 // is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed or was
 // cancelled. The PCM files, and the WAV of a cancelled run, are removed before the report.
 //
@@ -30,7 +29,8 @@ public:
     ~DenoiseThread() override;
 
     EnhancerMode *enhancerMode() const { return m_mode; }
-    int pcmSampleRate() const { return m_pcmSampleRate; }
+    // The PCM the run works on, as the subclass chose it for the input.
+    PcmFormat pcmFormat() const { return m_pcmFormat; }
 
     // Any thread: the run stops at its next step (the wait for the PCM job, which is stopped, a
     // frame, the WAV conversion) and reports 0, unless it has reported already.
@@ -50,10 +50,10 @@ signals:
 
 protected:
     // GUI thread.
-    DenoiseThread(const QString &wavPath, const EnhancerInput &input, int pcmSampleRate,
+    DenoiseThread(const QString &wavPath, const EnhancerInput &input, const PcmFormat &pcmFormat,
                   QObject *parent);
     // GUI thread; defined beside the row, in pages/av_enhancer/.
-    DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row, int pcmSampleRate,
+    DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row, const PcmFormat &pcmFormat,
                   QObject *parent);
 
     void run() override;
@@ -70,7 +70,7 @@ private:
     void triggerEvent();
 
     EnhancerMode *m_mode;
-    const int m_pcmSampleRate;
+    const PcmFormat m_pcmFormat;
     QMutex m_mutex;
     QWaitCondition m_condition;
     int m_state = AbstractJob::New;

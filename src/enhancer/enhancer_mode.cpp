@@ -52,12 +52,12 @@ EnhancerMode::~EnhancerMode()
     }
 }
 
-void EnhancerMode::toPcm(int sampleRate)
+void EnhancerMode::toPcm(const PcmFormat &format)
 {
-    m_sampleRate = sampleRate;
+    m_format = format;
     // The job belongs to the GUI thread: everything about it happens there.
     QMetaObject::invokeMethod(
-        this, [this, sampleRate] { queuePcmJob(sampleRate); }, Qt::AutoConnection);
+        this, [this, format] { queuePcmJob(format); }, Qt::AutoConnection);
 }
 
 void EnhancerMode::stopPcmJob()
@@ -75,7 +75,7 @@ void EnhancerMode::removePcmFiles() const
     QFile::remove(m_destFile);
 }
 
-void EnhancerMode::queuePcmJob(int sampleRate)
+void EnhancerMode::queuePcmJob(const PcmFormat &format)
 {
     FfmpegJob *job = m_job;
     if (!job || job->getJobState() != AbstractJob::New) {
@@ -84,8 +84,8 @@ void EnhancerMode::queuePcmJob(int sampleRate)
         return;
     }
     QJsonObject parameters;
-    parameters.insert("sampleRate", QString::number(sampleRate));
-    parameters.insert("channel", "1");
+    parameters.insert("sampleRate", QString::number(format.sampleRate));
+    parameters.insert("channel", QString::number(format.channels));
     const QString parameterText =
         QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact));
 
@@ -119,8 +119,15 @@ void EnhancerMode::releaseJob()
 
 QStringList EnhancerMode::wavArguments() const
 {
-    return {"-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac", "1", "-i", m_destFile,
-            "-filter:a", "pan=stereo|c0=c0|c1=c0", m_wavPath};
+    QStringList args {"-f",  "s16le",
+                      "-ar", QString::number(m_format.sampleRate),
+                      "-ac", QString::number(m_format.channels),
+                      "-i",  m_destFile};
+    if (m_format.channels == 1 && m_format.wavChannels == 2)
+        args << "-filter:a"
+             << "pan=stereo|c0=c0|c1=c0";
+    args << m_wavPath;
+    return args;
 }
 
 int EnhancerMode::wavTimeLimitMs(qint64 durationMs, int baseMs)
@@ -134,7 +141,9 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
     int outcome = 0;
     const QFileInfo denoised(m_destFile);
     if (denoised.exists()) {
-        const qint64 durationMs = denoised.size() / 2 * 1000 / qMax(1, m_sampleRate);
+        const qint64 bytesPerSecond =
+            2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
+        const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
         QProcess process;
         connect(&process, &QProcess::errorOccurred, [&process](QProcess::ProcessError) {
             qDebug().noquote() << "FFmpeg error: " + process.errorString();

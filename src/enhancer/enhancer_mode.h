@@ -12,15 +12,26 @@
 class AVEnhancerListWidgetItem;
 class FfmpegJob;
 
-// What a denoise run copies from its list row: the file to decode and its length.
+// What a denoise run copies from its list row: the file to decode, its length and its channels.
 struct EnhancerInput
 {
     QString fileName;
     qint64 durationSeconds = 0;
+    // As probed; 0 when unknown.
+    int channels = 0;
 };
 
-// The file work of one denoise run: the PCM job that decodes the row's file to raw 16-bit mono
-// PCM, the paths of the run's files, and the conversion of the denoised PCM back to a stereo WAV.
+// The raw PCM of a denoise run (signed 16-bit little-endian, channels interleaved) and the
+// channels of the WAV made from it. A mono PCM may become a two-channel WAV, both channels alike.
+struct PcmFormat
+{
+    int sampleRate = 48000;
+    int channels = 1;
+    int wavChannels = 2;
+};
+
+// The file work of one denoise run: the PCM job that decodes the row's file to raw 16-bit PCM,
+// the paths of the run's files, and the conversion of the denoised PCM back to a WAV.
 //
 // Lives on the GUI thread, which owns the PCM job: the job is created, prepared, queued and
 // followed there. The worker thread of the run only asks for the job (toPcm), reads the paths,
@@ -43,7 +54,7 @@ public:
 
     // Any thread: the PCM job is prepared (duration, name, actions, arguments) and marked waiting
     // on the GUI thread, then a scheduling pass is requested.
-    void toPcm(int sampleRate);
+    void toPcm(const PcmFormat &format);
     // Any thread: the PCM job, when it has not ended, is stopped on the GUI thread.
     void stopPcmJob();
     // Worker thread: converts the denoised PCM to the WAV file; 1 when ffmpeg ended normally with
@@ -60,7 +71,7 @@ public:
     QString inputFile() const { return m_inputFile; }
     int getJobId() const { return m_jobId; }
     AbstractJob::JobState getJobState() const { return AbstractJob::JobState(m_jobState.loadAcquire()); }
-    int sampleRate() const { return m_sampleRate; }
+    int sampleRate() const { return m_format.sampleRate; }
 
     // The arguments of the WAV conversion.
     QStringList wavArguments() const;
@@ -77,7 +88,7 @@ signals:
     void sChangeState(AbstractJob::JobState jobState);
 
 private:
-    void queuePcmJob(int sampleRate);
+    void queuePcmJob(const PcmFormat &format);
     // The PCM job went away without ending: the waiting worker is released as if it had stopped.
     void releaseJob();
 
@@ -89,6 +100,6 @@ private:
     QPointer<FfmpegJob> m_job;
     int m_jobId = -1;
     QAtomicInt m_jobState{AbstractJob::New};
-    int m_sampleRate = 16000;
+    PcmFormat m_format;
     int m_wavBaseTimeLimitMs = WavBaseTimeLimitMs;
 };

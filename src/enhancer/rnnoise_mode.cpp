@@ -10,8 +10,13 @@
 #include <cstdio>
 
 RnnoiseMode::RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
-    : DenoiseThread(wavPath, input, SampleRate, parent)
+    : DenoiseThread(wavPath, input, pcmFormatFor(input.channels), parent)
 {
+}
+
+PcmFormat RnnoiseMode::pcmFormatFor(int)
+{
+    return {SampleRate, 1, 2};
 }
 
 RnnoiseMode::~RnnoiseMode()

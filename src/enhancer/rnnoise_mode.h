@@ -4,13 +4,17 @@
 
 #include <QString>
 
-// Voice mode: the row's sound at 48000 Hz through the rnnoise network, 480 samples (10 ms) a frame.
+// Voice mode: the row's sound at 48000 Hz in one channel through the rnnoise network, 480
+// samples (10 ms) a frame; the WAV carries it in both channels.
 class RnnoiseMode : public DenoiseThread
 {
     Q_OBJECT
 public:
     static constexpr int SampleRate = 48000;
     static constexpr int FrameSize = 480;
+
+    // The PCM of a run, whatever the source's channels.
+    static PcmFormat pcmFormatFor(int sourceChannels);
 
     // GUI thread.
     RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);

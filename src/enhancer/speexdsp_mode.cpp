@@ -9,8 +9,14 @@
 #include <cstdio>
 
 SpeexdspMode::SpeexdspMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
-    : DenoiseThread(wavPath, input, SampleRate, parent)
+    : DenoiseThread(wavPath, input, pcmFormatFor(input.channels), parent)
 {
+}
+
+PcmFormat SpeexdspMode::pcmFormatFor(int sourceChannels)
+{
+    const int channels = sourceChannels == 1 ? 1 : 2;
+    return {SampleRate, channels, channels};
 }
 
 SpeexdspMode::~SpeexdspMode()
@@ -20,12 +26,13 @@ SpeexdspMode::~SpeexdspMode()
 
 bool SpeexdspMode::doEnhancer()
 {
-    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(), cancelFlag());
+    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(),
+                       pcmFormat().channels, cancelFlag());
 }
 
 SpeexPreprocessState *SpeexdspMode::createPreprocessor()
 {
-    SpeexPreprocessState *state = speex_preprocess_state_init(FrameSize, PreprocessRate);
+    SpeexPreprocessState *state = speex_preprocess_state_init(FrameSize, SampleRate);
     if (!state)
         return nullptr;
     spx_int32_t denoise = 1;
@@ -45,10 +52,42 @@ SpeexPreprocessState *SpeexdspMode::createPreprocessor()
     return state;
 }
 
-bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, const std::atomic_bool *cancel)
+namespace {
+
+// The preprocessors of a run, one a channel.
+struct Preprocessors
+{
+    SpeexPreprocessState *states[SpeexdspMode::MaxChannels] = {};
+    int count = 0;
+
+    explicit Preprocessors(int channels)
+    {
+        for (; count < channels; ++count) {
+            states[count] = SpeexdspMode::createPreprocessor();
+            if (!states[count])
+                break;
+        }
+    }
+    ~Preprocessors()
+    {
+        for (int c = 0; c < count; ++c)
+            speex_preprocess_state_destroy(states[c]);
+    }
+    Preprocessors(const Preprocessors &) = delete;
+    Preprocessors &operator=(const Preprocessors &) = delete;
+};
+
+} // namespace
+
+bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, int channels,
+                               const std::atomic_bool *cancel)
 {
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);
+    if (channels < 1 || channels > MaxChannels) {
+        fprintf(stderr, "err Speex channels %d\n", channels);
+        return false;
+    }
     FILE *in = fopen(inputName.constData(), "rb");
     if (!in) {
         fprintf(stderr, "Err open: %s\n", inputName.constData());
@@ -60,15 +99,19 @@ bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, cons
         fclose(in);
         return false;
     }
-    SpeexPreprocessState *state = createPreprocessor();
-    if (!state) {
+    Preprocessors preprocessors(channels);
+    if (preprocessors.count < channels) {
         fprintf(stderr, "err Speex \n");
         fclose(in);
         fclose(out);
         return false;
     }
 
-    spx_int16_t frame[FrameSize] = {};
+    // Interleaved as read and written; one plane a channel for the preprocessors. A plane keeps
+    // what the previous frame left in it, which a partial last frame is processed with.
+    spx_int16_t interleaved[FrameSize * MaxChannels] = {};
+    spx_int16_t planes[MaxChannels][FrameSize] = {};
+    const size_t frameSamples = size_t(FrameSize) * size_t(channels);
     int frames = 0;
     bool written = true;
     bool cancelled = false;
@@ -77,23 +120,28 @@ bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, cons
             cancelled = true;
             break;
         }
-        const size_t count = fread(frame, sizeof(spx_int16_t), FrameSize, in);
-        if (count == size_t(FrameSize)) {
-            speex_preprocess_run(state, frame);
-            written = fwrite(frame, sizeof(spx_int16_t), FrameSize, out) == size_t(FrameSize);
-            ++frames;
-            continue;
-        }
-        if (!feof(in)) {
+        const size_t count = fread(interleaved, sizeof(spx_int16_t), frameSamples, in);
+        const bool full = count == frameSamples;
+        if (!full && !feof(in)) {
             fprintf(stderr, "Err speex read\n");
-        } else if (count > 0) {
-            // The tail is processed with the rest of the buffer behind it; only its samples stay.
-            speex_preprocess_run(state, frame);
-            written = fwrite(frame, sizeof(spx_int16_t), count, out) == count;
+            break;
         }
-        break;
+        const int n = int(count / size_t(channels));
+        if (n > 0) {
+            for (int c = 0; c < channels; ++c) {
+                for (int i = 0; i < n; ++i)
+                    planes[c][i] = interleaved[i * channels + c];
+                speex_preprocess_run(preprocessors.states[c], planes[c]);
+                for (int i = 0; i < n; ++i)
+                    interleaved[i * channels + c] = planes[c][i];
+            }
+            const size_t samples = size_t(n) * size_t(channels);
+            written = fwrite(interleaved, sizeof(spx_int16_t), samples, out) == samples;
+        }
+        if (!full)
+            break;
+        ++frames;
     }
-    speex_preprocess_state_destroy(state);
     fclose(in);
     written = fclose(out) == 0 && written;
     if (!written)

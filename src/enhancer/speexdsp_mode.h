@@ -6,16 +6,16 @@
 
 struct SpeexPreprocessState_;
 
-// Music mode: the row's sound at 16000 Hz through the speexdsp preprocessor (noise suppression
-// and dereverberation), 160 samples a frame.
+// Music mode: the row's sound at 48000 Hz through the speexdsp preprocessor (noise suppression
+// and dereverberation), 480 samples (10 ms) a frame. A mono source stays mono; more channels
+// become stereo (ffmpeg's down-mix), and each channel has a preprocessor of its own.
 class SpeexdspMode : public DenoiseThread
 {
     Q_OBJECT
 public:
-    static constexpr int SampleRate = 16000;
-    static constexpr int FrameSize = 160;
-    // The rate the preprocessor is told.
-    static constexpr int PreprocessRate = 8000;
+    static constexpr int SampleRate = 48000;
+    static constexpr int FrameSize = 480;
+    static constexpr int MaxChannels = 2;
 
     // GUI thread.
     SpeexdspMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
@@ -24,15 +24,20 @@ public:
     // Cancels a run still going and waits for its end.
     ~SpeexdspMode() override;
 
-    // Denoises the raw PCM file `input` into `output` of the same length: a final partial frame
-    // is processed too. Prints "com %d \n" with the number of full frames. False (with a line on
-    // standard error) when a file cannot be opened or written or the preprocessor cannot be made;
-    // a read error ends the loop and keeps the frames written so far. When `cancel` becomes true
-    // the loop ends at the next frame and the result is false.
-    static bool denoiseFile(const QString &input, const QString &output,
+    // The PCM of a run: one channel for a mono source, else two (also when unknown, 0); the WAV
+    // has as many.
+    static PcmFormat pcmFormatFor(int sourceChannels);
+
+    // Denoises the raw PCM file `input` of `channels` interleaved channels (1 or 2) into `output`
+    // of the same length: a final partial frame is processed too (a last incomplete sample frame
+    // is dropped). Prints "com %d \n" with the number of full frames. False (with a line on
+    // standard error) when a file cannot be opened or written, the channel count is not 1 or 2 or
+    // a preprocessor cannot be made; a read error ends the loop and keeps the frames written so
+    // far. When `cancel` becomes true the loop ends at the next frame and the result is false.
+    static bool denoiseFile(const QString &input, const QString &output, int channels = 1,
                             const std::atomic_bool *cancel = nullptr);
 
-    // A preprocessor with the controls of the Music mode, or null. Free it with
+    // A preprocessor for one channel with the controls of the Music mode, or null. Free it with
     // speex_preprocess_state_destroy.
     static SpeexPreprocessState_ *createPreprocessor();
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -241,6 +242,13 @@ void MainWindow::deferredStartup()
     upgrade->setIntallerDownloadDefaultCachePath(StoragePath::defaultCachePath());
     upgrade->setIntallerDownloadDefaultDownloadingPath(StoragePath::defaultCachePath());
     upgrade->setShowDialogParent(this);
+    // The update's quit asks first while jobs wait or run; No keeps the program.
+    upgrade->setQuitHandler([window = QPointer<MainWindow>(this)] {
+        if (window)
+            window->requestQuit();
+        else
+            QCoreApplication::quit();
+    });
 }
 
 void MainWindow::initProductPage()
@@ -739,18 +747,36 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (JobManager::instance()->hasIncomplete()) {
-        QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
-        if (question.exec() != 1) {
-            event->ignore();
-            return;
-        }
-        JobManager::instance()->cleanup();
+    if (!confirmQuit()) {
+        event->ignore();
+        return;
     }
     sendCloseToCompanion();
     event->accept();
     if (m_quit)
         m_quit();
+}
+
+bool MainWindow::requestQuit()
+{
+    if (!confirmQuit())
+        return false;
+    sendCloseToCompanion();
+    if (m_quit)
+        m_quit();
+    return true;
+}
+
+bool MainWindow::confirmQuit()
+{
+    if (!JobManager::instance()->hasIncomplete())
+        return true;
+    QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"),
+                            this);
+    if (question.exec() != 1)
+        return false;
+    JobManager::instance()->cleanup();
+    return true;
 }
 
 void MainWindow::changeEvent(QEvent *event)

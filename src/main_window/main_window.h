@@ -42,6 +42,9 @@ public:
 
     // What ends the program once the window has closed at quit; QCoreApplication::quit unless set.
     void setQuitHandler(const std::function<void()> &quit);
+    // A quit asked for by the program itself (the update manager's): as a quit of the window, it
+    // asks before waiting or running jobs are cancelled. False when the user keeps the program.
+    bool requestQuit();
 
 public slots:
     // Shows the window in its normal state, raises and activates it.
@@ -107,9 +110,11 @@ private:
     // Sends "show" to the companion and reports the Downloader entry.
     void sendShowToCompanion();
     void onDownloaderWaitTick(QTimer *timer);
+    // While jobs wait or run, asks whether to cancel them and does so on Yes; false on No.
+    bool confirmQuit();
     // The window's part of a quit: the companion is told "close", once.
     void sendCloseToCompanion();
-    // A quit that did not come through the window (the update manager): the window goes too.
+    // A quit that did not come through the window (the end of the session): the window goes too.
     void onAboutToQuit();
     // Whether a closed window can be brought back (the desktop shows the program's tray icon).
     static bool canReopen();

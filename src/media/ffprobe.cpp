@@ -4,8 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
+#include "common/child_process.h"
 #include "common/external_program.h"
 
 namespace {
@@ -47,9 +47,11 @@ FFProbe::FFProbe(QObject *parent)
 
 void FFProbe::makeProcess()
 {
-    m_proc.reset(new QProcess);
-    connect(m_proc.get(), &QProcess::started, this, &FFProbe::m_proc_started);
-    connect(m_proc.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+    m_proc.reset(new ChildProcess);
+    // What ffprobe says on standard error is not read.
+    m_proc->setErrorChannel(ChildProcess::DiscardErrors);
+    m_proc->setNiceness(m_niceness);
+    connect(m_proc.get(), &ChildProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus) { m_proc_finished(exitCode); });
 }
 
@@ -62,13 +64,20 @@ bool FFProbe::start(const QString &file)
 {
     if (m_proc->state() != QProcess::NotRunning)
         return false;
-    m_proc->setReadChannel(QProcess::StandardOutput);
     const QStringList args = {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i", file};
     QString program = m_program.isEmpty() ? find_external_program("ffprobe") : m_program;
     if (program.isEmpty())
         program = external_program_dir() + "/ffprobe";
-    m_proc->start(program, args, QIODevice::ReadWrite);
-    return m_proc->waitForStarted(3000);
+    if (!m_proc->start(program, args))
+        return false;
+    m_proc_started();
+    return true;
+}
+
+void FFProbe::setNiceness(int increment)
+{
+    m_niceness = increment;
+    m_proc->setNiceness(increment);
 }
 
 bool FFProbe::start(const char *file)
@@ -100,12 +109,13 @@ void FFProbe::stop()
     m_proc->kill();
     if (m_proc->waitForFinished(kStopWaitMs))
         return;
-    // Stuck in the kernel (a hung network file system): destroying the QProcess would wait again.
+    // Stuck in the kernel (a hung network file system): a new process object for the next start;
+    // the old one gives the child up without waiting again.
     qWarning().noquote() << "[probe] ffprobe did not end within" << kStopWaitMs
                          << "ms of being killed; left to end on its own";
-    QProcess *stuck = m_proc.release();
+    ChildProcess *stuck = m_proc.release();
     stuck->disconnect(this);
-    connect(stuck, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), stuck, &QObject::deleteLater);
+    stuck->deleteLater();
     makeProcess();
 }
 

@@ -4,9 +4,10 @@
 #include <QString>
 #include <memory>
 
-class QProcess;
+class ChildProcess;
 
 // Runs ffprobe on one file and reads its JSON report. One probe per use, on the thread that made it.
+// ffprobe is started as a ChildProcess, whose start costs the same however large this program is.
 class FFProbe : public QObject
 {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     // The ffprobe to run; empty (the default) looks it up at each start. A probe on a worker
     // thread is given the program found on the GUI thread.
     void setProgram(const QString &path) { m_program = path; }
+    // ffprobe runs that much nicer than this program (background probes leave the window room).
+    void setNiceness(int increment);
 
     bool start(const QString &file);
     bool start(const char *file);
@@ -120,8 +123,9 @@ private:
     void makeProcess();
 
     std::unique_ptr<Private> d;
-    std::unique_ptr<QProcess> m_proc;
+    std::unique_ptr<ChildProcess> m_proc;
     QString m_program;
+    int m_niceness = 0;
 };
 
 Q_DECLARE_METATYPE(FFProbe::MediaInfo)

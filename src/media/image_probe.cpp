@@ -1,10 +1,10 @@
 #include "media/image_probe.h"
 
+#include "common/child_process.h"
 #include "common/external_program.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 const int g_registered = [] {
@@ -16,8 +16,9 @@ const int g_registered = [] {
 struct ImageProbe::Private
 {
     MetaInfo metaInfo;
-    // No parent: it belongs to the thread that made the probe.
-    QProcess process;
+    // No parent: it belongs to the thread that made the probe. Started the vfork way, at the same
+    // cost however large this program is.
+    ChildProcess process;
     QString program;  // empty: identifyProgram()
     int exitCode = 0;
 
@@ -31,8 +32,8 @@ struct ImageProbe::Private
 ImageProbe::ImageProbe(QObject *parent)
     : QObject(parent), d(new Private)
 {
-    connect(&d->process, &QProcess::started, this, &ImageProbe::m_proc_started);
-    connect(&d->process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+    d->process.setErrorChannel(ChildProcess::DiscardErrors);
+    connect(&d->process, &ChildProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus) { m_proc_finished(exitCode); });
 }
 
@@ -55,16 +56,16 @@ bool ImageProbe::start(const QString &file)
 {
     if (d->process.state() != QProcess::NotRunning)
         return false;
-    d->process.setReadChannel(QProcess::StandardOutput);
     QString program = d->program.isEmpty() ? identifyProgram() : d->program;
     if (program.isEmpty())
         program = external_program_dir() + QStringLiteral("/identify");
     // A relative name could start with "-" or a "format:" prefix, which the tool reads as an
     // option or a format; the absolute path is always read as a file.
     const QString path = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
-    d->process.start(program, {QStringLiteral("-format"), QStringLiteral("%w\n%h\n"), path},
-                     QIODevice::ReadWrite);
-    return d->process.waitForStarted(3000);
+    if (!d->process.start(program, {QStringLiteral("-format"), QStringLiteral("%w\n%h\n"), path}))
+        return false;
+    m_proc_started();
+    return true;
 }
 
 bool ImageProbe::wait(int ms)

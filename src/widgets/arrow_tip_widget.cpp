@@ -1,5 +1,7 @@
 #include "widgets/arrow_tip_widget.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -49,6 +51,8 @@ void ArrowTipWidget::setColor(const QColor &color)
 void ArrowTipWidget::setStartPos(int start)
 {
     m_arrowStart = start;
+    if (m_cutToShape)
+        updateShapeMask();
 }
 
 void ArrowTipWidget::setRadius(int radius)
@@ -65,10 +69,19 @@ void ArrowTipWidget::mousePressEvent(QMouseEvent *event)
 void ArrowTipWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Cut to its shape, the tip is its colour wherever the mask lets it show.
+    if (m_cutToShape) {
+        painter.fillRect(rect(), m_color);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
+    painter.drawPath(bubblePath());
+}
 
+QPainterPath ArrowTipWidget::bubblePath() const
+{
     const int h = height();
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width(), h - m_arrowHeight), m_radius, m_radius, Qt::AbsoluteSize);
@@ -81,5 +94,27 @@ void ArrowTipWidget::paintEvent(QPaintEvent *)
         arrowPath.closeSubpath();
         path = path.united(arrowPath);
     }
-    painter.drawPath(path);
+    return path;
+}
+
+void ArrowTipWidget::updateShapeMask()
+{
+    if (m_cutToShape)
+        setMask(QRegion(bubblePath().toFillPolygon().toPolygon()));
+    else
+        clearMask();
+}
+
+void ArrowTipWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_cutToShape)
+        updateShapeMask();
+}
+
+void ArrowTipWidget::showEvent(QShowEvent *event)
+{
+    m_cutToShape = !window_system_composites();
+    updateShapeMask();
+    QWidget::showEvent(event);
 }

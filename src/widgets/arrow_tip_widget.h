@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -35,8 +36,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The bubble and its arrow.
+    QPainterPath bubblePath() const;
+    // Where nothing composites the tip is cut to its bubble, so no clear pixel shows around it.
+    void updateShapeMask();
+
     int m_arrowStart = 50;
     int m_arrowWidth = 15;
     int m_arrowHeight = 10;
@@ -46,4 +54,5 @@ private:
     QHBoxLayout *m_layout = nullptr;
     QColor m_color = QColor(92, 92, 92);
     QString m_text;
+    bool m_cutToShape = false;
 };

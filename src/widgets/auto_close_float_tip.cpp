@@ -1,5 +1,7 @@
 #include "widgets/auto_close_float_tip.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -121,10 +123,19 @@ void AutoCloseFloatTipImpl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
+    const qreal radius = m_square ? 0 : 4;
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_fillColor);
-    painter.drawRoundedRect(area, 4, 4, Qt::AbsoluteSize);
+    painter.drawRoundedRect(area, radius, radius, Qt::AbsoluteSize);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(m_borderColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRoundedRect(area, 4, 4, Qt::AbsoluteSize);
+    // Square, the line lies wholly inside the tip.
+    painter.drawRoundedRect(m_square ? area.adjusted(0.5, 0.5, -0.5, -0.5) : area, radius, radius,
+                            Qt::AbsoluteSize);
+}
+
+void AutoCloseFloatTipImpl::showEvent(QShowEvent *event)
+{
+    m_square = isWindow() && !window_system_composites();
+    QDialog::showEvent(event);
 }

@@ -40,10 +40,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QColor m_fillColor;
     QColor m_borderColor;
     QColor m_textColor;
     QTimer *m_timer = nullptr;
+    // A tip of its own window where nothing composites: square corners, so no clear pixel shows.
+    bool m_square = false;
 };

@@ -1,5 +1,7 @@
 #include "widgets/base_dialog.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -113,6 +115,7 @@ void BaseDialog::setBorderRadius(int radius)
         shadowEffect->setOffset(0, 4);
         if (centralWidget->graphicsEffect() != shadowEffect)
             centralWidget->setGraphicsEffect(shadowEffect);
+        opaqueFrame()->suppressShadows();
     }
 }
 
@@ -124,13 +127,15 @@ void BaseDialog::setMaskLayer(bool show)
         return;
     }
     mask->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
-    // 20 px in also for dialogs without margins.
+    // 20 px in also for dialogs without margins; over the whole dialog while its margin is not
+    // shown.
+    const int inset = hasMargins ? marginWidth() : 20;
     if (isMaximized()) {
         mask->move(0, 0);
         mask->setFixedSize(size());
     } else {
-        mask->move(20, 20);
-        mask->setFixedSize(width() - 40, height() - 40);
+        mask->move(inset, inset);
+        mask->setFixedSize(width() - 2 * inset, height() - 2 * inset);
     }
     mask->show();
     mask->raise();

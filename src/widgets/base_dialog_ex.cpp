@@ -1,5 +1,7 @@
 #include "widgets/base_dialog_ex.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,8 +54,10 @@ void BaseDialogEx::setBorderRadius(int radius)
 {
     applyRoundedCorners(radius, QStringLiteral("QFrame#baseMainFrame{ border-radius: %1px;}"));
     // The dialog owns the new effect and deletes the one it replaces.
-    if (hasMargins)
+    if (hasMargins) {
         setGraphicsEffect(make_shadow(QColor(200, 200, 200, 255), nullptr));
+        opaqueFrame()->suppressShadows();
+    }
 }
 
 void BaseDialogEx::setMaskLayer(bool show, bool transparent)

@@ -1,5 +1,7 @@
 #include "widgets/frameless_dialog_core.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QCursor>
 #include <QDialog>
 #include <QFrame>
@@ -160,9 +162,18 @@ FramelessDialogCore::FramelessDialogCore(QDialog *dialog, bool hasMargins, const
 
     dialog->setStyleSheet(dialog->styleSheet()
                           + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+
+    m_opaqueFrame = new OpaqueWindowFrame(dialog, centralLayout);
+    m_opaqueFrame->addShadowWidget(centralWidget);
+    m_opaqueFrame->addShadowWidget(dialog);
 }
 
 FramelessDialogCore::~FramelessDialogCore() = default;
+
+int FramelessDialogCore::marginWidth() const
+{
+    return hasMargins && !(m_opaqueFrame && m_opaqueFrame->isOpaque()) ? kShadowMargin : 0;
+}
 
 void FramelessDialogCore::useFrameSize()
 {
@@ -287,6 +298,8 @@ QWidget *FramelessDialogCore::ensureMaskLayer()
 
 bool FramelessDialogCore::inOuterBand(const QPoint &p) const
 {
+    if (marginWidth() == 0)
+        return false;
     const QRect g = m_dialog->geometry();
     return p.x() < g.left() + kBand || p.x() > g.right() - kBand || p.y() > g.bottom() - kBand
         || p.y() < g.top() + kBand;
@@ -306,7 +319,7 @@ void FramelessDialogCore::beginPointerGesture(QMouseEvent *event)
     }
     // The drag strip is the top margin plus the caption height, caption shown or not.
     if (!resizing && !m_dialog->isMaximized() && captionCanMove && event->button() == Qt::LeftButton
-        && event->pos().y() < captionHeight + kBand) {
+        && event->pos().y() < captionHeight + marginWidth()) {
         moving = true;
         dragOffset = p - g.topLeft();
     }
@@ -319,8 +332,8 @@ void FramelessDialogCore::followPointer(QMouseEvent *event, int leftTopCursorBan
         m_dialog->setCursor(edge_cursor_at(p, m_dialog->geometry(), leftTopCursorBand));
         if (resizing && (resizeEdges & 15)) {
             m_dialog->setGeometry(resized_geometry(pressGeometry, resizeEdges, p - pressGlobalPos,
-                                                   mainFrame->minimumWidth() + 2 * kShadowMargin,
-                                                   mainFrame->minimumHeight() + 2 * kShadowMargin));
+                                                   mainFrame->minimumWidth() + 2 * marginWidth(),
+                                                   mainFrame->minimumHeight() + 2 * marginWidth()));
         }
     }
     if (captionCanMove && moving) {
@@ -341,7 +354,7 @@ bool FramelessDialogCore::isCaptionDoubleClick(QMouseEvent *event) const
 {
     if (!hasMargins || !captionCanDBClick)
         return false;
-    const int limit = m_dialog->isMaximized() ? captionHeight : captionHeight + kBand;
+    const int limit = m_dialog->isMaximized() ? captionHeight : captionHeight + marginWidth();
     return event->pos().y() < limit;
 }
 

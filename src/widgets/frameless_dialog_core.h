@@ -9,6 +9,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
+class OpaqueWindowFrame;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -40,6 +41,9 @@ public:
     bool hasShadowMargins() const { return hasMargins; }
     QWidget *maskLayerWidget() const { return maskLayer; }
     QFrame *contentFrame() const { return mainFrame; }
+    // Without a compositing manager the dialog shows no shadow margin but an opaque frame
+    // (decided at each show).
+    OpaqueWindowFrame *opaqueFrame() const { return m_opaqueFrame; }
 
     // What differs between the bases' chrome.
     struct Look
@@ -53,7 +57,8 @@ protected:
     FramelessDialogCore(QDialog *dialog, bool hasMargins, const Look &look);
     virtual ~FramelessDialogCore();
 
-    int marginWidth() const { return hasMargins ? 20 : 0; }
+    // The shadow margin as shown: 20 with margins, 0 without or while the dialog is opaque.
+    int marginWidth() const;
 
     // Centres the dialog on the reference widget, or on the desktop without one or with onScreen.
     void centerOn(QWidget *reference, bool onScreen);
@@ -103,4 +108,5 @@ protected:
 
 private:
     QDialog *m_dialog;
+    OpaqueWindowFrame *m_opaqueFrame = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/std_icon_dropdown.h"
 
+#include "widgets/opaque_window_frame.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +52,8 @@ StdIconDropdown::StdIconDropdown(QWidget *parent)
     QWidget *popup = view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear corners, an opaque frame.
+    new OpaqueWindowFrame(popup, nullptr);
 
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     setMaxVisibleItems(6);

@@ -37,13 +37,29 @@ void StdLoading::setPaintByPng()
 
 void StdLoading::start()
 {
+    m_started = true;
     m_timer.setInterval(m_interval);
-    m_timer.start();
+    if (isVisible())
+        m_timer.start();
 }
 
 void StdLoading::stop()
 {
+    m_started = false;
     m_timer.stop();
+}
+
+void StdLoading::showEvent(QShowEvent *event)
+{
+    if (m_started)
+        m_timer.start();
+    QWidget::showEvent(event);
+}
+
+void StdLoading::hideEvent(QHideEvent *event)
+{
+    m_timer.stop();
+    QWidget::hideEvent(event);
 }
 
 void StdLoading::refresh()

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // Spinner: a ring of eight dots whose sizes travel clockwise around the ring, or a turning
-// picture; one step per paint, repainted every 50 ms while started.
+// picture; one step per paint, repainted every 50 ms while started and shown. A started spinner
+// that is hidden (or whose window is) has no timer running: it goes on turning when shown again.
 class StdLoading : public QWidget
 {
     Q_OBJECT
@@ -35,7 +36,10 @@ public:
     void stop();
 
     int frame() const { return m_frame; }
-    bool isRunning() const { return m_timer.isActive(); }
+    // Started and not stopped since.
+    bool isRunning() const { return m_started; }
+    // Its timer runs: started and shown.
+    bool isTurning() const { return m_timer.isActive(); }
 
 public slots:
     void refresh();
@@ -43,6 +47,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void caculate();
@@ -54,6 +60,7 @@ private:
     float m_maxDiameter = 8;
     int m_interval = 50;
     QTimer m_timer;
+    bool m_started = false;
     float m_side = 0;
     float m_orbitRadius = 0;
     QList<float> m_dotRadii;

@@ -252,7 +252,9 @@ private slots:
         tick.stop();
         QCOMPARE(received.first().first().toString(), QStringLiteral("raise"));
         QCOMPARE(client.process().readLine().trimmed(), sendLine(true, true));
-        QVERIFY2(worstLateness < 100, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+        // A primary that blocked on the silent peer would stand for its 3 s deadline; the bound
+        // leaves room for a loaded machine.
+        QVERIFY2(worstLateness < 1000, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
 
         // The silent connection is dropped in the end.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QtLocalPeer: message not complete within"));

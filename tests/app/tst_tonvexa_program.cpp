@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "private_display.h"
 #include "version.h"
 
 namespace {
@@ -244,18 +245,40 @@ private slots:
         QCOMPARE(tonvexa.process().state(), QProcess::Running);
     }
 
-    void windowIsCentredWithItsMinimumSize_data()
+    // Sizes on the display are device pixels: where the desktop sets no Xft.dpi (as on the suite's
+    // display) the scale is 1, whatever the screen's physical size; a desktop's Xft.dpi scales.
+    void windowIsCentredAtItsSize_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("large");
-        QTest::newRow("plain") << QStringList() << false;
-        QTest::newRow("-s") << QStringList{"-s"} << true;
+        QTest::addColumn<QByteArray>("resources"); // of an X server of the test's own; null: none
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("form size") << QStringList() << QByteArray() << QSize(1044, 680);
+        QTest::newRow("-s") << QStringList {"-s"} << QByteArray() << QSize(1280, 800);
+        QTest::newRow("desktop at 192 dpi")
+            << QStringList() << QByteArray("Xft.dpi:\t192\nXft.antialias:\t1\n")
+            << QSize(2088, 1360);
     }
 
-    void windowIsCentredWithItsMinimumSize()
+    void windowIsCentredAtItsSize()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, large);
+        QFETCH(QByteArray, resources);
+        QFETCH(QSize, size);
+        const bool large = arguments.contains(QLatin1String("-s"));
+
+        // The display of the test's own is the one the program and the X tools below meet.
+        const QByteArray suiteDisplay = qgetenv("DISPLAY");
+        const auto restoreDisplay = qScopeGuard([&] { qputenv("DISPLAY", suiteDisplay); });
+        PrivateDisplay display;
+        if (!resources.isNull()) {
+            QVERIFY(display.start(2400, 1600));
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {"-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                         QString::fromLatin1(resources)});
+            QVERIFY(xprop.waitForFinished(10000) && xprop.exitCode() == 0);
+        }
+
         Tonvexa tonvexa;
         QVERIFY(tonvexa.start(arguments));
         XWindow window;
@@ -264,16 +287,8 @@ private slots:
         if (large)
             QTRY_VERIFY_WITH_TIMEOUT(minimumSizeHint(window.id).width() >= 1280, 10000);
         window = describe(window.id);
-
-        // Sizes on the display are device pixels; the display scale is at least 1.
-        const QSize minimum = minimumSizeHint(window.id);
-        if (large) {
-            QVERIFY2(minimum.width() >= 1280 && minimum.height() >= 800, qPrintable(QString::number(minimum.width())));
-            QVERIFY(window.geometry.width() >= minimum.width());
-            QVERIFY(window.geometry.height() >= minimum.height());
-        } else {
-            QVERIFY(!minimum.isValid() || minimum.width() < 1280);
-        }
+        QCOMPARE(window.geometry.size(), size);
+        QCOMPARE(minimumSizeHint(window.id), size);
 
         const QSize root = rootSize();
         const QPoint centred((root.width() - window.geometry.width()) / 2,

@@ -5,7 +5,8 @@
 // Mode "listen" only announces itself and records what it receives. Mode "relay" says nothing of
 // itself: it records what it receives, and for an object {"type":"relay","text":...,"after":ms}
 // writes the text back, after the milliseconds if given; so a test speaks for the companion
-// through the real socket.
+// through the real socket. Mode "hangup" announces itself and goes away as soon as something
+// arrives, unread, while the server may still be sending.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -159,6 +160,13 @@ int main(int argc, char **argv)
     }
     if (mode == "relay") {
         relay(first);
+        return 0;
+    }
+    if (mode == "hangup") {
+        write_now(first, "{\"type\":\"connect_suc\"}");
+        if (first.waitForReadyRead(30000))
+            record("hanging up");
+        first.abort();
         return 0;
     }
     if (mode == "deaf") {

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/resource.h>
 #include <cstdlib>
 
@@ -204,6 +206,15 @@ private slots:
         QCOMPARE(stored.thumbnail.size(), QSize(130, 84));
         QCOMPARE(stored.thumbnail.toImage().pixelColor(20, 20), QColor(Qt::white));
         QVERIFY(items.at(0).thumbnail.isNull());
+        // The same rows without their pictures, which are read one by one.
+        const auto light = db.getConvertHistoryItemsWithoutThumbnails(Database::Enhancer);
+        QCOMPARE(light.size(), 2);
+        QCOMPARE(light.at(1).id, announced.id);
+        QCOMPARE(light.at(1).dest_path, stored.dest_path);
+        QCOMPARE(light.at(1).duration, qint64(75));
+        QVERIFY(light.at(1).thumbnail.isNull());
+        QCOMPARE(db.thumbnail(announced.id).toImage().pixelColor(20, 20), QColor(Qt::white));
+        QVERIFY(db.thumbnail(light.at(0).id).isNull());
 
         QCOMPARE(sqlite(m_file, QStringLiteral("SELECT convert_type, duration, typeof(duration), hex(substr(thumbnail, 2, 3))"
                                                " FROM convert_history WHERE id = %1").arg(announced.id)),
@@ -322,27 +333,43 @@ private slots:
         QCOMPARE(db.getConvertHistoryItems(Database::Convert).size(), 0);
     }
 
+    void vanishedOutputsDropOutWithinASecond_data()
+    {
+        QTest::addColumn<bool>("whileClosed");
+        QTest::newRow("while open") << false;
+        QTest::newRow("before the start") << true;
+    }
+
+    // Gone while the program runs: found by the change in its folder; gone before the start: by
+    // the pass at start.
     void vanishedOutputsDropOutWithinASecond()
     {
-        Database db(m_file, nextConnection());
+        QFETCH(bool, whileClosed);
+        auto db = std::make_unique<Database>(m_file, nextConnection());
         const QString kept = m_dir.filePath("kept.mp4");
         const QString gone = m_dir.filePath("gone.mp4");
         for (const QString &path : {kept, gone}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QVERIFY(db.addConvertHistoryItem(makeItem(Database::Convert, kept)));
-        QVERIFY(db.addConvertHistoryItem(makeItem(Database::Convert, gone)));
-        const int goneId = db.getConvertHistoryItems(Database::Convert).at(0).id;
+        QVERIFY(db->addConvertHistoryItem(makeItem(Database::Convert, kept)));
+        QVERIFY(db->addConvertHistoryItem(makeItem(Database::Convert, gone)));
+        const int goneId = db->getConvertHistoryItems(Database::Convert).at(0).id;
 
-        QSignalSpy deleted(&db, &Database::sConvertHistoryItemDeleted);
-        QVERIFY(QFile::remove(gone));
+        if (whileClosed) {
+            db.reset();
+            QVERIFY(QFile::remove(gone));
+            db = std::make_unique<Database>(m_file, nextConnection());
+        }
+        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemDeleted);
+        if (!whileClosed)
+            QVERIFY(QFile::remove(gone));
         QElapsedTimer timer;
         timer.start();
         QVERIFY(deleted.wait(3000));
         QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(deleted.at(0).at(0).toInt(), goneId);
-        const auto items = db.getConvertHistoryItems(Database::Convert);
+        const auto items = db->getConvertHistoryItems(Database::Convert);
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0).dest_path, kept);
     }

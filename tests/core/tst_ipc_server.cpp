@@ -177,6 +177,30 @@ private slots:
         }));
     }
 
+    // The companion goes away while a send waits for it to take the text: the send ends, the
+    // connection is forgotten and later sends do nothing.
+    void companionClosingDuringASend()
+    {
+        IPCServer server;
+        QSignalSpy received(&server, &IPCServer::sReceived);
+        startCompanion(server, "hangup");
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+
+        const auto gone = [] {
+            return DebugLines::lines().contains("[qx][corlith companion went away during a send]");
+        };
+        // More than the socket takes at once, so each send waits; the companion hangs up on the
+        // first bytes. No event loop runs in between: should the first wait end before the
+        // companion has gone, the next one sees it go.
+        for (int i = 0; i < 5 && !gone(); ++i)
+            server.sendData(QString(1 << 20, QChar('x')));
+        QVERIFY(gone());
+        QVERIFY(read_record(m_recordPath).contains("hanging up"));
+        const int lines = DebugLines::lines().size();
+        server.sendData(QJsonObject {{"type", "close"}});
+        QCOMPARE(DebugLines::lines().size(), lines);
+    }
+
     void strangersAreRefused()
     {
         IPCServer server;

@@ -25,7 +25,7 @@ namespace {
 
 struct Call
 {
-    enum Kind { Begin, Done, Remote, Convert, Lyrics, Mp3, SitesLogin };
+    enum Kind { Begin, Done, Remote, Page, Convert, Lyrics, Mp3, SitesLogin };
     Kind kind = Begin;
     int id = 0;
     int a = 0; // httpCode, threadIdx, filetype
@@ -57,6 +57,10 @@ void on_done(int id, int thread)
 void on_remote(int id, int code, const char *text)
 {
     record(Call::Remote, id, code, 0, text);
+}
+void on_page(int id, int code, const char *text)
+{
+    record(Call::Page, id, code, 0, text);
 }
 void on_convert(int id, int fileType, int progress)
 {
@@ -253,6 +257,7 @@ private slots:
         setDownloadBeginCallback(on_begin);
         setDownloadDoneCallback(on_done);
         setRequestFromRemoteWwebServerCallback(on_remote);
+        setParseUtubedlUrlCallback(on_page);
         setConvertProgressCallback(on_convert);
         setConvertSubtitleToLyricsCallback(on_lyrics);
         setConvertVideoToMp3Callback(on_mp3);
@@ -301,6 +306,19 @@ private slots:
                            "<meta property=\"og:audio\" content=\"/media/song.mp3\">"
                            "<meta property=\"og:image\" content=\"thumb.jpg\">"
                            "</head><body></body></html>",
+                           text);
+        // The media only in the page's JSON-LD, which yt-dlp's generic reader takes.
+        m_server.serveFile("/watch/jsonld.html",
+                           "<html><head><title>Ignored</title><script type=\"application/ld+json\">"
+                           "{\"@context\": \"https://schema.org\", \"@type\": \"VideoObject\","
+                           " \"name\": \"Clip of JSON\", \"uploadDate\": \"2024-01-01\","
+                           " \"thumbnailUrl\": \""
+                               + m_base.toUtf8()
+                               + "/img/poster.jpg\", \"duration\": \"PT2S\","
+                                 " \"contentUrl\": \""
+                               + m_base.toUtf8()
+                               + "/media/clip.mp4\"}"
+                                 "</script></head><body><p>No tags.</p></body></html>",
                            text);
         m_server.serveFile("/watch/plain.html",
                            "<html><head><title>Words</title></head><body><p>No media.</p>"
@@ -660,6 +678,61 @@ private slots:
         QCOMPARE(QString::fromUtf8(calls.back().text), path);
         QCOMPARE(calls[calls.size() - 2].kind, Call::Done);
         QCOMPARE(calls[calls.size() - 2].a, -1);
+    }
+
+    // yt-dlp reads a page that names its media only in JSON-LD: parseUtubedlUrl answers its
+    // formats by height, parseUrl the media to download; the site's cookies reach the page and
+    // their file is gone afterwards; an address that would be an option of yt-dlp is not run.
+    void ytdlpReadsWhatThePageParseDoesNot()
+    {
+        if (find_external_program("yt-dlp").isEmpty())
+            QSKIP("yt-dlp is not installed (scripts/setup installs it): pages only it reads stay "
+                  "untested");
+        const QByteArray page = (m_base + "/watch/jsonld.html").toUtf8();
+        const int id = parseUtubedlUrl(page.constData(), "SID=abc; theme=dark");
+        QVERIFY(wait_kind(id, Call::Page));
+        const QJsonObject answer = QJsonDocument::fromJson(g_recorder.of(id).front().text).object();
+        QCOMPARE(answer["code"].toObject()["error"].toString(), QString("0000"));
+        const QJsonObject data = answer["data"].toObject();
+        QCOMPARE(data["title"].toString(), QString("Clip of JSON"));
+        const QJsonArray videos = data["videos"].toArray();
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(videos[0].toObject()["formatNote"].toString(), QString("120p"));
+        QCOMPARE(videos[0].toObject()["standby_items"].toArray()[0].toObject()["url"].toString(),
+                 m_base + "/media/clip.mp4");
+        QVERIFY(
+            m_server.requestsFor("/watch/jsonld.html").last().header("Cookie").contains("SID=abc"));
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/ormelmobileutil";
+        QCOMPARE(QDir(folder).entryList({"cookies-*"}, QDir::Files), QStringList());
+
+        const int parse =
+            parseUrl(2, page.constData(), 0, "", "", "/downloads/x.mp4", "", false, "9");
+        QVERIFY(wait_kind(parse, Call::Remote));
+        QString where;
+        const QJsonObject expected =
+            expand(QJsonDocument::fromJson(
+                       json("{ 'param': '9', 'ext': 'mp4', 'name': 'Clip of JSON',"
+                            " 'thumbnail': '$BASE/img/poster.jpg', 'duration': '00:02',"
+                            " 'downloadUrl': '$BASE/watch/jsonld.html',"
+                            " 'downloadInfo': {'bit': 2, 'video': {'link': "
+                            "'$BASE/media/clip.mp4', 'quality': 120}}}"))
+                       .object(),
+                   m_base, m_media)
+                .toObject();
+        const QJsonObject found =
+            QJsonDocument::fromJson(g_recorder.of(parse).front().text).object();
+        QVERIFY2(contains(found, expected, &where), qPrintable(where));
+
+        const QString marker = m_dir.filePath("ran");
+        const QByteArray option = ("--exec=touch " + marker).toUtf8();
+        const int refused = parseUtubedlUrl(option.constData(), "");
+        QVERIFY(wait_kind(refused, Call::Page));
+        QCOMPARE(QJsonDocument::fromJson(g_recorder.of(refused).front().text)
+                     .object()["code"]
+                     .toObject()["error"]
+                     .toString(),
+                 QString("3008"));
+        QVERIFY(!QFile::exists(marker));
     }
 
     void mediaFiles()

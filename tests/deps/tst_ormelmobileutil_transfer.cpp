@@ -568,7 +568,8 @@ private slots:
                                        << "f.bin" << 0 << 47;
         QTest::newRow("save path under a file") << base + "/small"
                                                 << "plain.txt/sub/f.bin" << 0 << 98;
-        QTest::newRow("HLS stream") << base + "/small" << "f.bin" << 6 << 3007;
+        QTest::newRow("stream flags, no playlist") << base + "/small"
+                                                   << "f.bin" << 6 << 3007;
     }
 
     void failures()
@@ -740,8 +741,11 @@ private slots:
 
         terminationAll();
         const size_t afterTermination = g_recorder.count();
-        QVERIFY(!QFileInfo::exists(m_dir.filePath("t1.bin")));
-        QVERIFY(!QFileInfo::exists(m_dir.filePath("t2.bin")));
+        // What arrived stays for a later run.
+        for (const char *name : {"t1.bin", "t2.bin"}) {
+            const QByteArray kept = read_file(m_dir.filePath(name));
+            QVERIFY(!kept.isEmpty() && kept.size() < content.size() && content.startsWith(kept));
+        }
         pauseDownload(a);
         goonDownload(b);
 
@@ -753,6 +757,66 @@ private slots:
         QVERIFY(read_file(m_dir.filePath("t3.bin")) == content);
         for (const Call &call : g_recorder.since(afterTermination))
             QCOMPARE(call.id, c);
+    }
+
+    // A download ended by terminationAll (the program quits) goes on in a later run from where
+    // it stopped while the server names the same file; else it starts over cleanly.
+    void partialDownloadGoesOnInALaterRun_data()
+    {
+        QTest::addColumn<QByteArray>("validator"); // header "name: value", or empty
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("highSpeed");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("same ETag") << QByteArray("ETag: \"v1\"") << false << false << true;
+        QTest::newRow("same ETag, three segments")
+            << QByteArray("ETag: \"v1\"") << false << true << true;
+        QTest::newRow("same Last-Modified")
+            << QByteArray("Last-Modified: Mon, 01 Jan 2024 00:00:00 GMT") << false << false << true;
+        QTest::newRow("changed ETag") << QByteArray("ETag: \"v1\"") << true << false << false;
+        QTest::newRow("weak ETag only") << QByteArray("ETag: W/\"v1\"") << false << false << false;
+        QTest::newRow("no validator") << QByteArray() << false << false << false;
+    }
+    void partialDownloadGoesOnInALaterRun()
+    {
+        QFETCH(QByteArray, validator);
+        QFETCH(bool, changed);
+        QFETCH(bool, highSpeed);
+        QFETCH(bool, resumed);
+        const QByteArray first = content_of(3 * 1024 * 1024, 29);
+        const QByteArray second = changed ? content_of(3 * 1024 * 1024, 31) : first;
+        const QByteArray route = "/later.bin";
+        TestHttpServer::FileOptions options;
+        if (!validator.isEmpty())
+            options.extraHeaders << qMakePair(validator.left(validator.indexOf(':')),
+                                              validator.mid(validator.indexOf(':') + 2));
+        serve_trickled(m_server, route, first, 32 * 1024, 20, options);
+        const QString path = m_dir.filePath(QString("later_%1.bin").arg(QTest::currentDataTag()));
+
+        const int id = start_download(m_server.url(route).toString(), path, highSpeed);
+        QVERIFY(wait_progress(id, 256 * 1024));
+        terminationAll();
+        const qint64 kept = QFileInfo(path).size();
+        QVERIFY(kept > 0 && kept < first.size());
+
+        if (changed)
+            options.extraHeaders = {qMakePair(QByteArray("ETag"), QByteArray("\"v2\""))};
+        serve_trickled(m_server, route, second, 64 * 1024, 5, options);
+        m_server.clearRequests();
+        const int later = start_download(m_server.url(route).toString(), path, highSpeed);
+        QVERIFY(wait_ended(later));
+        QCOMPARE(begin_codes(later), QList<int> {200});
+        QVERIFY(read_file(path) == second);
+        const TestHttpServer::Request asked = m_server.requestsFor(route).first();
+        if (resumed) {
+            QVERIFY2(asked.header("Range") != "bytes=0-", asked.header("Range").constData());
+            QCOMPARE(asked.header("If-Range"), validator.mid(validator.indexOf(':') + 2));
+        } else if (changed) {
+            // Asked to go on, the answer names another file: from the start.
+            QVERIFY(asked.header("Range") != "bytes=0-");
+            QVERIFY(ranges_of(m_server, route).mid(1).contains("bytes=0-"));
+        } else {
+            QCOMPARE(asked.header("Range"), QByteArray("bytes=0-"));
+        }
     }
 
 private:

@@ -5,10 +5,13 @@
 //   downloader_host            the page stays open; press "+ Paste Link" and download
 //   downloader_host --walk DIR pastes, downloads and checks the result by itself, saving
 //                              screenshots of every step into DIR, then quits
+//   downloader_host --rows     two rows to look at: a download whose title looks like markup,
+//                              and a task being filed
 #include "client_configuration.h"
 #include "downloader/av_downloader_page.h"
 #include "downloader/download_tip_with_check.h"
 #include "downloader/downloader_data_manage.h"
+#include "downloader/downloader_storage_path.h"
 #include "downloader/downloader_wd.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/parse_url_dialog.h"
@@ -118,6 +121,36 @@ private:
     bool m_finished = false;
 };
 
+// A running download titled like markup, and a task shown while it is filed.
+void add_rows(const QString &address)
+{
+    DownloaderDataManage *manage = DownloaderDataManage::instance();
+    LibraryItem record;
+    record.title = QStringLiteral("<b>x</b> Sunset Walk, a title that looks like markup");
+    record.source_url = address;
+    record.download_url = address;
+    record.filetype = LibraryItem::Video;
+    record.format = QStringLiteral("mp4");
+    record.quality = 360;
+    record.downloading_path =
+        DownloaderStoragePath::defaultDownloadingPath() + QStringLiteral("markup.mp4");
+    record.filesize = 48 << 20;
+    const LibraryItemPtr running = manage->insertLibrary(record);
+    running->progressState = AVDownloader::Downloading;
+    running->setDownloadedTotalSize(record.filesize);
+    running->setDownloadedSize(record.filesize / 3);
+    running->setDownloadSpeed(2 << 20);
+    emit manage->sUpdateLibraryItem(running);
+
+    record.title = QStringLiteral("Harbour at Night");
+    record.downloading_path =
+        DownloaderStoragePath::defaultDownloadingPath() + QStringLiteral("filing.mp4");
+    record.download_url.clear();
+    const LibraryItemPtr filing = manage->insertLibrary(record);
+    filing->progressState = AVDownloader::Processing;
+    emit manage->sUpdateLibraryItem(filing);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,6 +203,8 @@ int main(int argc, char **argv)
     Walk walk(&page, walkAt >= 0 ? args.value(walkAt + 1, QStringLiteral("shots")) : QString());
     if (walkAt >= 0)
         walk.start();
+    if (args.contains(QStringLiteral("--rows")))
+        QTimer::singleShot(500, &app, [address] { add_rows(address); });
     const int code = app.exec();
     Q_UNUSED(bridge);
     return code;

@@ -274,6 +274,7 @@ private slots:
         QVERIFY(shownWidth() <= 560 - child<QLabel>(host.row, "lblSubtitle")->width());
         QVERIFY(child<QLabel>(host.row, "lblFileName")->text().endsWith(QChar(0x2026)));
         QVERIFY(child<QLabel>(host.row, "lblFileName")->toolTip().contains(name.toHtmlEscaped()));
+        QCOMPARE(child<QLabel>(host.row, "lblFileName")->textFormat(), Qt::PlainText);
     }
 
     void touchingTheRow_data()

@@ -351,6 +351,32 @@ private slots:
         manage()->removeLibrary(unmountedId, false);
     }
 
+    // A video the user moved elsewhere: its task and subtitle rows go, its subtitle file stays.
+    void cleanUpForgetsAMovedVideoAndKeepsItsSubtitles()
+    {
+        const QString video = QDir(m_storage).filePath("moved.mp4");
+        const QString subtitle = QDir(m_storage).filePath("moved.vtt");
+        QVERIFY(write_file(video, m_clip));
+        QVERIFY(write_file(subtitle, "WEBVTT\n"));
+        LibraryItem record;
+        record.title = "moved";
+        record.filetype = LibraryItem::Video;
+        record.download_state = 1;
+        record.downloaded_path = video;
+        record.fileId = db()->libraryInsert(record);
+        QVERIFY(record.fileId > 0);
+        db()->libraryUpdate(record, LibraryItem::DownloadedPath);
+        db()->insertDownloadedSubtitles(record.fileId, subtitle);
+        QSignalSpy removed(manage(), &DownloaderDataManage::sRemoveLibraryItem);
+
+        QVERIFY(QFile::rename(video, m_dir.filePath("moved.mp4")));
+        QTRY_VERIFY_WITH_TIMEOUT(!db()->libraryGetByFileId(record.fileId), 5000);
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(db()->getDownloadedSubtitles(record.fileId).isEmpty());
+        QCOMPARE(read_file(subtitle), QByteArray("WEBVTT\n"));
+        QVERIFY(QFile::exists(m_dir.filePath("moved.mp4")));
+    }
+
     void longCjkTitleIsFiledWithinTheNameLimit()
     {
         const QString title = QString::fromUtf8("\xe5\xa4\x9c\xe6\x99\xaf").repeated(50); // 100 characters
@@ -393,7 +419,10 @@ private slots:
         const int requests = m_server.requestCount("/media/Unfiled.mp4");
         DownloaderStoragePath::setStoragePath(m_storage);
         manage()->download(task);
-        QVERIFY(isComplete(events));
+        // Filed by a worker: the task shows it meanwhile.
+        QCOMPARE(task->progressState, AVDownloader::Processing);
+        QVERIFY(manage()->isFiling(task->fileId));
+        QTRY_VERIFY_WITH_TIMEOUT(isComplete(events), kWaitMs);
         QCOMPARE(m_server.requestCount("/media/Unfiled.mp4"), requests);
         QCOMPARE(task->downloaded_path, QDir(m_storage).filePath("Unfiled.mp4"));
         QCOMPARE(read_file(task->downloaded_path), m_clip);

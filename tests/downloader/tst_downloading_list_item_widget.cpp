@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace widget_test;
@@ -90,6 +91,8 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::newRow("waiting") << AVDownloader::Waiting << "Waiting in queue" << false << "downloading_operate_wait";
         QTest::newRow("idle") << AVDownloader::Idle << "Stopped" << true << "downloading_operate_download";
+        QTest::newRow("filing") << AVDownloader::Processing << "Filing ..." << false
+                                << "downloading_operate_wait";
     }
     void newRowShowsItsState()
     {
@@ -136,6 +139,20 @@ private slots:
         QCOMPARE(clicked.first().at(0).toInt(), 7);
         QCOMPARE(int(clicked.first().at(1).value<AVDownloader::ProgressState>()), asked);
         QCOMPARE(int(row->getState()), asked);
+    }
+
+    // A title that looks like markup shows as it is, in the label and in its tooltip.
+    void titleShowsAsText()
+    {
+        DownloadingListItemWidget *row = newRow(AVDownloader::Downloading);
+        m_list->show();
+        row->setTitle("<b>x</b> & <i>y");
+        auto *label = child<QLabel>(row, "downloadingTitle");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QString("<b>x</b> & <i>y"));
+        QTextDocument tooltip;
+        tooltip.setHtml(label->toolTip());
+        QCOMPARE(tooltip.toPlainText(), QString("<b>x</b> & <i>y"));
     }
 
     void failureIsReportedOncePerRow()

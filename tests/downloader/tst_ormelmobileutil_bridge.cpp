@@ -5,6 +5,7 @@
 #include "test_http_server.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -315,7 +316,8 @@ private slots:
         QCOMPARE(pages.at(0).at(4).toInt(), 6);
     }
 
-    // Deleting the bridge ends the library's requests: no callback reaches it afterwards.
+    // Deleting the bridge ends the library's requests (their partial files stay): no callback
+    // reaches it afterwards.
     void deletedBridgeEndsEveryRequest()
     {
         TestHttpServer::Reply trickle(200, payload(64 * 1024));
@@ -332,7 +334,9 @@ private slots:
         delete m_bridge;
         m_bridge = nullptr;
         QCOMPARE(Ormelmobileutil::Instance(), static_cast<Ormelmobileutil *>(nullptr));
-        QVERIFY(!QFile::exists(target));
+        // What arrived stays for a later run; nothing more is written.
+        const qint64 kept = QFileInfo(target).size();
+        QVERIFY2(kept > 0 && kept < 64 * 1024, qPrintable(QString::number(kept)));
         m_bridge = new Ormelmobileutil();
         QCOMPARE(Ormelmobileutil::Instance(), m_bridge);
     }

@@ -51,6 +51,12 @@ private slots:
         late.delayMs = 20000;
         m_server.setReply("GET", "/slow.vtt", late);
         m_server.setReply("GET", "/missing.vtt", TestHttpServer::Reply(404, "no"));
+        m_server.setHandler("GET", "/trickled.vtt", [](const TestHttpServer::Request &request) {
+            TestHttpServer::Reply reply = TestHttpServer::fileReply(request, kVtt.repeated(20));
+            reply.pieceSize = 128;
+            reply.pieceIntervalMs = 20;
+            return reply;
+        });
         m_bridge = new Ormelmobileutil();
         m_db = new DownloaderDatabase(m_dir->filePath("d.db"), QStringLiteral("tst_subtitles_%1").arg(++s_connection));
         QVERIFY(m_db->isOpen());
@@ -173,6 +179,30 @@ private slots:
         Ormelmobileutil::CancelDownoad(id);
     }
 
+    // A task removed while its subtitle arrives: the download ends, and neither a file nor a row
+    // of it appears, also not once a subtitle started with it is complete.
+    void removedTasksSubtitleLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("subtitle") << "vtt";
+        QTest::newRow("lyrics") << "lrc";
+    }
+    void removedTasksSubtitleLeavesNothing()
+    {
+        QFETCH(QString, suffix);
+        const QString url = m_server.url(QStringLiteral("/trickled.vtt")).toString();
+        const QString removed = downloading() + QStringLiteral("removed.") + suffix;
+        const QString kept = downloading() + QStringLiteral("kept.") + suffix;
+        m_subtitles->download(11, url, removed);
+        m_subtitles->download(12, url, kept);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/trickled.vtt"), 2, 10000);
+        m_subtitles->removeSubtitleOrLrc(11);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_subtitles->hasPendingDownloads(), 30000);
+        QCOMPARE(m_db->getDownloadedSubtitles(12), QStringList {kept});
+        QVERIFY(!QFile::exists(removed));
+        QCOMPARE(m_db->getDownloadedSubtitles(11), QStringList());
+    }
+
     void removingATasksSubtitles()
     {
         const QString a = downloading() + QStringLiteral("x.vtt");
@@ -187,6 +217,10 @@ private slots:
         QVERIFY(QFile::exists(b));
         QCOMPARE(m_db->getDownloadedSubtitles(8), QStringList());
         QCOMPARE(m_db->getDownloadedSubtitles(9), QStringList{b});
+        // Forgotten: the row goes, the file stays.
+        m_subtitles->forgetSubtitles(9);
+        QVERIFY(QFile::exists(b));
+        QCOMPARE(m_db->getDownloadedSubtitles(9), QStringList());
     }
 
 private:

@@ -42,13 +42,16 @@ struct RunWatch
     QObject context;
 };
 
-std::unique_ptr<AVEnhancerListWidgetItem> make_row(const QString &file, double seconds)
+// A row for `file` whose probe found `seconds` of sound in `channels` channels.
+std::unique_ptr<AVEnhancerListWidgetItem> make_row(const QString &file, double seconds,
+                                                   int channels = 1)
 {
     auto row = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
     row->setFileName(file);
     FFProbe::MediaInfo info;
     info.meta.duration = seconds;
     info.audio.hasAudio = true;
+    info.audio.channels = channels;
     row->setMediaInfo(info);
     return row;
 }
@@ -80,8 +83,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
-    void runWritesStereoWav_data();
-    void runWritesStereoWav();
+    void runWritesWav_data();
+    void runWritesWav();
     void enhancedResultHasLessNoise_data();
     void enhancedResultHasLessNoise();
     void failedRunsReportZeroOnce_data();
@@ -103,10 +106,15 @@ private:
     // Starts a run in `voice` or Music mode; the thread deletes itself when it has finished.
     DenoiseThread *startRun(bool voice, AVEnhancerListWidgetItem *row, RunWatch &watch,
                             const QString &wavName, bool start = true);
-    // A 48 kHz mono WAV of exactly these samples.
-    QString wavOf(const QString &name, const QVector<qint16> &samples);
-    // Mono samples of a media file at `rate` Hz (the first channel).
-    QVector<qint16> samplesOf(const QString &file, int rate);
+    // A 48 kHz WAV of exactly these samples (interleaved when `channels` is 2).
+    QString wavOf(const QString &name, const QVector<qint16> &samples, int channels = 1);
+    // Mono samples of a media file at `rate` Hz (the channel `channel`).
+    QVector<qint16> samplesOf(const QString &file, int rate, int channel = 0);
+    // The WAV conversions of a run.
+    QList<QStringList> wavCalls(const RunWatch &watch) const
+    {
+        return m_recorder->callsWith(watch.denoisedPcm);
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
@@ -167,43 +175,54 @@ DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *ro
     return thread;
 }
 
-QString TestDenoiseRun::wavOf(const QString &name, const QVector<qint16> &samples)
+QString TestDenoiseRun::wavOf(const QString &name, const QVector<qint16> &samples, int channels)
 {
     const QString raw = m_dir.filePath(name + ".raw");
     if (!write_pcm(raw, samples))
         return QString();
-    return m_media->make(name, {"-f", "s16le", "-ar", "48000", "-ac", "1", "-i", raw});
+    return m_media->make(
+        name, {"-f", "s16le", "-ar", "48000", "-ac", QString::number(channels), "-i", raw});
 }
 
-QVector<qint16> TestDenoiseRun::samplesOf(const QString &file, int rate)
+QVector<qint16> TestDenoiseRun::samplesOf(const QString &file, int rate, int channel)
 {
-    const QString raw = m_media->make(QFileInfo(file).fileName() + QString(".%1.raw").arg(rate),
-                                      {"-i", file},
-                                      {"-af", "pan=mono|c0=c0", "-ar", QString::number(rate), "-f", "s16le"});
+    const QString raw = m_media->make(
+        QFileInfo(file).fileName() + QString(".%1.%2.raw").arg(rate).arg(channel), {"-i", file},
+        {"-af", QString("pan=mono|c0=c%1").arg(channel), "-ar", QString::number(rate), "-f",
+         "s16le"});
     return read_pcm(raw);
 }
 
-void TestDenoiseRun::runWritesStereoWav_data()
+void TestDenoiseRun::runWritesWav_data()
 {
     QTest::addColumn<bool>("voice");
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<int>("inputSamples");
-    QTest::addColumn<int>("outputSamples");
-    // Voice: 100 full frames and a part give 99 frames; Music keeps every sample.
-    QTest::newRow("voice") << true << 48000 << 100 * 480 + 123 << 99 * 480;
-    // Music: 200 frames and 57 samples after decoding at a third of the input's rate.
-    QTest::newRow("music") << false << 16000 << 3 * (200 * 160 + 57) << 200 * 160 + 57;
+    QTest::addColumn<int>("sourceChannels");
+    QTest::addColumn<int>("frames"); // per channel, 480 samples each
+    QTest::addColumn<int>("rest");
+    QTest::addColumn<int>("wavChannels");
+    QTest::addColumn<int>("outputSamples"); // per channel
+    // Voice: a stereo WAV of one channel; 100 full frames and a part give 99 frames.
+    QTest::newRow("voice") << true << 1 << 100 << 123 << 2 << 99 * 480;
+    QTest::newRow("voice, stereo source") << true << 2 << 100 << 123 << 2 << 99 * 480;
+    // Music keeps the source's channels and every sample.
+    QTest::newRow("music, mono") << false << 1 << 200 << 57 << 1 << 200 * 480 + 57;
+    QTest::newRow("music, stereo") << false << 2 << 200 << 57 << 2 << 200 * 480 + 57;
 }
 
-void TestDenoiseRun::runWritesStereoWav()
+void TestDenoiseRun::runWritesWav()
 {
     QFETCH(bool, voice);
-    QFETCH(int, rate);
-    QFETCH(int, inputSamples);
+    QFETCH(int, sourceChannels);
+    QFETCH(int, frames);
+    QFETCH(int, rest);
+    QFETCH(int, wavChannels);
     QFETCH(int, outputSamples);
-    const QString input = wavOf("input.wav", noise_samples(inputSamples));
+    const int perChannel = frames * 480 + rest;
+    // Each channel its own noise.
+    QVector<qint16> samples = noise_samples(perChannel * sourceChannels);
+    const QString input = wavOf("input.wav", samples, sourceChannels);
     QVERIFY2(!input.isEmpty(), qPrintable(m_media->lastError()));
-    auto row = make_row(input, 1.0);
+    auto row = make_row(input, 1.0, sourceChannels);
 
     RunWatch watch;
     startRun(voice, row.get(), watch, "run.out.wav");
@@ -213,26 +232,30 @@ void TestDenoiseRun::runWritesStereoWav()
 
     FFProbe probe;
     QVERIFY(probe.run(watch.wav, 10000));
-    QCOMPARE(probe.audioChannels(), 2);
-    QCOMPARE(probe.audioSampleRate(), rate);
-    const QVector<qint16> left = samplesOf(watch.wav, rate);
+    QCOMPARE(probe.audioChannels(), wavChannels);
+    QCOMPARE(probe.audioSampleRate(), 48000);
+    const QVector<qint16> left = samplesOf(watch.wav, 48000);
     QCOMPARE(left.size(), outputSamples);
-    // Both channels carry the denoised mono signal.
-    const QString right = m_media->make("right.raw", {"-i", watch.wav},
-                                        {"-af", "pan=mono|c0=c1", "-f", "s16le"});
-    QCOMPARE(read_pcm(right), left);
+    if (wavChannels == 2) {
+        // A stereo source keeps two channels in Music mode; Voice carries one in both.
+        const QVector<qint16> right = samplesOf(watch.wav, 48000, 1);
+        QCOMPARE(right.size(), outputSamples);
+        QCOMPARE(right == left, voice);
+    }
     // Nothing reads the PCM files once the WAV is made.
     QCOMPARE(watch.pcmExisted, QList<bool>{false});
 
     // The exact command lines: decoding through the job queue, then the WAV conversion.
-    const QString rateText = QString::number(rate);
+    const QString pcmChannels = QString::number(voice ? 1 : wavChannels);
     QCOMPARE(m_recorder->callsWith("-vn"),
-             (QList<QStringList>{{"-i", input, "-f", "s16le", "-ar", rateText, "-ac", "1", "-vn",
-                                  watch.pcm}}));
-    QCOMPARE(m_recorder->callsWith(watch.wav),
-             (QList<QStringList>{{"-f", "s16le", "-ar", rateText, "-ac", "1", "-i",
-                                  watch.pcm + ".out.pcm", "-filter:a", "pan=stereo|c0=c0|c1=c0",
-                                  watch.wav}}));
+             (QList<QStringList> {{"-i", input, "-f", "s16le", "-ar", "48000", "-ac", pcmChannels,
+                                   "-vn", watch.pcm}}));
+    QStringList wav {"-f",  "s16le",     "-ar", "48000",
+                     "-ac", pcmChannels, "-i",  watch.pcm + ".out.pcm"};
+    if (voice)
+        wav << "-filter:a"
+            << "pan=stereo|c0=c0|c1=c0";
+    QCOMPARE(wavCalls(watch), (QList<QStringList> {wav << watch.wav}));
     QVERIFY(QFileInfo(watch.pcm).isAbsolute());
     QVERIFY(watch.pcm.startsWith(StoragePath::defaultTempPath() + ".pending_"));
 }
@@ -242,7 +265,7 @@ void TestDenoiseRun::enhancedResultHasLessNoise_data()
     QTest::addColumn<bool>("voice");
     QTest::addColumn<int>("rate");
     QTest::newRow("voice") << true << 48000;
-    QTest::newRow("music") << false << 16000;
+    QTest::newRow("music") << false << 48000;
 }
 
 void TestDenoiseRun::enhancedResultHasLessNoise()
@@ -318,7 +341,7 @@ void TestDenoiseRun::failedRunsReportZeroOnce()
     startRun(voice, row.get(), watch, "failed.out.wav");
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
     QCOMPARE(watch.outcomes, QList<int>{0});
-    QCOMPARE(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").size(), wavAttempted ? 1 : 0);
+    QCOMPARE(wavCalls(watch).size(), wavAttempted ? 1 : 0);
     QCOMPARE(watch.pcmExisted, QList<bool>{false});
     // No half-made WAV passes for a result; a file the run did not write is not its to remove.
     QCOMPARE(QFile::exists(watch.wav), what == "wav exists");
@@ -352,7 +375,7 @@ void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway()
     }
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
     QCOMPARE(watch.outcomes, QList<int>{0});
-    QVERIFY(m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").isEmpty());
+    QVERIFY(wavCalls(watch).isEmpty());
 }
 
 void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
@@ -389,8 +412,8 @@ void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
     QCOMPARE(markedOn.load(), qApp->thread());
     QCOMPARE(job->thread(), qApp->thread());
     QCOMPARE(nameWhenWaiting, watch.pcm);
-    QCOMPARE(argumentsWhenWaiting,
-             (QStringList{"-i", input, "-f", "s16le", "-ar", "16000", "-ac", "1", "-vn", watch.pcm}));
+    QCOMPARE(argumentsWhenWaiting, (QStringList {"-i", input, "-f", "s16le", "-ar", "48000", "-ac",
+                                                 "1", "-vn", watch.pcm}));
     QVERIFY(actionsWhenWaiting);
     QCOMPARE(static_cast<FfmpegJob *>(job.data())->durationMS(), qint64(2000));
 
@@ -416,10 +439,10 @@ void TestDenoiseRun::severalRunsAtOnce()
         QCOMPARE(watches[i].outcomes, QList<int>{1});
         QCOMPARE(watches[i].wavExisted, QList<bool>{true});
         wavs << watches[i].wav;
-        // Voice runs drop their first frame; Music runs keep every sample (at a third of the rate).
+        // Voice runs drop their first frame; Music runs keep every sample.
         const bool voice = i % 2 == 0;
-        const int samples = voice ? (100 + i - 1) * 480 : (48000 + 480 * i) / 3;
-        QCOMPARE(samplesOf(watches[i].wav, voice ? 48000 : 16000).size(), samples);
+        const int samples = voice ? (100 + i - 1) * 480 : 48000 + 480 * i;
+        QCOMPARE(samplesOf(watches[i].wav, 48000).size(), samples);
     }
     QCOMPARE(wavs.size(), Runs);
 }
@@ -498,8 +521,8 @@ void TestDenoiseRun::wavConversionKeepsToItsLimit()
     const QString wav = StoragePath::defaultTempPath() + QString("limit%1.out.wav").arg(soundMs);
     EnhancerMode mode(wav, row.get());
     mode.setWavBaseTimeLimitMs(BaseMs);
-    // 16000 Hz, 16 bits.
-    QVERIFY(write_pcm(mode.getDestFile(), noise_samples(soundMs * 16)));
+    // 48000 Hz, one channel, 16 bits.
+    QVERIFY(write_pcm(mode.getDestFile(), noise_samples(soundMs * 48)));
 
     QElapsedTimer clock;
     clock.start();
@@ -549,7 +572,7 @@ void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled()
     else if (stage == "in the frame loop")
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(watch.denoisedPcm).size() > 0, RunTimeoutMs);
     else
-        QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->callsWith("pan=stereo|c0=c0|c1=c0").isEmpty(), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!wavCalls(watch).isEmpty(), RunTimeoutMs);
     QVERIFY(watch.outcomes.isEmpty());
 
     QElapsedTimer clock;

@@ -72,8 +72,8 @@ void TestLoudnorMmode::keepsSampleRateOfInput_data()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
-    QTest::newRow("music result, 16 kHz stereo") << 16000 << 2;
-    QTest::newRow("voice result, 48 kHz stereo") << 48000 << 2;
+    QTest::newRow("music or voice result, 48 kHz stereo") << 48000 << 2;
+    QTest::newRow("music result of a mono source, 48 kHz mono") << 48000 << 1;
     QTest::newRow("44.1 kHz mono") << 44100 << 1;
 }
 
@@ -81,9 +81,10 @@ void TestLoudnorMmode::keepsSampleRateOfInput()
 {
     QFETCH(int, rate);
     QFETCH(int, channels);
-    const QString in = m_media->toneInNoise(QString("in%1.out.wav").arg(rate), 220, 1.5, rate, channels, 0.02);
+    const QString in = m_media->toneInNoise(QString("in%1x%2.out.wav").arg(rate).arg(channels), 220,
+                                            1.5, rate, channels, 0.02);
     QVERIFY2(!in.isEmpty(), qPrintable(m_media->lastError()));
-    QString out = m_dir.filePath(QString("in%1_loudnor.wav").arg(rate));
+    QString out = m_dir.filePath(QString("in%1x%2_loudnor.wav").arg(rate).arg(channels));
 
     LoudnorMmode step;
     QSignalSpy finished(&step, &LoudnorMmode::finish);

@@ -62,6 +62,19 @@ private slots:
         m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
     }
 
+    // Every function finds the window made, shown and on the enhancer once its start has run;
+    // the first one makes it itself, to see it before it shows.
+    void init()
+    {
+        if (m_window
+            || QLatin1String(QTest::currentTestFunction()) == QLatin1String("startsOnTheEnhancer"))
+            return;
+        m_window = MainWindow::instance();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(queued_event_names().count("home_enhancer"), 1);
+    }
+
     void startsOnTheEnhancer()
     {
         m_window = MainWindow::instance();

@@ -169,10 +169,18 @@ class TestMainWindowStartup : public QObject
         return codes;
     }
 
-    // Runs `script` in the product page, then a call of its own, and waits until that call came
-    // back: everything the script made the page send has arrived by then.
+    // Waits until the product page has loaded once: it was told the language then.
+    bool pageLoaded()
+    {
+        return QTest::qWaitFor([&] { return !pageLanguages().isEmpty(); }, 20000);
+    }
+
+    // Runs `script` in the loaded product page, then a call of its own, and waits until that call
+    // came back: everything the script made the page send has arrived by then.
     bool runInPage(const QString &script)
     {
+        if (!pageLoaded())
+            return false;
         const int calls = m_pageCalls.size();
         m_view->runJavaScript(script + "\nwindow.CefViewClient.invoke('sentinel');");
         return QTest::qWaitFor([&] { return m_pageCalls.mid(calls).contains("sentinel"); }, 20000);
@@ -261,6 +269,18 @@ private slots:
         // Logged out in this run: the start-up login stays quiet, so every report below is the
         // test's own.
         UserManager::Instance()->logout();
+
+        // The window every function works on. The Products view comes with the deferred start-up;
+        // its calls are recorded from its first load on.
+        m_window = MainWindow::instance();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QWidget *products = child<QWidget>(m_window, "productPage");
+        QTRY_VERIFY_WITH_TIMEOUT((m_view = products->findChild<CefViewWidget *>()), 10000);
+        connect(m_view, &CefViewWidget::sWebCall, this,
+                [this](const QString &data) { m_pageCalls << data; });
+        // The companion was started and has connected.
+        QTRY_VERIFY_WITH_TIMEOUT(IPCServer::instance()->bConnected, 20000);
     }
 
     void cleanupTestCase()
@@ -271,11 +291,6 @@ private slots:
 
     void startUpConfiguresFromTheHost()
     {
-        QSignalSpy companionSpoke(IPCServer::instance(), &IPCServer::sReceived);
-        m_window = MainWindow::instance();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
         auto *products = child<MenuButton>(m_window, "btnProduct");
         QTRY_VERIFY_WITH_TIMEOUT(products->isVisible(), 10000);
         QCOMPARE(http().requestCount("/cliconf/clarivo"), 1);
@@ -289,9 +304,7 @@ private slots:
         QCOMPARE(badge->pixmap(Qt::ReturnByValue).size(), QImage(":/image/ai.png").size());
 
         QWidget *page = child<QWidget>(m_window, "productPage");
-        m_view = page->findChild<CefViewWidget *>();
-        QVERIFY(m_view);
-        connect(m_view, &CefViewWidget::sWebCall, this, [this](const QString &data) { m_pageCalls << data; });
+        QCOMPARE(page->findChild<CefViewWidget *>(), m_view);
         QCOMPARE(m_view->getCustomPageId(), 0x8001);
         QTRY_VERIFY_WITH_TIMEOUT(http().requestCount("/products.html") > 0, 20000);
         QVERIFY(page->layout() && page->layout()->indexOf(m_view) == 0);
@@ -316,9 +329,7 @@ private slots:
         QCOMPARE(urls["api_arg_product_str"], QJsonValue("Tonvexa"));
         QCOMPARE(urls["api_arg_platform_str"], QJsonValue("mac"));
         QCOMPARE(urls.size(), 13);
-
-        // The companion was started and has connected.
-        QVERIFY(companionSpoke.count() > 0 || companionSpoke.wait(20000));
+        QVERIFY(read_file(m_record).split('\n').contains("connected"));
     }
 
     // Each applied report updates the title bar and sends "active"; the first applied one flagged
@@ -423,7 +434,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, code);
         // The first load told the page English.
-        QTRY_VERIFY_WITH_TIMEOUT(!pageLanguages().isEmpty(), 20000);
+        QVERIFY(pageLoaded());
         QCOMPARE(pageLanguages().first(), QString(""));
 
         QVERIFY(write_file(StoragePath::languageFilePath(), stored));
@@ -532,6 +543,7 @@ private slots:
         QFETCH(QString, pageCode);
         QFETCH(QString, companionValue);
         QFETCH(QString, event);
+        QVERIFY(pageLoaded());
         const QString message = indented({{"type", "lan"}, {"value", companionValue}});
         QCOMPARE(message, QString("{\n    \"type\": \"lan\",\n    \"value\": \"%1\"\n}\n").arg(companionValue));
         const int messages = companionCount(message);

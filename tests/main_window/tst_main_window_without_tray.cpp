@@ -1,6 +1,6 @@
 // Closing and quitting where the desktop has no tray (the offscreen platform has none): closing
-// the visible window is the quit, and a quit that does not come through the window (the update
-// manager's) ends the window as well. The stand-in companion and a long real ffmpeg job in the
+// the visible window is the quit, and a quit that does not come through the window (the end of
+// the session) ends the window as well. The stand-in companion and a long real ffmpeg job in the
 // program's queue.
 #include <QtTest>
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -406,9 +407,9 @@ void DialogLaunchingTest::popupPosition()
     QCOMPARE(popup_position(cursor, frameWidth, screenWidth), expected);
 }
 
-// Every request makes a popup on the host window at the cursor, kept on the screen horizontally;
-// an earlier one stays, hidden, a child of the host. Its change-password button opens the
-// change-password window.
+// One popup on the host window, made on the first request: every request shows it again at the
+// cursor, kept on the screen horizontally, with the user and the language of that moment. Its
+// change-password button opens the change-password window.
 void DialogLaunchingTest::popupAtTheCursor()
 {
     logIn(kAnn, kAnnPwd);
@@ -420,30 +421,65 @@ void DialogLaunchingTest::popupAtTheCursor()
     user->showUserDetailsDlg();
     QList<UcNormal *> popups = m_host.findChildren<UcNormal *>();
     QCOMPARE(popups.size(), 1);
-    QPointer<UcNormal> first = popups.first();
-    QVERIFY(first->isVisible());
-    QCOMPARE(first->size(), QSize(301, 282));
-    QCOMPARE(first->pos(), QPoint(width - 300, 220));
-    QTRY_VERIFY(first->isActiveWindow());
+    QPointer<UcNormal> popup = popups.first();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->size(), QSize(301, 282));
+    QCOMPARE(popup->pos(), QPoint(width - 300, 220));
+    QTRY_VERIFY(popup->isActiveWindow());
+    QCOMPARE(child<QLabel>(popup, "ucNormalNameLabel")->text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(child<QLabel>(popup, "ucNormalEmailLabel")->text(), kAnn);
 
+    // Logged out from the popup, which hides; shown again, the same popup has no user.
+    QTest::mousePress(child<QPushButton>(popup, "logoutBtn"), Qt::LeftButton);
+    QVERIFY(popup->isHidden());
+    QVERIFY(!user->isLogin());
+    // The next request comes from the host window.
+    m_host.activateWindow();
+    QTRY_VERIFY(m_host.isActiveWindow());
     QCursor::setPos(300, 100);
     user->showUserDetailsDlg();
-    popups = m_host.findChildren<UcNormal *>();
-    QCOMPARE(popups.size(), 2);
-    UcNormal *second = popups.at(0) == first ? popups.at(1) : popups.at(0);
-    QCOMPARE(second->pos(), QPoint(140, 120));
-    QTRY_VERIFY(second->isActiveWindow());
-    QTRY_VERIFY(first->isHidden());
-    QVERIFY(first);
+    QCOMPARE(m_host.findChildren<UcNormal *>(), QList<UcNormal *> {popup.data()});
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), QPoint(140, 120));
+    QCOMPARE(child<QLabel>(popup, "ucNormalNameLabel")->text(), QString());
+    QCOMPARE(child<QLabel>(popup, "ucNormalEmailLabel")->text(), QString());
+    // The popup itself has the focus again, not the button pressed last: a click elsewhere hides
+    // it.
+    QTRY_VERIFY(popup->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), popup.data());
+    m_host.activateWindow();
+    QTRY_VERIFY(popup->isHidden());
+
+    logIn(kAnn, kAnnPwd);
+    user->changeLanguage(QStringLiteral("de"));
+    user->showUserDetailsDlg();
+    QCOMPARE(m_host.findChildren<UcNormal *>().size(), 1);
+    QCOMPARE(child<QLabel>(popup, "ucNormalEmailLabel")->text(), kAnn);
+    QTRY_COMPARE(child<QPushButton>(popup, "logoutBtn")->text(),
+                 QCoreApplication::translate("UcNormal", "Log out"));
+    QVERIFY(child<QPushButton>(popup, "logoutBtn")->text() != QStringLiteral("Log out"));
+    user->changeLanguage(QString());
+    QTRY_COMPARE(child<QPushButton>(popup, "logoutBtn")->text(), QStringLiteral("Log out"));
+    QTRY_VERIFY(popup->isActiveWindow());
 
     DialogScript script({press("ChangePasswordWindow", "closeBtn")});
-    QTest::mousePress(child<QPushButton>(second, "changePwdBtn"), Qt::LeftButton);
+    QTest::mousePress(child<QPushButton>(popup, "changePwdBtn"), Qt::LeftButton);
     QVERIFY2(script.faults.isEmpty(), qPrintable(script.faults.join(", ")));
     QCOMPARE(script.classes(), QStringList {"ChangePasswordWindow"});
     QCOMPARE(script.seen.first().needMask, QStringLiteral("true"));
     QCOMPARE(script.seen.first().parent, &m_host);
-    QVERIFY(second->isHidden());
-    qDeleteAll(m_host.findChildren<UcNormal *>());
+    QVERIFY(popup->isHidden());
+
+    // Another host window gets a popup of its own; the first one goes.
+    QWidget other;
+    other.resize(400, 300);
+    QVERIFY(show_at(&other, QPoint(100, 100)));
+    user->setParentDlg(&other);
+    user->showUserDetailsDlg();
+    QTRY_VERIFY(!popup);
+    QCOMPARE(other.findChildren<UcNormal *>().size(), 1);
+    QVERIFY(other.findChildren<UcNormal *>().first()->isVisible());
+    user->setParentDlg(&m_host);
 }
 
 int main(int argc, char **argv)

@@ -597,16 +597,26 @@ void UserLoginTest::noSecretsInTheLog()
 
     QVERIFY(gotInfo);
     QVERIFY(relogged);
-    const QStringList secrets{QStringLiteral("secret123"), QStringLiteral("old-token-4711"),
-                              m_server.lastIssuedToken(), ormel_user_settings::encryptionKey()};
+    // Nor the account's address and names.
+    const QStringList secrets {QStringLiteral("secret123"),
+                               QStringLiteral("old-token-4711"),
+                               m_server.lastIssuedToken(),
+                               ormel_user_settings::encryptionKey(),
+                               QStringLiteral("ann@example.com"),
+                               QStringLiteral("Ann"),
+                               QStringLiteral("Lee"),
+                               QStringLiteral("Cached")};
     QVERIFY(lines.size() > 5);
     bool tagsSeen = false;
+    bool infoSeen = false;
     for (const QString &line : lines) {
         for (const QString &secret : secrets)
             QVERIFY2(!line.contains(secret), qPrintable(line));
         tagsSeen = tagsSeen || line.startsWith(QStringLiteral("[Login]"));
+        infoSeen = infoSeen || line.startsWith(QStringLiteral("[UserInfo Detail save to JS]"));
     }
     QVERIFY(tagsSeen);
+    QVERIFY(infoSeen);
     QVERIFY(lines.contains(QStringLiteral("[tryLogin]")));
 }
 

@@ -529,8 +529,10 @@ void SignupForgetTest::signupSuccess()
 
     const QStringList lines = log.lines();
     QVERIFY(!lines.filter(QStringLiteral("[Register]")).isEmpty());
-    for (const QString &line : lines)
-        for (const QString &secret : {pwd, QStringLiteral("pa\\\"ss 12"), token})
+    QTRY_VERIFY(!log.lines().filter(QStringLiteral("[UserInfo Detail save to JS]")).isEmpty());
+    for (const QString &line : log.lines())
+        for (const QString &secret :
+             {pwd, QStringLiteral("pa\\\"ss 12"), token, email, QStringLiteral("New User")})
             QVERIFY2(!line.contains(secret), qPrintable(line));
     user->logout();
 }
@@ -608,6 +610,7 @@ void SignupForgetTest::leaveThroughButtons()
 // the window stays open, and a second send goes out.
 void SignupForgetTest::forgetBodiesAndSuccess()
 {
+    LogCapture log;
     ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
@@ -643,6 +646,13 @@ void SignupForgetTest::forgetBodiesAndSuccess()
         QVERIFY(window.isVisible());
     });
     QVERIFY(!window.toLogin);
+    // The requests are logged, the address in them is not.
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.filter(QStringLiteral("[Args]")).size(),
+             m_server.count(FakeAccountServer::CheckEmail)
+                 + m_server.count(FakeAccountServer::ForgetPassword));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QStringLiteral("@example.com")), qPrintable(line));
 }
 
 void SignupForgetTest::forgetEmptyField_data()

@@ -6,6 +6,7 @@
 #include "utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <qt5keychain/keychain.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 // The library's internal classes, reached by white-box tests.
 using namespace ormel_internal;
@@ -135,6 +138,7 @@ class StoreTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void firstStartCreatesFolderFileAndTables();
     void plainKeys_data();
     void plainKeys();
@@ -161,9 +165,20 @@ private:
 
 void StoreTest::initTestCase()
 {
+    // New files and folders readable by all, as on most desktops: owner-only bits are then the
+    // library's own doing.
+    ::umask(022);
     // A password remembered in an earlier run.
     QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"), QStringLiteral("from-last-run")),
              secretService());
+}
+
+// Every function but the first works on the store as a first start leaves it.
+void StoreTest::init()
+{
+    if (QLatin1String(QTest::currentTestFunction())
+        != QLatin1String("firstStartCreatesFolderFileAndTables"))
+        Config::Instance();
 }
 
 void StoreTest::firstStartCreatesFolderFileAndTables()
@@ -178,9 +193,21 @@ void StoreTest::firstStartCreatesFolderFileAndTables()
 
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(QFileInfo::exists(Database::filePath()));
-    // Owner, group and other bits: only the owner may enter the folder and read the file.
-    QCOMPARE(int(QFile::permissions(folder)) & 0x7077, 0x7000);
+    // Owner, group and other bits: only the owner may read the file and its journal; the folder
+    // is the host's and keeps the bits of any new folder.
+    const QString sibling = folder + QStringLiteral(" sibling");
+    QVERIFY(QDir().mkpath(sibling));
+    QCOMPARE(int(QFile::permissions(folder)), int(QFile::permissions(sibling)));
+    QCOMPARE(int(QFile::permissions(folder)) & 0x7077, 0x7055);
     QCOMPARE(int(QFile::permissions(Database::filePath())) & 0x7077, 0x6000);
+    Database *store = Database::Instance();
+    QVERIFY(store->transaction());
+    store->upsertConfig(QStringLiteral("journal_probe"), QStringLiteral("in a transaction"));
+    const QString journal = Database::filePath() + QStringLiteral("-journal");
+    QVERIFY(QFileInfo::exists(journal));
+    QCOMPARE(int(QFile::permissions(journal)) & 0x7077, 0x6000);
+    store->exec(QStringLiteral("DELETE FROM config WHERE param = 'journal_probe'"));
+    QVERIFY(store->commit());
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("config")));
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("login_emails")));
     QVERIFY(!Database::Instance()->tableExists(QStringLiteral("convert_history")));
@@ -419,8 +446,9 @@ void StoreTest::loginEmailSearchEscapesWildcards()
 void StoreTest::loginEmailDeleteUnknownChangesNothing()
 {
     Database *db = Database::Instance();
+    db->insertLoginEmail(QStringLiteral("kept@example.com"), QString());
     const QStringList before = db->allLoginEmailList();
-    QVERIFY(!before.isEmpty());
+    QVERIFY(before.contains(QStringLiteral("kept@example.com")));
     db->deleteLoginEmail(QStringLiteral("nobody@example.com"));
     db->deleteLoginEmail(QStringLiteral("' OR '1'='1"));
     QCOMPARE(db->allLoginEmailList(), before);

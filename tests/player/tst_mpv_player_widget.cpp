@@ -265,6 +265,27 @@ private slots:
         QCOMPARE(failed.size(), 1);
     }
 
+    // A real file named by a relative path that reads like one of mpv's own sources plays as the
+    // file, not as that source.
+    void relativeNameLikeAProtocolOpensTheFile()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("av:")));
+        const QString file = m_dir.filePath(QStringLiteral("av:/lavfi:testsrc"));
+        QVERIFY(QFile::exists(file) || QFile::copy(m_video, file));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        auto player = make_player();
+        QSignalSpy failed(player.get(), &MpvPlayerWidget::sLoadFailed);
+        const bool opened = openShown(player.get(), QStringLiteral("av://lavfi:testsrc"));
+        QDir::setCurrent(previous);
+        QVERIFY(opened);
+        QVERIFY2(near(player->duration(), 3000), qPrintable(QString::number(player->duration())));
+        QTRY_VERIFY_WITH_TIMEOUT(showsFrame(player.get(), 0), 10000);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(holds_open(file), 5000);
+        QVERIFY(failed.isEmpty());
+    }
+
     void stopReleasesTheFile()
     {
         auto player = make_player();

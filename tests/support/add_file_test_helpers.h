@@ -27,6 +27,7 @@ struct ParseRun
     int finishedCount = 0;
     QStringList unsupported;
     QStringList cantParse;
+    QStringList cantParseReasons;
 };
 
 // Runs worker.process() here and gathers its signals; `onProgress` sees each progress report as
@@ -45,10 +46,11 @@ ParseRun<Info> run_parse_worker(Worker &worker, const std::function<void(const P
                      });
     QObject::connect(&worker, &Worker::sFileAdded, &context, [&](const Info &info) { run.added << info; });
     QObject::connect(&worker, &Worker::sFinished, &context,
-                     [&](const QStringList &unsupported, const QStringList &cantParse) {
+                     [&](const QStringList &unsupported, const QStringList &cantParse, const QStringList &reasons) {
                          ++run.finishedCount;
                          run.unsupported = unsupported;
                          run.cantParse = cantParse;
+                         run.cantParseReasons = reasons;
                      });
     worker.process();
     return run;

@@ -70,12 +70,14 @@ public:
                             "case \"$*\" in *-encoders*) mode= ;; esac\n"
                             "case \"$mode\" in\n"
                             "fail) exit 1 ;;\n"
+                            "partial) for last; do :; done; echo x > \"$last\"; exit 1 ;;\n"
                             "hang) for last; do :; done; echo x > \"$last\"; exec sleep 600 ;;\n"
                             "esac\n"
                             "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     bool isValid() const { return !m_path.isEmpty(); }
-    // "fail", "hang" or empty for the real run.
+    // "fail", "partial" (writes a little of its output, then fails), "hang" or empty for the
+    // real run.
     void setMode(const QByteArray &mode)
     {
         if (mode.isEmpty())

@@ -126,8 +126,8 @@ private:
 
 // An "ffmpeg" for the application folder that stores each call's arguments (one a line) in
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
-// (the call with the stereo pan filter) exit with it instead, without writing anything, or after
-// writing the start of a WAV header to its output when the file "wav_partial" exists too; a
+// (the call that reads a denoised ".out.pcm") exit with it instead, without writing anything, or
+// after writing the start of a WAV header to its output when the file "wav_partial" exists too; a
 // number of seconds in "wav_delay" makes the WAV conversion wait that long first; the files
 // "pcm_hang", "wav_hang" and "loudnorm_hang" make the decoding call (the one with "s16le" output),
 // the WAV conversion and the loudness step sleep until they are killed; the file "export_hang"
@@ -144,7 +144,7 @@ public:
         m_path = write_stub(dir, "ffmpeg",
                             "d='" + d + "'\n"
                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
-                            "case \"$*\" in *pan=stereo*)\n"
+                            "case \"$*\" in *.out.pcm*)\n"
                             "  if [ -f \"$d/wav_hang\" ]; then exec sleep 600; fi\n"
                             "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
                             "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"

@@ -143,6 +143,34 @@ QString MediaFactory::toneInNoise(const QString &name, double frequency, double 
     return make(name, {"-filter_complex", graph, "-map", "[out]"}, extraArgs);
 }
 
+QString MediaFactory::song(const QString &name, double musicSeconds, double restSeconds,
+                           int sampleRate, double noiseAmplitude, const QStringList &extraArgs)
+{
+    const QString rate = QString::number(sampleRate);
+    const QString music = num(musicSeconds);
+    const QString seconds = num(musicSeconds + 2 * restSeconds);
+    const QString delayMs = num(restSeconds * 1000);
+    const QString tones =
+        QString("aevalsrc=(0.30*sin(2*PI*220*t)+0.15*sin(4*PI*220*t)+0.08*sin(6*PI*220*t))"
+                "*(0.5-0.5*cos(2*PI*4*t))|(0.25*sin(2*PI*330*t)+0.12*sin(4*PI*330*t))"
+                "*(0.5-0.5*cos(2*PI*3*t)):s=%1:d=%2[tones]")
+            .arg(rate, music);
+    const QString hat = QString("anoisesrc=c=white:r=%1:d=%2:a=0.5:s=5,highpass=f=9000,"
+                                "highpass=f=9000,highpass=f=9000,lowpass=f=14000,lowpass=f=14000,"
+                                "tremolo=f=8:d=0.8,pan=stereo|c1=c0[hat]")
+                            .arg(rate, music);
+    const QString hiss = QString("anoisesrc=c=white:r=%1:d=%2:a=%3:s=3[nl];"
+                                 "anoisesrc=c=white:r=%1:d=%2:a=%3:s=4[nr];"
+                                 "[nl][nr]amerge=inputs=2[noise]")
+                             .arg(rate, seconds, num(noiseAmplitude));
+    const QString graph = tones + ";" + hat + ";" + hiss
+                          + QString(";[tones][hat]amix=inputs=2:normalize=0,adelay=%1|%1,"
+                                    "apad=whole_dur=%2[music];")
+                                .arg(delayMs, seconds)
+                          + "[music][noise]amix=inputs=2:normalize=0[out]";
+    return make(name, {"-filter_complex", graph, "-map", "[out]"}, extraArgs);
+}
+
 QString MediaFactory::video(const QString &name, const QSize &size, double fps, double seconds,
                             bool withAudio, const QStringList &extraArgs)
 {

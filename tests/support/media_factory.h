@@ -58,6 +58,14 @@ public:
                         int sampleRate = 48000, int channels = 1, double noiseAmplitude = 0.05,
                         const QStringList &extraArgs = {});
 
+    // A stereo song of `musicSeconds` between two rests of `restSeconds`: in the left channel a
+    // tone at 220 Hz with harmonics that swells like notes, in the right one at 330 Hz together
+    // with a bright hiss between 9 and 14 kHz that pulses like a hi-hat; under it all a steady
+    // white hiss at `noiseAmplitude`, each channel its own, which the rests hold alone.
+    QString song(const QString &name, double musicSeconds = 1.0, double restSeconds = 1.5,
+                 int sampleRate = 44100, double noiseAmplitude = 0.03,
+                 const QStringList &extraArgs = {});
+
     // A test-pattern video of `size` at `fps` for `seconds`, with a 440 Hz stereo tone as its
     // audio track when `withAudio` is true. Pixels are yuv420p so every player takes them.
     QString video(const QString &name, const QSize &size = QSize(160, 120), double fps = 25.0,

@@ -29,8 +29,9 @@ bool PrivateDisplay::start(int width, int height)
         return false;
     if (pid == 0) {
         ::close(fds[0]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 static_cast<char *>(nullptr));
+        // -noreset: what a test sets on the root window stays while no client is connected.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                 "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -49,19 +50,16 @@ bool PrivateDisplay::start(int width, int height)
     return true;
 }
 
-bool TrayHost::start()
+bool DisplayHelper::startProgram(const QString &program, const QStringList &arguments)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+    if (QStandardPaths::findExecutable(program).isEmpty())
         return false;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("trayer"),
-                    {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
-                     "--heighttype", "pixel", "--height", "32", "--SetDockType", "false", "--SetPartialStrut",
-                     "false", "--transparent", "false"});
+    m_process.start(program, arguments);
     return m_process.waitForStarted(10000);
 }
 
-void TrayHost::stop()
+void DisplayHelper::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -70,6 +68,19 @@ void TrayHost::stop()
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+}
+
+bool TrayHost::start()
+{
+    return startProgram(QStringLiteral("trayer"),
+                        {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width",
+                         "120", "--heighttype", "pixel", "--height", "32", "--SetDockType", "false",
+                         "--SetPartialStrut", "false", "--transparent", "false"});
+}
+
+bool CompositingManager::start()
+{
+    return startProgram(QStringLiteral("xcompmgr"), QStringList());
 }
 
 bool run_xdotool(const QStringList &arguments)

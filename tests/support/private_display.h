@@ -36,18 +36,37 @@ private:
     QString m_name;
 };
 
-// A real tray host (Debian's trayer) on the current display while the object lives. Once it runs,
-// the display's tray selection is owned; QSystemTrayIcon::isSystemTrayAvailable() says when the
-// application has seen it.
-class TrayHost
+// A helper program on the current display, stopped when the object goes.
+class DisplayHelper
 {
 public:
-    ~TrayHost() { stop(); }
-    bool start();
+    ~DisplayHelper() { stop(); }
     void stop();
+
+protected:
+    // False when the program is not installed or does not start.
+    bool startProgram(const QString &program, const QStringList &arguments);
 
 private:
     QProcess m_process;
+};
+
+// A real tray host (Debian's trayer) on the current display while the object lives. Once it runs,
+// the display's tray selection is owned; QSystemTrayIcon::isSystemTrayAvailable() says when the
+// application has seen it.
+class TrayHost : public DisplayHelper
+{
+public:
+    bool start();
+};
+
+// A real compositing manager (Debian's xcompmgr, without shadows of its own) on the current display
+// while the object lives. Once it runs, the display's compositing selection is owned;
+// QX11Info::isCompositingManagerRunning() says when the application has seen it.
+class CompositingManager : public DisplayHelper
+{
+public:
+    bool start();
 };
 
 // Runs xdotool with the arguments on the current display; true when it succeeded.

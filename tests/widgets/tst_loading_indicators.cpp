@@ -87,6 +87,7 @@ private slots:
     void dotSettingsWaitForLayout();
     void pictureTurnsFiveDegreesPerPaint();
     void timerDrivesPaints();
+    void turnsOnlyWhileShown();
     void overlayPanelFollowsWidth_data();
     void overlayPanelFollowsWidth();
     void overlayBackgroundAndLanguage();
@@ -185,6 +186,37 @@ void TestLoadingIndicators::timerDrivesPaints()
     QTRY_VERIFY_WITH_TIMEOUT(spinner->frame() >= before + 3, 3000);
     spinner->stop();
     QVERIFY(!spinner->isRunning());
+}
+
+void TestLoadingIndicators::turnsOnlyWhileShown()
+{
+    // Started before it is ever shown, as an overlay's spinner is: no timer yet.
+    QWidget window;
+    window.resize(300, 200);
+    auto *overlay = new LoadingWd(&window);
+    StdLoading *spinner = overlay->spinner();
+    QVERIFY(spinner->isRunning());
+    QVERIFY(!spinner->isTurning());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(spinner->isTurning());
+    const int shown = spinner->frame();
+    QTRY_VERIFY_WITH_TIMEOUT(spinner->frame() >= shown + 3, 3000);
+
+    // Hidden with its window, or on its own: no timer, still started; shown again: turning.
+    for (QWidget *hidden : {static_cast<QWidget *>(&window), static_cast<QWidget *>(overlay)}) {
+        hidden->hide();
+        QVERIFY(spinner->isRunning());
+        QVERIFY(!spinner->isTurning());
+        hidden->show();
+        QVERIFY(spinner->isTurning());
+    }
+    spinner->stop();
+    QVERIFY(!spinner->isTurning());
+    overlay->hide();
+    overlay->show();
+    QVERIFY(!spinner->isTurning());
 }
 
 void TestLoadingIndicators::overlayPanelFollowsWidth_data()

@@ -97,8 +97,9 @@ ORMELMOBILEUTIL_API void setHightSpeedDownload(int callbackId, bool on);
 /* At most count downloads run at once (at least 1; 3 at start), the rest wait in order. Returns the
  * count in effect. */
 ORMELMOBILEUTIL_API int setDownloadTask(int count);
-/* Cancels every request and waits for the library's threads; no callback follows. The library
- * starts again with the next call. */
+/* Cancels every request and waits for the library's threads; no callback follows. Partial
+ * downloads stay for a later downloadFile to the same path, which goes on from them while the
+ * server names the same file. The library starts again with the next call. */
 ORMELMOBILEUTIL_API void terminationAll(void);
 
 /* Parsing and searching. parseUrl reads a media address or a simple page (fileType 1: its sound

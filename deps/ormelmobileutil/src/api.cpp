@@ -1,6 +1,6 @@
-// The C interface. Downloads, parses of media addresses and simple pages, media conversion, lyrics
-// and the login-cookie table are real; searching, page lists and suggestions answer that they found
-// nothing (see the README).
+// The C interface. Downloads and streams, parses of media addresses and simple pages (and, with
+// yt-dlp installed, of pages it reads), media conversion, lyrics and the login-cookie table are
+// real; searching, page lists and suggestions answer that they found nothing (see the README).
 #include "libormelmobileutil.h"
 
 #include "dispatcher.h"
@@ -12,6 +12,7 @@
 #include "media.h"
 #include "parse.h"
 #include "transfer_driver.h"
+#include "ytdlp.h"
 
 #include <curl/curl.h>
 
@@ -205,8 +206,19 @@ int requestFromRemoteWwebServer(const char *url, const char *cookies)
 
 int parseUtubedlUrl(const char *url, const char *cookies)
 {
-    (void)url, (void)cookies;
-    return answer_later(Event::ParsePage, 200, kNothingFound);
+    if (omu::ytdlp_program().empty())
+        return answer_later(Event::ParsePage, 200, kNothingFound);
+    const std::string address = text_of(url);
+    const std::string cookieText = text_of(cookies);
+    return start_job([address, cookieText](JobRunner::Context &job) {
+        const std::string found = omu::ytdlp_page_answer(address, cookieText, job.cancelled());
+        Event e;
+        e.kind = Event::ParsePage;
+        e.id = job.id();
+        e.a = 200;
+        e.text = found.empty() ? kNothingFound : found;
+        job.post(std::move(e));
+    });
 }
 
 int search(const char *url, const char *cookies)
@@ -340,7 +352,15 @@ void unzipfile(const char *path)
 void checkUpdateYoutbueDl(const char *path)
 {
     (void)path;
-    omu::log_line("checkUpdateYoutbueDl: the library does not update itself");
+    // Told, not changed: the system's package manager keeps yt-dlp up to date.
+    start_job([](JobRunner::Context &) {
+        const std::string version = omu::ytdlp_version();
+        if (version.empty())
+            omu::log_line("checkUpdateYoutbueDl: yt-dlp is not installed; nothing is updated");
+        else
+            omu::log_line("checkUpdateYoutbueDl: yt-dlp %s is installed; nothing is updated",
+                          version.c_str());
+    });
 }
 
 void rsaEncrypt(const char *text, char *out)

@@ -4,6 +4,7 @@
 #include "log.h"
 #include "media.h"
 #include "page.h"
+#include "ytdlp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,8 @@ constexpr size_t kMaxPage = 1024 * 1024;
 constexpr int kProbeMs = 30000;
 constexpr size_t kMaxCandidates = 4;
 
-enum class Kind { None, Page, Video, Audio };
+// Stream: an HLS playlist or a DASH manifest, which only yt-dlp's readers turn into an answer.
+enum class Kind { None, Page, Video, Audio, Stream };
 
 const std::set<std::string> kVideoSuffixes = {"mp4", "m4v", "mov",  "webm", "mkv", "avi", "flv",
                                               "wmv", "mpg", "mpeg", "ts",   "3gp", "ogv"};
@@ -71,7 +73,7 @@ Kind kind_of(const Fetch &f)
 {
     const std::string &type = f.contentType;
     if (type.find("mpegurl") != std::string::npos || type.find("dash+xml") != std::string::npos)
-        return Kind::None; // HLS and DASH are not downloaded
+        return Kind::Stream;
     if (type.rfind("video/", 0) == 0)
         return Kind::Video;
     if (type.rfind("audio/", 0) == 0)
@@ -82,6 +84,8 @@ Kind kind_of(const Fetch &f)
     if (name.empty())
         name = last_path_segment(f.effectiveUrl);
     const std::string suffix = suffix_of(name);
+    if (suffix == "m3u8" || suffix == "mpd")
+        return Kind::Stream;
     if (kVideoSuffixes.count(suffix))
         return Kind::Video;
     if (kAudioSuffixes.count(suffix))
@@ -97,6 +101,13 @@ ParseAnswer failure(int code, const ParseRequest &r)
 ParseAnswer no_media(const ParseRequest &r)
 {
     return {200, no_media_answer(r.param)};
+}
+
+// What yt-dlp reads of an address that names no media a simple parse finds.
+ParseAnswer no_media_or_ytdlp(const ParseRequest &r, const std::atomic<bool> &cancel)
+{
+    const std::string found = cancel ? std::string() : ytdlp_parse_answer(r, cancel);
+    return found.empty() ? no_media(r) : ParseAnswer {200, found};
 }
 
 // The head of a media address, for its kind, size and name.
@@ -175,6 +186,9 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
     fetch_head(first, r.url, r.cookies, cancel, kMaxPage);
     if (const int code = failure_code(first.fetch))
         return failure(code, r);
+    // yt-dlp takes any other address for a direct media link: it is asked of pages and streams.
+    if (first.kind == Kind::Stream)
+        return no_media_or_ytdlp(r, cancel);
     if (first.kind == Kind::None)
         return no_media(r);
 
@@ -200,7 +214,7 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
             }
         }
         if (!media)
-            return firstFailure ? failure(firstFailure, r) : no_media(r);
+            return firstFailure ? failure(firstFailure, r) : no_media_or_ytdlp(r, cancel);
     }
     if (cancel)
         return failure(CURLE_ABORTED_BY_CALLBACK, r);

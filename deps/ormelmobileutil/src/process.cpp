@@ -118,7 +118,12 @@ bool run_process(ProcessRun &run)
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(run.timeoutMs);
     std::string pending;
     bool killed = false;
+    bool interrupted = false;
     while (outPipe[0] >= 0 || errPipe[0] >= 0) {
+        if (!killed && !interrupted && run.interrupt && run.interrupt->load()) {
+            ::kill(pid, SIGINT);
+            interrupted = true;
+        }
         if (!killed
             && ((run.cancel && run.cancel->load())
                 || (run.timeoutMs > 0 && Clock::now() >= deadline))) {

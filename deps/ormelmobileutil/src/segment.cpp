@@ -12,7 +12,11 @@
 
 namespace omu {
 
-Segment::Segment(int index, int64_t start, int64_t end) : index(index), start(start), m_end(end)
+Segment::Segment(int index, int64_t start, int64_t end, int64_t written)
+    : index(index)
+    , start(start)
+    , m_end(end)
+    , m_written(written)
 {
 }
 
@@ -48,7 +52,8 @@ void Segment::clearWritten()
     m_written = 0;
 }
 
-bool Segment::startRequest(const std::string &url, bool withRange, SegmentOwner *owner)
+bool Segment::startRequest(const std::string &url, bool withRange, SegmentOwner *owner,
+                           const std::string &ifRange)
 {
     abortRequest();
     const int64_t endNow = end();
@@ -88,6 +93,10 @@ bool Segment::startRequest(const std::string &url, bool withRange, SegmentOwner 
         else
             std::snprintf(range, sizeof range, "%" PRId64 "-", requestedFrom);
         curl_easy_setopt(e, CURLOPT_RANGE, range);
+        if (!ifRange.empty() && ifRange.find_first_of("\r\n") == std::string::npos) {
+            m_headers = curl_slist_append(nullptr, ("If-Range: " + ifRange).c_str());
+            curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_headers);
+        }
     }
     m_thread = std::thread([this] { run(); });
     return true;
@@ -109,6 +118,8 @@ void Segment::joinRequest()
     m_thread.join();
     curl_multi_cleanup(m_multi); // here, not on the thread: abortRequest may still wake it
     m_multi = nullptr;
+    curl_slist_free_all(m_headers);
+    m_headers = nullptr;
 }
 
 void Segment::run()

@@ -34,7 +34,8 @@ class Segment
 public:
     using Clock = std::chrono::steady_clock;
 
-    Segment(int index, int64_t start, int64_t end);
+    // `written` bytes from `start` are in the file already (from an earlier run).
+    Segment(int index, int64_t start, int64_t end, int64_t written = 0);
     ~Segment();
     Segment(const Segment &) = delete;
     Segment &operator=(const Segment &) = delete;
@@ -50,8 +51,10 @@ public:
     // Forgets what was written (the server sent the whole body again).
     void clearWritten();
 
-    // Starts a request for the rest of the range on a new thread; false when libcurl cannot.
-    bool startRequest(const std::string &url, bool withRange, SegmentOwner *owner);
+    // Starts a request for the rest of the range on a new thread; false when libcurl cannot. With
+    // `ifRange`, the server sends the range only while its validator is still that.
+    bool startRequest(const std::string &url, bool withRange, SegmentOwner *owner,
+                      const std::string &ifRange = std::string());
     // Ends a running request at once and waits for its thread; it reports nothing.
     void abortRequest();
     // Waits for the thread of a request that reported its end.
@@ -88,6 +91,7 @@ private:
     SegmentOwner *m_owner = nullptr;
     CURL *m_easy = nullptr;
     CURLM *m_multi = nullptr;
+    struct curl_slist *m_headers = nullptr;
     int m_fd = -1;
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_answered{false};

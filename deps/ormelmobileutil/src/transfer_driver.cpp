@@ -4,7 +4,9 @@
 #include "dispatcher.h"
 #include "log.h"
 #include "media_step.h"
+#include "resume_record.h"
 #include "segment.h"
+#include "stream_fetch.h"
 
 #include <curl/curl.h>
 
@@ -22,6 +24,8 @@ namespace {
 
 // onAnswer: the server ignored the range of a later segment; start again as one from 0.
 constexpr int kRestartSingle = -1;
+// onAnswer: the file changed on the server since an earlier run; start again from 0.
+constexpr int kStartOver = -2;
 
 std::vector<std::string> split_addresses(const std::string &url, const std::string &extra)
 {
@@ -47,6 +51,20 @@ bool parse_content_range(const char *value, int64_t *first, int64_t *total)
     *first = a;
     *total = tail[0] == '*' ? -1 : std::strtoll(tail, nullptr, 10);
     return true;
+}
+
+std::string header_value(CURL *easy, const char *name)
+{
+    struct curl_header *h = nullptr;
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && h->value
+               ? h->value
+               : std::string();
+}
+
+// A weak ETag ("W/...") cannot ask for a range.
+std::string strong_etag(const std::string &etag)
+{
+    return etag.rfind("W/", 0) == 0 ? std::string() : etag;
 }
 
 bool has_header_token(CURL *easy, const char *name, const char *token)
@@ -83,6 +101,7 @@ struct TransferDriver::Download : SegmentOwner
     int64_t earlierBytes = 0; // the video part's size while the sound part runs
 
     std::unique_ptr<MediaStep> step;
+    std::unique_ptr<StreamFetch> stream; // an HLS or DASH download while it runs
 
     // While requests run, the members below are shared with the segments' threads.
     std::mutex lock;
@@ -97,8 +116,19 @@ struct TransferDriver::Download : SegmentOwner
     int64_t reportedBytes = 0;
     double speed = 0;
 
+    // The server's validator of the file (a strong ETag, else Last-Modified), as this run's first
+    // answer gave it; and, for a download going on from an earlier run, the one its bytes came
+    // with, which every answer must still give.
+    std::string etag;
+    std::string lastModified;
+    std::string earlierEtag;
+    std::string earlierLastModified;
+
+    bool resumable() const { return audioUrl.empty() && !(flags & (kFlagM3u8 | kFlagMpd)); }
+
     ~Download()
     {
+        stream.reset();
         step.reset();
         segments.clear(); // ends running requests before anything else goes
     }
@@ -118,9 +148,9 @@ struct TransferDriver::Download : SegmentOwner
         return sum;
     }
 
-    Segment &addSegment(int64_t start, int64_t end)
+    Segment &addSegment(int64_t start, int64_t end, int64_t written = 0)
     {
-        segments.push_back(std::make_unique<Segment>(int(segments.size()), start, end));
+        segments.push_back(std::make_unique<Segment>(int(segments.size()), start, end, written));
         return *segments.back();
     }
 };
@@ -236,7 +266,8 @@ void TransferDriver::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait_until(lock, wakeAt(nextReport), [this] {
-                return m_poked || !m_commands.empty() || !m_ended.empty() || !m_stepsEnded.empty();
+                return m_poked || !m_commands.empty() || !m_ended.empty() || !m_stepsEnded.empty()
+                       || !m_streamsEnded.empty();
             });
             commands.swap(m_commands);
             m_poked = false;
@@ -245,6 +276,7 @@ void TransferDriver::run()
             break;
         processEnded();
         processStepsEnded();
+        processStreamsEnded();
         startWaiting();
         startDueRetries(Clock::now());
         splitWhereWanted();
@@ -256,13 +288,14 @@ void TransferDriver::run()
         }
         sweepFinished();
     }
+    // What arrived stays for a later run (a conversion's temporary file goes with its step).
     for (auto &entry : m_downloads) {
         Download &d = *entry.second;
         stopTransfers(d);
         d.step.reset();
         closeFile(d);
         if (d.state != Download::Finished)
-            removeFile(d);
+            keepForLater(d);
     }
     m_downloads.clear();
     m_waiting.clear();
@@ -308,6 +341,7 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             }
             download->flags = c->request.flags;
             download->quality = c->request.quality;
+            restore(*download);
             m_downloads[download->id] = download;
             m_waiting.push_back(download->id);
             break;
@@ -320,6 +354,7 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
                 }
                 m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), d->id), m_waiting.end());
                 d->state = Download::Paused;
+                keepForLater(*d);
                 c->result = true;
                 log_line("download %d paused at %" PRId64 " bytes", d->id, d->downloaded());
             }
@@ -347,12 +382,17 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
                 closeFile(*d);
                 if (d->state != Download::Finished)
                     removeFile(*d);
+                remove_resume_record(d->savePath);
                 log_line("download %d cancelled", d->id);
                 forget(c->id);
             }
             break;
         case Command::Stop:
-            if (d && d->state != Download::Finished && d->state != Download::Converting) {
+            if (d && d->stream && d->state == Download::Running) {
+                // ffmpeg ends the file with what arrived; the step follows its end.
+                d->stopped = true;
+                d->stream->finishEarly();
+            } else if (d && d->state != Download::Finished && d->state != Download::Converting) {
                 if (d->state == Download::Running)
                     endRunning(*d);
                 keepWhatArrived(*d);
@@ -459,7 +499,7 @@ void TransferDriver::startDueRetries(Clock::time_point now)
 void TransferDriver::startRun(Download &d)
 {
     if (d.flags & (kFlagM3u8 | kFlagMpd)) {
-        failBeforeStart(d, kNotDownloaded, "streams are not supported");
+        startStream(d);
         return;
     }
     d.state = Download::Running;
@@ -498,8 +538,66 @@ bool TransferDriver::segmentFull(const Download &d, const Segment &s) const
 
 void TransferDriver::startSegment(Download &d, Segment &s)
 {
-    if (!s.startRequest(d.addresses[d.addressIndex], !s.noRange, &d))
+    const std::string ifRange = !d.earlierEtag.empty() ? d.earlierEtag : d.earlierLastModified;
+    const bool later = s.start + s.written() > 0;
+    if (!s.startRequest(d.addresses[d.addressIndex], !s.noRange, &d,
+                        later ? ifRange : std::string()))
         failDownload(d, CURLE_FAILED_INIT);
+}
+
+void TransferDriver::restore(Download &d)
+{
+    ResumeRecord record;
+    if (!d.resumable() || !load_resume_record(d.savePath, record))
+        return;
+    for (const ResumeRecord::Part &part : record.parts)
+        d.addSegment(part.start, part.end, part.written);
+    d.total = record.total;
+    d.ranges = Ranges::Taken;
+    d.truncateOnOpen = false;
+    d.fileTouched = true;
+    d.earlierEtag = d.etag = record.etag;
+    d.earlierLastModified = d.lastModified = record.lastModified;
+    log_line("download %d goes on from an earlier run at %" PRId64 " bytes", d.id, d.downloaded());
+}
+
+void TransferDriver::keepForLater(Download &d)
+{
+    if (!d.resumable())
+        return;
+    ResumeRecord record;
+    record.savePath = d.savePath;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        if (d.ranges != Ranges::Taken)
+            return; // without ranges a later run starts over anyway
+        record.etag = d.etag;
+        record.lastModified = d.lastModified;
+        record.total = d.total;
+    }
+    for (const auto &s : d.segments)
+        record.parts.push_back({s->start, s->end(), s->written()});
+    save_resume_record(record);
+}
+
+void TransferDriver::startOver(Download &d)
+{
+    stopTransfers(d);
+    d.segments.clear();
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        d.ranges = Ranges::Unknown;
+        d.total = -1;
+        d.etag.clear();
+        d.lastModified.clear();
+        d.earlierEtag.clear();
+        d.earlierLastModified.clear();
+    }
+    if (d.fd >= 0)
+        truncateFile(d, 0);
+    else
+        d.truncateOnOpen = true;
+    startSegment(d, d.addSegment(0, -1));
 }
 
 int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
@@ -509,12 +607,20 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     if (code >= 300)
         return int(code); // a redirect that was not followed, or an error status
+    const std::string etag = strong_etag(header_value(easy, "ETag"));
+    const std::string lastModified = header_value(easy, "Last-Modified");
     if (code == 206) {
         int64_t first = -1, total = -1;
         struct curl_header *h = nullptr;
         if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &h) != CURLHE_OK
             || !parse_content_range(h->value, &first, &total) || first != s.requestedFrom)
             return CURLE_RANGE_ERROR;
+        // Bytes of an earlier run only go on with the same file.
+        const bool earlier = !d.earlierEtag.empty() || !d.earlierLastModified.empty();
+        const bool sameValidator =
+            !d.earlierEtag.empty() ? etag == d.earlierEtag : lastModified == d.earlierLastModified;
+        if (earlier && (!sameValidator || (total >= 0 && d.total >= 0 && total != d.total)))
+            return kStartOver;
         d.ranges = Ranges::Taken;
         if (total >= 0)
             d.total = total;
@@ -535,6 +641,13 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
         curl_off_t length = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         d.total = length >= 0 ? int64_t(length) : -1;
+        // The whole body: nothing of an earlier run counts any more.
+        d.earlierEtag.clear();
+        d.earlierLastModified.clear();
+    }
+    if (d.etag.empty() && d.lastModified.empty()) {
+        d.etag = etag;
+        d.lastModified = lastModified;
     }
     if (!openFile(d))
         return kOpenFileError;
@@ -559,6 +672,11 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
         return;
     if (s.reachedEnd) {
         completeSegment(d, s);
+        return;
+    }
+    if (s.abortCode == kStartOver) {
+        log_line("download %d: the file changed since it was begun; starting over", d.id);
+        startOver(d);
         return;
     }
     if (s.abortCode == kRestartSingle) {
@@ -660,6 +778,8 @@ void TransferDriver::restartSingle(Download &d)
     d.segments.clear();
     d.ranges = Ranges::Ignored;
     d.total = -1;
+    d.earlierEtag.clear();
+    d.earlierLastModified.clear();
     if (d.fd >= 0)
         truncateFile(d, 0);
     else
@@ -724,6 +844,55 @@ void TransferDriver::startAudioPart(Download &d)
     startSegment(d, d.addSegment(0, -1));
 }
 
+void TransferDriver::startStream(Download &d)
+{
+    // A stream cannot be resumed: every run fetches it from its start.
+    d.state = Download::Running;
+    ++m_running;
+    d.fileTouched = true;
+    StreamFetch::Plan plan;
+    plan.id = d.id;
+    plan.url = d.addresses.front();
+    plan.audioUrl = d.audioUrl;
+    plan.path = d.savePath;
+    plan.flags = d.flags;
+    const int id = d.id;
+    d.stream = std::make_unique<StreamFetch>(std::move(plan), m_dispatcher, [this, id] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_streamsEnded.push_back(id);
+        m_wake.notify_one();
+    });
+    d.stream->start();
+}
+
+void TransferDriver::processStreamsEnded()
+{
+    std::deque<int> ids;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ids.swap(m_streamsEnded);
+    }
+    for (const int id : ids) {
+        const auto it = m_downloads.find(id);
+        if (it != m_downloads.end() && it->second->stream && it->second->state == Download::Running)
+            streamEnded(*it->second);
+    }
+}
+
+void TransferDriver::streamEnded(Download &d)
+{
+    d.stream->join();
+    const int code = d.stream->code();
+    if (code != 0) {
+        failDownload(d, code);
+        return;
+    }
+    log_line("download %d fetched: %" PRId64 " bytes of a stream", d.id, d.stream->written());
+    endRunning(d);
+    post(Event::DownloadDone, d.id, 0);
+    startStep(d);
+}
+
 void TransferDriver::startStep(Download &d)
 {
     MediaStep::Plan plan;
@@ -735,6 +904,8 @@ void TransferDriver::startStep(Download &d)
     plan.keepOnFailure = d.stopped;
     if (!MediaStep::needed(plan)) {
         d.state = Download::Finished;
+        if (d.resumable())
+            remove_resume_record(d.savePath);
         post(Event::DownloadDone, d.id, -1);
         log_line("download %d done", d.id);
         return;
@@ -777,6 +948,8 @@ void TransferDriver::stepEnded(Download &d)
         return;
     }
     d.state = Download::Finished;
+    if (d.resumable())
+        remove_resume_record(d.savePath);
     post(Event::DownloadDone, d.id, -1);
     if (MediaStep::isLyricsPath(path)) {
         Event e;
@@ -793,19 +966,17 @@ void TransferDriver::failDownload(Download &d, int code)
     endRunning(d);
     closeFile(d);
     d.state = Download::Failed;
+    keepForLater(d);
     post(Event::DownloadBegin, d.id, code);
     log_line("download %d failed: code %d", d.id, code);
 }
 
-void TransferDriver::failBeforeStart(Download &d, int code, const char *why)
-{
-    d.state = Download::Failed;
-    post(Event::DownloadBegin, d.id, code);
-    log_line("download %d refused: %s", d.id, why);
-}
-
 void TransferDriver::stopTransfers(Download &d)
 {
+    if (d.stream) {
+        d.stream->abort();
+        d.stream.reset();
+    }
     for (auto &s : d.segments) {
         s->waitingRetry = false;
         s->abortRequest();
@@ -948,6 +1119,26 @@ void TransferDriver::report(double seconds)
         Download &d = *entry.second;
         if (d.state != Download::Running)
             continue;
+        if (d.stream) {
+            // One segment, as large as the stream is expected to become.
+            if (!d.stream->begun())
+                continue;
+            const int64_t written = d.stream->written();
+            const int64_t total = d.stream->expectedTotal();
+            const int speed = speedOf(written, d.reportedBytes, d.speed);
+            for (const int thread : {0, -1}) {
+                Event e;
+                e.kind = Event::Downloading;
+                e.id = d.id;
+                e.a = thread;
+                e.x = total;
+                e.y = total;
+                e.z = written;
+                e.b = speed;
+                m_dispatcher->post(std::move(e));
+            }
+            continue;
+        }
         std::lock_guard<std::mutex> lock(d.lock);
         if (!d.begun)
             continue;

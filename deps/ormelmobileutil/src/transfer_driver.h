@@ -1,9 +1,9 @@
 #pragma once
 // Runs the downloads: a queue in order with at most a set number running, one to three ranged
 // segments per download (each request on a thread of its own, see Segment), resumes of dropped
-// bodies, progress reports, the two parts of a video with its sound, and what follows the last byte
-// (MediaStep). The interface's threads hand it commands; its own thread keeps every download's
-// state and hands events to the dispatcher.
+// bodies, progress reports, the two parts of a video with its sound, HLS and DASH streams through
+// ffmpeg (StreamFetch), and what follows the last byte (MediaStep). The interface's threads hand it
+// commands; its own thread keeps every download's state and hands events to the dispatcher.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -71,6 +71,7 @@ private:
     bool processCommands(const std::deque<std::shared_ptr<Command>> &commands);
     void processEnded();
     void processStepsEnded();
+    void processStreamsEnded();
     void startWaiting();
     void startDueRetries(Clock::time_point now);
     void splitWhereWanted();
@@ -87,13 +88,18 @@ private:
     void addressFailed(Download &d, Segment &s, int code);
     void resumeOrFail(Download &d, Segment &s, int code);
     void restartSingle(Download &d);
+    // A download of an earlier run: its segments as they were, kept in the library's folder.
+    void restore(Download &d);
+    void keepForLater(Download &d);
+    void startOver(Download &d);
     void completeSegment(Download &d, Segment &s);
     void finishDownload(Download &d);
     void startAudioPart(Download &d);
+    void startStream(Download &d);
+    void streamEnded(Download &d);
     void startStep(Download &d);
     void stepEnded(Download &d);
     void failDownload(Download &d, int code);
-    void failBeforeStart(Download &d, int code, const char *why);
     void stopTransfers(Download &d);
     void endRunning(Download &d);
     bool openFile(Download &d);
@@ -114,7 +120,8 @@ private:
     std::condition_variable m_doneCv;
     std::deque<std::shared_ptr<Command>> m_commands;
     std::deque<Ended> m_ended;
-    std::deque<int> m_stepsEnded; // ids of downloads whose MediaStep ended
+    std::deque<int> m_stepsEnded;   // ids of downloads whose MediaStep ended
+    std::deque<int> m_streamsEnded; // ids of downloads whose StreamFetch ended
     bool m_poked = false;
     bool m_exited = false;
     std::thread m_thread;

@@ -8,6 +8,7 @@
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "storage_path.h"
+#include "widgets/opaque_window_frame.h"
 
 #include <QEvent>
 #include <QFile>
@@ -78,6 +79,8 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager: no clear margin, an opaque frame.
+    new OpaqueWindowFrame(this, layout());
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->btnOK, &QPushButton::clicked, this,

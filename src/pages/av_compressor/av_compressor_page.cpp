@@ -43,7 +43,8 @@ AVCompressorPage::~AVCompressorPage()
 
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    MainWindow::instance()->onBtnCompressorClicked();
+    if (takePageSwitch())
+        MainWindow::instance()->onBtnCompressorClicked();
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Compressor);

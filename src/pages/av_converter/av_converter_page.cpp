@@ -53,7 +53,8 @@ void AVConverterPage::doAddFileAsync(const QStringList &files, bool openAudioSet
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    MainWindow::instance()->onBtnConverterClicked();
+    if (takePageSwitch())
+        MainWindow::instance()->onBtnConverterClicked();
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Convert);

@@ -363,30 +363,15 @@ void AVEnhancerPage::doAddFileAsync(QStringList fileOrFolderList)
 
 void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    if (m_processingEvents) {
-        // Reached from the event pass below: made once that pass is over.
-        m_deferredFiles << avFileInfo;
-        return;
-    }
-    QPointer<AVEnhancerPage> self(this);
+    // The page's add-file runner paces the rows: a few per turn of the event loop.
     addRow(avFileInfo);
-    // One pass of the pending events after each row, so that a long list fills visibly; files
-    // that arrive during the pass wait for it to end.
-    while (self) {
-        m_processingEvents = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!self)
-            return;
-        m_processingEvents = false;
-        if (m_deferredFiles.isEmpty())
-            return;
-        addRow(m_deferredFiles.takeFirst());
-    }
 }
 
 void AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    MainWindow::instance()->onBtnEnhancerClicked();
+    // The page comes to the front once per add action.
+    if (m_addFileRunner->takePageSwitch())
+        MainWindow::instance()->onBtnEnhancerClicked();
     ui->btnProcessing->click();
 
     AVEnhancerListWidget *list = ui->avconverterListWidget;
@@ -397,7 +382,7 @@ void AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
     record->setMediaInfo(avFileInfo.mediaInfo);
     list->addItem(record);
 
-    // Made where the list shows it, so that its form is styled once, not again when it moves in.
+    // Made in the list, so that it is styled once, not again when the list takes it.
     auto *row = new AVEnhancerListItemWidget(list->viewport());
     connect(this, &AVEnhancerPage::sOutputFormatChanged, row, &AVEnhancerListItemWidget::setOutputFormat);
     connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, list, &AVEnhancerListWidget::updateAllSetting);

@@ -82,8 +82,4 @@ private:
     AVOutputFormat m_outputFormat;
     QButtonGroup *m_tabGroup = nullptr;
     AddFileRunner *m_addFileRunner = nullptr;
-    // Files accepted while the pending events after a new row are processed; made into rows
-    // afterwards, in order, so that one onFileAdded never runs inside another.
-    QList<AVFileParseWorker::AVFileInfo> m_deferredFiles;
-    bool m_processingEvents = false;
 };

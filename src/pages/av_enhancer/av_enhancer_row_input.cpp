@@ -11,7 +11,7 @@ EnhancerInput enhancer_input(const AVEnhancerListWidgetItem *row)
 {
     if (!row)
         return {};
-    return {row->getFileName(), row->getDurationSeconds()};
+    return {row->getFileName(), row->getDurationSeconds(), row->getMediaInfo().audio.channels};
 }
 
 EnhancerMode::EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent)
@@ -20,8 +20,8 @@ EnhancerMode::EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row
 }
 
 DenoiseThread::DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row,
-                             int pcmSampleRate, QObject *parent)
-    : DenoiseThread(wavPath, enhancer_input(row), pcmSampleRate, parent)
+                             const PcmFormat &pcmFormat, QObject *parent)
+    : DenoiseThread(wavPath, enhancer_input(row), pcmFormat, parent)
 {
 }
 

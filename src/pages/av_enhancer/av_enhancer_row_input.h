@@ -4,5 +4,5 @@
 
 class AVEnhancerListWidgetItem;
 
-// The row's file and duration, as a denoise run copies them; empty for no row.
+// The row's file, duration and channels, as a denoise run copies them; empty for no row.
 EnhancerInput enhancer_input(const AVEnhancerListWidgetItem *row);

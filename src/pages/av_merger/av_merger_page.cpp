@@ -47,7 +47,8 @@ AVMergerPage::~AVMergerPage()
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    MainWindow::instance()->onBtnMergerClicked();
+    if (takePageSwitch())
+        MainWindow::instance()->onBtnMergerClicked();
     ui->btnProcessing->click();
 
     auto *item = new AVConverterListWidgetItem(Database::Merge);

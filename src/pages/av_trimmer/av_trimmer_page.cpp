@@ -34,7 +34,8 @@ AVTrimmerPage::~AVTrimmerPage()
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    MainWindow::instance()->onBtnTrimmerClicked();
+    if (takePageSwitch())
+        MainWindow::instance()->onBtnTrimmerClicked();
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Trim);

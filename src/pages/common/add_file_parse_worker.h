@@ -6,14 +6,19 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 
 // What the add-file workers of the tool pages share (the media worker, the image worker): the
 // walk over the given files and folders in a counting and a parse phase, the cancel flag, the
-// progress reports and the two lists of refused files. A subclass probes one file in parseFile().
+// progress reports and the lists of refused files. A subclass looks at one file in probeFile().
 //
 // The walk: a path that names a file (also through a symbolic link) is taken as it is; a folder is
-// walked recursively, files only, without hidden files and symbolic links; anything else is passed
-// over. The flag is checked before each file found in a folder and after each entry.
+// walked recursively, files only, without hidden files and symbolic links; a path that names
+// nothing is refused ("The file does not exist.") and an empty one passed over. The flag is
+// checked before each file found in a folder and after each entry.
+//
+// The parse phase looks at several files at once on a pool of about as many threads as there are
+// cores; what became of each file (a row, a refusal) is reported in the order the files were met.
 //
 // Configured on the GUI thread before its thread starts; afterwards only setCanceled() may be
 // called from outside. Every signal is emitted on the worker's thread.
@@ -26,6 +31,9 @@ public:
     static constexpr int ThumbnailTimeoutMs = 30000;
     static constexpr int ThumbnailWidth = 130;
     static constexpr int ThumbnailHeight = 84;
+
+    // How many files the parse phase looks at at once.
+    static int parallelCount();
 
     ~AddFileParseWorker() override;
 
@@ -44,25 +52,36 @@ public slots:
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    // `cantParseReasons` holds, for each file of `cantParseFileList`, why it could not be added.
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
 
 protected:
+    // What becomes of one file that has been looked at (emitting its row, refusing it); run on the
+    // worker's thread, in the order the files were met. May be empty.
+    using Outcome = std::function<void()>;
+
     // With `parseAfterCanceledCount` the parse phase starts even when the counting phase was
     // canceled: its walk then ends at the first check, but a file given first is still looked at.
     explicit AddFileParseWorker(bool parseAfterCanceledCount, QObject *parent = nullptr);
 
-    // The per-file step of the parse phase, for each file in turn.
-    virtual void parseFile(const QString &path) = 0;
+    // On the worker's thread before the parse phase: what probeFile() needs from outside (program
+    // paths, folders) is fetched here.
+    virtual void beforeParse() {}
+    // Looks at one file of a supported suffix, on a pool thread beside other files: it reads
+    // nothing of the worker but isCanceled() and what beforeParse() fixed.
+    virtual Outcome probeFile(const QString &path) = 0;
 
-    // The start of parseFile(): counts and reports the file and sends its analytics; false when
-    // the page does not take its suffix, the file then being listed as unsupported.
-    bool beginParseFile(const QString &path);
-    // Lists the file (by its absolute path) among those that failed the probe.
-    void addCantParseFile(const QString &path);
+    // Lists the file (by its absolute path) among those that could not be added, with the reason.
+    // Any thread; the listing itself happens on the worker's thread, in order.
+    Outcome refuse(const QString &path, const QString &reason);
 
 private:
     template <class Given, class Found>
     void walk(Given given, Found found);
+    // Counts and reports the file and sends its analytics; false when the page does not take its
+    // suffix, the file then being listed as unsupported.
+    bool beginParseFile(const QString &path);
+    void parseAll();
 
     std::atomic<bool> m_canceled{false};
     const bool m_parseAfterCanceledCount;
@@ -70,6 +89,7 @@ private:
     QStringList m_supportedFileSuffixList;
     QStringList m_unsupportedFileList;
     QStringList m_cantParseFileList;
+    QStringList m_cantParseReasons;
     int m_totalCount = 0;
     int m_currentCount = 0;
 };

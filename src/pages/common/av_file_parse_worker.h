@@ -3,15 +3,16 @@
 #include "media/ffprobe.h"
 #include "pages/common/add_file_parse_worker.h"
 
+#include <QImage>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
 
 // Adds files to a tool page in the background: walks the given folders, refuses suffixes the page
-// does not take, probes each file with ffprobe, makes its 130x84 thumbnail with ffmpeg and hands
-// every accepted file to the page. One worker per add action, on a thread of its own; pages run it
-// through AddFileRunner (pages/common/add_file_runner.h). A run canceled while counting parses
-// nothing.
+// does not take, probes each file with ffprobe, makes the 130x84 thumbnail of a file with video
+// with ffmpeg (a file of sound only gets the music icon, without a run) and hands every accepted
+// file to the page. One worker per add action, on a thread of its own; pages run it through
+// AddFileRunner (pages/common/add_file_runner.h). A run canceled while counting parses nothing.
 class AVFileParseWorker : public AddFileParseWorker
 {
     Q_OBJECT
@@ -39,11 +40,17 @@ signals:
     void sFileAdded(AVFileParseWorker::AVFileInfo mediaFileInfo);
 
 private:
-    void parseFile(const QString &path) override;
-    // The thumbnail of an accepted file; `absolutePath` is what ffmpeg reads.
-    QPixmap makeThumbnail(const QString &absolutePath, const FFProbe &probe);
+    void beforeParse() override;
+    Outcome probeFile(const QString &path) override;
+    // The thumbnail of a file with video; `absolutePath` is what ffmpeg reads.
+    QImage makeThumbnail(const QString &absolutePath) const;
 
     bool m_videoFrameRequired = false;
+    // Fixed by beforeParse() for the pool's probes.
+    QString m_ffprobe;
+    QString m_ffmpeg;
+    QString m_nice;
+    QString m_cacheDir;
 };
 
 Q_DECLARE_METATYPE(AVFileParseWorker::AVFileInfo)

@@ -16,6 +16,9 @@ AVMediaListWidget::AVMediaListWidget(QWidget *parent)
     : QListWidget(parent)
 {
     setSpacing(8);
+    // Laid out a batch of entries at a time between events: a new row then costs the same in a
+    // long list as in a short one (at once, each new row widget would move every other one).
+    setLayoutMode(QListView::Batched);
     setDragDropMode(QAbstractItemView::DropOnly);
     viewport()->setAcceptDrops(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

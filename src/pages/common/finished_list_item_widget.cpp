@@ -181,17 +181,15 @@ QString FinishedListItemWidget::renameTarget(const QString &path, const QString 
     const QFileInfo current(path);
     if (wanted.isEmpty() || wanted == current.completeBaseName())
         return QString();
-    // The name stays a name: nothing that reaches another folder or cuts the path short.
-    if (wanted.contains(QLatin1Char('/')) || wanted.contains(QLatin1Char('\\')) || wanted.contains(QChar(0))
+    // The name stays a name: nothing that reaches another folder or cuts the path short. Every
+    // other character is kept as typed.
+    if (wanted.contains(QLatin1Char('/')) || wanted.contains(QChar(0))
         || wanted == QLatin1String(".") || wanted == QLatin1String("..")) {
         qWarning().noquote() << "[finished] rename refused:" << wanted;
         return QString();
     }
-    // Characters unfit for file names become blanks, which may leave nothing but blanks.
-    const QString cleaned = format_path_name_string(wanted).simplified();
-    if (cleaned.isEmpty() || cleaned == current.completeBaseName())
-        return QString();
-    const QString target = current.absolutePath() + QLatin1Char('/') + cleaned + QLatin1Char('.') + current.suffix();
+    const QString target =
+        current.absolutePath() + QLatin1Char('/') + wanted + QLatin1Char('.') + current.suffix();
     return QFileInfo(generate_not_duplication_filename(target)).absoluteFilePath();
 }
 

@@ -1,5 +1,6 @@
 #include "pages/common/finished_list_widget.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -12,6 +13,13 @@ constexpr int kRowWidth = 600;
 constexpr int kRowHeight = 116;
 // One wheel notch (120) scrolls 8 pixels.
 constexpr int kWheelDivisor = 14;
+// The record of an entry (without its thumbnail).
+constexpr int kRecordRole = Qt::UserRole + 1;
+
+Database::ConvertHistoryItem record_of(const QListWidgetItem *entry)
+{
+    return entry->data(kRecordRole).value<Database::ConvertHistoryItem>();
+}
 
 } // namespace
 
@@ -26,24 +34,102 @@ FinishedListWidget::FinishedListWidget(QWidget *parent)
     setStyleSheet(FinishedListItemWidget::rowsStyleSheet());
 }
 
-FinishedListItemWidget *FinishedListWidget::rowAt(int index) const
+QListWidgetItem *FinishedListWidget::newEntry(const Database::ConvertHistoryItem &record)
 {
-    return qobject_cast<FinishedListItemWidget *>(itemWidget(item(index)));
+    auto *entry = new QListWidgetItem;
+    entry->setSizeHint(QSize(kRowWidth, kRowHeight));
+    Database::ConvertHistoryItem kept = record;
+    kept.thumbnail = QPixmap();
+    entry->setData(kRecordRole, QVariant::fromValue(kept));
+    return entry;
+}
+
+FinishedListItemWidget *FinishedListWidget::makeRow(QListWidgetItem *entry)
+{
+    auto *rowWidget = new FinishedListItemWidget(this);
+    Database::ConvertHistoryItem record = record_of(entry);
+    if (record.convertType == Database::ImageConverter || record.convertType == Database::Enhancer)
+        rowWidget->showAddBtn(false);
+    record.thumbnail = Database::instance()->thumbnail(record.id);
+    rowWidget->initData(record);
+    setItemWidget(entry, rowWidget);
+    return rowWidget;
+}
+
+void FinishedListWidget::addItems(const QVector<Database::ConvertHistoryItem> &records)
+{
+    for (const Database::ConvertHistoryItem &record : records)
+        addItem(newEntry(record));
+    makeRowsInView();
 }
 
 void FinishedListWidget::addOneItem(const Database::ConvertHistoryItem &record, bool atTop)
 {
-    auto *rowWidget = new FinishedListItemWidget(this);
-    if (record.convertType == Database::ImageConverter || record.convertType == Database::Enhancer)
-        rowWidget->showAddBtn(false);
-    rowWidget->initData(record);
-    auto *entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(kRowWidth, kRowHeight));
+    QListWidgetItem *entry = newEntry(record);
     if (atTop)
         insertItem(0, entry);
     else
         addItem(entry);
+    auto *rowWidget = new FinishedListItemWidget(this);
+    if (record.convertType == Database::ImageConverter || record.convertType == Database::Enhancer)
+        rowWidget->showAddBtn(false);
+    rowWidget->initData(record);
     setItemWidget(entry, rowWidget);
+}
+
+FinishedListItemWidget *FinishedListWidget::rowAt(int index)
+{
+    QListWidgetItem *entry = item(index);
+    if (!entry)
+        return nullptr;
+    if (auto *rowWidget = qobject_cast<FinishedListItemWidget *>(itemWidget(entry)))
+        return rowWidget;
+    return makeRow(entry);
+}
+
+int FinishedListWidget::madeRowCount() const
+{
+    int made = 0;
+    for (int i = 0; i < count(); ++i)
+        if (itemWidget(item(i)))
+            ++made;
+    return made;
+}
+
+void FinishedListWidget::makeRowsInView()
+{
+    if (!isVisible() || count() == 0)
+        return;
+    executeDelayedItemsLayout();
+    const int height = viewport()->height();
+    const QRect wanted(0, -height, viewport()->width(), 3 * height);
+    // The first entry in view, then onwards while entries reach into the wanted band.
+    int first = -1;
+    for (int y = 0; y < height && first < 0; y += spacing() + 1) {
+        const QModelIndex at = indexAt(QPoint(viewport()->width() / 2, y));
+        if (at.isValid())
+            first = at.row();
+    }
+    if (first < 0)
+        first = 0;
+    for (int i = first; i >= 0; --i) {
+        QListWidgetItem *entry = item(i);
+        if (entry->isHidden())
+            continue;
+        if (!visualItemRect(entry).intersects(wanted))
+            break;
+        if (!itemWidget(entry))
+            makeRow(entry);
+    }
+    for (int i = first + 1; i < count(); ++i) {
+        QListWidgetItem *entry = item(i);
+        if (entry->isHidden())
+            continue;
+        if (!visualItemRect(entry).intersects(wanted))
+            break;
+        if (!itemWidget(entry))
+            makeRow(entry);
+    }
 }
 
 void FinishedListWidget::removeEntry(int index)
@@ -59,9 +145,9 @@ void FinishedListWidget::removeEntry(int index)
 void FinishedListWidget::deleteItem(int fileId)
 {
     for (int i = 0; i < count(); ++i) {
-        const FinishedListItemWidget *rowWidget = rowAt(i);
-        if (rowWidget && rowWidget->getFileId() == fileId) {
+        if (record_of(item(i)).id == fileId) {
             removeEntry(i);
+            makeRowsInView();
             return;
         }
     }
@@ -77,11 +163,13 @@ void FinishedListWidget::filterItem(const QString &text)
 {
     const QString wanted = text.toLower();
     for (int i = 0; i < count(); ++i) {
-        FinishedListItemWidget *rowWidget = rowAt(i);
-        if (!rowWidget)
-            continue;
-        item(i)->setHidden(!wanted.isEmpty() && !rowWidget->getFileBaseName().toLower().contains(wanted));
+        QListWidgetItem *entry = item(i);
+        // A row knows its file's current name (renamed in place); an entry without one its record's.
+        const auto *rowWidget = qobject_cast<FinishedListItemWidget *>(itemWidget(entry));
+        const QString name = rowWidget ? rowWidget->getFileBaseName() : QFileInfo(record_of(entry).dest_path).completeBaseName();
+        entry->setHidden(!wanted.isEmpty() && !name.toLower().contains(wanted));
     }
+    makeRowsInView();
 }
 
 bool FinishedListWidget::isAllItemsHidden() const
@@ -114,7 +202,25 @@ void FinishedListWidget::keyPressEvent(QKeyEvent *event)
     if (event->key() != Qt::Key_Delete)
         return;
     for (QListWidgetItem *entry : selectedItems())
-        if (auto *rowWidget = qobject_cast<FinishedListItemWidget *>(itemWidget(entry)))
+        if (FinishedListItemWidget *rowWidget = rowAt(row(entry)))
             rowWidget->onBtnRemoveItemClicked();
     setFocus();
+}
+
+void FinishedListWidget::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    makeRowsInView();
+}
+
+void FinishedListWidget::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    makeRowsInView();
+}
+
+void FinishedListWidget::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    makeRowsInView();
 }

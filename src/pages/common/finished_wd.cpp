@@ -55,10 +55,26 @@ void FinishedWd::initData(Database::ConvertType type)
         return;
     m_initialized = true;
     m_convertType = type;
-    const QVector<Database::ConvertHistoryItem> items = Database::instance()->getConvertHistoryItems(type);
-    for (const Database::ConvertHistoryItem &item : items)
-        ui->finishedListWidget->addOneItem(item, false);
+    if (isVisible())
+        load();
+}
+
+void FinishedWd::load()
+{
+    if (m_loaded || !m_initialized)
+        return;
+    m_loaded = true;
+    ui->finishedListWidget->addItems(Database::instance()->getConvertHistoryItemsWithoutThumbnails(m_convertType));
+    // A search typed before the read applies to what was read.
+    if (!m_searchText.isEmpty())
+        ui->finishedListWidget->filterItem(m_searchText);
     updateUI();
+}
+
+void FinishedWd::showEvent(QShowEvent *event)
+{
+    load();
+    QWidget::showEvent(event);
 }
 
 void FinishedWd::setAddFileImage(const QPixmap &image)
@@ -71,8 +87,9 @@ void FinishedWd::setAddFileTitle(const QString &title)
     ui->addFileWd->setTitle(title);
 }
 
-bool FinishedWd::isListEmpty() const
+bool FinishedWd::isListEmpty()
 {
+    load();
     return ui->finishedListWidget->count() == 0;
 }
 
@@ -139,7 +156,8 @@ void FinishedWd::showSearchNoFilesPage(bool show)
 
 void FinishedWd::onListItemAdded(Database::ConvertHistoryItem item)
 {
-    if (item.convertType != m_convertType)
+    // Before the read the history holds it anyway.
+    if (item.convertType != m_convertType || !m_loaded)
         return;
     ui->finishedListWidget->addOneItem(item, true);
     updateUI();
@@ -147,13 +165,15 @@ void FinishedWd::onListItemAdded(Database::ConvertHistoryItem item)
 
 void FinishedWd::onListItemDeleted(int fileId)
 {
+    if (!m_loaded)
+        return;
     ui->finishedListWidget->deleteItem(fileId);
     updateUI();
 }
 
 void FinishedWd::onListItemCleared(Database::ConvertType convertType)
 {
-    if (convertType != m_convertType)
+    if (convertType != m_convertType || !m_loaded)
         return;
     ui->finishedListWidget->clearItems();
     updateUI();

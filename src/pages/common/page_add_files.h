@@ -19,15 +19,15 @@ QStringList choose_files_to_add(QWidget *page, const QString &caption, const QSt
 QString choose_file_to_add(QWidget *page, const QString &caption, const QString &filter);
 
 // Parses `paths` with `worker` (made without parent) on a thread of its own behind the runner's
-// popup; every accepted file reaches `onFileAdded` of `page` on the GUI thread. Returns the
-// worker, which the runner owns.
+// popup; every accepted file reaches `onFileAdded` of `page` on the GUI thread, paced by the
+// runner. Returns the worker, which the runner owns.
 template <class Worker, class Page, class Info>
 Worker *start_file_parse(AddFileRunner *runner, Worker *worker, Page *page, void (Page::*onFileAdded)(const Info &),
                          const QStringList &paths, const QStringList &suffixes)
 {
     worker->setSupportedFileSuffixList(suffixes);
     worker->setFolderOrFileList(paths);
-    QObject::connect(worker, &Worker::sFileAdded, page, onFileAdded);
+    runner->makeRowsOf(worker, page, onFileAdded);
     runner->start(worker);
     return worker;
 }

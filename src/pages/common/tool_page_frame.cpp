@@ -58,6 +58,11 @@ void ToolPageFrame::initFrame(const FrameWidgets &widgets, const PageValues &val
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this, &ToolPageFrame::onAddActionFinished);
 }
 
+bool ToolPageFrame::takePageSwitch()
+{
+    return m_addFileRunner->takePageSwitch();
+}
+
 QString ToolPageFrame::pageText(const char *source) const
 {
     return QCoreApplication::translate(metaObject()->className(), source);

@@ -138,6 +138,8 @@ protected:
 
     // A source text of PageValues in the page's translation context.
     QString pageText(const char *source) const;
+    // True for the first row of each add action: the page comes to the front once per action.
+    bool takePageSwitch();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

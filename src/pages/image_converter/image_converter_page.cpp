@@ -200,7 +200,8 @@ void ImageConverterPage::doAddFileAsync(const QStringList &paths)
 
 void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo)
 {
-    MainWindow::instance()->onBtnImageConverterClicked();
+    if (m_addFileRunner->takePageSwitch())
+        MainWindow::instance()->onBtnImageConverterClicked();
     ui->btnProcessing->click();
 
     auto *record = new ImageConverterListWidgetItem;

@@ -3,6 +3,7 @@
 #include "media/image_probe.h"
 #include "pages/common/add_file_parse_worker.h"
 
+#include <QImage>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
@@ -34,9 +35,16 @@ signals:
     void sFileAdded(ImageFileParseWorker::ImageFileInfo mediaFileInfo);
 
 private:
-    void parseFile(const QString &path) override;
+    void beforeParse() override;
+    Outcome probeFile(const QString &path) override;
     // The thumbnail of an accepted image; `absolutePath` is what convert reads.
-    QPixmap makeThumbnail(const QString &absolutePath);
+    QImage makeThumbnail(const QString &absolutePath) const;
+
+    // Fixed by beforeParse() for the pool's probes.
+    QString m_tempDir;
+    QString m_identify;
+    QString m_convert;
+    QString m_nice;
 };
 
 Q_DECLARE_METATYPE(ImageFileParseWorker::ImageFileInfo)

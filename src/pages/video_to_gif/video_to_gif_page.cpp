@@ -33,7 +33,8 @@ VideoToGifPage::~VideoToGifPage()
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    MainWindow::instance()->onBtnVideoToGifClicked();
+    if (takePageSwitch())
+        MainWindow::instance()->onBtnVideoToGifClicked();
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::ToGif);

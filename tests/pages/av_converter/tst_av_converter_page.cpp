@@ -93,7 +93,7 @@ private slots:
 
     void cleanupTestCase() { set_external_program_dir(QString()); }
 
-    // New rows take the page's format; each accepted file shows the page once.
+    // New rows take the page's format; the add action shows the page once.
     void rowsTakeThePageFormat()
     {
         page()->onOutputFormatChanged(format(0, "MP3"));
@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(rowOf(page(), i)->getItem()->getOutputFormat().suffix, QString("MP3"));
             QCOMPARE(child<QLabel>(rowOf(page(), i), "lblOutputFormat")->text(), QString("MP3"));
         }
-        QCOMPARE(events_since(before).count("home_Converter"), 2);
+        QCOMPARE(events_since(before).count("home_Converter"), 1);
     }
 
     // A page-mode choice of the shared dialog reaches only the visible page's idle rows, whose

@@ -142,6 +142,8 @@ void TestAVEnhancerPage::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
     QVERIFY(m_page);
+    // The window's own start-up click on the enhancer tab has happened: it sends an event too.
+    QTRY_VERIFY_WITH_TIMEOUT(queued_event_names().contains("home_enhancer"), 10000);
 }
 
 void TestAVEnhancerPage::init()
@@ -255,11 +257,14 @@ void TestAVEnhancerPage::addingFilesMakesRows()
     QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
     m_window->onBtnHomeClicked();
     DialogAnswerer answerer;
+    const int eventsBefore = queued_event_names().size();
 
     QVERIFY(add({m_voice, m_video, m_voice}));
     // The video is refused as unsupported; the same file twice gives two rows.
     QCOMPARE(answerer.failures, QStringList({m_video}));
     QCOMPARE(list()->count(), 2);
+    // The page came to the front once for the action, not once per row.
+    QCOMPARE(events_since(eventsBefore).count("home_enhancer"), 1);
     QCOMPARE(child<QStackedWidget>(m_window, "rightWd")->currentWidget(), static_cast<QWidget *>(m_page));
     QVERIFY(part<StdButton>("btnProcessing")->isChecked() && part("page_processing")->isVisible());
     QVERIFY(part("page_processing_list")->isVisible() && !part("page_processing_add_file")->isVisible());

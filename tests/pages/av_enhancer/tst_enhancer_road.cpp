@@ -1,8 +1,9 @@
 // The enhancer's whole road inside the main window, everything real (history database, ffmpeg
-// and ffprobe, speexdsp and rnnoise, the waveform page): noisy voice files added through the
-// page, the mode and Auto Volume set in the export-all dialog, the format in the combo box,
-// Export All or one row's settings dialog, and what lands: the output, its history record, the
-// Finished tab's entry and the red dot, with the noise clearly lower against the voice.
+// and ffprobe, speexdsp and rnnoise, the waveform page): a noisy voice or a noisy stereo song
+// added through the page, the mode and Auto Volume set in the export-all dialog, the format in
+// the combo box (and an audio choice for the list), Export All or one row's settings dialog, and
+// what lands: the output, its history record, the Finished tab's entry and the red dot, with the
+// noise clearly lower; a song keeps its two channels and its band above 8 kHz.
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 
 #include "pages/av_enhancer/av_enhancer_page.h"
@@ -46,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using widget_test::child;
@@ -54,12 +56,23 @@ namespace {
 
 constexpr int kRunMs = 90000;
 constexpr double kSeconds = 3.0;
+// The song: its music between two rests.
+constexpr double kSongMusic = 1.0;
+constexpr double kSongRest = 1.5;
 
-// Whole seconds of the file as mono 16-bit samples at `rate`, decoded by the real ffmpeg.
-QVector<qint16> decode(const QString &ffmpeg, const QString &file, int rate)
+// The file as mono 16-bit samples at `rate`, decoded by the real ffmpeg; `filter` picks a channel
+// or a band (empty: the channels mixed).
+QVector<qint16> decode(const QString &ffmpeg, const QString &file, int rate,
+                       const QString &filter = QString())
 {
+    QStringList args {"-v", "error", "-i", file};
+    if (filter.isEmpty())
+        args << "-ac"
+             << "1";
+    else
+        args << "-af" << filter;
     QProcess p;
-    p.start(ffmpeg, {"-v", "error", "-i", file, "-ac", "1", "-ar", QString::number(rate), "-f", "s16le", "-"});
+    p.start(ffmpeg, args + QStringList {"-ar", QString::number(rate), "-f", "s16le", "-"});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     const QByteArray data = p.readAllStandardOutput();
@@ -74,6 +87,38 @@ double noise_to_voice(const QVector<qint16> &s, int rate)
     const double noise = (rms(s, int(0.2 * rate), int(0.8 * rate)) + rms(s, int(2.2 * rate), int(2.8 * rate))) / 2;
     const double voice = rms(s, int(1.1 * rate), int(1.9 * rate));
     return voice > 0 ? noise / voice : 1.0;
+}
+
+double decibels(double ratio)
+{
+    return 20.0 * std::log10(qMax(ratio, 1e-9));
+}
+
+// Levels of one channel of a song: the music, its band above 8 kHz, and the noise alone in the
+// rests before and after it (the first rest from 0.9 s, once the preprocessor has heard the noise).
+struct SongLevels
+{
+    double music = 0;
+    double bright = 0;
+    double rests = 0;
+};
+
+SongLevels song_levels(const QString &ffmpeg, const QString &file, int channel, int rate)
+{
+    const QString pick = QString("pan=mono|c0=c%1").arg(channel);
+    const QVector<qint16> all = decode(ffmpeg, file, rate, pick);
+    const QVector<qint16> high =
+        decode(ffmpeg, file, rate,
+               pick + ",highpass=f=8000,highpass=f=8000,highpass=f=8000,highpass=f=8000");
+    auto at = [rate](double seconds) { return int(seconds * rate); };
+    const double musicEnd = kSongRest + kSongMusic;
+    SongLevels levels;
+    levels.music = rms(all, at(kSongRest + 0.1), at(musicEnd - 0.1));
+    levels.bright = rms(high, at(kSongRest + 0.1), at(musicEnd - 0.1));
+    levels.rests = (rms(all, at(0.9), at(kSongRest - 0.1))
+                    + rms(all, at(musicEnd + 0.4), at(musicEnd + kSongRest - 0.1)))
+                   / 2;
+    return levels;
 }
 
 } // namespace
@@ -160,6 +205,7 @@ private:
     MainWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
     QString m_voice;
+    QString m_song;
     QString m_out;
 };
 
@@ -178,6 +224,8 @@ void TestEnhancerRoad::initTestCase()
                           "[v][n]amix=inputs=2:normalize=0,pan=stereo|c0=c0|c1=c0[out]";
     m_voice = m_media->make("noisy voice.wav", {"-filter_complex", voice, "-map", "[out]"});
     QVERIFY2(!m_voice.isEmpty(), qPrintable(m_media->lastError()));
+    m_song = m_media->song("noisy song.wav", kSongMusic, kSongRest, 44100);
+    QVERIFY2(!m_song.isEmpty(), qPrintable(m_media->lastError()));
     Config::instance()->enableUltrafastConversion(false);
 
     QVERIFY(m_configurationHost.start());
@@ -215,12 +263,22 @@ void TestEnhancerRoad::exportLandsEverywhere_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<bool>("fromDialog");  // compared on the waveform page and exported from there
+    QTest::addColumn<QString>("audioRate"); // chosen for the list with the codec; empty: none
 
-    QTest::newRow("voice to MP3") << false << false << "MP3" << "mp3" << false;
-    QTest::newRow("voice, auto volume, to WAV") << false << true << "WAV" << "pcm_s16le" << false;
-    QTest::newRow("music to FLAC") << true << false << "FLAC" << "flac" << false;
-    QTest::newRow("music, auto volume, to MP3") << true << true << "MP3" << "mp3" << false;
-    QTest::newRow("voice to FLAC from the settings dialog") << false << false << "FLAC" << "flac" << true;
+    QTest::newRow("voice to MP3") << false << false << "MP3"
+                                  << "mp3" << false << "";
+    QTest::newRow("voice, auto volume, to WAV") << false << true << "WAV"
+                                                << "pcm_s16le" << false << "";
+    QTest::newRow("music to FLAC") << true << false << "FLAC"
+                                   << "flac" << false << "";
+    QTest::newRow("music, auto volume, to MP3") << true << true << "MP3"
+                                                << "mp3" << false << "";
+    QTest::newRow("music to MP3 at 44100 Hz") << true << false << "MP3"
+                                              << "mp3" << false << "44100";
+    QTest::newRow("voice to FLAC from the settings dialog") << false << false << "FLAC"
+                                                            << "flac" << true << "";
+    QTest::newRow("music to WAV from the settings dialog") << true << false << "WAV"
+                                                           << "pcm_s16le" << true << "";
 }
 
 void TestEnhancerRoad::exportLandsEverywhere()
@@ -230,13 +288,19 @@ void TestEnhancerRoad::exportLandsEverywhere()
     QFETCH(QString, format);
     QFETCH(QString, codec);
     QFETCH(bool, fromDialog);
-    const int rate = music ? 16000 : 48000;
+    QFETCH(QString, audioRate);
+    // Both modes work at 48 kHz; a chosen rate is the export's.
+    const int rate = audioRate.isEmpty() ? 48000 : audioRate.toInt();
+    const QString source = music ? m_song : m_voice;
+    const double seconds = music ? kSongMusic + 2 * kSongRest : kSeconds;
 
     clear_history();
-    QVERIFY(add({m_voice}));
+    QVERIFY(add({source}));
     QCOMPARE(list()->count(), 1);
     QVERIFY(chooseForAll(music, autoVolume));
     part<StdIconDropdown>("outputformat_cBox")->setCurrentText(format);
+    if (!audioRate.isEmpty())
+        m_page->onApplyAllAudioCodec(codec, audioRate, "2", true);
     QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
     QTest::mouseClick(part<StdButton>("btnProcessing"), Qt::LeftButton);
     QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
@@ -247,10 +311,21 @@ void TestEnhancerRoad::exportLandsEverywhere()
         QVERIFY(withDialog([&] { child<QPushButton>(row, "btnOutputFormat")->click(); },
                            [&](AudioEnhancerSetting *dialog) {
                                const QString result =
-                                   dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav";
+                                   dialog->stem(music ? AudioEnhancerSetting::Music
+                                                      : AudioEnhancerSetting::Voice)
+                                   + ".out.wav";
                                QVERIFY(shows(dialog, result));
+                               // The page reads the result's own rate and channels: it lasts as
+                               // long as the source.
+                               const double shownSeconds =
+                                   evaluate_in_page(*dialog->webView(), "window.waveformState()")
+                                       .toMap()
+                                       .value("duration")
+                                       .toDouble();
+                               QVERIFY2(qAbs(shownSeconds - seconds) <= 0.1,
+                                        qPrintable(QString::number(shownSeconds)));
                                child<QPushButton>(dialog, "closeEnhanced")->click();
-                               QVERIFY(shows(dialog, m_voice));
+                               QVERIFY(shows(dialog, source));
                                child<QPushButton>(dialog, "openEnhanced")->click();
                                QVERIFY(shows(dialog, result));
                                child<QPushButton>(dialog, "ok_btn")->click();
@@ -267,10 +342,10 @@ void TestEnhancerRoad::exportLandsEverywhere()
     const QVector<Database::ConvertHistoryItem> history = Database::instance()->getConvertHistoryItems(Database::Enhancer);
     QCOMPARE(history.size(), 1);
     const Database::ConvertHistoryItem &item = history.first();
-    QCOMPARE(item.src_path, m_voice);
+    QCOMPARE(item.src_path, source);
     QCOMPARE(QFileInfo(item.dest_path).absolutePath(), QDir::cleanPath(m_out));
     QCOMPARE(QFileInfo(item.dest_path).suffix(), format.toLower());
-    QCOMPARE(QFileInfo(item.dest_path).completeBaseName(), QString("noisy voice"));
+    QCOMPARE(QFileInfo(item.dest_path).completeBaseName(), QFileInfo(source).completeBaseName());
 
     FFProbe probe;
     QVERIFY(probe.run(item.dest_path, 10000));
@@ -278,7 +353,8 @@ void TestEnhancerRoad::exportLandsEverywhere()
     QCOMPARE(info.audio.codec, codec);
     QCOMPARE(info.audio.channels, 2);
     QCOMPARE(info.audio.sampleRate, rate);
-    QVERIFY2(qAbs(info.meta.duration - kSeconds) <= 0.1, qPrintable(QString::number(info.meta.duration)));
+    QVERIFY2(qAbs(info.meta.duration - seconds) <= 0.1,
+             qPrintable(QString::number(info.meta.duration)));
 
     // The Finished tab's new top entry, and the red dot.
     auto *finished = part<FinishedListWidget>("finishedListWidget");
@@ -288,10 +364,49 @@ void TestEnhancerRoad::exportLandsEverywhere()
     QCOMPARE(top->filePath(), item.dest_path);
     QVERIFY(part<StdButton>("btnFinished")->redPoint()->isVisible());
 
-    // The noise alone is clearly lower against the voice than in the input.
-    const double before = noise_to_voice(decode(m_media->ffmpegPath(), m_voice, rate), rate);
-    const double after = noise_to_voice(decode(m_media->ffmpegPath(), item.dest_path, rate), rate);
-    QVERIFY2(after < 0.7 * before, qPrintable(QString("noise to voice %1 before, %2 after").arg(before).arg(after)));
+    if (!music) {
+        // The noise alone is clearly lower against the voice than in the input.
+        const double before = noise_to_voice(decode(m_media->ffmpegPath(), m_voice, rate), rate);
+        const double after =
+            noise_to_voice(decode(m_media->ffmpegPath(), item.dest_path, rate), rate);
+        QVERIFY2(after < 0.7 * before,
+                 qPrintable(QString("noise to voice %1 before, %2 after").arg(before).arg(after)));
+        return;
+    }
+    // A song keeps its channels apart and its bright band, and loses much of its noise. Levels
+    // are compared after taking out the change of the music's own level (Auto Volume's gain).
+    SongLevels in[2], out[2];
+    for (int c = 0; c < 2; ++c) {
+        in[c] = song_levels(m_media->ffmpegPath(), m_song, c, rate);
+        out[c] = song_levels(m_media->ffmpegPath(), item.dest_path, c, rate);
+        const double gain = decibels(out[c].music / in[c].music);
+        const double quieter = decibels(in[c].rests / out[c].rests) + gain;
+        QVERIFY2(quieter >= 8.0,
+                 qPrintable(QString("channel %1: noise %2 dB lower").arg(c).arg(quieter)));
+        if (!autoVolume)
+            QVERIFY2(qAbs(gain) <= 1.0,
+                     qPrintable(QString("channel %1: music %2 dB").arg(c).arg(gain)));
+    }
+    // The hiss above 8 kHz is in the right channel only, and keeps its level there.
+    const double bright =
+        decibels(out[1].bright / in[1].bright) - decibels(out[1].music / in[1].music);
+    QVERIFY2(qAbs(bright) <= 3.0, qPrintable(QString("above 8 kHz: %1 dB").arg(bright)));
+    QVERIFY2(decibels(out[1].bright / out[0].bright) >= 15.0,
+             qPrintable(QString("right against left above 8 kHz: %1 dB")
+                            .arg(decibels(out[1].bright / out[0].bright))));
+    // Each channel its own tone: the two differ as much as they do in the source.
+    const QVector<qint16> left =
+        decode(m_media->ffmpegPath(), item.dest_path, rate, "pan=mono|c0=c0");
+    const QVector<qint16> right =
+        decode(m_media->ffmpegPath(), item.dest_path, rate, "pan=mono|c0=c1");
+    QCOMPARE(left.size(), right.size());
+    QVector<qint16> difference(left.size());
+    for (int i = 0; i < left.size(); ++i)
+        difference[i] = qint16(qBound(-32768, (int(left[i]) - int(right[i])) / 2, 32767));
+    const double apart =
+        rms(difference, int((kSongRest + 0.1) * rate), int((kSongRest + kSongMusic - 0.1) * rate));
+    QVERIFY2(apart > 0.3 * qMax(out[0].music, out[1].music),
+             qPrintable(QString("channels differ by %1").arg(apart)));
 }
 
 void TestEnhancerRoad::atMostThreeJobsRunAtOnce()
@@ -378,6 +493,10 @@ void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
         return;
     }
 
+    QStringList committed;
+    QObject context;
+    connect(row->enhanceRun(), &EnhanceRun::sCommitConverter, &context,
+            [&committed](const QString &path) { committed << path; });
     // What Export All does to every row leaves this one as it is.
     list()->convertAll();
     QCOMPARE(row->enhanceRun()->stem(EnhanceRun::Music), music);
@@ -388,8 +507,9 @@ void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
     QCOMPARE(history.size(), 1);
     FFProbe probe;
     QVERIFY(probe.run(history.first().dest_path, 10000));
-    // The Music result, as chosen in the dialog.
-    QCOMPARE(probe.getMediaInfo().audio.sampleRate, 16000);
+    // The Music result, as chosen in the dialog, at Music's rate.
+    QCOMPARE(committed, QStringList {music + ".out.wav"});
+    QCOMPARE(probe.getMediaInfo().audio.sampleRate, 48000);
     QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
 }
 

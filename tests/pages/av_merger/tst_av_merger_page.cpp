@@ -262,12 +262,12 @@ private slots:
         QVERIFY(!JobManager::instance()->getJob(page()->getMergeJobId()));
     }
 
-    // A failing merge shows the support message once, resets the rows and keeps them; the next
-    // press starts a new job.
+    // A merge that fails after writing some of its output shows the support message once, leaves
+    // no output behind, resets the rows and keeps them; the next press starts a new job.
     void failedMerge()
     {
         QVERIFY(addFiles({m_a, m_b}));
-        m_ffmpeg->setMode("fail");
+        m_ffmpeg->setMode("partial");
         ModalAnswerer answerer([](QWidget *box) {
             const QString text = box_text(box);
             key_click(box, Qt::Key_Escape);

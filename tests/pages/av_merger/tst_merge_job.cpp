@@ -87,6 +87,7 @@ class TestMergeJob : public QObject
         QString output;
         QStringList args;
         AbstractJob::JobState state = AbstractJob::New;
+        QStringList listsAtEnd; // concat lists left once the job ended, before it is deleted
     };
 
     // Starts a merge of the records at once, as the page does, and waits for its end.
@@ -107,8 +108,10 @@ class TestMergeJob : public QObject
                     return true;
             return false;
         }, 60000);
-        if (ended)
+        if (ended) {
             run.state = job->getJobState();
+            run.listsAtEnd = concat_lists();
+        }
         run.args = m_ffmpeg->callFor(run.output);
         JobManager::instance()->removeAndDeleteJob(id);
         return run;
@@ -231,22 +234,27 @@ private slots:
             recorded = recorded || (h.dest_path == filed && h.src_path == m_clips[clips.first()]);
         QVERIFY(recorded);
         QVERIFY(merged_files_in(m_output).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(concat_lists().isEmpty(), 5000);
+        // The list goes when the run ends, not only with the job.
+        QCOMPARE(run.listsAtEnd, QStringList());
+        QVERIFY(concat_lists().isEmpty());
     }
 
-    // The intermediate name avoids files already there; so does the filed name.
+    // The intermediate name avoids files already there; so does the filed name. A run that fails
+    // after writing some of its output leaves neither that nor its list.
     void namesAvoidExistingFiles()
     {
-        m_ffmpeg->setMode("fail");
+        m_ffmpeg->setMode("partial");
         QVERIFY(touch_file(m_output + "/merged__a.MP4"));
         auto a = record(m_clips["a"]);
         auto b = record(m_clips["b"]);
         const Run run = merge({a.get(), b.get()}, format("MP4"));
         QCOMPARE(run.output, m_output + "/merged__a(1).MP4");
         QCOMPARE(run.state, AbstractJob::Failed);
+        QVERIFY2(!run.args.isEmpty(), "ffmpeg was not called for the output");
         QVERIFY(!QFile::exists(run.output));
         QVERIFY(QFile::exists(m_output + "/merged__a.MP4"));
-        QTRY_VERIFY_WITH_TIMEOUT(concat_lists().isEmpty(), 5000);
+        QCOMPARE(run.listsAtEnd, QStringList());
+        QVERIFY(concat_lists().isEmpty());
 
         m_ffmpeg->setMode(QByteArray());
         QVERIFY(touch_file(m_output + "/a.MP4"));

@@ -125,7 +125,7 @@ private slots:
     }
 
     // Three files in one action make three rows in order, open no editor and send "home_trimmer"
-    // once each.
+    // once for the action.
     void threeFilesOpenNoEditor()
     {
         const int before = queued_event_names().size();
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(editors, QStringList());
         QCOMPARE(list()->count(), 3);
         QCOMPARE(row(1)->getItem()->getFileName(), m_song);
-        QCOMPARE(events_since(before).count("home_trimmer"), 3);
+        QCOMPARE(events_since(before).count("home_trimmer"), 1);
     }
 
     // The shared cut dialog's save reaches the row whose record it edits, and no other.

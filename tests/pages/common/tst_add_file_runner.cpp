@@ -8,6 +8,7 @@
 #include "pages/common/add_file_runner.h"
 #include "pages/common/av_file_parse_worker.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -43,19 +44,64 @@ public slots:
     {
         emit sProgressUpdated("/in/held.mp4", 1, 1);
         m_gate.acquire();
-        emit sFinished(m_unsupported, {});
+        emit sFinished(m_unsupported, {}, {});
         m_returned = true;
     }
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
 
 private:
     std::atomic<int> *m_fate;
     QStringList m_unsupported;
     QSemaphore m_gate;
     std::atomic<bool> m_returned{false};
+};
+
+// A worker that accepts `count` files at once, as fast as a pool of probes may, then ends.
+class FloodWorker : public QObject, public IAddFileCancelDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit FloodWorker(int count) : m_count(count) {}
+    void setCanceled() override {}
+
+public slots:
+    void process()
+    {
+        for (int i = 0; i < m_count; ++i)
+            emit sFileAdded(QString::number(i));
+        emit sFinished({}, {}, {});
+    }
+
+signals:
+    void sProgressUpdated(QString fileName, int current, int total);
+    void sFileAdded(QString file);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
+
+private:
+    const int m_count;
+};
+
+// Rows that take a while to make, noting how many turns of the event loop they spread over.
+class SlowRows : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList made;
+    int turnsSeen = 0;
+
+    void onFileAdded(const QString &file)
+    {
+        made << file;
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 2) {
+        }
+    }
 };
 
 // Closes the failure dialog with OK as soon as it shows, noting its tip and list.
@@ -194,6 +240,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ends, QStringList({"a", "end", "b", "end"}), 5000);
         QVERIFY(!popup->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(fateB.load(), int(GateWorker::DeletedAfterRun), 5000);
+    }
+
+    // Rows come in the files' order, a slice of each turn at a time, so the window goes on
+    // painting; the action ends after the last row. Cancel drops the rows not made yet.
+    void rowsArePaced_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("all rows") << false;
+        QTest::newRow("canceled") << true;
+    }
+
+    void rowsArePaced()
+    {
+        QFETCH(bool, cancel);
+        constexpr int kFiles = 200;
+        QWidget page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AddFileRunner runner(&page);
+        SlowRows rows;
+        int rowsAtEnd = -1;
+        connect(&runner, &AddFileRunner::sActionFinished, this, [&] { rowsAtEnd = rows.made.size(); });
+        // Turns of the event loop while the rows are made.
+        QTimer turns;
+        connect(&turns, &QTimer::timeout, this, [&] {
+            if (!rows.made.isEmpty() && rows.made.size() < kFiles)
+                ++rows.turnsSeen;
+        });
+        turns.start(0);
+
+        auto *worker = new FloodWorker(kFiles);
+        runner.makeRowsOf(worker, &rows, &SlowRows::onFileAdded);
+        runner.start(worker);
+        if (cancel) {
+            QTRY_VERIFY_WITH_TIMEOUT(rows.made.size() > 10, 10000);
+            QVERIFY(runner.dialog()->isVisible());
+            QTest::mouseClick(child<QPushButton>(runner.dialog(), "btnClose"), Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rowsAtEnd >= 0, 30000);
+        QCOMPARE(rowsAtEnd, rows.made.size());
+        QCOMPARE(runner.waitingRowCount(), 0);
+        QVERIFY(!runner.dialog()->isVisible());
+        if (cancel) {
+            QVERIFY2(rows.made.size() < kFiles, qPrintable(QString::number(rows.made.size())));
+        } else {
+            QCOMPARE(rows.made.size(), kFiles);
+            QVERIFY2(rows.turnsSeen > 3, qPrintable(QString::number(rows.turnsSeen)));
+        }
+        for (int i = 0; i < rows.made.size(); ++i)
+            QCOMPARE(rows.made.at(i), QString::number(i));
     }
 
     void pageGoneWhileWorkerRuns()

@@ -2,8 +2,10 @@
 
 #include "add_file_test_helpers.h"
 #include "filing_test_helpers.h"
+#include "job_test_helpers.h"
 #include "media_factory.h"
 
+#include "common/external_program.h"
 #include "media/file_filter.h"
 #include "network/ga_events.h"
 #include "pages/common/av_file_parse_worker.h"
@@ -12,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -166,8 +171,8 @@ private slots:
 
         AVFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
-        // A path that names nothing is passed over.
-        worker.setFolderOrFileList({dir.filePath("missing"), folder});
+        // A path that names nothing (any more) is refused; an empty one is passed over.
+        worker.setFolderOrFileList({dir.filePath("missing"), QString(), folder});
         const Run run = run_worker(worker);
 
         QCOMPARE(run.progress.size(), 8);
@@ -186,7 +191,8 @@ private slots:
                                       folder + "/sub/c.mp3"}));
         QCOMPARE(run.added.size(), 3);
         QCOMPARE(run.unsupported, QStringList{folder + "/readme.txt"});
-        QCOMPARE(run.cantParse, QStringList());
+        QCOMPARE(run.cantParse, QStringList{dir.filePath("missing")});
+        QCOMPARE(run.cantParseReasons, QStringList{"The file does not exist."});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(cache_pictures(), QStringList());
     }
@@ -235,6 +241,46 @@ private slots:
         QCOMPARE(run.added.size(), 0);
         QCOMPARE(run.unsupported, QStringList{m_files + "/notes.txt"});
         QCOMPARE(run.finishedCount, 1);
+        QCOMPARE(cache_pictures(), QStringList());
+    }
+
+    // Canceled while ffmpeg makes the thumbnail: a stand-in ffmpeg writes the picture, then holds
+    // until the test has canceled. The file is not added and its picture does not stay behind.
+    void canceledDuringTheThumbnailLeavesNoPicture()
+    {
+        QTemporaryDir stubs;
+        const QByteArray go = QFile::encodeName(stubs.filePath("go"));
+        const QByteArray ffmpeg = QFile::encodeName(find_external_program("ffmpeg"));
+        QVERIFY(!ffmpeg.isEmpty());
+        QByteArray script =
+            "for last; do :; done\n"
+            "case \"$last\" in\n"
+            "*thumbnail.png)\n"
+            "  '@ffmpeg@' \"$@\" || exit $?\n"
+            "  i=0\n"
+            "  while [ ! -e '@go@' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done ;;\n"
+            "*) exec '@ffmpeg@' \"$@\" ;;\n"
+            "esac\n";
+        script.replace("@ffmpeg@", ffmpeg).replace("@go@", go);
+        QVERIFY(!write_stub(stubs.path(), "ffmpeg", script).isEmpty());
+        set_external_program_dir(stubs.path());
+
+        AVFileParseWorker worker;
+        worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
+        worker.setFolderOrFileList({m_files + "/clip.mp4", m_files + "/sound.mp3"});
+        QSignalSpy added(&worker, &AVFileParseWorker::sFileAdded);
+        QSignalSpy finished(&worker, &AVFileParseWorker::sFinished);
+        std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
+        thread->start();
+        const bool pictureMade = QTest::qWaitFor([] { return !cache_pictures().isEmpty(); }, 20000);
+        worker.setCanceled();
+        QVERIFY(touch_file(QFile::decodeName(go)));
+        const bool ended = thread->wait(30000);
+        set_external_program_dir(QString());
+        QVERIFY(pictureMade);
+        QVERIFY(ended);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(added.count(), 0);
         QCOMPARE(cache_pictures(), QStringList());
     }
 

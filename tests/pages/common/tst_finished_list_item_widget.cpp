@@ -228,11 +228,14 @@ private slots:
         QTest::newRow("inner blanks collapse") << " my   new \t name " << none << "my new name.mp4";
         QTest::newRow("taken") << "taken" << QStringList{"taken.mp4"} << "taken(1).mp4";
         QTest::newRow("taken twice") << "taken" << QStringList{"taken.mp4", "taken(1).mp4"} << "taken(2).mp4";
-        QTest::newRow("unfit characters") << "a:b * c?d" << none << "a b c d.mp4";
-        QTest::newRow("only unfit characters") << "***" << none << "clip.mp4";
+        QTest::newRow("underscore") << "my_song" << none << "my_song.mp4";
+        QTest::newRow("marks a file name may hold")
+            << "it's 100% #1: a*b?c \"d\" <e>|f" << none << "it's 100% #1: a*b?c \"d\" <e>|f.mp4";
+        QTest::newRow("marks only") << "***" << none << "***.mp4";
+        QTest::newRow("backslash") << "back\\slash" << none << "back\\slash.mp4";
         QTest::newRow("a folder below") << "sub/name" << none << "clip.mp4";
         QTest::newRow("the folder above") << "../escape" << none << "clip.mp4";
-        QTest::newRow("backslash") << "back\\slash" << none << "clip.mp4";
+        QTest::newRow("too long for a file name") << QString(300, 'a') << none << "clip.mp4";
         QTest::newRow("NUL") << QString("nul") + QChar(0) + "x" << none << "clip.mp4";
         QTest::newRow("dot") << "." << none << "clip.mp4";
         QTest::newRow("dot dot") << " .. " << none << "clip.mp4";

@@ -94,6 +94,11 @@ private slots:
         QVERIFY(guideShown(&tab));
         QCOMPARE(count(&tab), QString("0"));
         tab.initData(type);
+        // Read when first shown, not before.
+        QVERIFY(!tab.isLoaded());
+        QCOMPARE(list(&tab)->count(), 0);
+        tab.show();
+        QVERIFY(tab.isLoaded());
         QCOMPARE(tab.getConvertType(), type);
         QCOMPARE(shownNames(&tab), QStringList({"newer", "older"}));
         QCOMPARE(count(&tab), QString("2"));
@@ -117,6 +122,7 @@ private slots:
         const Database::ConvertHistoryItem gif = add("anim.gif", Database::ToGif);
         FinishedWd tab;
         tab.initData(Database::Enhancer);
+        tab.show();
         QVERIFY(tab.isListEmpty());
         QVERIFY(guideShown(&tab));
         QCOMPARE(count(&tab), QString("0"));
@@ -163,6 +169,7 @@ private slots:
     {
         FinishedWd tab;
         tab.initData(Database::Convert);
+        tab.show();
         QSignalSpy clicked(&tab, &FinishedWd::sAddFileClicked);
         tab.setAddFileTitle("Add your files");
         auto *guide = child<AddFileWd>(&tab, "addFileWd");
@@ -196,6 +203,7 @@ private slots:
         QVERIFY(add("Podcast.mp4", Database::Convert).id);
         FinishedWd tab;
         tab.initData(Database::Convert);
+        tab.show();
 
         QTest::keyClicks(search(&tab), typed);
         QCOMPARE(shownNames(&tab), shown);
@@ -228,6 +236,7 @@ private slots:
         QVERIFY(add("short.mp4", Database::Convert).id);
         FinishedWd tab;
         tab.initData(Database::Convert);
+        tab.show();
         const QString typed(80, QChar('W'));
         search(&tab)->setText(typed);
         const QString span = noMatchSpan(&tab);
@@ -243,6 +252,7 @@ private slots:
         QVERIFY(add("match me.mp4", Database::Convert).id);
         FinishedWd tab;
         tab.initData(Database::Convert);
+        tab.show();
         search(&tab)->setText("match");
         QVERIFY(add("other.mp4", Database::Convert).id);
         QCOMPARE(shownNames(&tab), QStringList({"other", "match me"}));
@@ -266,6 +276,7 @@ private slots:
         QVERIFY(add("clip.mp4", Database::Convert).id);
         FinishedWd tab;
         tab.initData(Database::Convert);
+        tab.show();
         search(&tab)->setText("  none ");
         TableTranslator translator;
         translator.add("FinishedWd", "We couldn't find a match for \"", "Kein Treffer für \"");
@@ -277,6 +288,49 @@ private slots:
                  QString("Kein Treffer für \"<span style=\"color: #7419E3\">none</span>\""));
         QCOMPARE(count(&tab), QString("0"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // A long history: every entry counts and is searched, rows are made only around the view.
+    void rowsAreMadeAsTheyComeIntoView()
+    {
+        constexpr int kRecords = 300;
+        Database *history = Database::instance();
+        history->transaction();
+        QList<int> ids;
+        for (int i = 0; i < kRecords; ++i)
+            ids << add(QString("take %1.mp4").arg(i, 3, 10, QChar('0')), Database::Convert).id;
+        history->commit();
+        FinishedWd tab;
+        tab.initData(Database::Convert);
+        tab.resize(762, 551);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        FinishedListWidget *entries = list(&tab);
+        QCOMPARE(entries->count(), kRecords);
+        QCOMPARE(count(&tab), QString::number(kRecords));
+        const int made = entries->madeRowCount();
+        QVERIFY2(made > 0 && made < 20, qPrintable(QString::number(made)));
+        // The rows in view show their records, thumbnails included.
+        FinishedListItemWidget *top = qobject_cast<FinishedListItemWidget *>(entries->itemWidget(entries->item(0)));
+        QVERIFY(top);
+        QCOMPARE(top->getFileBaseName(), QString("take 299"));
+        const QImage thumbnail = child<QLabel>(top, "thumbnail")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(thumbnail.pixelColor(thumbnail.rect().center()), QColor(Qt::darkCyan));
+
+        // Scrolled to the end: the last rows are there, the middle ones still not.
+        entries->verticalScrollBar()->setValue(entries->verticalScrollBar()->maximum());
+        QVERIFY(entries->itemWidget(entries->item(kRecords - 1)));
+        QVERIFY(!entries->itemWidget(entries->item(kRecords / 2)));
+        QVERIFY(entries->madeRowCount() < 40);
+
+        // A search looks at every record, and an unmade entry is deleted like a made one.
+        search(&tab)->setText("take 15");
+        QCOMPARE(shownNames(&tab), QStringList({"take 159", "take 158", "take 157", "take 156", "take 155",
+                                                "take 154", "take 153", "take 152", "take 151", "take 150"}));
+        history->deleteConvertHistoryItem(ids.at(155));
+        QCOMPARE(count(&tab), QString("9"));
+        tab.clearSearch();
+        QCOMPARE(count(&tab), QString::number(kRecords - 1));
     }
 
     void wheelScrollsEightPixelsPerNotch()

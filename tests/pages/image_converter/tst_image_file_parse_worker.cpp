@@ -160,7 +160,9 @@ private slots:
         QCOMPARE(sizes.keys(), expected);
         QCOMPARE(sizes.value(expected[1]), QSize(80, 60));
         QCOMPARE(run.unsupported, QStringList());
-        QCOMPARE(run.cantParse, QStringList());
+        // The path that names nothing is refused; the empty one is passed over.
+        QCOMPARE(run.cantParse, QStringList{dir.filePath("missing")});
+        QCOMPARE(run.cantParseReasons, QStringList{"The file does not exist."});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(temp_pictures(), QStringList());
     }

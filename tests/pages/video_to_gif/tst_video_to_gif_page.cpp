@@ -77,7 +77,7 @@ private slots:
     void cleanupTestCase() { set_external_program_dir(QString()); }
 
     // One video: one GIF row, the page in front, one "home_GIF", and the cut dialog on the row
-    // with the GIF sizes. Three videos: three rows in order, three events, no dialog.
+    // with the GIF sizes. Three videos: three rows in order, one event, no dialog.
     void addingFiles_data()
     {
         QTest::addColumn<int>("files");
@@ -92,7 +92,7 @@ private slots:
         const int before = queued_event_names().size();
         QVERIFY(addFiles(m_clips.mid(0, files)));
         QCOMPARE(list()->count(), files);
-        QCOMPARE(events_since(before).filter("home_GIF").size(), files);
+        QCOMPARE(events_since(before).filter("home_GIF").size(), 1);
         QCOMPARE(child<QStackedWidget>(MainWindow::instance(), "rightWd")->currentWidget(),
                  static_cast<QWidget *>(page()));
         QVERIFY(child<StdButton>(page(), "btnProcessing")->isChecked());
