@@ -1,12 +1,13 @@
 #include "enhancer/export_result_check.h"
 
+#include "common/child_process.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <algorithm>
 
@@ -17,7 +18,8 @@ ExportResultSound read_export_result_sound(const QString &ffprobe, const QString
         qWarning().noquote() << "[enhancer] no ffprobe to read the result" << path;
         return sound;
     }
-    QProcess probe;
+    // Started at the same cost however large the program has grown.
+    ChildProcess probe;
     probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
                           QStringLiteral("a:0"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
                           QStringLiteral("stream=nb_read_packets,duration:format=duration"),
