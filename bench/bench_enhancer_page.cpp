@@ -291,7 +291,7 @@ void BM_PageAddFiles(benchmark::State &state)
 // with its own thumbnail and the probe result, its row widget in the list, the page's format,
 // until the events they caused are handled. Wall time, resident memory per row (a thumbnail is
 // 43 KB of it), the dialogs and browser views that exist afterwards and the CPU share of one idle
-// second.
+// second once the list's batched layout has settled.
 void BM_PageBuildRows(benchmark::State &state)
 {
     StallMeter stall;
@@ -339,8 +339,10 @@ void BM_PageBuildRows(benchmark::State &state)
     state.counters["rss_per_row_kb"] = double(perRow);
     state.counters["dialogs"] = double(page->findChildren<BaseDialog *>().size());
     state.counters["browser_views"] = double(page->findChildren<CefViewWidget *>().size());
-    state.counters["idle_cpu_share"] = cpu_share_at_rest(1000);
     state.counters["max_stall_ms"] = stall.worstMs();
+    // The list lays out its entries a batch at a time: settled first, as after an add.
+    cpu_share_at_rest(2000);
+    state.counters["idle_cpu_share"] = cpu_share_at_rest(1000);
     clear_page();
 }
 
