@@ -6,7 +6,6 @@
 #include "config.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
-#include "main_window/main_window.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"

@@ -30,6 +30,7 @@
 #include "media_factory.h"
 #include "output_format_records.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -226,8 +227,7 @@ void TestAVEnhancerListItemWidget::initTestCase()
                             + QFile::encodeName(m_media->ffmpegPath()) + "' \"$@\"\n")
                  .isEmpty());
     Config::instance()->enableUltrafastConversion(false);
-    // The audio settings dialog is placed over the main window, whose start-up asks for its
-    // configuration: a local one without Products page.
+    // A local configuration without Products page, which the support message reads.
     QVERIFY(m_configurationHost.start());
     serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
 }
@@ -490,7 +490,8 @@ void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay()
 void TestAVEnhancerListItemWidget::sharedFormatDialogReachesRowsOnlyThroughThePage()
 {
     auto row = makeRow("MP3");
-    emit OutputFormatDialog::instance()->outputFormatChanged(page_format("FLAC"));
+    StandInWindow window;
+    emit window.outputFormatDialog()->outputFormatChanged(page_format("FLAC"));
     QCOMPARE(row->record->getOutputFormat().suffix, QString("MP3"));
     QCOMPARE(row->text("lblOutputFormat"), QString("MP3"));
 }

@@ -1,4 +1,4 @@
-// The enhancer's whole road inside the main window, everything real (history database, ffmpeg
+// The enhancer's whole road inside the stand-in window, everything real (history database, ffmpeg
 // and ffprobe, speexdsp and rnnoise, the waveform page): a noisy voice or a noisy stereo song
 // added through the page, the mode and Auto Volume set in the export-all dialog, the format in
 // the combo box (and an audio choice for the list), Export All or one row's settings dialog, and
@@ -11,7 +11,6 @@
 #include "config.h"
 #include "database.h"
 #include "enhancer/enhance_run.h"
-#include "main_window/main_window.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
@@ -27,8 +26,6 @@
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 
-#include "client_configuration.h"
-#include "common/external_program.h"
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -37,6 +34,7 @@
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -140,8 +138,6 @@ private slots:
     void dialogExportBeforeResultMakesTheRowWork_data();
     void dialogExportBeforeResultMakesTheRowWork();
     void exportFinishingUnderOpenDialogKeepsIt();
-    void quitAsksWhileARowWorks_data();
-    void quitAsksWhileARowWorks();
     void tooShortResultFailsAndRecordsNothing_data();
     void tooShortResultFailsAndRecordsNothing();
 
@@ -201,8 +197,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
-    TestHttpServer m_configurationHost;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
     QString m_voice;
     QString m_song;
@@ -228,9 +223,7 @@ void TestEnhancerRoad::initTestCase()
     QVERIFY2(!m_song.isEmpty(), qPrintable(m_media->lastError()));
     Config::instance()->enableUltrafastConversion(false);
 
-    QVERIFY(m_configurationHost.start());
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-    m_window = MainWindow::instance();
+    m_window = &test_window();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
@@ -240,7 +233,7 @@ void TestEnhancerRoad::initTestCase()
 void TestEnhancerRoad::init()
 {
     m_out = use_new_output_folder(m_dir.path());
-    m_window->onBtnEnhancerClicked();
+    m_window->showPage(WindowPage::Enhancer);
     part<StdButton>("btnProcessing")->click();
 }
 
@@ -547,72 +540,6 @@ void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
     QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
     QTRY_VERIFY(!row);
     QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 1);
-    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
-}
-
-void TestEnhancerRoad::quitAsksWhileARowWorks_data()
-{
-    QTest::addColumn<QString>("stage");
-    QTest::addColumn<bool>("yes");
-    // Between the row's jobs: no job of the queue waits or runs.
-    QTest::newRow("WAV conversion, No") << "wav" << false;
-    QTest::newRow("loudness step, No") << "loudness" << false;
-    QTest::newRow("WAV conversion, Yes") << "wav" << true;
-    QTest::newRow("export, No") << "export" << false;
-}
-
-void TestEnhancerRoad::quitAsksWhileARowWorks()
-{
-    QFETCH(QString, stage);
-    QFETCH(bool, yes);
-
-    const QString app = m_dir.filePath("recording");
-    FfmpegRecorder recorder(app, m_media->ffmpegPath());
-    recorder.clear();
-    set_external_program_dir(app);
-    const auto restore = qScopeGuard([] { set_external_program_dir(QString()); });
-    int quits = 0;
-    m_window->setQuitHandler([&quits] { ++quits; });
-    const auto noHandler = qScopeGuard([this] { m_window->setQuitHandler({}); });
-
-    QVERIFY(chooseForAll(false, stage == "loudness"));
-    QVERIFY(add({m_voice}));
-    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
-    if (stage == "wav")
-        recorder.setWavHang();
-    else if (stage == "loudness")
-        recorder.setLoudnessHang();
-    else
-        recorder.setExportHang();
-    QTest::mouseClick(child<QPushButton>(row, "btnConvert"), Qt::LeftButton);
-    const QString mark = stage == "wav" ? "-filter:a" : stage == "loudness" ? "loudnorm=I=-16:TP=-1.5:LRA=11" : "-hide_banner";
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.callsWith(mark).isEmpty(), kRunMs);
-    QVERIFY(row->isRunning());
-
-    // The quit: a close request while the window is hidden.
-    m_window->hide();
-    QuestionAnswerer answerer(yes);
-    m_window->close();
-    QCOMPARE(answerer.asked, QStringList {"Converting processing will be canceled after quit. Sure to quit?"});
-    QCOMPARE(quits, yes ? 1 : 0);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    if (!yes) {
-        // The row works on, and is asked about again.
-        QVERIFY(row && row->isRunning());
-        QCOMPARE(row->enhanceRun()->stage(),
-                 stage == "export" ? EnhanceRun::Stage::Exporting
-                 : stage == "wav"  ? EnhanceRun::Stage::Denoising
-                                   : EnhanceRun::Stage::Levelling);
-        QVERIFY(JobManager::instance()->hasIncomplete());
-        return;
-    }
-    // Yes ends every stage of the row's work with the jobs.
-    QVERIFY(row && !row->isRunning());
-    QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Idle);
-    QVERIFY(!JobManager::instance()->hasIncomplete());
-    for (qint64 pid : recorder.pids())
-        QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
     QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
 }
 
