@@ -107,28 +107,28 @@ void JobRowWidget::onRenameOutputFile()
     setFileBaseName(text);
 }
 
-void JobRowWidget::showJobStateControls(const QString &waitingText)
+void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QString &waitingText)
 {
-    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
-    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
-    progressBackground.setVisible(jobState == AbstractJob::Running);
-    if (jobState == AbstractJob::Running)
+    const bool idle = shown == AbstractJob::New || shown == AbstractJob::Stopped;
+    const bool queued = shown == AbstractJob::Waiting || shown == AbstractJob::Running;
+    progressBackground.setVisible(shown == AbstractJob::Running);
+    if (shown == AbstractJob::Running)
         progressBackground.setGeometry(0, 0, 0, 0);
     m_controls.btnRename->setVisible(idle);
     m_controls.idleArea->setVisible(idle);
     m_controls.queuedArea->setVisible(queued);
     // A finished row whose output was not recorded says so on the same line.
-    const bool said = jobState == AbstractJob::Failed
-                      || (jobState == AbstractJob::Finished && !m_failure.line.isEmpty());
+    const bool said = shown == AbstractJob::Failed
+                      || (shown == AbstractJob::Finished && !m_failure.line.isEmpty());
     m_controls.failedArea->setVisible(said);
     m_controls.failedText->setVisible(said);
     if (said)
         show_job_row_failure(m_controls.failedText, m_failure);
-    m_controls.finishedIcon->setVisible(jobState == AbstractJob::Finished);
+    m_controls.finishedIcon->setVisible(shown == AbstractJob::Finished);
 
-    if (jobState == AbstractJob::Waiting)
+    if (shown == AbstractJob::Waiting)
         m_controls.progressText->setText(waitingText);
-    else if (jobState != AbstractJob::Running)
+    else if (shown != AbstractJob::Running)
         onProgressUpdated(jobId, 0);
 }
 

@@ -247,14 +247,14 @@ void TestEnhancerRoadOutcomes::noResultIsLost()
     case FilingOutcome::Kept:
         QCOMPARE(said.path, StoragePath::unfiledOutputPath() + expected);
         QVERIFY(said.userText().contains(said.path));
-        QCOMPARE(row->jobState(), int(AbstractJob::Failed));
+        QCOMPARE(row->getJobState(), AbstractJob::Failed);
         QFile::remove(said.path);
         break;
     default:
         // Still in the temporary folder, where the export job wrote it.
         QVERIFY(said.path.startsWith(StoragePath::defaultTempPath()));
         QVERIFY(said.userText().contains(said.path));
-        QCOMPARE(row->jobState(), int(AbstractJob::Failed));
+        QCOMPARE(row->getJobState(), AbstractJob::Failed);
         QFile::remove(said.path);
         break;
     }
