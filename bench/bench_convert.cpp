@@ -13,12 +13,13 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "storage_path.h"
 
 #include "media_factory.h"
+#include "window_stand_in.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,8 @@ void use_new_output_folder()
 // Converts through a row; false when the job failed. `jobMs` takes the job's own run time.
 bool run_row(AVConverterListWidgetItem *item, qint64 *jobMs)
 {
-    AVConverterListItemWidget row;
+    StandInWindow window;
+    AVConverterListItemWidget row(window);
     row.setItem(item);
     QEventLoop loop;
     bool ok = false;

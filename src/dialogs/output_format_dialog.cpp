@@ -5,14 +5,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include "dialogs/custom_output_settings_dialog.h"
 #include "dialogs/format_dialog_tables.h"
-#include "main_window/main_window.h"
 #include "media/output_format_presets.h"
 #include "media/output_format_recently.h"
 #include "ui_output_format_dialog.h"
@@ -41,14 +39,6 @@ QStringList keys_of(const QVector<OutputFormatPresetGroup> &groups)
 }
 
 } // namespace
-
-OutputFormatDialog *OutputFormatDialog::instance()
-{
-    static QPointer<OutputFormatDialog> dialog;
-    if (!dialog)
-        dialog = new OutputFormatDialog(MainWindow::instance());
-    return dialog;
-}
 
 OutputFormatDialog::OutputFormatDialog(QWidget *parent)
     : QDialog(parent)

@@ -24,10 +24,7 @@ class OutputFormatDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The one dialog of the program, made on first use with the main window as parent.
-    static OutputFormatDialog *instance();
-
-    // Tests make their own; the program uses instance().
+    // The program shares one, made by the window that holds the pages (WindowServices).
     explicit OutputFormatDialog(QWidget *parent = nullptr);
     ~OutputFormatDialog() override;
 

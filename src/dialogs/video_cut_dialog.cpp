@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "common/utils.h"
-#include "main_window/main_window.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "player/player_panel.h"
 #include "ui_video_cut_dialog.h"
@@ -48,12 +47,6 @@ QRect scaled_rect(const QRect &rect, const QSize &from, const QSize &to)
     const double fy = double(to.height()) / from.height();
     return QRect(qRound(rect.x() * fx), qRound(rect.y() * fy), qRound(rect.width() * fx), qRound(rect.height() * fy));
 }
-}
-
-VideoCutDialog *VideoCutDialog::instance()
-{
-    static VideoCutDialog *dialog = new VideoCutDialog(MainWindow::instance());
-    return dialog;
 }
 
 VideoCutDialog::VideoCutDialog(QWidget *parent)

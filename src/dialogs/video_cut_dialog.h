@@ -25,10 +25,7 @@ class VideoCutDialog : public BaseDialog
     Q_OBJECT
 
 public:
-    // The one dialog of the program, made on first use over the main window and never freed.
-    static VideoCutDialog *instance();
-
-    // A dialog of its own (tests); the program uses instance().
+    // The program shares one, made by the window that holds the pages (WindowServices).
     explicit VideoCutDialog(QWidget *parent);
     ~VideoCutDialog() override;
 

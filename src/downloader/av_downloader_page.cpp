@@ -1,7 +1,7 @@
 #include "downloader/av_downloader_page.h"
 
 #include "downloader/downloader_wd.h"
-#include "main_window/main_window.h"
+#include "pages/common/window_services.h"
 #include "storage_path.h"
 
 #include "ui_av_downloader_page.h"
@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTimer>
 
-AVDownloaderPage::AVDownloaderPage(QWidget *parent)
+AVDownloaderPage::AVDownloaderPage(WindowServices &services, QWidget *parent)
     : QWidget(parent)
 {
     // Before the form: its widgets open the downloader database.
@@ -24,8 +24,8 @@ AVDownloaderPage::AVDownloaderPage(QWidget *parent)
             [this] { ui->downloaderWd->setStoragePath(StoragePath::storagePath()); });
     connect(ui->downloaderWd, &DownloaderWd::sStoragePathChanged, this,
             [](const QString &path) { StoragePath::setStoragePath(path); });
-    connect(ui->downloaderWd, &DownloaderWd::sGotoDownloaderPage, this, [this] {
-        QTimer::singleShot(0, this, [] { MainWindow::instance()->onBtnDownloaderClicked(); });
+    connect(ui->downloaderWd, &DownloaderWd::sGotoDownloaderPage, this, [this, &services] {
+        QTimer::singleShot(0, this, [&services] { services.showPage(WindowPage::Downloader); });
     });
 }
 

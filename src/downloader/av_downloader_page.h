@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DownloaderWd;
+class WindowServices;
 
 namespace Ui {
 class AVDownloaderPage;
@@ -11,13 +12,13 @@ class AVDownloaderPage;
 // The downloader's page: its main widget, filling it. Built only after the download library
 // bridge; before anything opens the downloader database it takes over the main database file
 // when the downloader has none yet. It keeps the downloader's folder and the program's output
-// folder equal in both directions.
+// folder equal in both directions. Its requests to be shown go to the window's Downloader entry.
 class AVDownloaderPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AVDownloaderPage(QWidget *parent = nullptr);
+    explicit AVDownloaderPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVDownloaderPage() override;
 
     bool isFilesDownloading();

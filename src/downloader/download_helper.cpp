@@ -7,7 +7,6 @@
 #include "downloader/downloader_storage_path.h"
 #include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"
-#include "main_window/main_window.h"
 #include "url_config.h"
 
 #include <QCoreApplication>
@@ -26,10 +25,10 @@ void open_download_page()
     QDesktopServices::openUrl(QUrl(UrlConfig::instance()->downloadPage()));
 }
 
-// Yes or no of a question box over the main window; a closed box counts as no.
-bool ask(const QString &question, const QString &yes, const QString &no, bool closable)
+// Yes or no of a question box over `parent`; a closed box counts as no.
+bool ask(QWidget *parent, const QString &question, const QString &yes, const QString &no, bool closable)
 {
-    QuestionDialog box(question, MainWindow::instance());
+    QuestionDialog box(question, parent);
     box.setYesButtonText(yes);
     box.setNoButtonText(no);
     if (!closable)
@@ -76,12 +75,13 @@ QSet<QString> DownloadHelper::normalizeTiktokUrl(const QString &text)
     return normalizeUrl(text);
 }
 
-bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text)
+bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text, QWidget *dialogParent)
 {
     if (normalizeUrl(text).size() != 1)
         return false;
     if (text.contains(QLatin1String(kLoginSiteDomain), Qt::CaseSensitive)) {
-        const bool download = ask(QCoreApplication::translate("QObject",
+        const bool download = ask(dialogParent,
+                                  QCoreApplication::translate("QObject",
                                                               "The link you paste requires login to download. (APP "
                                                               "does not support downloading, if you need to download "
                                                               "this video, please download other APP)"),
@@ -92,7 +92,8 @@ bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text)
         return true;
     }
     if (Ormelmobileutil::IsSearchlistUrl(text) || text.contains(QLatin1String("&list="), Qt::CaseSensitive)) {
-        const bool clip = ask(QCoreApplication::translate("QObject",
+        const bool clip = ask(dialogParent,
+                              QCoreApplication::translate("QObject",
                                                           "This video is a part of a playlist. Would you like to "
                                                           "download the whole playlist or only the clip?"),
                               QCoreApplication::translate("QObject", "Clip"),

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // One request to download the addresses of a pasted text.
 struct DownloadParam
 {
@@ -28,7 +30,8 @@ public:
     static QSet<QString> normalizeUrl(const QString &text);
     static QSet<QString> normalizeTiktokUrl(const QString &text);
     // True when the download is not to start (a login site, or a playlist not taken as a clip).
-    static bool checkLoginUrlOrListAndShowDialog(const QString &text);
+    // The questions open over `dialogParent`.
+    static bool checkLoginUrlOrListAndShowDialog(const QString &text, QWidget *dialogParent);
     static int startDownload(const DownloadParam &param);
 
     static QStringList downloaderMediaFormatList();

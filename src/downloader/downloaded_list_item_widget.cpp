@@ -259,7 +259,7 @@ void DownloadedListItemWidget::onShowAddToOtherMenu()
     const LibraryItemPtr task = DownloaderDataManage::instance()->getLibraryItemPtr(fileId, false);
     if (!task)
         return;
-    auto *menu = new AddToOtherMenu(task->downloaded_path, this);
+    auto *menu = new AddToOtherMenu(task->downloaded_path, WindowServices::of(this), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QWidget *button = ui->btnShowAddToOtherMneu;
     menu->popupAt(button->mapToGlobal(button->pos()) - QPoint(kAnchorOffset, kAnchorOffset));

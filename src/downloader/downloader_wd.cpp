@@ -184,7 +184,7 @@ void DownloaderWd::onPasteLink()
 
 void DownloaderWd::pasteInOneClickMode(const QString &text)
 {
-    if (DownloadHelper::checkLoginUrlOrListAndShowDialog(text))
+    if (DownloadHelper::checkLoginUrlOrListAndShowDialog(text, window()))
         return;
     DownloaderConfig *config = DownloaderConfig::Instance();
     DownloadParam param;

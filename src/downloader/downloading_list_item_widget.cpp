@@ -7,7 +7,6 @@
 #include "downloader/downloading_wd.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/row_picture_fetch.h"
-#include "main_window/main_window.h"
 #include "network/ganalytics.h"
 #include "ui_downloading_list_item_widget.h"
 #include "url_config.h"
@@ -328,7 +327,8 @@ void DownloadingListItemWidget::onReportAnIssue()
 {
     if (state != AVDownloader::Failed)
         return;
-    MainWindow *window = MainWindow::instance();
+    // Over the window that holds the row, centred on it.
+    QWidget *window = this->window();
     ReportAnIssue report(window);
     report.setReportUrl(UrlConfig::instance()->addFeedback());
     report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),

@@ -106,7 +106,7 @@ void ParseUrlDialog::onDownloadClicked()
     request.subtitleLanguage = language;
 
     accept();
-    if (DownloadHelper::checkLoginUrlOrListAndShowDialog(text)) {
+    if (DownloadHelper::checkLoginUrlOrListAndShowDialog(text, parentWidget())) {
         reject();
         return;
     }

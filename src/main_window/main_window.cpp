@@ -7,58 +7,42 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QJsonObject>
-#include <QLabel>
-#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
-#include "common/utils.h"
+#include <algorithm>
+#include <numeric>
+
 #include "dialogs/about_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "ipc_server.h"
 #include "main_window/account_config.h"
-#include "main_window/interface_languages.h"
+#include "main_window/companion_link.h"
 #include "main_window/modal_waiter.h"
+#include "main_window/option_menu.h"
+#include "main_window/products_page.h"
+#include "main_window/tool_page_table.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
 #include "ormel_translator_manage.h"
 #include "ormel_user/user_manager.h"
-#include "pages/av_enhancer/av_enhancer_page.h"
 #include "platform/dock_click_listener.h"
-#include "platform/qcef_setting.h"
 #include "storage_path.h"
 #include "ui_main_window.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "url_config.h"
-#include "widgets/cef_view_widget.h"
+#include "widgets/menu_button.h"
 
 namespace {
 
 MainWindow *g_instance = nullptr;
 
-// Name of the local-socket server that the download companion connects to.
-const char kCompanionServerName[] = "Corlith";
 const char kNormalTextColor[] = "#797979";
-// Custom page id of the Products page's view, passed on as the viewid of its web calls.
-const int kProductViewId = 0x8001;
-// The Downloader entry's wait for the companion: a tick every 100 ms, the last one after 50 more.
-const int kDownloaderTickMs = 100;
-const int kDownloaderLastTick = 50;
 // A window shown at the companion's request is activated this much later.
 const int kActivateDelayMs = 1000;
-
-// Ticks of the Downloader entry's wait; one counter for all waits.
-int g_downloaderTicks = 0;
-
-QJsonObject typed_message(const char *type)
-{
-    return QJsonObject{{QStringLiteral("type"), QLatin1String(type)}};
-}
 
 // Whether a top-level window keeps the mask as it is: a visible window that must not dim the main
 // window, or a file dialog (only a visible one, unless `anyFileDialog`).
@@ -71,20 +55,6 @@ bool mask_held_by_other_window(bool anyFileDialog)
             return true;
     }
     return false;
-}
-
-// The Products page's language script; it carries only a code the program has a translation for.
-QString language_script(const QString &code)
-{
-    return QStringLiteral("window.languageChange ('%1');").arg(translation_code(code));
-}
-
-// What the Products page may open in the system browser: absolute http and https addresses.
-bool is_outside_browser_url(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 } // namespace
@@ -105,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , m_quit([] { QCoreApplication::quit(); })
+    , m_dialogs(this)
 {
     ui->setupUi(this);
     userInfoWaiter = new ModalWaiter(this);
@@ -130,23 +101,25 @@ MainWindow::MainWindow(QWidget *parent)
     connect(titleBar, &TitleBar::sBtnFeedbackClicked, this, &MainWindow::onBtnFeedbackClicked);
     connect(titleBar, &TitleBar::sBtnOptionClicked, this, &MainWindow::onBtnOptionClicked);
 
-    connect(ui->homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
-
-    audioEnhancerPage = new AVEnhancerPage();
-    audioEnhancerPage->setObjectName(QStringLiteral("audioEnhancerPage"));
-    ui->rightWd->addWidget(audioEnhancerPage);
-
+    initPages();
     initMenu();
+    products = new ProductsPage(button(WindowPage::Products), page(WindowPage::Products), this);
 
     installEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
 
-    IPCServer *ipc = IPCServer::instance();
-    connect(ipc, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
-    ipc->startServer(QLatin1String(kCompanionServerName));
-    ipc->startSubProcess();
+    companion = new CompanionLink(this);
+    connect(companion, &CompanionLink::sShowRequested, this, &MainWindow::onCompanionShow);
+    connect(companion, &CompanionLink::sFileRequested, this, &MainWindow::onCompanionFile);
+    connect(companion, &CompanionLink::sActivateRequested, this, &MainWindow::onCompanionActivate);
+    connect(companion, &CompanionLink::sDownloaderWaitEnded, this, [this] {
+        // The companion never came: the window is the one in front, and usable again.
+        dimOverlay->hide();
+        mainWindowInFront = true;
+    });
+    companion->start();
 
-    QTimer::singleShot(100, this, [this] { emit ui->btnEnhancer->clicked(false); });
+    QTimer::singleShot(100, this, [this] { emit button(WindowPage::Enhancer)->clicked(false); });
     QTimer::singleShot(0, this, &MainWindow::deferredStartup);
 }
 
@@ -155,80 +128,83 @@ MainWindow::~MainWindow()
     // Only the window's own waiting account report: others may watch the same dialog.
     userInfoWaiter->cancel();
     disconnect(UserManager::Instance(), &User::sUserInfoUpdate, nullptr, nullptr);
-    if (auto *formats = findChild<OutputFormatDialog *>(QString(), Qt::FindDirectChildrenOnly))
+    if (OutputFormatDialog *formats = m_dialogs.madeOutputFormatDialog())
         formats->deleteLater();
     const QString temp = StoragePath::defaultTempPath();
     QDir(temp).removeRecursively();
     qDebug().noquote() << "Clean Temp Dir:" << temp;
 
+    // The pages go while the window they were handed is still whole.
+    qDeleteAll(m_pages);
+    m_pages.clear();
     delete ui;
     if (g_instance == this)
         g_instance = nullptr;
 }
 
+void MainWindow::initPages()
+{
+    const QVector<ToolPageEntry> &table = tool_page_table();
+    m_pages.resize(table.size());
+    QVector<int> stackOrder(table.size());
+    std::iota(stackOrder.begin(), stackOrder.end(), 0);
+    std::sort(stackOrder.begin(), stackOrder.end(),
+              [&table](int a, int b) { return table.at(a).stackIndex < table.at(b).stackIndex; });
+    for (int i : stackOrder) {
+        QWidget *page = table.at(i).create(*this);
+        page->setObjectName(QLatin1String(table.at(i).pageName));
+        ui->rightWd->addWidget(page);
+        m_pages[i] = page;
+    }
+    connect(static_cast<HomePage *>(page(WindowPage::Home)), &HomePage::sButtonClicked, this,
+            &MainWindow::onHomePageBtnClicked);
+}
+
 void MainWindow::initMenu()
 {
-    using Slot = void (MainWindow::*)();
-    const struct
-    {
-        MenuButton *button;
-        const char *title;
-        const char *icon;
-        const char *selectedIcon;
-        Slot slot;
-    } entries[] = {
-        {ui->btnHome, QT_TR_NOOP("Home"), ":/image/home@2x.png", ":/image/home.hover@2x.png",
-         &MainWindow::onBtnHomeClicked},
-        {ui->btnConverter, QT_TR_NOOP("Converter"), ":/image/left.converter@2x.png",
-         ":/image/left.converter.hover@2x.png", &MainWindow::onBtnConverterClicked},
-        {ui->btnDownloader, QT_TR_NOOP("Downloader"), ":/image/left.downloader@2x.png",
-         ":/image/left.downloader.hover@2x.png", &MainWindow::onBtnDownloaderClicked},
-        {ui->btnCompressor, QT_TR_NOOP("Compressor"), ":/image/compressor@2x.png",
-         ":/image/compressor.hover@2x.png", &MainWindow::onBtnCompressorClicked},
-        {ui->btnTrimmer, QT_TR_NOOP("Trimmer"), ":/image/left.trimmer@2x.png", ":/image/left.trimmer.hover@2x.png",
-         &MainWindow::onBtnTrimmerClicked},
-        {ui->btnMerger, QT_TR_NOOP("Joiner"), ":/image/left.merger@2x.png", ":/image/left.merger.hover@2x.png",
-         &MainWindow::onBtnMergerClicked},
-        {ui->btnImageConverter, QT_TR_NOOP("Image Converter"), ":/image/image_converter@2x.png",
-         ":/image/image_converter.hover@2x.png", &MainWindow::onBtnImageConverterClicked},
-        {ui->btnVideoToGif, QT_TR_NOOP("Video to GIF"), ":/image/left.togif@2x.png",
-         ":/image/left.togif.hover@2x.png", &MainWindow::onBtnVideoToGifClicked},
-        {ui->btnEnhancer, QT_TR_NOOP("Audio Enhancer"), ":/image/home_menu/audio_enhancer.png",
-         ":/image/home_menu/audio_enhancer_active.png", &MainWindow::onBtnEnhancerClicked},
-        {ui->btnProduct, QT_TR_NOOP("Products"), ":/image/products.png", ":/image/products_active.png",
-         &MainWindow::onBtnPorductClicked},
-    };
-
-    for (const auto &e : entries) {
-        e.button->setTitle(tr(e.title));
-        e.button->setIcon(QPixmap(QLatin1String(e.icon)), QPixmap(QLatin1String(e.selectedIcon)));
+    const QVector<ToolPageEntry> &table = tool_page_table();
+    auto *column = static_cast<QVBoxLayout *>(ui->leftWd->layout());
+    for (const ToolPageEntry &entry : table) {
+        auto *button = new MenuButton(ui->leftWd);
+        button->setObjectName(QLatin1String(entry.buttonName));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        button->setFixedHeight(30);
+        // Above the divider, or below it before the closing spacer.
+        column->insertWidget(entry.belowDivider ? column->count() - 1 : column->indexOf(ui->line), button);
+        button->setTitle(tr(entry.title));
+        button->setIcon(QPixmap(QLatin1String(entry.icon)), QPixmap(QLatin1String(entry.selectedIcon)));
+        if (!entry.shownAtStart)
+            button->hide();
+        m_buttons << button;
     }
 
-    for (MenuButton *hidden : {ui->btnImageConverter, ui->btnHome, ui->btnConverter, ui->btnVideoToGif, ui->btnMerger,
-                               ui->btnDownloader, ui->btnTrimmer, ui->btnCompressor, ui->btnProduct})
-        hidden->hide();
-
-    ui->btnEnhancer->setChecked(true);
-    ui->rightWd->setCurrentWidget(audioEnhancerPage);
+    button(WindowPage::Enhancer)->setChecked(true);
+    ui->rightWd->setCurrentWidget(page(WindowPage::Enhancer));
     repolishLeft();
 
-    for (const auto &e : entries)
-        connect(e.button, &QAbstractButton::clicked, this, e.slot);
-    for (const auto &e : entries)
-        e.button->setTextNormalColor(QLatin1String(kNormalTextColor));
+    for (const ToolPageEntry &entry : table)
+        connect(button(entry.id), &QAbstractButton::clicked, this, [this, id = entry.id] { showPage(id); });
+    for (MenuButton *button : qAsConst(m_buttons))
+        button->setTextNormalColor(QLatin1String(kNormalTextColor));
 
-    ui->btnProduct->hide();
     ui->line->hide();
+}
+
+MenuButton *MainWindow::button(WindowPage page) const
+{
+    return m_buttons.at(tool_page_index(page));
+}
+
+QWidget *MainWindow::page(WindowPage page) const
+{
+    return m_pages.at(tool_page_index(page));
 }
 
 void MainWindow::deferredStartup()
 {
-    productBadge = new QLabel(ui->btnProduct);
-    productBadge->setScaledContents(true);
-    productBadge->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
-    productBadge->setGeometry(106, 3, 36, 24);
-
-    initProductPage();
+    products->addBadge();
+    ui->line->hide();
+    products->setUp();
     initUser();
 
     const UrlConfig *urls = UrlConfig::instance();
@@ -249,52 +225,6 @@ void MainWindow::deferredStartup()
         else
             QCoreApplication::quit();
     });
-}
-
-void MainWindow::initProductPage()
-{
-    UrlConfig::instance()->getCfg();
-    const QString url = UrlConfig::instance()->productUrl();
-    ui->line->hide();
-    if (url.isEmpty()) {
-        ui->btnProduct->hide();
-        return;
-    }
-    ui->btnProduct->show();
-
-    auto *layout = new QHBoxLayout(ui->productPage);
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
-    productView = new CefViewWidget(url, &setting, kProductViewId, ui->productPage);
-    connect(productView, &CefViewWidget::sLoadFinished, productView, [this](bool) { onProductLoadFinished(); },
-            Qt::DirectConnection);
-    connect(productView, &CefViewWidget::sWebCall, productView,
-            [this](const QString &data, int, int) { onProductWebCall(data); }, Qt::DirectConnection);
-    layout->addWidget(productView);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ui->productPage->setLayout(layout);
-}
-
-void MainWindow::onProductLoadFinished()
-{
-    productView->show();
-    productView->runJavaScript(language_script(StoragePath::lan(QString())));
-}
-
-void MainWindow::onProductWebCall(const QString &data)
-{
-    QJsonObject object;
-    parse_json(data, &object);
-    if (object.value(QStringLiteral("key")).toString() != QLatin1String("open-outside-browser"))
-        return;
-    const QString value = object.value(QStringLiteral("value")).toString();
-    const QUrl url(value, QUrl::TolerantMode);
-    if (!is_outside_browser_url(url)) {
-        qDebug().noquote() << "[product] refused to open" << value.left(200);
-        return;
-    }
-    QDesktopServices::openUrl(url);
 }
 
 void MainWindow::initUser()
@@ -329,8 +259,7 @@ void MainWindow::applyUserInfo(int type, bool upgradeDlg)
         updateCheckStarted = true;
         StdUpgradeManager::getInstance()->checkForUpdatesSilently();
     }
-    IPCServer::instance()->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("active")},
-                                                {QStringLiteral("isLogin"), UserManager::Instance()->isLogin()}});
+    companion->sendActive(UserManager::Instance()->isLogin());
 }
 
 void MainWindow::repolishLeft()
@@ -338,163 +267,135 @@ void MainWindow::repolishLeft()
     ui->leftWd->setStyleSheet(ui->leftWd->styleSheet());
 }
 
-void MainWindow::showPage(MenuButton *button, QWidget *page, const char *eventName)
+// Checks the entry's button, shows its page, re-polishes the column and reports its event. The
+// home entry also takes the focus; the Downloader entry hands the user to the companion.
+void MainWindow::showPage(WindowPage id)
 {
-    button->setChecked(true);
-    ui->rightWd->setCurrentWidget(page);
+    if (id == WindowPage::Downloader) {
+        showDownloader();
+        return;
+    }
+    const ToolPageEntry &entry = tool_page_entry(id);
+    MenuButton *entryButton = button(id);
+    entryButton->setChecked(true);
+    if (id == WindowPage::Home)
+        entryButton->setFocus();
+    ui->rightWd->setCurrentWidget(page(id));
     repolishLeft();
-    if (eventName)
-        GAnalytics::instance()->sendEvent(QLatin1String(eventName));
+    if (entry.analyticsEvent)
+        GAnalytics::instance()->sendEvent(QLatin1String(entry.analyticsEvent));
+}
+
+void MainWindow::addFileToPage(WindowPage id, const QString &path)
+{
+    const ToolPageEntry &entry = tool_page_entry(id);
+    if (entry.addFile)
+        entry.addFile(page(id), path);
 }
 
 void MainWindow::onBtnHomeClicked()
 {
-    ui->btnHome->setChecked(true);
-    ui->btnHome->setFocus();
-    showPage(ui->btnHome, ui->homePage, nullptr);
+    showPage(WindowPage::Home);
 }
 
 void MainWindow::onBtnConverterClicked()
 {
-    showPage(ui->btnConverter, ui->videoConvertPage, "home_Converter");
+    showPage(WindowPage::Converter);
 }
 
 void MainWindow::onBtnVideoToGifClicked()
 {
-    showPage(ui->btnVideoToGif, ui->videoToGifPage, "home_GIF");
+    showPage(WindowPage::VideoToGif);
 }
 
 void MainWindow::onBtnTrimmerClicked()
 {
-    showPage(ui->btnTrimmer, ui->videoTrimmerPage, "home_trimmer");
+    showPage(WindowPage::Trimmer);
 }
 
 void MainWindow::onBtnMergerClicked()
 {
-    showPage(ui->btnMerger, ui->videoMergerPage, "home_merger");
+    showPage(WindowPage::Merger);
 }
 
 void MainWindow::onBtnImageConverterClicked()
 {
-    showPage(ui->btnImageConverter, ui->imageConverterPage, "home_image_converter");
+    showPage(WindowPage::ImageConverter);
 }
 
 void MainWindow::onBtnCompressorClicked()
 {
-    showPage(ui->btnCompressor, ui->avCompressorPage, "home_compressor");
+    showPage(WindowPage::Compressor);
 }
 
 void MainWindow::onBtnPorductClicked()
 {
-    showPage(ui->btnProduct, ui->productPage, "home_products");
+    showPage(WindowPage::Products);
 }
 
 void MainWindow::onBtnEnhancerClicked()
 {
-    showPage(ui->btnEnhancer, audioEnhancerPage, "home_enhancer");
+    showPage(WindowPage::Enhancer);
 }
 
 void MainWindow::onBtnDownloaderClicked()
 {
-    ui->btnHome->setChecked(true);
-    ui->rightWd->setCurrentWidget(ui->homePage);
+    showPage(WindowPage::Downloader);
+}
+
+void MainWindow::showDownloader()
+{
+    button(WindowPage::Home)->setChecked(true);
+    ui->rightWd->setCurrentWidget(page(WindowPage::Home));
     repolishLeft();
 
-    if (IPCServer::instance()->bConnected) {
-        sendShowToCompanion();
-    } else {
-        g_downloaderTicks = 0;
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, timer, [this, timer] { onDownloaderWaitTick(timer); });
-        timer->start(kDownloaderTickMs);
-    }
+    companion->openDownloader();
 
     dimOverlay->setGeometry(0, 0, width(), height());
     dimOverlay->show();
     mainWindowInFront = false;
 }
 
-void MainWindow::onDownloaderWaitTick(QTimer *timer)
-{
-    if (IPCServer::instance()->bConnected) {
-        sendShowToCompanion();
-        timer->stop();
-        timer->deleteLater();
-    } else if (g_downloaderTicks >= kDownloaderLastTick) {
-        // The companion never came: the window is the one in front, and usable again.
-        timer->stop();
-        timer->deleteLater();
-        dimOverlay->hide();
-        mainWindowInFront = true;
-    }
-    ++g_downloaderTicks;
-}
-
-void MainWindow::sendShowToCompanion()
-{
-    IPCServer::instance()->sendData(typed_message("show"));
-    GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
-}
-
 void MainWindow::showHomePage()
 {
-    ui->rightWd->setCurrentWidget(ui->homePage);
-    ui->btnDownloader->setChecked(false);
-    ui->btnHome->setChecked(true);
+    ui->rightWd->setCurrentWidget(page(WindowPage::Home));
+    button(WindowPage::Downloader)->setChecked(false);
+    button(WindowPage::Home)->setChecked(true);
     repolishLeft();
 }
 
+// The entry the home page asks for comes to the front, as its button would bring it; the
+// converter and the trimmer may go on into their add-file dialogs.
 void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting)
 {
-    switch (nPageType) {
-    case HomePage::Converter:
-        ui->btnConverter->click();
-        if (openAudioSetting)
-            ui->videoConvertPage->addAudioFile();
-        else if (openFile)
-            ui->videoConvertPage->onBtnAddFilesClicked();
-        break;
-    case HomePage::Downloader:
-        ui->btnDownloader->click();
-        break;
-    case HomePage::Compressor:
-        ui->btnCompressor->click();
-        break;
-    case HomePage::VideoToGif:
-        ui->btnVideoToGif->click();
-        break;
-    case HomePage::Trimmer:
-        ui->btnTrimmer->click();
-        if (openFile)
-            ui->videoTrimmerPage->onBtnAddFilesClicked();
-        break;
-    case HomePage::Merger:
-        ui->btnMerger->click();
-        break;
-    case HomePage::ImageConverter:
-        ui->btnImageConverter->click();
-        break;
+    for (const ToolPageEntry &entry : tool_page_table()) {
+        if (entry.homePageType == 0 || entry.homePageType != nPageType)
+            continue;
+        showPage(entry.id);
+        if (entry.homeRequest)
+            entry.homeRequest(page(entry.id), openFile, openAudioSetting);
+        return;
     }
 }
 
 void MainWindow::addFileToConverter(const QString &fileName)
 {
-    ui->videoConvertPage->doAddFileAsync({fileName}, false);
+    addFileToPage(WindowPage::Converter, fileName);
 }
 
 void MainWindow::addFileToCompressor(const QString &fileName)
 {
-    ui->avCompressorPage->doAddFileAsync({fileName});
+    addFileToPage(WindowPage::Compressor, fileName);
 }
 
 void MainWindow::addFileToTrimmer(const QString &fileName)
 {
-    ui->videoTrimmerPage->doAddFileAsync({fileName});
+    addFileToPage(WindowPage::Trimmer, fileName);
 }
 
 void MainWindow::addFileToMerger(const QString &fileName)
 {
-    ui->videoMergerPage->doAddFileAsync({fileName});
+    addFileToPage(WindowPage::Merger, fileName);
 }
 
 void MainWindow::onBtnMinClicked()
@@ -518,54 +419,21 @@ void MainWindow::onBtnFeedbackClicked()
     QDesktopServices::openUrl(QUrl(UrlConfig::instance()->emailClientUrl()));
 }
 
-// A new menu on every click; it goes with its submenu and actions once it has closed. The entries
-// act once the menu has gone, so that nothing they open runs inside the menu's own handling.
+// A new menu on every click. The entries act once the menu has gone, so that nothing they open runs
+// inside the menu's own handling.
 void MainWindow::onBtnOptionClicked(const QPoint &menuPos)
 {
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("option_menu"));
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-
-    QString current = StoragePath::lan(QString());
-    if (current.isEmpty())
-        current = QStringLiteral("en");
-
-    auto *languages = new QMenu(tr("Language"), menu);
-    menu->addMenu(languages);
-    menu->addSeparator();
-    const QVector<InterfaceLanguage> &table = interface_languages();
-    for (int i = 0; i < table.size(); ++i) {
-        const InterfaceLanguage &language = table.at(i);
-        auto *action = new QAction(QString::fromUtf8(language.displayName), languages);
-        const QString code = QLatin1String(language.code);
-        const QString value = QLatin1String(language.analyticsValue);
-        if (code == current)
-            action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
-        connect(action, &QAction::triggered, this, [this, code, value] {
-            changeLang(code);
-            GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
-                                              QStringLiteral("language_id"), value);
-        }, Qt::QueuedConnection);
-        languages->addAction(action);
-        if (i + 1 < table.size())
-            languages->addSeparator();
-    }
-
-    addMenuEntry(menu, tr("Help Center"), &MainWindow::onOptionOpenHelpCenter);
-    menu->addSeparator();
-    addMenuEntry(menu, tr("Check for Updates"), &MainWindow::onCheckUpdate);
-    menu->addSeparator();
-    addMenuEntry(menu, tr("Feedback"), &MainWindow::onBtnFeedbackClicked);
-    menu->addSeparator();
-    addMenuEntry(menu, tr("About Us"), &MainWindow::onOptionAbout);
+    auto *menu = new OptionMenu(this);
+    connect(menu, &OptionMenu::sLanguageChosen, this, [this](const QString &code, const QString &value) {
+        changeLang(code);
+        GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
+                                          QStringLiteral("language_id"), value);
+    }, Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sHelpCenterChosen, this, &MainWindow::onOptionOpenHelpCenter, Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sCheckForUpdatesChosen, this, &MainWindow::onCheckUpdate, Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sFeedbackChosen, this, &MainWindow::onBtnFeedbackClicked, Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sAboutChosen, this, &MainWindow::onOptionAbout, Qt::QueuedConnection);
     menu->popup(menuPos);
-}
-
-void MainWindow::addMenuEntry(QMenu *menu, const QString &text, void (MainWindow::*slot)())
-{
-    auto *action = new QAction(text, menu);
-    connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
-    menu->addAction(action);
 }
 
 void MainWindow::changeLang(QString lan)
@@ -574,10 +442,8 @@ void MainWindow::changeLang(QString lan)
         lan = QStringLiteral("en");
     lan = StoragePath::lan(lan);
     OrmelTranslatorManage::Instance()->changeLanguage(lan);
-    if (productView)
-        productView->runJavaScript(language_script(lan));
-    IPCServer::instance()->sendData(QJsonObject{{QStringLiteral("type"), QStringLiteral("lan")},
-                                                {QStringLiteral("value"), StoragePath::lan(QString())}});
+    products->setLanguage(lan);
+    companion->sendLanguage(StoragePath::lan(QString()));
 }
 
 void MainWindow::onOptionOpenHelpCenter()
@@ -608,52 +474,33 @@ void MainWindow::onChangeLanguage()
 
 void MainWindow::onAnalysisReply(QString data)
 {
-    qDebug().noquote() << "[corlith]:" << data;
-    QJsonObject object;
-    parse_json(data, &object);
-    const QString type = object.value(QStringLiteral("type")).toString();
+    companion->onMessage(data);
+}
 
-    if (type == QLatin1String("show")) {
-        dimOverlay->hide();
-        show();
-        showHomePage();
-        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
-        mainWindowInFront = true;
-        return;
-    }
-    if (type == QLatin1String("connect_suc")) {
-        IPCServer::instance()->bConnected = true;
-        return;
-    }
-    if (type == QLatin1String("active")) {
-        show();
-        raise();
-        activateWindow();
-        UserManager::Instance()->showLoginDlg(QString());
-        return;
-    }
+void MainWindow::onCompanionShow()
+{
+    dimOverlay->hide();
+    show();
+    showHomePage();
+    QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
+    mainWindowInFront = true;
+}
 
-    using AddFile = void (MainWindow::*)(const QString &);
-    const struct
-    {
-        const char *type;
-        AddFile add;
-    } routes[] = {
-        {"video_converter", &MainWindow::addFileToConverter},
-        {"video_compressor", &MainWindow::addFileToCompressor},
-        {"video_trimmer", &MainWindow::addFileToTrimmer},
-        {"video_merger", &MainWindow::addFileToMerger},
-    };
-    for (const auto &route : routes) {
-        if (type != QLatin1String(route.type))
-            continue;
-        showHomePage();
-        (this->*route.add)(IPCServer::messageFilePath(object));
-        dimOverlay->hide();
-        show();
-        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
-        return;
-    }
+void MainWindow::onCompanionActivate()
+{
+    show();
+    raise();
+    activateWindow();
+    UserManager::Instance()->showLoginDlg(QString());
+}
+
+void MainWindow::onCompanionFile(WindowPage id, const QString &path)
+{
+    showHomePage();
+    addFileToPage(id, path);
+    dimOverlay->hide();
+    show();
+    QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
 }
 
 void MainWindow::macDockClickApp(void *userData)
@@ -664,7 +511,7 @@ void MainWindow::macDockClickApp(void *userData)
 void MainWindow::macDockClickedApp()
 {
     if (!mainWindowInFront)
-        IPCServer::instance()->sendData(typed_message("show"));
+        companion->sendShow();
     show();
 }
 
@@ -695,10 +542,7 @@ bool MainWindow::canReopen()
 
 void MainWindow::sendCloseToCompanion()
 {
-    if (closeSent)
-        return;
-    closeSent = true;
-    IPCServer::instance()->sendData(typed_message("close"));
+    companion->sendClose();
 }
 
 void MainWindow::onAboutToQuit()
@@ -783,6 +627,9 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // As the form did for the buttons it held: their titles are their own labels.
+        for (MenuButton *button : qAsConst(m_buttons))
+            button->setText(QString());
         return;
     }
     QMainWindow::changeEvent(event);

@@ -3,25 +3,26 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QVector>
 #include <functional>
 
+#include "main_window/shared_dialogs.h"
+#include "pages/common/window_services.h"
 #include "pages/home/home_page.h"
 
 namespace Ui {
 class MainWindow;
 }
 
-class AVEnhancerPage;
-class CefViewWidget;
+class CompanionLink;
 class MenuButton;
 class ModalWaiter;
-class QLabel;
-class QMenu;
-class QTimer;
+class ProductsPage;
 
 // The program's one main window, created on first use: the title bar across the top, the
-// navigation column at the left and the stack of tool pages at the right.
-class MainWindow : public QMainWindow
+// navigation column at the left and the stack of tool pages at the right, both built from the
+// tool page table. It is the pages' WindowServices and owns the dialogs they share.
+class MainWindow : public QMainWindow, public WindowServices
 {
     Q_OBJECT
 
@@ -46,11 +47,19 @@ public:
     // asks before waiting or running jobs are cancelled. False when the user keeps the program.
     bool requestQuit();
 
+    // WindowServices: every page of the table, and the window itself as the dialogs' parent.
+    void showPage(WindowPage page) override;
+    void addFileToPage(WindowPage page, const QString &path) override;
+    QWidget *dialogParent() override { return this; }
+    OutputFormatDialog *outputFormatDialog() override { return m_dialogs.outputFormatDialog(); }
+    VideoCutDialog *videoCutDialog() override { return m_dialogs.videoCutDialog(); }
+    ImageOutputFormatDialog *imageOutputFormatDialog() override { return m_dialogs.imageOutputFormatDialog(); }
+
 public slots:
     // Shows the window in its normal state, raises and activates it.
     void showInstance();
 
-    // Navigation: each shows its page, every time it is called.
+    // Navigation: each shows its page, every time it is called (showPage).
     void onBtnHomeClicked();
     void onBtnConverterClicked();
     void onBtnVideoToGifClicked();
@@ -64,7 +73,8 @@ public slots:
 
     void onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting);
 
-    // Hand one file to a tool page, which shows itself once it has accepted the file.
+    // Hand one file to a tool page, which shows itself once it has accepted the file
+    // (addFileToPage).
     void addFileToConverter(const QString &fileName);
     void addFileToCompressor(const QString &fileName);
     void addFileToTrimmer(const QString &fileName);
@@ -94,22 +104,26 @@ protected:
 private:
     explicit MainWindow(QWidget *parent = nullptr);
 
+    // The page stack and the navigation column, from the tool page table.
+    void initPages();
     void initMenu();
+    MenuButton *button(WindowPage page) const;
+    QWidget *page(WindowPage page) const;
     // Remote configuration, Products page, accounts and update manager, once the loop runs.
     void deferredStartup();
-    void initProductPage();
     void initUser();
-    void onProductLoadFinished();
-    void onProductWebCall(const QString &data);
     // A report of the accounts library, applied now or once the modal dialog of the moment is gone.
     void onUserInfoUpdate(int type, bool upgradeDlg);
     void applyUserInfo(int type, bool upgradeDlg);
-    void addMenuEntry(QMenu *menu, const QString &text, void (MainWindow::*slot)());
     // The home page in front, with no visible navigation entry checked.
     void showHomePage();
-    // Sends "show" to the companion and reports the Downloader entry.
-    void sendShowToCompanion();
-    void onDownloaderWaitTick(QTimer *timer);
+    // The Downloader entry: the home page, then "show" to the companion once it is connected.
+    void showDownloader();
+    // The companion's requests: back to the front with the home page, a file for a tool page, a
+    // login.
+    void onCompanionShow();
+    void onCompanionFile(WindowPage id, const QString &path);
+    void onCompanionActivate();
     // While jobs wait or run, asks whether to cancel them and does so on Yes; false on No.
     bool confirmQuit();
     // The window's part of a quit: the companion is told "close", once.
@@ -120,8 +134,6 @@ private:
     static bool canReopen();
     // Re-applies the navigation column's sheet, so checked and unchecked looks show at once.
     void repolishLeft();
-    // Checks `button`, shows `page`, re-polishes the column and reports `eventName` (if any).
-    void showPage(MenuButton *button, QWidget *page, const char *eventName);
 
     Ui::MainWindow *ui;
     QWidget *maskLayer = nullptr;
@@ -129,12 +141,14 @@ private:
     Qt::ApplicationState lastAppState = Qt::ApplicationInactive;
     bool mainWindowInFront = true;
     QWidget *dimOverlay = nullptr;
-    CefViewWidget *productView = nullptr;
-    QLabel *productBadge = nullptr;
+    ProductsPage *products = nullptr;
+    CompanionLink *companion = nullptr;
     bool updateCheckStarted = false;
-    AVEnhancerPage *audioEnhancerPage = nullptr;
     // The account report waiting for a modal dialog, at most one.
     ModalWaiter *userInfoWaiter = nullptr;
-    bool closeSent = false;
     std::function<void()> m_quit;
+    SharedDialogs m_dialogs;
+    // By the index of their entry in the tool page table.
+    QVector<MenuButton *> m_buttons;
+    QVector<QWidget *> m_pages;
 };

@@ -1,13 +1,11 @@
 // The application object's debug mode (a folder "debug" beside the executable), checked by running a
-// copy of the helper from a temporary application folder; the event filter and the main window
-// services in this process.
+// copy of the helper from a temporary application folder, and the event filter in this process.
 #include <QtTest>
 
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "global_event_filter.h"
-#include "main_window/main_window.h"
 #include "client_configuration.h"
 #include "probe_process.h"
 
@@ -103,24 +101,6 @@ private slots:
         QCOMPARE(moves.count(), 1);
         QCOMPARE(widget.moves, 1);
         qApp->removeEventFilter(GlobalEventFilter::instance());
-    }
-
-    void mainWindowIsOneAndComesBack()
-    {
-        // The window's start-up asks for its configuration: a local one without Products page.
-        TestHttpServer server;
-        QVERIFY(server.start());
-        serve_client_configuration(server, {{"productUrl", ""}});
-        MainWindow *window = MainWindow::instance();
-        QVERIFY(window);
-        QCOMPARE(MainWindow::instance(), window);
-        QVERIFY(!window->parent());
-
-        window->showMinimized();
-        window->showInstance();
-        QTRY_VERIFY(window->isVisible());
-        QVERIFY(!(window->windowState() & Qt::WindowMinimized));
-        window->hide();
     }
 };
 

@@ -15,11 +15,11 @@
 #include "downloader/downloader_wd.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/parse_url_dialog.h"
-#include "main_window/main_window.h"
 #include "media_factory.h"
 #include "startup_services.h"
 #include "test_http_server.h"
 #include "url_config.h"
+#include "window_stand_in.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -191,9 +191,9 @@ int main(int argc, char **argv)
         });
     const QString address = server.url("/media/Sunset%20Walk.mp4").toString(QUrl::FullyEncoded);
 
-    MainWindow::instance();
     auto *bridge = new Ormelmobileutil(&app);
-    AVDownloaderPage page;
+    StandInWindow window;
+    AVDownloaderPage page(window);
     page.resize(1000, 640);
     page.move(0, 0);
     page.show();

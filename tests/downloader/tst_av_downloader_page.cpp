@@ -18,12 +18,12 @@
 #include "downloader/paste_tips.h"
 #include "downloader/smart_mode_dialog.h"
 #include "downloader_test_helpers.h"
-#include "main_window/main_window.h"
 #include "media_factory.h"
 #include "sqlite_test_helpers.h"
 #include "storage_path.h"
 #include "test_http_server.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 #include "widgets/std_button.h"
 
 #include <QClipboard>
@@ -33,7 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -142,7 +141,7 @@ private slots:
         StoragePath::setStoragePath(m_storage);
 
         m_bridge = new Ormelmobileutil();
-        m_page = new AVDownloaderPage();
+        m_page = new AVDownloaderPage(m_window);
         m_page->resize(1000, 640);
     }
     void cleanupTestCase()
@@ -403,7 +402,7 @@ private slots:
     }
 
     // A download that finishes shows the completion card and the Finished dot, in either view;
-    // "Click to check >" opens the Finished view and asks the main window to show the downloader.
+    // "Click to check >" opens the Finished view and asks the window to show the downloader.
     void finishedDownloadShowsTheCompletionCard_data()
     {
         QTest::addColumn<int>("view");
@@ -413,9 +412,7 @@ private slots:
     void finishedDownloadShowsTheCompletionCard()
     {
         QFETCH(int, view);
-        auto *stack = child<QStackedWidget>(MainWindow::instance(), "rightWd");
-        QWidget *home = child<QWidget>(MainWindow::instance(), "homePage");
-        stack->setCurrentIndex(stack->indexOf(home) == 0 ? 1 : 0);
+        m_window.shownPages.clear();
         useOneClick(true);
         QSignalSpy archived(DownloaderDataManage::instance(),
                             &DownloaderDataManage::sArchivesLibraryItem);
@@ -442,7 +439,7 @@ private slots:
         QVERIFY(showsView(DownloaderWd::FinishedPage));
         QVERIFY(!finishedDot());
         QCOMPARE(goTo.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget(), home, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window.shownPages, QList<WindowPage>{WindowPage::Downloader}, 2000);
     }
 
     void switchButtonsAndPageIds()
@@ -494,6 +491,8 @@ private:
     QTemporaryDir m_dir;
     QString m_storage;
     Ormelmobileutil *m_bridge = nullptr;
+    // The window the page asks to show the downloader.
+    StandInWindow m_window;
     AVDownloaderPage *m_page = nullptr;
     QList<LibraryItemPtr> m_tasks;
 };

@@ -7,7 +7,6 @@
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/ormelmobileutil.h"
-#include "main_window/main_window.h"
 #include "test_http_server.h"
 #include "url_config.h"
 #include "widget_test_helpers.h"
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 using namespace widget_test;
@@ -43,7 +43,6 @@ private slots:
         serve_client_configuration(m_server, {{"productUrl", ""}, {"downloadPageMac", "https://get.example/dl"}});
         UrlConfig::instance()->getCfg();
         QCOMPARE(UrlConfig::instance()->downloadPage(), QString("https://get.example/dl"));
-        QVERIFY(MainWindow::instance());
         m_bridge = new Ormelmobileutil();
         DownloaderDataManage::instance();
         QDesktopServices::setUrlHandler("https", this, "openedUrl");
@@ -124,13 +123,13 @@ private slots:
         QFETCH(bool, pageOpened);
         bool result = !stop;
         if (question.isEmpty()) {
-            result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text);
+            result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text, &m_window);
             QVERIFY(!QApplication::activeModalWidget());
         } else {
             QVERIFY(with_modal([&](QWidget *modal) {
                 auto *box = dynamic_cast<QuestionDialog *>(modal);
                 QVERIFY(box);
-                QCOMPARE(box->parentWidget(), static_cast<QWidget *>(MainWindow::instance()));
+                QCOMPARE(box->parentWidget(), &m_window);
                 auto *message = child<QLabel>(box, "lblMessage");
                 QCOMPARE(message->text(), question);
                 QCOMPARE(child<QPushButton>(box, "btnYes")->text(), yes);
@@ -138,7 +137,7 @@ private slots:
                 QCOMPARE(child<QPushButton>(box, "btnClose")->isVisibleTo(box), closable);
                 QVERIFY(message->mapTo(box, QPoint(0, message->height())).y() <= box->height());
                 child<QPushButton>(box, answerYes ? "btnYes" : "btnCancel")->click();
-            }, [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text); }));
+            }, [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text, &m_window); }));
         }
         QCOMPARE(result, stop);
         QCOMPARE(m_opened, pageOpened ? QList<QUrl>{QUrl("https://get.example/dl")} : QList<QUrl>{});
@@ -148,7 +147,7 @@ private slots:
     {
         bool result = false;
         QVERIFY(with_modal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
-                           [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog("https://v.example/w?v=1&list=2"); }));
+                           [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog("https://v.example/w?v=1&list=2", &m_window); }));
         QVERIFY(result);
         QCOMPARE(m_opened.size(), 1);
     }
@@ -227,6 +226,8 @@ private:
     TestHttpServer m_server;
     Ormelmobileutil *m_bridge = nullptr;
     QList<QUrl> m_opened;
+    // The window the questions open over.
+    QWidget m_window;
 };
 
 QTEST_MAIN(TestDownloadHelper)

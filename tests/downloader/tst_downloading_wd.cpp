@@ -11,7 +11,6 @@
 #include "downloader/ormelmobileutil.h"
 #include "downloader/subtitle_downloader.h"
 #include "filing_test_helpers.h"
-#include "main_window/main_window.h"
 #include "test_http_server.h"
 #include "url_config.h"
 #include "widget_test_helpers.h"
@@ -103,7 +102,6 @@ private slots:
         QVERIFY(m_server.start());
         serve_client_configuration(m_server, {{"productUrl", ""}});
         UrlConfig::instance()->getCfg();
-        QVERIFY(MainWindow::instance());
         m_bridge = new Ormelmobileutil();
         manage();
         DownloaderStoragePath::setStoragePath(m_dir.filePath("storage"));

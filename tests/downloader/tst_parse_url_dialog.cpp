@@ -10,7 +10,6 @@
 #include "downloader/ormelmobileutil.h"
 #include "downloader/parse_url_dialog.h"
 #include "downloader_test_helpers.h"
-#include "main_window/main_window.h"
 #include "media_factory.h"
 #include "test_http_server.h"
 #include "url_config.h"
@@ -314,7 +313,6 @@ private slots:
     // choices stored all the same.
     void loginCheckRejectsButKeepsTheChoices()
     {
-        QVERIFY(MainWindow::instance());
         ParseUrlDialog dialog(nullptr);
         const Form f(&dialog);
         dialog.setUrls("https://www.instagram.com/p/abc/");

@@ -313,6 +313,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"), 2000);
         QCOMPARE(checkedButtons(), QStringList{"btnEnhancer"});
     }
+
+    // One window without a parent, which comes back from the task bar when asked.
+    void mainWindowIsOneAndComesBack()
+    {
+        QCOMPARE(MainWindow::instance(), m_window);
+        QVERIFY(!m_window->parent());
+
+        m_window->showMinimized();
+        m_window->showInstance();
+        QTRY_VERIFY(m_window->isVisible());
+        QVERIFY(!(m_window->windowState() & Qt::WindowMinimized));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -1,13 +1,13 @@
 #pragma once
 
-// Shared by the tests of the tool pages: the main window's pages, and an answerer of the modal
-// boxes they open.
+// Shared by the tests of the tool pages: the pages of the stand-in window, and an answerer of the
+// modal boxes they open.
 
 #include "dialogs/add_file_dialog.h"
-#include "main_window/main_window.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/common/tool_page_frame.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <functional>
 
-// The main window's pages by object name, in the order the tests name them.
+// The tool pages by object name (as the main window names them), in the order the tests name them.
 inline const QStringList &tool_page_names()
 {
     static const QStringList names{"avCompressorPage", "videoMergerPage", "videoTrimmerPage", "videoToGifPage"};
@@ -32,7 +32,7 @@ inline const QStringList &tool_page_names()
 template <class Page = QWidget>
 Page *tool_page(const QString &name)
 {
-    return widget_test::child<Page>(MainWindow::instance(), qPrintable(name));
+    return widget_test::child<Page>(&test_window(), qPrintable(name));
 }
 
 // Answers each modal box that becomes active while it lives with `answer`, which gets the box and

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "common/utils.h"
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/window_services.h"
 #include "ui_av_compressor_page.h"
 
-AVCompressorPage::AVCompressorPage(QWidget *parent)
-    : ToolPageFrame(parent)
+AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
+    : ToolPageFrame(services, parent)
     , ui(new Ui::AVCompressorPage)
 {
     ui->setupUi(this);
@@ -44,7 +44,7 @@ AVCompressorPage::~AVCompressorPage()
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     if (takePageSwitch())
-        MainWindow::instance()->onBtnCompressorClicked();
+        windowServices().showPage(WindowPage::Compressor);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Compressor);

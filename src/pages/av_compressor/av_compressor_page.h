@@ -19,7 +19,7 @@ class AVCompressorPage : public ToolPageFrame
 public:
     using CompressSetting = AVCompressorItemSettingsDialog::CompressSetting;
 
-    explicit AVCompressorPage(QWidget *parent = nullptr);
+    explicit AVCompressorPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVCompressorPage() override;
 
     // Makes `setting` the page setting: the idle rows take it and the slider shows its ratio.

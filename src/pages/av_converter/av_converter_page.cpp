@@ -2,19 +2,19 @@
 
 #include "config.h"
 #include "dialogs/hardware_acceleration_dialog.h"
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "network/ganalytics.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/row_audio_settings.h"
+#include "pages/common/window_services.h"
 #include "ui_av_converter_page.h"
 
 #include <utility>
 
-AVConverterPage::AVConverterPage(QWidget *parent)
-    : ToolPageFrame(parent)
+AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
+    : ToolPageFrame(services, parent)
     , ui(new Ui::AVConverterPage)
 {
     ui->setupUi(this);
@@ -54,7 +54,7 @@ void AVConverterPage::doAddFileAsync(const QStringList &files, bool openAudioSet
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     if (takePageSwitch())
-        MainWindow::instance()->onBtnConverterClicked();
+        windowServices().showPage(WindowPage::Converter);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Convert);

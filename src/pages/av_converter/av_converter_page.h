@@ -16,7 +16,7 @@ class AVConverterPage : public ToolPageFrame
     Q_OBJECT
 
 public:
-    explicit AVConverterPage(QWidget *parent = nullptr);
+    explicit AVConverterPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVConverterPage() override;
 
     using ToolPageFrame::doAddFileAsync;

@@ -7,7 +7,6 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_export_all_setting.h"
@@ -16,6 +15,7 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/page_add_files.h"
+#include "pages/common/window_services.h"
 #include "storage_path.h"
 
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -45,9 +44,10 @@ AVOutputFormat audio_output_format(const QString &suffix, const AudioFormat &aud
 
 } // namespace
 
-AVEnhancerPage::AVEnhancerPage(QWidget *parent)
+AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::AVEnhancerPage)
+    , m_services(services)
 {
     ui->setupUi(this);
     initUI();
@@ -131,7 +131,7 @@ void AVEnhancerPage::initConnect()
         showRedPoint(false);
     });
     connect(ui->avconverterListWidget, &AVEnhancerListWidget::sFileDropped, this, &AVEnhancerPage::onFileDropped);
-    QTimer::singleShot(0, this, &AVEnhancerPage::connectOutputFormatDialog);
+    connectOutputFormatDialog();
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString &path) {
         ui->path_edit->setText(path);
         ui->path_edit->setCursorPosition(0);
@@ -147,13 +147,7 @@ void AVEnhancerPage::initConnect()
 
 void AVEnhancerPage::connectOutputFormatDialog()
 {
-    // The shared dialog belongs to the main window; while that is still being made (its
-    // construction may run an event loop) the connection waits, so as not to make a second one.
-    if (qobject_cast<MainWindow *>(window()) && !MainWindow::hasInstance()) {
-        QTimer::singleShot(10, this, &AVEnhancerPage::connectOutputFormatDialog);
-        return;
-    }
-    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+    connect(m_services.outputFormatDialog(), &OutputFormatDialog::outputFormatChanged, this,
             &AVEnhancerPage::onOutputFormatChanged);
 }
 
@@ -371,7 +365,7 @@ void AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     // The page comes to the front once per add action.
     if (m_addFileRunner->takePageSwitch())
-        MainWindow::instance()->onBtnEnhancerClicked();
+        m_services.showPage(WindowPage::Enhancer);
     ui->btnProcessing->click();
 
     AVEnhancerListWidget *list = ui->avconverterListWidget;

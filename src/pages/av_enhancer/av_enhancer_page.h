@@ -14,6 +14,7 @@ class AVEnhancerListItemWidget;
 class AVEnhancerListWidget;
 class QButtonGroup;
 class QDropEvent;
+class WindowServices;
 
 namespace Ui {
 class AVEnhancerPage;
@@ -28,7 +29,7 @@ class AVEnhancerPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit AVEnhancerPage(QWidget *parent = nullptr);
+    explicit AVEnhancerPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVEnhancerPage() override;
 
     AVEnhancerListWidget *listWidget() const;
@@ -79,6 +80,7 @@ private:
     void addRow(const AVFileParseWorker::AVFileInfo &avFileInfo);
 
     Ui::AVEnhancerPage *ui;
+    WindowServices &m_services;
     AVOutputFormat m_outputFormat;
     QButtonGroup *m_tabGroup = nullptr;
     AddFileRunner *m_addFileRunner = nullptr;

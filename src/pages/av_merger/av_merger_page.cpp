@@ -3,7 +3,6 @@
 #include "ui_av_merger_page.h"
 
 #include "dialogs/question_dialog.h"
-#include "main_window/main_window.h"
 #include "media/ffmpeg_job.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
@@ -11,11 +10,12 @@
 #include "pages/av_merger/merge_job.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
+#include "pages/common/window_services.h"
 
 #include <utility>
 
-AVMergerPage::AVMergerPage(QWidget *parent)
-    : ToolPageFrame(parent)
+AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
+    : ToolPageFrame(services, parent)
     , ui(new Ui::AVMergerPage)
 {
     ui->setupUi(this);
@@ -48,7 +48,7 @@ AVMergerPage::~AVMergerPage()
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     if (takePageSwitch())
-        MainWindow::instance()->onBtnMergerClicked();
+        windowServices().showPage(WindowPage::Merger);
     ui->btnProcessing->click();
 
     auto *item = new AVConverterListWidgetItem(Database::Merge);

@@ -20,7 +20,7 @@ class AVMergerPage : public ToolPageFrame
     Q_OBJECT
 
 public:
-    explicit AVMergerPage(QWidget *parent = nullptr);
+    explicit AVMergerPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVMergerPage() override;
 
     // The last merge job handed to JobManager, -1 before the first.

@@ -1,15 +1,15 @@
 #include "pages/av_trimmer/av_trimmer_page.h"
 
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/window_services.h"
 #include "ui_av_trimmer_page.h"
 
 #include <QFileInfo>
 
-AVTrimmerPage::AVTrimmerPage(QWidget *parent)
-    : ToolPageFrame(parent)
+AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
+    : ToolPageFrame(services, parent)
     , ui(new Ui::AVTrimmerPage)
 {
     ui->setupUi(this);
@@ -35,7 +35,7 @@ void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
     if (takePageSwitch())
-        MainWindow::instance()->onBtnTrimmerClicked();
+        windowServices().showPage(WindowPage::Trimmer);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Trim);

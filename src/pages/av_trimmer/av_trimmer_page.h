@@ -15,7 +15,7 @@ class AVTrimmerPage : public ToolPageFrame
     Q_OBJECT
 
 public:
-    explicit AVTrimmerPage(QWidget *parent = nullptr);
+    explicit AVTrimmerPage(WindowServices &services, QWidget *parent = nullptr);
     ~AVTrimmerPage() override;
 
     // Makes and wires the row of a record that is already in the list: its output format is the

@@ -2,13 +2,12 @@
 
 #include <QFileInfo>
 
-#include "main_window/main_window.h"
-
 #include "ui_add_to_other_menu.h"
 
-AddToOtherMenu::AddToOtherMenu(const QString &filePath, QWidget *parent)
+AddToOtherMenu::AddToOtherMenu(const QString &filePath, WindowServices *services, QWidget *parent)
     : RowPopupMenu(parent)
     , m_filePath(QFileInfo(filePath).absoluteFilePath())
+    , m_services(services)
     , ui(new Ui::AddToOtherMenu)
 {
     ui->setupUi(mainFrame);
@@ -34,20 +33,28 @@ void AddToOtherMenu::showMerger(bool show)
 
 void AddToOtherMenu::onAddToConverterClicked()
 {
-    choose([this] { MainWindow::instance()->addFileToConverter(m_filePath); });
+    addTo(WindowPage::Converter);
 }
 
 void AddToOtherMenu::onAddToCompressorClicked()
 {
-    choose([this] { MainWindow::instance()->addFileToCompressor(m_filePath); });
+    addTo(WindowPage::Compressor);
 }
 
 void AddToOtherMenu::onAddToTrimmerClicked()
 {
-    choose([this] { MainWindow::instance()->addFileToTrimmer(m_filePath); });
+    addTo(WindowPage::Trimmer);
 }
 
 void AddToOtherMenu::onAddToMergerClicked()
 {
-    choose([this] { MainWindow::instance()->addFileToMerger(m_filePath); });
+    addTo(WindowPage::Merger);
+}
+
+void AddToOtherMenu::addTo(WindowPage page)
+{
+    choose([this, page] {
+        if (m_services)
+            m_services->addFileToPage(page, m_filePath);
+    });
 }

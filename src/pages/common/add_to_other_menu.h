@@ -3,21 +3,23 @@
 #include <QString>
 
 #include "pages/common/row_popup_menu.h"
+#include "pages/common/window_services.h"
 
 namespace Ui {
 class AddToOtherMenu;
 }
 
-// Sends one finished file to another tool page: the converter, compressor, trimmer or merger
-// ("Joiner"). The chosen page's add pipeline takes the file and shows the page once it is
-// accepted. A press on the shadow or the loss of the focus closes the popup without a choice.
+// Sends one finished file to another tool page of the window that `services` stand for: the
+// converter, compressor, trimmer or merger ("Joiner"). The chosen page's add pipeline takes the
+// file and shows the page once it is accepted; without services an entry only closes the popup.
+// A press on the shadow or the loss of the focus closes the popup without a choice.
 class AddToOtherMenu : public RowPopupMenu
 {
     Q_OBJECT
 
 public:
     // `filePath` is kept in its absolute form.
-    AddToOtherMenu(const QString &filePath, QWidget *parent);
+    AddToOtherMenu(const QString &filePath, WindowServices *services, QWidget *parent);
     ~AddToOtherMenu() override;
 
     // Without the merger entry the popup is 140 px high.
@@ -33,6 +35,9 @@ public slots:
     void onAddToMergerClicked();
 
 private:
+    void addTo(WindowPage page);
+
     QString m_filePath;
+    WindowServices *m_services;
     Ui::AddToOtherMenu *ui;
 };

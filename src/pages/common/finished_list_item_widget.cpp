@@ -239,7 +239,7 @@ void FinishedListItemWidget::onMenu(QPoint point)
 
 void FinishedListItemWidget::onShowAddToOtherMenu()
 {
-    auto *menu = new AddToOtherMenu(m_filePath, this);
+    auto *menu = new AddToOtherMenu(m_filePath, WindowServices::of(this), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (!isVideo())
         menu->showMerger(false);

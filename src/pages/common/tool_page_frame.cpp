@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QUrl>
 
 #include "common/utils.h"
@@ -15,7 +14,6 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_wd.h"
@@ -23,6 +21,7 @@
 #include "pages/common/av_media_list_widget.h"
 #include "pages/common/finished_wd.h"
 #include "pages/common/page_add_files.h"
+#include "pages/common/window_services.h"
 #include "storage_path.h"
 #include "widgets/std_button.h"
 
@@ -38,8 +37,9 @@ void set_icon(QPushButton *button, const char *resource)
 
 } // namespace
 
-ToolPageFrame::ToolPageFrame(QWidget *parent)
+ToolPageFrame::ToolPageFrame(WindowServices &services, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
 {
 }
 
@@ -139,7 +139,8 @@ void ToolPageFrame::initConnect()
     connect(w.pageFinished, &FinishedWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
     connect(w.list, &AVMediaListWidget::sFileDropped, this, &ToolPageFrame::onFileDropped);
     if (m_values.followsPageFormat)
-        QTimer::singleShot(0, this, &ToolPageFrame::followPageFormats);
+        connect(m_services.outputFormatDialog(), &OutputFormatDialog::outputFormatChanged, this,
+                &ToolPageFrame::onOutputFormatChanged);
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString &path) {
         m_widgets.pathEdit->setText(path);
         m_widgets.pathEdit->setCursorPosition(0);
@@ -154,18 +155,6 @@ void ToolPageFrame::initConnect()
     connect(w.btnOpenFolder, &QPushButton::clicked, this, [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
-}
-
-void ToolPageFrame::followPageFormats()
-{
-    // The shared dialog's parent is the main window, which builds the pages; its start-up may run
-    // events before it is done, so wait for it rather than have a second one made.
-    if (!MainWindow::hasInstance()) {
-        QTimer::singleShot(0, this, &ToolPageFrame::followPageFormats);
-        return;
-    }
-    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
-            &ToolPageFrame::onOutputFormatChanged);
 }
 
 void ToolPageFrame::showFinishedBadge(bool show)
@@ -349,7 +338,7 @@ void ToolPageFrame::changeOutputFolder(const QString &folder)
 
 void ToolPageFrame::onBtnSelectOutputFormatClicked()
 {
-    OutputFormatDialog *dialog = OutputFormatDialog::instance();
+    OutputFormatDialog *dialog = m_services.outputFormatDialog();
     QPoint point = m_widgets.btnSelectOutputFormat->mapToGlobal(m_widgets.btnSelectOutputFormat->pos());
     point.rx() -= 120;
     point.ry() -= dialog->height() + 10;

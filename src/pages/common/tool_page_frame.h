@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class StdButton;
+class WindowServices;
 
 // What the tool pages (compressor, merger, trimmer, video to GIF, converter) share around their
 // file list: the Processing and Finished tabs with the finished badge, the output-folder bar,
@@ -94,6 +95,8 @@ public:
     void changeOutputFolder(const QString &folder);
 
     AddFileDialog *addFileDialog() const;
+    // The window that holds the page.
+    WindowServices &windowServices() const { return m_services; }
     const AVOutputFormat &pageOutputFormat() const { return outputFormat; }
 
 public slots:
@@ -122,7 +125,7 @@ public slots:
     void onOutputFormatChanged(const AVOutputFormat &fmt);
 
 protected:
-    explicit ToolPageFrame(QWidget *parent);
+    ToolPageFrame(WindowServices &services, QWidget *parent);
 
     // Once, from the page's constructor, right after the form's setupUi. `stack` (the list or the
     // drop area) and `formatButton` may be null.
@@ -155,12 +158,11 @@ private:
     void initFrame(const FrameWidgets &widgets, const PageValues &values, std::function<void()> retranslate);
     void initUI();
     void initConnect();
-    // Follows the shared output-format dialog's page-mode choices once the main window exists.
-    void followPageFormats();
     void onAddActionFinished();
     void clearFinishedList();
     void showFinishedBadge(bool show);
 
+    WindowServices &m_services;
     FrameWidgets m_widgets;
     PageValues m_values;
     std::function<void()> m_retranslate;

@@ -6,12 +6,12 @@
 #include "database.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/page_add_files.h"
+#include "pages/common/window_services.h"
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
@@ -25,7 +25,6 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -35,9 +34,10 @@ const QString kRedPointColor = QStringLiteral("#FF5555");
 
 } // namespace
 
-ImageConverterPage::ImageConverterPage(QWidget *parent)
+ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImageConverterPage)
+    , m_services(services)
 {
     ui->setupUi(this);
 
@@ -114,25 +114,14 @@ ImageConverterPage::ImageConverterPage(QWidget *parent)
     connect(ui->btnChangeFolder, &QPushButton::clicked, this, &ImageConverterPage::onBtnChangeFolderClicked);
     connect(ui->btnOpenFolder, &QPushButton::clicked, this,
             [] { open_file_folder(StoragePath::instance()->storagePath()); });
-    QTimer::singleShot(0, this, &ImageConverterPage::followFormatDialog);
+    connect(m_services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged, this,
+            &ImageConverterPage::onImageOutputFormatChanged);
 
     ui->page_finished->initData(Database::ImageConverter);
 
     ui->comboBox_outputformat->setCurrentText(Config::instance()->getImageConvertLastSelectedImageSuffix());
 
     m_addFileRunner = new AddFileRunner(this);
-}
-
-void ImageConverterPage::followFormatDialog()
-{
-    // The format dialog is made over the main window: while the window that holds this page is
-    // still being built (its start-up may run the event loop), asking for it would build another.
-    if (qobject_cast<MainWindow *>(window()) && !MainWindow::hasInstance()) {
-        QTimer::singleShot(0, this, &ImageConverterPage::followFormatDialog);
-        return;
-    }
-    connect(ImageOutputFormatDialog::instance(), &ImageOutputFormatDialog::outputFormatChanged, this,
-            &ImageConverterPage::onImageOutputFormatChanged);
 }
 
 ImageConverterPage::~ImageConverterPage()
@@ -201,7 +190,7 @@ void ImageConverterPage::doAddFileAsync(const QStringList &paths)
 void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo)
 {
     if (m_addFileRunner->takePageSwitch())
-        MainWindow::instance()->onBtnImageConverterClicked();
+        m_services.showPage(WindowPage::ImageConverter);
     ui->btnProcessing->click();
 
     auto *record = new ImageConverterListWidgetItem;
@@ -216,7 +205,7 @@ void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &
     connect(JobManager::instance(), &JobManager::jobStateChanged, this, &ImageConverterPage::updateUI,
             Qt::UniqueConnection);
 
-    auto *row = new ImageConverterListItemWidget(job->getJobId());
+    auto *row = new ImageConverterListItemWidget(job->getJobId(), m_services);
     row->setItem(record);
     row->updateUI();
     ui->page_processing_list->setItemWidget(record, row);
@@ -313,7 +302,7 @@ void ImageConverterPage::showFinished()
 
 void ImageConverterPage::onBtnSelectOutputFormatClicked()
 {
-    ImageOutputFormatDialog *dialog = ImageOutputFormatDialog::instance();
+    ImageOutputFormatDialog *dialog = m_services.imageOutputFormatDialog();
     const QPoint at = ui->btnSelectOutputFormat->mapToGlobal(ui->btnSelectOutputFormat->pos()) + QPoint(-115, -475);
     dialog->move(at);
     dialog->setItemToApplyOutput(nullptr);

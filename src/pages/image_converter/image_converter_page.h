@@ -16,6 +16,7 @@ class AddFileDialog;
 class AddFileRunner;
 class ImageConverterListItemWidget;
 class QDropEvent;
+class WindowServices;
 
 // The image converter's page of the main window: the Processing view (the list of images to
 // convert, each row with its own ImageConvertJob in the job manager from the start) and the
@@ -28,7 +29,7 @@ class ImageConverterPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit ImageConverterPage(QWidget *parent = nullptr);
+    explicit ImageConverterPage(WindowServices &services, QWidget *parent = nullptr);
     ~ImageConverterPage() override;
 
     // Adds the files and the images in the folders of `paths` in the background.
@@ -65,13 +66,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void followFormatDialog();
     void onBtnChangeFolderClicked();
     void onHistoryItemAdded(const Database::ConvertHistoryItem &item);
     void clearFinishedList();
     void showRedPoint(bool show);
 
     Ui::ImageConverterPage *ui;
+    WindowServices &m_services;
     ImageOutputFormat m_pageOutputFormat;
     AddFileRunner *m_addFileRunner = nullptr;
 };

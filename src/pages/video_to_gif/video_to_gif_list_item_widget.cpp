@@ -10,6 +10,7 @@
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
+#include "pages/common/window_services.h"
 #include "storage_path.h"
 
 #include <QDesktopServices>
@@ -40,9 +41,11 @@ QString limit_duration(const QString &start, const QString &end)
     return milliseconds_to_hhmmsszzz(endMs);
 }
 
-VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item, QWidget *parent)
+VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services,
+                                                   QWidget *parent)
     : JobRowWidget(parent)
     , ui(new Ui_VideoToGifFileListItem)
+    , m_services(services)
 {
     ui->setupUi(this);
 
@@ -74,7 +77,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
 
     ui->btnConvert->setText(tr("Convert to GIF"));
     setItem(item);
-    connect(VideoCutDialog::instance(), &VideoCutDialog::videoCutInfoChanged, this,
+    connect(m_services.videoCutDialog(), &VideoCutDialog::videoCutInfoChanged, this,
             &VideoToGifListItemWidget::onVideoCutInfoChanged);
 
     const int w = item->getVideoWidth();
@@ -119,7 +122,7 @@ void VideoToGifListItemWidget::setItem(AVConverterListWidgetItem *item)
 
 void VideoToGifListItemWidget::onBtnCutClicked()
 {
-    VideoCutDialog *dialog = VideoCutDialog::instance();
+    VideoCutDialog *dialog = m_services.videoCutDialog();
     dialog->initData();
     dialog->setModal(true);
     dialog->playVideoFile(item->getFileName());
@@ -131,7 +134,7 @@ void VideoToGifListItemWidget::onBtnCutClicked()
 
 void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 {
-    if (VideoCutDialog::instance()->getEditingItem() != item)
+    if (m_services.videoCutDialog()->getEditingItem() != item)
         return;
     const AVCutInfo stored = item->getVideoCutInfo();
     trimInfo.endTime = limit_duration(stored.startTime, stored.endTime);

@@ -8,6 +8,7 @@
 
 class AVConverterListWidgetItem;
 class Ui_VideoToGifFileListItem;
+class WindowServices;
 
 // The end of a GIF range from `start` to `end` ("hh:mm:ss.zzz", empty for none), at most 10 s after
 // the start. An empty end, or one not after the start, becomes start + 10 s, so a range is never
@@ -22,8 +23,9 @@ class VideoToGifListItemWidget : public JobRowWidget, public IAVConverterListRow
     Q_OBJECT
 
 public:
-    // Shows the record and gives it the default GIF size: 240 wide, the source's aspect.
-    VideoToGifListItemWidget(AVConverterListWidgetItem *item, QWidget *parent = nullptr);
+    // Shows the record and gives it the default GIF size: 240 wide, the source's aspect. The cut
+    // dialog is the one `services` share.
+    VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services, QWidget *parent = nullptr);
     ~VideoToGifListItemWidget() override;
 
     Kind rowKind() const override { return Kind::Gif; }
@@ -56,5 +58,6 @@ protected:
 
 private:
     Ui_VideoToGifFileListItem *ui;
+    WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "pages/video_to_gif/video_to_gif_page.h"
 
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/window_services.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
 #include "ui_video_to_gif_page.h"
 
-VideoToGifPage::VideoToGifPage(QWidget *parent)
-    : ToolPageFrame(parent)
+VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
+    : ToolPageFrame(services, parent)
     , ui(new Ui::VideoToGifPage)
 {
     ui->setupUi(this);
@@ -34,7 +34,7 @@ void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 {
     ++addedFileCount;
     if (takePageSwitch())
-        MainWindow::instance()->onBtnVideoToGifClicked();
+        windowServices().showPage(WindowPage::VideoToGif);
     ui->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::ToGif);
@@ -51,7 +51,7 @@ void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 
 void VideoToGifPage::addItemToList(AVConverterListWidgetItem *item)
 {
-    auto *row = new VideoToGifListItemWidget(item);
+    auto *row = new VideoToGifListItemWidget(item, windowServices());
     row->updateUI();
     ui->avconverterListWidget->setItemWidget(item, row);
     connect(row, &VideoToGifListItemWidget::removeClicked, this, &VideoToGifPage::removeItemFromList);

@@ -15,7 +15,7 @@ class VideoToGifPage : public ToolPageFrame
     Q_OBJECT
 
 public:
-    explicit VideoToGifPage(QWidget *parent = nullptr);
+    explicit VideoToGifPage(WindowServices &services, QWidget *parent = nullptr);
     ~VideoToGifPage() override;
 
     // Makes, shows and wires the row of a record already in the list.

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -24,13 +23,12 @@
 using namespace widget_test;
 using Setting = AVCompressorItemSettingsDialog::CompressSetting;
 
-// The compressor page on the main window, with the real parse worker, real ffmpeg (through a stub
-// that can make a run fail or hang) and the real history.
+// The compressor page in the stand-in window, with the real parse worker, real ffmpeg (through a
+// stub that can make a run fail or hang) and the real history.
 class TestAVCompressorPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -59,17 +57,13 @@ class TestAVCompressorPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("1.0.0")));
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         m_media = std::make_unique<MediaFactory>(m_dir.path());
         QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), m_media->ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
-        MainWindow::instance()->show();
+        test_window().show();
     }
 
     void cleanup()

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -14,10 +13,10 @@
 #include "config.h"
 #include "dialogs/hardware_acceleration_dialog.h"
 #include "dialogs/output_format_dialog.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
 #include "pages/av_converter/av_converter_page.h"
 #include "pages/av_trimmer/av_trimmer_page.h"
 #include "pages/common/add_file_runner.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/finished_list_widget.h"
@@ -29,14 +28,13 @@
 
 using namespace widget_test;
 
-// The converter page on the main window, with the real parse worker, real ffmpeg and the real
+// The converter page in the stand-in window, with the real parse worker, real ffmpeg and the real
 // history: rows in the page's format, page-mode formats, the audio settings after an add, the
 // high-speed button and Convert All into the Finished tab.
 class TestAVConverterPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -64,8 +62,6 @@ class TestAVConverterPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         m_media = std::make_unique<MediaFactory>(m_dir.path());
         QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
@@ -75,10 +71,10 @@ private slots:
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), m_media->ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
-        MainWindow::instance()->show();
+        test_window().show();
     }
 
-    void init() { MainWindow::instance()->onBtnConverterClicked(); }
+    void init() { test_window().showPage(WindowPage::Converter); }
 
     void cleanup()
     {
@@ -87,7 +83,7 @@ private slots:
             p->updateUI();
         }
         m_ffmpeg->setMode({});
-        MainWindow::instance()->onBtnConverterClicked();
+        test_window().showPage(WindowPage::Converter);
         page()->onOutputFormatChanged(AVOutputFormat());
     }
 
@@ -121,7 +117,7 @@ private slots:
         rowOf(page(), 1)->onBtnConvertClicked();
         QCOMPARE(rowOf(page(), 1)->getJobState(), AbstractJob::Waiting);
 
-        emit OutputFormatDialog::instance()->outputFormatChanged(format(1, "MKV"));
+        emit test_window().outputFormatDialog()->outputFormatChanged(format(1, "MKV"));
         QCOMPARE(rowOf(page(), 0)->getItem()->getOutputFormat().suffix, QString("MKV"));
         QCOMPARE(child<QLabel>(rowOf(page(), 0), "lblOutputFormat")->text(), QString("MKV"));
         QCOMPARE(rowOf(page(), 1)->getItem()->getOutputFormat().suffix, QString("MP4"));
@@ -155,7 +151,7 @@ private slots:
         QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip}, false); }));
         AVConverterListItemWidget *r = rowOf(page(), 0);
         r->onBtnOutputFormatClicked();
-        OutputFormatDialog *dialog = OutputFormatDialog::instance();
+        OutputFormatDialog *dialog = test_window().outputFormatDialog();
         QCOMPARE(dialog->itemToApplyOutput(), static_cast<IOutputFormatChangable *>(r));
         dialog->hide();
         QPointer<QWidget> gone(r);
@@ -178,7 +174,7 @@ private slots:
         const int before = queued_event_names().size();
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(events_since(before), QStringList{"Converter_high_speed_conversion"});
-        auto *dialog = MainWindow::instance()->findChild<HardwareAccelerationDialog *>();
+        auto *dialog = test_window().findChild<HardwareAccelerationDialog *>();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());

@@ -1,4 +1,4 @@
-// The enhancer page inside the main window, with the real add-file worker, job manager, denoise
+// The enhancer page inside the stand-in window, with the real add-file worker, job manager, denoise
 // workers and history: its look, the list-wide format, the red dot, adding files and their rows,
 // Export All / Cancel All while rows are still denoising, Clear List, the output folder, and the
 // event pass after each new row that never nests one file inside another.
@@ -10,7 +10,6 @@
 #include "database.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
-#include "main_window/main_window.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
@@ -22,13 +21,13 @@
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 
-#include "client_configuration.h"
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -47,6 +46,17 @@ using widget_test::child;
 namespace {
 
 constexpr int kRunMs = 60000;
+
+// No job of the queue waits or runs.
+bool nothing_runs()
+{
+    for (AbstractJob *job : JobManager::instance()->jobs()) {
+        if (job->getJobState() == AbstractJob::Waiting
+            || job->getJobState() == AbstractJob::Running)
+            return false;
+    }
+    return true;
+}
 
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
@@ -105,8 +115,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<MediaFactory> m_media;
     std::unique_ptr<FfmpegRecorder> m_recorder;
-    TestHttpServer m_configurationHost;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
     QString m_voice;
     QString m_video;
@@ -124,15 +133,11 @@ void TestAVEnhancerPage::initTestCase()
     set_external_program_dir(m_dir.filePath("app"));
     Config::instance()->enableUltrafastConversion(false);
 
-    QVERIFY(m_configurationHost.start());
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-    m_window = MainWindow::instance();
+    m_window = &test_window();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");
     QVERIFY(m_page);
-    // The window's own start-up click on the enhancer tab has happened: it sends an event too.
-    QTRY_VERIFY_WITH_TIMEOUT(queued_event_names().contains("home_enhancer"), 10000);
 }
 
 void TestAVEnhancerPage::init()
@@ -141,7 +146,7 @@ void TestAVEnhancerPage::init()
     Config::instance()->setEnhancerSetting(false, false);
     use_new_output_folder(m_dir.path());
     part<StdButton>("btnProcessing")->click();
-    m_window->onBtnEnhancerClicked();
+    m_window->showPage(WindowPage::Enhancer);
 }
 
 void TestAVEnhancerPage::cleanup()
@@ -244,7 +249,7 @@ void TestAVEnhancerPage::addingFilesMakesRows()
 {
     // From the Finished tab, with another page in front.
     QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
-    m_window->onBtnHomeClicked();
+    m_window->showPage(WindowPage::Home);
     DialogAnswerer answerer;
     const int eventsBefore = queued_event_names().size();
 
@@ -290,12 +295,15 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     QVERIFY(row(0)->isRunning() && row(1)->isRunning());
 
     QVERIFY(answer_yes([&] { QTest::mouseClick(exportAll, Qt::LeftButton); }));
+    // Every stage of every row stopped at once.
+    QVERIFY(nothing_runs());
     QVERIFY(!row(0)->isRunning() && !row(1)->isRunning());
-    QCOMPARE(row(0)->jobState(), int(AbstractJob::New));
+    QCOMPARE(int(row(0)->getJobState()), int(AbstractJob::New));
     QCOMPARE(exportAll->text(), QString("Export All"));
     QVERIFY(part<QPushButton>("allSettingBtn")->isEnabled());
-    // The stopped runs never export.
+    // The stopped runs never export and leave no file.
     QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     QVERIFY(m_recorder->callsWith("-hide_banner").isEmpty());
     QCOMPARE(row(0)->getJobId(), -1);
 }
@@ -332,6 +340,9 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
         QCOMPARE(row(0), rows[1].data());
         rows.removeLast();
     }
+    // Their work stopped at once.
+    if (how == "clear")
+        QVERIFY(nothing_runs());
     // The widgets go later; until then they hold no record that is gone.
     for (const auto &gone : qAsConst(rows)) {
         QVERIFY(gone);
@@ -347,8 +358,13 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
                 return false;
         return true;
     }, kRunMs));
-    if (how == "clear")
+    if (how == "clear") {
         QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+        QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+    } else {
+        // The row that stays works on.
+        QVERIFY(row(0)->isRunning());
+    }
 }
 
 void TestAVEnhancerPage::clearFinishedListDeletesFilesWhenAsked_data()

@@ -1,4 +1,4 @@
-// File names through the enhancer page inside the main window, everything real (ffprobe, ffmpeg,
+// File names through the enhancer page inside the stand-in window, everything real (ffprobe, ffmpeg,
 // the history database): names that are not UTF-8 are added, given or found in a folder, and
 // exported; whatever cannot be added is listed in the failure dialog with its reason.
 
@@ -8,7 +8,6 @@
 #include "config.h"
 #include "database.h"
 #include "dialogs/add_file_failed_dialog.h"
-#include "main_window/main_window.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
@@ -17,11 +16,11 @@
 #include "pages/common/add_file_runner.h"
 #include "widgets/std_button.h"
 
-#include "client_configuration.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
 #include "media_factory.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -110,8 +109,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    TestHttpServer m_configurationHost;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
     AVEnhancerPage *m_page = nullptr;
 };
 
@@ -123,9 +121,9 @@ void TestEnhancerFileNames::initTestCase()
     Config::instance()->enableUltrafastConversion(false);
     Config::instance()->setEnhancerSetting(true, false);
 
-    QVERIFY(m_configurationHost.start());
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-    m_window = MainWindow::instance();
+    m_window = &test_window();
+    // In front, as in the main window after start.
+    m_window->showPage(WindowPage::Enhancer);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_page = m_window->findChild<AVEnhancerPage *>("audioEnhancerPage");

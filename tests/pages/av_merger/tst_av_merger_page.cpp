@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -21,13 +20,12 @@
 
 using namespace widget_test;
 
-// The merger page on the main window, with the real parse worker, real ffmpeg (through a stub
+// The merger page in the stand-in window, with the real parse worker, real ffmpeg (through a stub
 // that records the arguments and can make a run fail or hang) and the real history.
 class TestAVMergerPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -82,10 +80,6 @@ class TestAVMergerPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("1.0.0")));
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         MediaFactory media(m_dir.path());
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
@@ -95,7 +89,7 @@ private slots:
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), media.ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
-        MainWindow::instance()->show();
+        test_window().show();
     }
 
     void init() { m_output = use_new_output_folder(m_dir.path()); }

@@ -1,7 +1,6 @@
 // TONVEXA_TEST_NEEDS_DISPLAY (an audio-only file's editor is the waveform page's browser view)
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -14,9 +13,9 @@
 #include "common/external_program.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/video_cut_dialog.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
 #include "pages/av_trimmer/av_trimmer_page.h"
 #include "pages/common/add_file_runner.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 
@@ -24,13 +23,12 @@
 
 using namespace widget_test;
 
-// The trimmer page on the main window, with the real parse worker, real ffmpeg and the real
+// The trimmer page in the stand-in window, with the real parse worker, real ffmpeg and the real
 // history: the rows it makes, the editor a single added file opens, and a trimmed clip's output.
 class TestAVTrimmerPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -54,8 +52,6 @@ class TestAVTrimmerPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         m_media = std::make_unique<MediaFactory>(m_dir.path());
         QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
@@ -65,7 +61,7 @@ private slots:
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), m_media->ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
-        MainWindow::instance()->show();
+        test_window().show();
     }
 
     void cleanup()
@@ -102,7 +98,7 @@ private slots:
         QVERIFY(!path.isEmpty());
 
         // A page-wide format chosen earlier does not reach a new row.
-        MainWindow::instance()->onBtnTrimmerClicked();
+        test_window().showPage(WindowPage::Trimmer);
         AVOutputFormat mkv;
         mkv.suffix = "MKV";
         page()->onOutputFormatChanged(mkv);
@@ -141,7 +137,7 @@ private slots:
     void cutDialogSaveReachesItsOwnRow()
     {
         QVERIFY(addFiles({m_clip, m_clip}));
-        VideoCutDialog *dialog = VideoCutDialog::instance();
+        VideoCutDialog *dialog = test_window().videoCutDialog();
         // Each row has had the dialog open once (its cut button), the second one last.
         for (int i : {0, 1}) {
             ModalAnswerer answerer([](QWidget *box) {

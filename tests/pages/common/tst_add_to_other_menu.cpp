@@ -1,13 +1,12 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "history_test_helpers.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "dialogs/add_file_dialog.h"
-#include "main_window/main_window.h"
 #include "pages/common/add_to_other_menu.h"
 #include "pages/common/finished_list_item_widget.h"
 #include "pages/common/finished_list_widget.h"
@@ -20,14 +19,13 @@
 
 using namespace widget_test;
 
-// The popup that sends a finished file to another tool page of the main window.
+// The popup that sends a finished file to another tool page of the window it is handed.
 class TestAddToOtherMenu : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_files;
-    TestHttpServer m_server;
-    MainWindow *m_window = nullptr;
+    StandInWindow *m_window = nullptr;
 
     QStackedWidget *pages() { return child<QStackedWidget>(m_window, "rightWd"); }
 
@@ -44,10 +42,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        // The window's start-up asks for its configuration: a local one without Products page.
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
-        m_window = MainWindow::instance();
+        m_window = &test_window();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -93,6 +88,26 @@ private slots:
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(menu->geometry()));
     }
 
+    // A finished row inside a window finds that window's services: the entry hands them the file.
+    void rowInAWindowHandsTheFileToIt()
+    {
+        QVERIFY(add_history_record(m_files.path(), "out.mp4", Database::Convert).id);
+        StandInWindow window;
+        auto *tab = new FinishedWd(&window);
+        tab->initData(Database::Convert);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FinishedListItemWidget *row = child<FinishedListWidget>(tab, "finishedListWidget")->rowAt(0);
+        QTest::mouseClick(child<QPushButton>(row, "btnShowAddToOtherMneu"), Qt::LeftButton);
+        auto *menu = row->findChild<AddToOtherMenu *>();
+        QVERIFY(menu);
+        QTest::mouseClick(child<QPushButton>(menu, "btnAddToCompressor"), Qt::LeftButton);
+        QCOMPARE(window.handedFiles.size(), 1);
+        QCOMPARE(window.handedFiles.first().first, WindowPage::Compressor);
+        QCOMPARE(window.handedFiles.first().second, row->filePath());
+        QVERIFY(window.shownPages.isEmpty());
+    }
+
     void entryHandsAbsolutePathToPage_data()
     {
         QTest::addColumn<QString>("entry");
@@ -114,7 +129,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_files.path()));
-        QPointer<AddToOtherMenu> menu = new AddToOtherMenu("broken.mkv", m_window);
+        QPointer<AddToOtherMenu> menu = new AddToOtherMenu("broken.mkv", m_window, m_window);
         QDir::setCurrent(previous);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popupAt(QPoint(100, 100));
@@ -142,7 +157,7 @@ private slots:
     void closesWithoutChoice()
     {
         QFETCH(bool, shadowPress);
-        QPointer<AddToOtherMenu> menu = new AddToOtherMenu(m_files.filePath("any.mp4"), m_window);
+        QPointer<AddToOtherMenu> menu = new AddToOtherMenu(m_files.filePath("any.mp4"), m_window, m_window);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popupAt(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowActive(menu));

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
@@ -31,13 +30,13 @@
 
 using namespace widget_test;
 
-// The frame the four tool pages share, on the main window's own pages: the real parse worker and
-// ffprobe, the real history, and a stub ffmpeg (running the real one) for the compressor's jobs.
+// The frame the four tool pages share, on the pages of the stand-in window: the real parse worker
+// and ffprobe, the real history, and a stub ffmpeg (running the real one) for the compressor's
+// jobs.
 class TestToolPageFrame : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -73,10 +72,6 @@ class TestToolPageFrame : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("1.0.0")));
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         MediaFactory media(m_dir.path());
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
@@ -86,8 +81,8 @@ private slots:
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
         use_new_output_folder(m_dir.path());
-        MainWindow::instance()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+        test_window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&test_window()));
     }
 
     void cleanup()
@@ -166,7 +161,7 @@ private slots:
         QVERIFY(!child<QWidget>(p, "page_processing_list")->isHidden());
         QVERIFY(child<QWidget>(p, "page_processing_add_file")->isHidden());
         QVERIFY(button(p, "btnConvertAll")->isEnabled());
-        QCOMPARE(MainWindow::instance()->findChild<QStackedWidget *>("rightWd")->currentWidget(), p);
+        QCOMPARE(test_window().pages()->currentWidget(), p);
 
         row->onBtnRemoveItemClicked();
         QTRY_COMPARE_WITH_TIMEOUT(compressorList()->count(), 0, 5000);
@@ -419,11 +414,11 @@ private slots:
     // A page-mode choice of the shared dialog reaches the visible page only.
     void pageFormatReachesVisiblePageOnly()
     {
-        MainWindow::instance()->onBtnMergerClicked();
+        test_window().showPage(WindowPage::Merger);
         AVOutputFormat mkv;
         mkv.suffix = "MKV";
-        // The pages connected to the shared dialog once the event loop first ran (initTestCase).
-        emit OutputFormatDialog::instance()->outputFormatChanged(mkv);
+        // The pages connected to the shared dialog when they were made.
+        emit test_window().outputFormatDialog()->outputFormatChanged(mkv);
         auto *merger = tool_page<ToolPageFrame>("videoMergerPage");
         auto *trimmer = tool_page<ToolPageFrame>("videoTrimmerPage");
         QCOMPARE(button(merger, "btnSelectOutputFormat")->text(), QString("MKV"));

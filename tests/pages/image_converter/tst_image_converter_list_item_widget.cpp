@@ -1,12 +1,12 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "filing_test_helpers.h"
 #include "image_job_test_helpers.h"
 #include "job_test_helpers.h"
 #include "media_factory.h"
 #include "output_format_records.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "database.h"
 #include "media/image_convert_job.h"
@@ -55,7 +55,8 @@ class TestImageConverterListItemWidget : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
+    // The window whose format dialog the rows share.
+    StandInWindow m_window;
     QTemporaryDir m_work;
     QTemporaryDir m_stubs;
     QMap<QString, QString> m_sources;  // key -> generated file
@@ -89,7 +90,7 @@ class TestImageConverterListItemWidget : public QObject
         QPixmap thumbnail(130, 84);
         thumbnail.fill(QColor("#3A6EA5"));
         row->item->setThumbnail(thumbnail);
-        row->widget = std::make_unique<ImageConverterListItemWidget>(row->jobId);
+        row->widget = std::make_unique<ImageConverterListItemWidget>(row->jobId, m_window);
         row->widget->setItem(row->item.get());
         row->widget->updateUI();
         row->widget->setImageOutputFormat(format);
@@ -127,9 +128,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid() && m_stubs.isValid());
-        // The main window (the format dialog's parent) asks for a configuration without Products page.
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
 
         MediaFactory media(m_work.filePath("fixtures"));
         const QList<std::tuple<QString, QString, QSize>> images = {
@@ -150,7 +148,6 @@ private slots:
 
         m_blockingStubDir = m_stubs.filePath("blocking");
         QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
-        QVERIFY(ImageOutputFormatDialog::instance());
     }
 
     void init()
@@ -248,7 +245,7 @@ private slots:
 
         // A pick in the format dialog for the whole page reaches every open row.
         auto other = makeRow("photo");
-        emit ImageOutputFormatDialog::instance()->outputFormatChanged(make_image_format("JPG", 1280, 720, true));
+        emit m_window.imageOutputFormatDialog()->outputFormatChanged(make_image_format("JPG", 1280, 720, true));
         QCOMPARE(row->item->imageOutputFormat(), make_image_format("JPG", 1280, 720, true));
         QCOMPARE(other->item->imageOutputFormat(), make_image_format("JPG"));
     }
@@ -258,7 +255,7 @@ private slots:
     {
         auto row = makeRow("svga");
         auto other = makeRow("photo");
-        ImageOutputFormatDialog *dialog = ImageOutputFormatDialog::instance();
+        ImageOutputFormatDialog *dialog = m_window.imageOutputFormatDialog();
         QSignalSpy pageWide(dialog, &ImageOutputFormatDialog::outputFormatChanged);
         row->widget->onBtnOutputFormatClicked();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -302,7 +299,7 @@ private slots:
         QCOMPARE(job->objectName(), output);
         for (Row *row : {queued.get(), done.get()}) {
             row->widget->setImageOutputFormat(ico);
-            emit ImageOutputFormatDialog::instance()->outputFormatChanged(ico);
+            emit m_window.imageOutputFormatDialog()->outputFormatChanged(ico);
             QCOMPARE(row->item->imageOutputFormat(), png);
             QCOMPARE(text(*row, "label_output_resolution"), QStringLiteral("64*48"));
         }

@@ -1,12 +1,12 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "filing_test_helpers.h"
 #include "image_job_test_helpers.h"
 #include "job_test_helpers.h"
 #include "media_factory.h"
 #include "output_format_records.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "common/external_program.h"
 #include "media/image_convert_job.h"
@@ -28,7 +28,8 @@ class TestImageConverterListWidget : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
+    // The window whose format dialog every row follows.
+    StandInWindow m_window;
     QTemporaryDir m_work;
     QTemporaryDir m_stubs;
     QString m_image;
@@ -46,7 +47,7 @@ class TestImageConverterListWidget : public QObject
         list.addItem(record);
         auto *job = new ImageConvertJob;
         JobManager::instance()->addJob(job);
-        auto *row = new ImageConverterListItemWidget(job->getJobId());
+        auto *row = new ImageConverterListItemWidget(job->getJobId(), m_window);
         row->setItem(record);
         row->updateUI();
         list.setItemWidget(record, row);
@@ -70,16 +71,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid() && m_stubs.isValid());
-        // The format dialog, which every row follows, is made over the main window.
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
         MediaFactory media(m_work.filePath("fixtures"));
         m_image = media.image("photo.png", QSize(64, 48));
         m_broken = media.corrupt("broken.png");
         QVERIFY2(!m_image.isEmpty() && !m_broken.isEmpty(), qPrintable(media.lastError()));
         m_blockingStubDir = m_stubs.filePath("blocking");
         QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
-        QVERIFY(ImageOutputFormatDialog::instance());
     }
 
     void init()

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
 #include "image_job_test_helpers.h"
@@ -8,6 +7,7 @@
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "common/external_program.h"
 #include "config.h"
@@ -106,7 +106,8 @@ class TestImageConverterPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
+    // The window the pages ask to be shown in.
+    StandInWindow m_window;
     QTemporaryDir m_work;
     QTemporaryDir m_stubs;
     QString m_blockingStubDir;
@@ -154,12 +155,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid() && m_stubs.isValid());
-        // The rows open the main window, which must not ask for a Products page.
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
         m_blockingStubDir = m_stubs.filePath("blocking");
         QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
-        QVERIFY(ImageOutputFormatDialog::instance());
     }
 
     void init()
@@ -185,7 +182,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, pageSuffix);
         Config::instance()->setImageConvertLastSelectedImageSuffix(stored);
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         auto *dropDown = child<StdIconDropdown>(&page, "comboBox_outputformat");
         QCOMPARE(dropDown->currentText(), current);
         QCOMPARE(dropDown->count(), 9);
@@ -199,11 +196,11 @@ private slots:
         const QString folder = imageFolder(1);
         QVERIFY(!folder.isEmpty());
         {
-            ImageConverterPage page;
+            ImageConverterPage page(m_window);
             child<StdIconDropdown>(&page, "comboBox_outputformat")->setCurrentText("PNG");
             QCOMPARE(Config::instance()->getImageConvertLastSelectedImageSuffix(), QStringLiteral("PNG"));
         }
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         QCOMPARE(child<StdIconDropdown>(&page, "comboBox_outputformat")->currentText(), QStringLiteral("PNG"));
         QVERIFY(add(page, filesOf(folder)));
         QCOMPARE(rows_of(page).size(), 1);
@@ -219,7 +216,7 @@ private slots:
         const QString folder = imageFolder(3);
         QVERIFY(!folder.isEmpty());
         const QStringList files = filesOf(folder);
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         page.resize(1055, 700);
         auto *stack = child<QStackedWidget>(&page, "page_processing_stackWidget");
         QPushButton *convertAll = button(page, "btnConvertAll");
@@ -289,7 +286,7 @@ private slots:
         clear_history();
         const QString folder = imageFolder(2);
         QVERIFY(!folder.isEmpty());
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         page.resize(1055, 700);
         page.show();
         child<StdIconDropdown>(&page, "comboBox_outputformat")->setCurrentText("PNG");
@@ -345,7 +342,7 @@ private slots:
         const auto other = add_history_record(folder, "c.mp4", Database::Convert);
         QVERIFY(first.id && second.id && other.id);
 
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         page.show();
         QTest::mouseClick(button(page, "btnFinished"), Qt::LeftButton);
         const QString question = answer_modal(
@@ -367,7 +364,7 @@ private slots:
     {
         const QString folder = imageFolder(1, {{"notes.txt", "hello"}});
         QVERIFY(!folder.isEmpty());
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         page.show();
         DialogAnswerer answerer;
 
@@ -394,7 +391,7 @@ private slots:
     {
         const QString empty = m_work.filePath("empty-folder");
         QVERIFY(QDir().mkpath(empty));
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         page.show();
         QString message;
         QStringList unexpected;
@@ -427,7 +424,7 @@ private slots:
 
     void languageChangeReadsProcessing()
     {
-        ImageConverterPage page;
+        ImageConverterPage page(m_window);
         auto *tab = child<StdButton>(&page, "btnProcessing");
         QCOMPARE(tab->text(), QStringLiteral("Converting"));
         TableTranslator translator;

@@ -1,19 +1,17 @@
 // The rows share the cut dialog, whose player paints through OpenGL: TONVEXA_TEST_NEEDS_DISPLAY.
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
-#include "test_http_server.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "common/external_program.h"
 #include "common/utils.h"
 #include "database.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/video_cut_dialog.h"
-#include "main_window/main_window.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "pages/common/av_converter_list_widget.h"
@@ -78,23 +76,24 @@ QMap<QString, QString> count_frames(const QString &path)
 } // namespace
 
 // One GIF row over real jobs (ffmpeg, behind a stub that can fail or hang on request), a real
-// history and the program's one cut dialog.
+// history and the cut dialog that the rows of a window share.
 class TestVideoToGifListItemWidget : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
-    TestHttpServer m_configurationHost;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
     QString m_clip;  // 14 s, 1920x1080
     QString m_small; // 2 s, 320x240
     QString m_long;  // 32 s, 320x240
     QString m_output;
+    // The window whose cut dialog the rows share.
+    StandInWindow m_window;
 
     std::unique_ptr<VideoToGifListItemWidget> makeRow(AVConverterListWidgetItem *record)
     {
-        auto row = std::make_unique<VideoToGifListItemWidget>(record);
+        auto row = std::make_unique<VideoToGifListItemWidget>(record, m_window);
         row->updateUI();
         row->resize(1022, 116);
         row->show();
@@ -133,15 +132,11 @@ private slots:
         set_external_program_dir(m_stubDir.path());
         m_output = use_new_output_folder(m_dir.path());
 
-        // The cut dialog lives over the main window.
-        QVERIFY(m_configurationHost.start());
-        serve_client_configuration(m_configurationHost, {{"productUrl", ""}});
-        QVERIFY(VideoCutDialog::instance());
     }
 
     void init() { m_ffmpeg->setMode(QByteArray()); }
 
-    void cleanup() { VideoCutDialog::instance()->hide(); }
+    void cleanup() { m_window.videoCutDialog()->hide(); }
 
     void cleanupTestCase() { set_external_program_dir(QString()); }
 
@@ -240,7 +235,7 @@ private slots:
         info.startTime = "00:00:05.000";
         info.endTime = "00:00:13.900";
         record->setVideoCutInfo(info);
-        VideoCutDialog *dialog = VideoCutDialog::instance();
+        VideoCutDialog *dialog = m_window.videoCutDialog();
         row->onBtnCutClicked();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->getEditingItem(), record.get());
@@ -479,7 +474,7 @@ private slots:
         record->setFileName(m_small);
         record->setMediaInfo(made_up_media(320, 240, 2));
         list.addItem(record);
-        auto *row = new VideoToGifListItemWidget(record);
+        auto *row = new VideoToGifListItemWidget(record, m_window);
         row->updateUI();
         list.setItemWidget(record, row);
         list.resize(1100, 200);

@@ -1,7 +1,6 @@
 // The cut dialog's player paints through OpenGL: TONVEXA_TEST_NEEDS_DISPLAY.
 #include <QtTest>
 
-#include "client_configuration.h"
 #include "compressor_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
@@ -21,13 +20,12 @@
 
 using namespace widget_test;
 
-// The GIF page on the main window with the real parse worker, ffmpeg (behind a stub that can make
-// a run hang) and history.
+// The GIF page in the stand-in window with the real parse worker, ffmpeg (behind a stub that can
+// make a run hang) and history.
 class TestVideoToGifPage : public QObject
 {
     Q_OBJECT
 
-    TestHttpServer m_server;
     QTemporaryDir m_dir;
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
@@ -50,8 +48,6 @@ class TestVideoToGifPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}});
         QVERIFY(m_dir.isValid() && m_stubDir.isValid());
         MediaFactory media(m_dir.path());
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
@@ -62,13 +58,13 @@ private slots:
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
         use_new_output_folder(m_dir.path());
-        MainWindow::instance()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+        test_window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&test_window()));
     }
 
     void cleanup()
     {
-        VideoCutDialog::instance()->hide();
+        test_window().videoCutDialog()->hide();
         list()->removeAll();
         page()->updateUI();
         m_ffmpeg->setMode({});
@@ -88,12 +84,12 @@ private slots:
     void addingFiles()
     {
         QFETCH(int, files);
-        MainWindow::instance()->onBtnCompressorClicked();
+        test_window().showPage(WindowPage::Compressor);
         const int before = queued_event_names().size();
         QVERIFY(addFiles(m_clips.mid(0, files)));
         QCOMPARE(list()->count(), files);
         QCOMPARE(events_since(before).filter("home_GIF").size(), 1);
-        QCOMPARE(child<QStackedWidget>(MainWindow::instance(), "rightWd")->currentWidget(),
+        QCOMPARE(test_window().pages()->currentWidget(),
                  static_cast<QWidget *>(page()));
         QVERIFY(child<StdButton>(page(), "btnProcessing")->isChecked());
         for (int i = 0; i < files; ++i) {
@@ -105,7 +101,7 @@ private slots:
             QCOMPARE(row(i)->getItem(), record);
             QCOMPARE(record->getVideoCutInfo().gifSize, QSize(240, 135));
         }
-        VideoCutDialog *dialog = VideoCutDialog::instance();
+        VideoCutDialog *dialog = test_window().videoCutDialog();
         if (files == 1) {
             QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
             QCOMPARE(dialog->getEditingItem(), row(0)->getItem());
@@ -119,7 +115,7 @@ private slots:
     void rowsLeaveTheList()
     {
         QVERIFY(addFiles(m_clips.mid(0, 2)));
-        VideoCutDialog::instance()->hide();
+        test_window().videoCutDialog()->hide();
         QCOMPARE(list()->count(), 2);
         AVConverterListWidgetItem *first = row(0)->getItem();
         m_ffmpeg->setMode("hang");

@@ -2,13 +2,13 @@
 
 #include "common/utils.h"
 #include "dialogs/message_dialog.h"
-#include "main_window/main_window.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
 #include "pages/common/job_row_parts.h"
+#include "pages/common/window_services.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
@@ -36,9 +36,10 @@ bool is_queued_or_done(const AbstractJob *job)
 
 } // namespace
 
-ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *parent)
+ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServices &services, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImageConverterListItemWidget)
+    , m_services(services)
     // The first child lies behind every widget of the form.
     , m_progressFill(new QWidget(this))
     , m_jobId(jobId)
@@ -85,7 +86,7 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
             &ImageConverterListItemWidget::onJobStateChanged);
     ui->button_rename->installEventFilter(this);
-    connect(ImageOutputFormatDialog::instance(), &ImageOutputFormatDialog::outputFormatChanged, this,
+    connect(m_services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged, this,
             &ImageConverterListItemWidget::setImageOutputFormat);
 }
 
@@ -258,9 +259,9 @@ void ImageConverterListItemWidget::onOutputFormatSelected(int)
 
 void ImageConverterListItemWidget::onBtnOutputFormatClicked()
 {
-    ImageOutputFormatDialog *dialog = ImageOutputFormatDialog::instance();
+    ImageOutputFormatDialog *dialog = m_services.imageOutputFormatDialog();
     const QPoint global = ui->button_output_format->mapToGlobal(QPoint(0, 0));
-    const int bottom = MainWindow::instance()->geometry().bottomLeft().y();
+    const int bottom = m_services.dialogParent()->geometry().bottomLeft().y();
     const int x = global.x() - dialog->width() - 55;
     const int y = qMin(global.y() - 70, bottom - dialog->height() - 40);
     dialog->setItemToApplyOutput(this);

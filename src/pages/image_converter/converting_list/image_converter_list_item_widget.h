@@ -12,6 +12,7 @@ class ImageConverterListItemWidget;
 }
 
 class ImageConverterListWidgetItem;
+class WindowServices;
 
 // The visible row of one image on the image converter page: thumbnail, name, source type and
 // size, the chosen output type and size, and by the state of its conversion job either the output
@@ -23,7 +24,8 @@ class ImageConverterListItemWidget : public QWidget, public IImageOutputFormatCh
     Q_OBJECT
 
 public:
-    ImageConverterListItemWidget(int jobId, QWidget *parent = nullptr);
+    // Follows the page-wide choices of the format dialog that `services` share.
+    ImageConverterListItemWidget(int jobId, WindowServices &services, QWidget *parent = nullptr);
     // Deletes the form only; whoever removes the row removes its job.
     ~ImageConverterListItemWidget() override;
 
@@ -74,6 +76,7 @@ protected:
 
 private:
     Ui::ImageConverterListItemWidget *ui;
+    WindowServices &m_services;
     ImageConverterListWidgetItem *m_item = nullptr;
     QString m_fileBaseName;
     QWidget *m_progressFill;

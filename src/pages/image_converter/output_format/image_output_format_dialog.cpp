@@ -3,14 +3,12 @@
 #include "common/settings_array.h"
 #include "dialogs/custom_output_settings_dialog.h"
 #include "dialogs/format_dialog_tables.h"
-#include "main_window/main_window.h"
 #include "pages/image_converter/output_format/image_output_format_recently.h"
 
 #include "ui_image_output_format_dialog.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -53,14 +51,6 @@ ImageOutputFormat preset(const QString &suffix, int width, int height)
 }
 
 } // namespace
-
-ImageOutputFormatDialog *ImageOutputFormatDialog::instance()
-{
-    static QPointer<ImageOutputFormatDialog> dialog;
-    if (!dialog)
-        dialog = new ImageOutputFormatDialog(MainWindow::instance());
-    return dialog;
-}
 
 ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget *parent)
     : BaseDialog(parent, false)

@@ -23,10 +23,7 @@ class ImageOutputFormatDialog : public BaseDialog
     Q_OBJECT
 
 public:
-    // The one dialog of the program, made on first use with the main window as parent.
-    static ImageOutputFormatDialog *instance();
-
-    // Tests make their own; the program uses instance().
+    // The program shares one, made by the window that holds the pages (WindowServices).
     explicit ImageOutputFormatDialog(QWidget *parent = nullptr);
     ~ImageOutputFormatDialog() override;
 

@@ -1,4 +1,4 @@
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 
 #include "ui_av_converter_list_item_widget.h"
 
@@ -9,13 +9,14 @@
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
-#include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/audio_trimmer_page.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
 #include "pages/common/tool_page_frame.h"
+#include "pages/common/window_services.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -37,9 +38,10 @@ void send_event(const char *name)
 
 } // namespace
 
-AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
+AVConverterListItemWidget::AVConverterListItemWidget(WindowServices &services, QWidget *parent)
     : JobRowWidget(parent)
     , ui(new Ui::AVConverterListItemWidget)
+    , m_services(services)
 {
     ui->setupUi(this);
     m_audio = new RowAudioSettings(ui->btnAudio, this);
@@ -67,10 +69,10 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
 AVConverterListItemWidget::~AVConverterListItemWidget()
 {
     // The shared dialogs outlive the row: neither may keep writing into it or its record.
-    if (m_openedCutDialog && VideoCutDialog::instance()->getEditingItem() == item)
-        VideoCutDialog::instance()->setEditingItem(nullptr);
-    if (m_openedFormatDialog && OutputFormatDialog::instance()->itemToApplyOutput() == this)
-        OutputFormatDialog::instance()->setItemToApplyOutput(nullptr);
+    if (m_openedCutDialog && m_openedCutDialog->getEditingItem() == item)
+        m_openedCutDialog->setEditingItem(nullptr);
+    if (m_openedFormatDialog && m_openedFormatDialog->itemToApplyOutput() == this)
+        m_openedFormatDialog->setItemToApplyOutput(nullptr);
     m_audio->setItem(nullptr);
     delete ui;
 }
@@ -214,8 +216,8 @@ void AVConverterListItemWidget::onBtnCutClicked()
         m_audioTrimmer->exec();
         return;
     }
-    VideoCutDialog *dialog = VideoCutDialog::instance();
-    m_openedCutDialog = true;
+    VideoCutDialog *dialog = m_services.videoCutDialog();
+    m_openedCutDialog = dialog;
     connect(dialog, &VideoCutDialog::videoCutInfoChanged, this, &AVConverterListItemWidget::onVideoCutInfoChanged,
             Qt::UniqueConnection);
     dialog->initData();
@@ -242,7 +244,7 @@ void AVConverterListItemWidget::onVideoCutInfoChanged(const AVCutInfo &info)
 {
     Q_UNUSED(info)
     // The dialog serves every row; it has stored the info into the record it edits.
-    if (!item || VideoCutDialog::instance()->getEditingItem() != item)
+    if (!item || !m_openedCutDialog || m_openedCutDialog->getEditingItem() != item)
         return;
     showOutput();
     const bool changed = outputDurationMs(*item) / 1000 != item->getDurationSeconds();
@@ -251,13 +253,13 @@ void AVConverterListItemWidget::onVideoCutInfoChanged(const AVCutInfo &info)
 
 void AVConverterListItemWidget::onBtnOutputFormatClicked()
 {
-    OutputFormatDialog *dialog = OutputFormatDialog::instance();
+    OutputFormatDialog *dialog = m_services.outputFormatDialog();
     QPoint point = ui->btnOutputFormat->mapToGlobal(QPoint(0, 0));
     point.rx() -= dialog->width() / 2;
     point.ry() += ui->btnOutputFormat->height() + 8;
     dialog->move(point);
     dialog->setItemToApplyOutput(this);
-    m_openedFormatDialog = true;
+    m_openedFormatDialog = dialog;
     dialog->show();
 }
 
@@ -315,7 +317,7 @@ void AVConverterListItemWidget::resizeEvent(QResizeEvent *event)
 AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
                                                  AVConverterListWidgetItem *record)
 {
-    auto *row = new AVConverterListItemWidget;
+    auto *row = new AVConverterListItemWidget(page->windowServices());
     row->setItem(record);
     row->updateUI();
     list->setItemWidget(record, row);

@@ -4,7 +4,7 @@
 // AC3 sources and sources that cannot be loaded.
 // TONVEXA_TEST_NEEDS_DISPLAY (QtWebEngine does not run on the offscreen platform)
 
-#include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/audio_trimmer_page.h"
 
 #include "common/audio_preview_copy.h"
 #include "common/external_program.h"

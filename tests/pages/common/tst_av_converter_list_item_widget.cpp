@@ -5,6 +5,7 @@
 #include "media_factory.h"
 #include "probe_facts.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include "common/external_program.h"
 #include "config.h"
@@ -12,7 +13,7 @@
 #include "dialogs/audio_setting_dlg.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "pages/av_converter/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/row_audio_settings.h"
 
@@ -69,10 +70,12 @@ class TestAVConverterListItemWidget : public QObject
     QString m_clip; // 4 s, 640x360, H.264 with AAC sound
     QString m_song; // 2 s FLAC
     QString m_output;
+    // The rows' shared dialogs.
+    StandInWindow m_window;
 
     std::unique_ptr<AVConverterListItemWidget> makeRow(AVConverterListWidgetItem *record)
     {
-        auto row = std::make_unique<AVConverterListItemWidget>();
+        auto row = std::make_unique<AVConverterListItemWidget>(m_window);
         row->setItem(record);
         row->updateUI();
         row->resize(1234, 116);
@@ -388,7 +391,7 @@ private slots:
             QVERIFY(made);
             *record = *made;
             list.addItem(record);
-            auto *row = new AVConverterListItemWidget;
+            auto *row = new AVConverterListItemWidget(m_window);
             row->setItem(record);
             row->updateUI();
             list.setItemWidget(record, row);

@@ -5,11 +5,15 @@
 #include "pages/common/av_converter_list_row.h"
 #include "pages/common/job_row_widget.h"
 
+#include <QPointer>
 #include <QString>
 
 class AudioTrimmerPage;
 class AVConverterListWidgetItem;
+class OutputFormatDialog;
 class RowAudioSettings;
+class VideoCutDialog;
+class WindowServices;
 
 namespace Ui {
 class AVConverterListItemWidget;
@@ -24,7 +28,8 @@ class AVConverterListItemWidget : public JobRowWidget, public IAVConverterListRo
     Q_OBJECT
 
 public:
-    explicit AVConverterListItemWidget(QWidget *parent = nullptr);
+    // The cut and format dialogs are the ones `services` share.
+    explicit AVConverterListItemWidget(WindowServices &services, QWidget *parent = nullptr);
     ~AVConverterListItemWidget() override;
 
     // Binds the record (not owned) and fills the labels.
@@ -78,19 +83,21 @@ private:
     void showOutput();
 
     Ui::AVConverterListItemWidget *ui;
+    WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
     RowAudioSettings *m_audio;
     AudioTrimmerPage *m_audioTrimmer = nullptr;
     bool m_outputChanged = false;
-    bool m_openedCutDialog = false;
-    bool m_openedFormatDialog = false;
+    // The shared dialogs this row has opened, which it lets go of when it goes.
+    QPointer<VideoCutDialog> m_openedCutDialog;
+    QPointer<OutputFormatDialog> m_openedFormatDialog;
 };
 
 class AVConverterListWidget;
 class ToolPageFrame;
 
-// Makes the row of `record` (already in `list`), installs it as the record's item widget and wires
-// it to `page`: a removed or finished row leaves the list, and a list-wide audio choice reaches
+// Makes the row of `record` (already in `list`) with the page's window services, installs it as
+// the record's item widget and wires it to `page`: a removed or finished row leaves the list, and a list-wide audio choice reaches
 // every idle row of the list.
 AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
                                                  AVConverterListWidgetItem *record);

@@ -1,4 +1,4 @@
-#include "pages/av_trimmer/audio_trimmer_page.h"
+#include "pages/common/audio_trimmer_page.h"
 
 #include "ui_audio_trimmer_page.h"
 

@@ -1,0 +1,27 @@
+# Fails when a file outside the main window's own folders includes main_window.h: pages, dialogs
+# and the rest reach the window through WindowServices. Checked: src/ and tests/ under ROOT, but
+# src/main_window/, tests/main_window/ and the program's entry point src/main.cpp.
+# cmake -DROOT=<source tree> -P check_main_window_include.cmake
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+set(_found)
+foreach(pattern *.cpp *.h)
+  file(GLOB_RECURSE _files ${ROOT}/src/${pattern} ${ROOT}/tests/${pattern})
+  list(APPEND _found ${_files})
+endforeach()
+list(FILTER _found EXCLUDE REGEX "^${ROOT}/(src|tests)/main_window/")
+list(REMOVE_ITEM _found ${ROOT}/src/main.cpp)
+set(_offenders)
+foreach(file ${_found})
+  file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?main_window\\.h[\">]")
+  if(_lines)
+    file(RELATIVE_PATH _name ${ROOT} ${file})
+    list(APPEND _offenders ${_name})
+  endif()
+endforeach()
+if(_offenders)
+  list(JOIN _offenders "\n  " _list)
+  message(FATAL_ERROR "main_window.h is included outside src/main_window/:\n  ${_list}")
+endif()
+message(STATUS "main_window.h: no include outside src/main_window/ (${ROOT})")
