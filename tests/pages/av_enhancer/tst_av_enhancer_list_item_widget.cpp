@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +77,33 @@ int history_count()
 bool no_jobs_left()
 {
     return QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs);
+}
+
+// Grows the WAV `file` to `bytes` without writing them (a sparse file) and makes its header say
+// so: the RIFF size and the data chunk's size cover the whole file. ffprobe then reads the length
+// of a long recording from the header at once; with the old sizes it would search the zeros
+// after the data for further chunks until its time limit.
+bool grow_wav(const QString &file, qint64 bytes)
+{
+    QFile wav(file);
+    if (!wav.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray head = wav.read(4096);
+    if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    int data = 12;
+    while (data + 8 <= head.size() && head.mid(data, 4) != "data") {
+        const quint32 size = qFromLittleEndian<quint32>(head.constData() + data + 4);
+        data += 8 + int(size + (size & 1));
+    }
+    if (data + 8 > head.size() || !wav.resize(bytes))
+        return false;
+    auto write_size = [&wav](qint64 at, qint64 size) {
+        char value[4];
+        qToLittleEndian(quint32(size), value);
+        return wav.seek(at) && wav.write(value, 4) == 4;
+    };
+    return write_size(4, bytes - 8) && write_size(data + 4, bytes - data - 8);
 }
 
 // `sequence` appears in `list` as consecutive elements.
@@ -1032,11 +1060,9 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     const QString file = m_dir.filePath(name + ".wav");
     QFile::remove(file);
     QVERIFY(QFile::copy(m_voice, file));
-    if (bytes > 0) {
-        // Sparse: the size on disk shows as GB without writing them.
-        QFile grown(file);
-        QVERIFY(grown.resize(bytes));
-    }
+    // The size shows as GB without writing them.
+    if (bytes > 0)
+        QVERIFY(grow_wav(file, bytes));
     // The list places its rows in its viewport: a child widget, not a window with a minimum size.
     QWidget viewport;
     viewport.resize(width, 116);
@@ -1084,8 +1110,11 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     QCOMPARE(nameLabel->text() == name, name.size() < 20);
     QPushButton *audioChoice = row->part<QPushButton>("btnAudio");
     QVERIFY(audioChoice->fontMetrics().horizontalAdvance(audioChoice->text()) <= audioChoice->width() - 25);
-    if (bytes > 0)
+    if (bytes > 0) {
         QVERIFY2(row->text("lblFileSize").endsWith("GB"), qPrintable(row->text("lblFileSize")));
+        // The probe read the grown file: 1.321 GB of 48 kHz mono 16-bit sound.
+        QCOMPARE(row->text("duration"), QString("03:49:20"));
+    }
 
     if (width == 1047) {
         // With room, the columns keep their full widths.
