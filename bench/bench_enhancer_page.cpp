@@ -2,8 +2,10 @@
 // by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
 // in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
 // peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
-// (wall time, memory per row, CPU of the window at rest with the 1000 rows). Every benchmark
-// reports the GUI thread's longest stall while it ran: the worst lateness of a 10 ms timer.
+// (wall time, memory per row, CPU of the window at rest with the 1000 rows); building 1000 rows
+// alone, without the add pipeline (wall time, memory per row, dialogs and browser views made, CPU
+// used by the idle window afterwards). Every benchmark reports the GUI thread's longest stall
+// while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "common/external_program.h"
@@ -12,10 +14,15 @@
 #include "enhancer/speexdsp_mode.h"
 #include "main_window/main_window.h"
 #include "media/ffmpeg_command.h"
+#include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/common/add_file_runner.h"
+#include "widgets/base_dialog.h"
+#include "widgets/cef_view_widget.h"
 
 #include "client_configuration.h"
 #include "media_factory.h"
@@ -33,6 +40,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <QFile>
 
 #include <ctime>
 #include <memory>
@@ -80,6 +89,18 @@ double cpu_seconds()
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The CPU share the process uses while the window rests for `ms`.
+double cpu_share_at_rest(int ms)
+{
+    const double cpu = cpu_seconds();
+    QElapsedTimer rest;
+    rest.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (cpu_seconds() - cpu) / (double(rest.elapsed()) / 1000.0);
 }
 
 // The worst lateness of a 10 ms timer on the GUI thread while it lives.
@@ -266,16 +287,63 @@ void BM_PageAddFiles(benchmark::State &state)
     state.counters["max_stall_ms"] = stall.worstMs();
 }
 
-// The CPU share the process uses while the window rests for `ms`.
-double cpu_share_at_rest(int ms)
+// range(0) rows made as the page makes them for accepted files, without the add pipeline: a record
+// with its own thumbnail and the probe result, its row widget in the list, the page's format,
+// until the events they caused are handled. Wall time, resident memory per row (a thumbnail is
+// 43 KB of it), the dialogs and browser views that exist afterwards and the CPU share of one idle
+// second once the list's batched layout has settled.
+void BM_PageBuildRows(benchmark::State &state)
 {
-    const double cpu = cpu_seconds();
-    QElapsedTimer rest;
-    rest.start();
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return (cpu_seconds() - cpu) / (double(rest.elapsed()) / 1000.0);
+    StallMeter stall;
+    const int rows = int(state.range(0));
+    FFProbe probe;
+    if (!probe.run(fixture().oneMinute.first(), 10000)) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    AVEnhancerPage *page = fixture().page;
+    long perRow = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        const long before = resident_kb();
+        state.ResumeTiming();
+        for (int i = 0; i < rows; ++i) {
+            auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
+            record->setSizeHint(QSize(600, 116));
+            record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
+            QPixmap thumbnail(130, 84);
+            thumbnail.fill(Qt::white);
+            record->setThumbnail(thumbnail);
+            record->setMediaInfo(info);
+            list()->addItem(record);
+            auto *row = new AVEnhancerListItemWidget(list()->viewport());
+            row->setItem(record);
+            row->updateUI();
+            list()->setItemWidget(record, row);
+            row->setOutputFormat(page->outputFormat());
+        }
+        page->updateUI();
+        // The layouts and paints the rows asked for.
+        for (int pass = 0; pass < 2; ++pass) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        state.PauseTiming();
+        perRow = (resident_kb() - before) / qMax(1, rows);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list()->count());
+    state.counters["rss_per_row_kb"] = double(perRow);
+    state.counters["dialogs"] = double(page->findChildren<BaseDialog *>().size());
+    state.counters["browser_views"] = double(page->findChildren<CefViewWidget *>().size());
+    state.counters["max_stall_ms"] = stall.worstMs();
+    // The list lays out its entries a batch at a time: settled first, as after an add.
+    cpu_share_at_rest(2000);
+    state.counters["idle_cpu_share"] = cpu_share_at_rest(1000);
+    clear_page();
 }
 
 // 1000 files of their own names (hard links to the one-minute files) in one add action: time
@@ -331,6 +399,7 @@ BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "enhancer/enhancer_mode.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace {
 
@@ -58,6 +59,11 @@ void DenoiseThread::run()
     waitForEvent();
     if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer() && !isCancelled())
         outcome = m_mode->toWav(cancelFlag());
+    // A run cancelled while its WAV was being finished leaves no WAV either.
+    if (outcome && isCancelled()) {
+        QFile::remove(m_mode->getWavFile());
+        outcome = 0;
+    }
     m_mode->removePcmFiles();
     emit sRunState(outcome);
 }

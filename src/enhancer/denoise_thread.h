@@ -14,7 +14,7 @@ class AVEnhancerListWidgetItem;
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
 // queue, denoised frame by frame by the subclass, and converted back to a WAV. The outcome
 // is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed or was
-// cancelled. The PCM files are removed before the report.
+// cancelled. The PCM files, and the WAV of a cancelled run, are removed before the report.
 //
 // The thread object and its EnhancerMode live on the GUI thread; run() works on the new thread
 // and waits there for the PCM job. The creator connects finished() to deleteLater(); a thread

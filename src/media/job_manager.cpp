@@ -48,12 +48,24 @@ AbstractJob *JobManager::getJob(int jobId) const
 
 bool JobManager::hasIncomplete() const
 {
+    if (!m_workHolders.isEmpty())
+        return true;
     for (AbstractJob *job : m_jobs) {
         const AbstractJob::JobState state = job->getJobState();
         if (state == AbstractJob::Waiting || state == AbstractJob::Running)
             return true;
     }
     return false;
+}
+
+void JobManager::holdWork(const QObject *holder)
+{
+    m_workHolders.insert(holder);
+}
+
+void JobManager::releaseWork(const QObject *holder)
+{
+    m_workHolders.remove(holder);
 }
 
 void JobManager::stopJob(int jobId)
@@ -79,6 +91,7 @@ void JobManager::removeAndDeleteJob(int jobId)
 
 void JobManager::cleanup()
 {
+    emit sCleanup();
     // Everyone following a waiting or running job learns that it stopped before it goes away.
     const QList<AbstractJob *> jobs = m_jobs;
     for (AbstractJob *job : jobs) {
@@ -89,6 +102,7 @@ void JobManager::cleanup()
             job->stop();
     }
     qDeleteAll(std::exchange(m_jobs, {}));
+    m_workHolders.clear();
 }
 
 void JobManager::startNewJob()

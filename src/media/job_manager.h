@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 // The process-wide queue that owns every queued job, starts waiting jobs in the order they were
 // added with at most three running, re-publishes each job's state and progress under its id and
@@ -31,13 +32,18 @@ public:
     // The first listed job with that id, or null.
     AbstractJob *getJob(int jobId) const;
     QList<AbstractJob *> jobs() const { return m_jobs; }
-    // True while any listed job is waiting or running.
+    // True while any listed job is waiting or running, or some work is held (below).
     bool hasIncomplete() const;
+    // Work of a tool that is under way between its jobs (a denoise run of the enhancer) counts
+    // as incomplete from holdWork until releaseWork with the same holder, or until cleanup().
+    void holdWork(const QObject *holder);
+    void releaseWork(const QObject *holder);
     // Stops every listed job with that id; it stays listed.
     void stopJob(int jobId);
     // Drops the success action, stops the job, unlists it and deletes it from the event loop.
     void removeAndDeleteJob(int jobId);
-    // At quit: reports every waiting or running job as stopped, then deletes every job.
+    // At quit: emits sCleanup (holders end their work), reports every waiting or running job as
+    // stopped, then deletes every job and forgets every hold.
     void cleanup();
 
 public slots:
@@ -48,9 +54,11 @@ public slots:
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState jobState);
     void jobProgressUpdated(int jobId, double percent);
+    void sCleanup();
 
 private:
     void schedulingPass();
 
     QList<AbstractJob *> m_jobs;
+    QSet<const QObject *> m_workHolders;
 };

@@ -293,6 +293,32 @@ private slots:
         QCOMPARE(queue.hasIncomplete(), incomplete);
     }
 
+    // Work held between jobs counts until its holder releases it, or until the clean-up at quit,
+    // which tells the holders first.
+    void heldWorkIsIncomplete()
+    {
+        JobManager queue;
+        QObject first;
+        QObject second;
+        queue.holdWork(&first);
+        QVERIFY(queue.hasIncomplete());
+        queue.holdWork(&first);
+        queue.holdWork(&second);
+        queue.releaseWork(&first);
+        QVERIFY(queue.hasIncomplete());
+        queue.releaseWork(&second);
+        QVERIFY(!queue.hasIncomplete());
+        queue.releaseWork(&second); // not held: nothing happens
+        QVERIFY(!queue.hasIncomplete());
+
+        queue.holdWork(&first);
+        bool heldWhenTold = false;
+        connect(&queue, &JobManager::sCleanup, this, [&] { heldWhenTold = queue.hasIncomplete(); });
+        queue.cleanup();
+        QVERIFY(heldWhenTold);
+        QVERIFY(!queue.hasIncomplete());
+    }
+
     void cleanupReportsEveryWaitingOrRunningJobAsStopped()
     {
         QFile::remove(m_stubs.filePath("pids"));

@@ -5,6 +5,8 @@
 
 #include "job_test_helpers.h"
 
+#include "storage_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,24 @@ inline QString write_unstartable_ffmpeg(const QString &dir)
     return dir;
 }
 
+// Every file that denoise runs, loudness steps and export jobs write in the temporary folder.
+inline QStringList enhancer_run_files()
+{
+    return QDir(StoragePath::defaultTempPath())
+        .entryList({".pending_*", ".voice_*", ".music_*"}, QDir::Files | QDir::Hidden);
+}
+
+// The process has ended (and was reaped, or waits to be).
+inline bool process_ended(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
+
 // Catches what the code under test writes to a C stream (stdout or stderr).
 class StreamCapture
 {
@@ -108,10 +128,11 @@ private:
 // calls/<pid> and runs the real ffmpeg. A number in the file "wav_exit" makes the WAV conversion
 // (the call that reads a denoised ".out.pcm") exit with it instead, without writing anything, or
 // after writing the start of a WAV header to its output when the file "wav_partial" exists too; a
-// number of seconds in "wav_delay" makes the WAV conversion wait that long first; the file
-// "pcm_hang" makes the decoding call (the one with "s16le" output) sleep until it is killed; the
-// file "export_hang" makes an export call (one that begins with "-hide_banner") write a byte to its
-// output and then sleep until it is killed.
+// number of seconds in "wav_delay" makes the WAV conversion wait that long first; the files
+// "pcm_hang", "wav_hang" and "loudnorm_hang" make the decoding call (the one with "s16le" output),
+// the WAV conversion and the loudness step sleep until they are killed; the file "export_hang"
+// makes an export call (one that begins with "-hide_banner") write a byte to its output and then
+// sleep until it is killed.
 class FfmpegRecorder
 {
 public:
@@ -119,24 +140,24 @@ public:
     {
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
-        m_path = write_stub(
-            dir, "ffmpeg",
-            "d='" + d
-                + "'\n"
-                  "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
-                  "case \"$*\" in *.out.pcm*)\n"
-                  "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
-                  "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > "
-                  "\"$last\"; fi\n"
-                  "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
-                  "-hide_banner*)\n"
-                  "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > "
-                  "\"$last\"; exec sleep 600; fi ;;\n"
-                  "*s16le*)\n"
-                  "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
-                  "esac\n"
-                  "exec '"
-                + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+        // clang-format off
+        m_path = write_stub(dir, "ffmpeg",
+                            "d='" + d + "'\n"
+                            "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                            "case \"$*\" in *.out.pcm*)\n"
+                            "  if [ -f \"$d/wav_hang\" ]; then exec sleep 600; fi\n"
+                            "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
+                            "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
+                            "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
+                            "-hide_banner*)\n"
+                            "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > \"$last\"; exec sleep 600; fi ;;\n"
+                            "*loudnorm=*)\n"
+                            "  if [ -f \"$d/loudnorm_hang\" ]; then exec sleep 600; fi ;;\n"
+                            "*s16le*)\n"
+                            "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
+                            "esac\n"
+                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+        // clang-format on
     }
     QString path() const { return m_path; }
     void setWavExit(int code, bool writePartial = false)
@@ -148,8 +169,12 @@ public:
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
     void setWavDelay(double seconds) { touch_file(m_dir + "/wav_delay", QByteArray::number(seconds)); }
     void setExportHang() { touch_file(m_dir + "/export_hang"); }
+    void setWavHang() { touch_file(m_dir + "/wav_hang"); }
+    void setLoudnessHang() { touch_file(m_dir + "/loudnorm_hang"); }
     void clear()
     {
+        QFile::remove(m_dir + "/wav_hang");
+        QFile::remove(m_dir + "/loudnorm_hang");
         QFile::remove(m_dir + "/wav_delay");
         QFile::remove(m_dir + "/wav_exit");
         QFile::remove(m_dir + "/wav_partial");
@@ -173,6 +198,14 @@ public:
                 text.chop(1);
             result << text.split('\n');
         }
+        return result;
+    }
+    // The process ids of every recorded call (the stub runs as the process its caller started).
+    QList<qint64> pids() const
+    {
+        QList<qint64> result;
+        for (const QString &name : QDir(m_dir + "/calls").entryList(QDir::Files))
+            result << name.toLongLong();
         return result;
     }
     // The recorded lists that contain `argument`.

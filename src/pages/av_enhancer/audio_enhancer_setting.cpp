@@ -5,14 +5,10 @@
 #include "common/audio_preview_copy.h"
 #include "common/utils.h"
 #include "common/web_page_script.h"
-#include "config.h"
-#include "enhancer/loudnor_mmode.h"
-#include "enhancer/rnnoise_mode.h"
-#include "enhancer/speexdsp_mode.h"
+#include "enhancer/enhance_run.h"
 #include "network/ganalytics.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "pages/av_enhancer/av_enhancer_row_input.h"
 #include "platform/qcef_setting.h"
-#include "storage_path.h"
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/cef_view_widget.h"
 
@@ -25,7 +21,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
-#include <QUuid>
 
 #include <climits>
 
@@ -49,10 +44,18 @@ QString label_style(const char *templ, const QString &name, const QString &colou
 } // namespace
 
 AudioEnhancerSetting::AudioEnhancerSetting(QString fileName, QWidget *parent)
+    : AudioEnhancerSetting(new EnhanceRun(EnhancerInput {fileName, 0}), parent)
+{
+    // The run of its own goes with the dialog.
+    m_run->setParent(this);
+}
+
+AudioEnhancerSetting::AudioEnhancerSetting(EnhanceRun *run, QWidget *parent)
     : BaseDialog(parent, true)
-    , ui(new Ui::audio_enhancer_setting)
+    , ui(std::make_unique<Ui::audio_enhancer_setting>())
+    , m_run(run)
     , m_loading(this)
-    , m_sourcePath(std::move(fileName))
+    , m_sourcePath(run->input().fileName)
 {
     ui->setupUi(mainFrame);
     // Hidden before sizing, so the frame keeps the form's height.
@@ -84,12 +87,10 @@ AudioEnhancerSetting::AudioEnhancerSetting(QString fileName, QWidget *parent)
     m_modeGroup->setExclusive(true);
     m_modeGroup->addButton(ui->music_btn, Music);
     m_modeGroup->addButton(ui->voice_btn, Voice);
-    bool music = false;
-    bool autoVolume = false;
-    Config::instance()->getEnhancerSetting(music, autoVolume);
-    (music ? ui->music_btn : ui->voice_btn)->setChecked(true);
-    ui->loudnorChecked->setChecked(autoVolume);
-    m_mode = music ? Music : Voice;
+    // The run's selection: the stored setting, or what was chosen since.
+    (m_run->mode() == Music ? ui->music_btn : ui->voice_btn)->setChecked(true);
+    ui->loudnorChecked->setChecked(m_run->autoVolume());
+    ui->applyAll->setChecked(m_run->applyToAll());
 
     // Busy until the page first answers.
     QTimer::singleShot(50, this, [this] {
@@ -136,56 +137,53 @@ AudioEnhancerSetting::AudioEnhancerSetting(QString fileName, QWidget *parent)
     });
     connect(ui->play_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::clickPlayBtn);
     connect(ui->loudnorChecked, &QCheckBox::stateChanged, this, &AudioEnhancerSetting::onLoudnorChange);
+    connect(ui->applyAll, &QCheckBox::toggled, m_run, &EnhanceRun::setApplyToAll);
     // The words beside a mode choose it too.
     connect(ui->music_lab, &StdLabel::sClicked, ui->music_btn, &QAbstractButton::click);
     connect(ui->music2_lab, &StdLabel::sClicked, ui->music_btn, &QAbstractButton::click);
     connect(ui->voice_lab, &StdLabel::sClicked, ui->voice_btn, &QAbstractButton::click);
     connect(ui->voice2_lab, &StdLabel::sClicked, ui->voice_btn, &QAbstractButton::click);
 
+    connect(m_run, &EnhanceRun::sCommitConverter, this, &AudioEnhancerSetting::sCommitConverter);
+    connect(m_run, &EnhanceRun::sUpdateAllSetting, this, &AudioEnhancerSetting::sUpdateAllSetting);
+    connect(m_run, &EnhanceRun::sEnhancerFinish, this, &AudioEnhancerSetting::sEnhancerFinish);
+    connect(m_run, &EnhanceRun::sRunEnded, this, &AudioEnhancerSetting::onRunEnded);
+    connect(m_run, &EnhanceRun::sLoudnessEnded, this, &AudioEnhancerSetting::onLoudnessEnded);
+    connect(m_run, &EnhanceRun::sStageChanged, this, &AudioEnhancerSetting::showExportable);
+
     enableUse(false);
 }
 
 AudioEnhancerSetting::~AudioEnhancerSetting()
 {
-    // Steps still going end here; each removes the output it had begun.
-    for (const LoudnessStep &step : qAsConst(m_loudness)) {
-        disconnect(step.worker, nullptr, this, nullptr);
-        delete step.worker;
-    }
-    m_loudness.clear();
-    delete ui;
+    // The run goes on without its view.
+    disconnect(m_run, nullptr, this, nullptr);
 }
 
 void AudioEnhancerSetting::setEditingItem(AVEnhancerListWidgetItem *item)
 {
-    m_item = item;
+    if (item)
+        m_run->setInput(enhancer_input(item));
+}
+
+int AudioEnhancerSetting::mode() const
+{
+    return m_run->mode();
 }
 
 QString AudioEnhancerSetting::stem(int mode) const
 {
-    return mode == Music ? m_musicStem : m_voiceStem;
+    return m_run->stem(mode);
+}
+
+int AudioEnhancerSetting::runsUnderWay() const
+{
+    return m_run->runsUnderWay();
 }
 
 void AudioEnhancerSetting::getLoudnorInAndOutPath(QString &in, QString &out) const
 {
-    const QString current = stem(m_mode);
-    in = current + ".out.wav";
-    out = current + "_loudnor.wav";
-}
-
-QString AudioEnhancerSetting::newStem(int mode) const
-{
-    return StoragePath::defaultTempPath() + (mode == Music ? ".music_" : ".voice_")
-           + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pcm";
-}
-
-bool AudioEnhancerSetting::runPending(const QString &stem) const
-{
-    for (const Run &run : m_runs) {
-        if (run.stem == stem)
-            return true;
-    }
-    return false;
+    m_run->loudnorInAndOutPath(in, out);
 }
 
 bool AudioEnhancerSetting::waitingForResult() const
@@ -194,34 +192,28 @@ bool AudioEnhancerSetting::waitingForResult() const
         return true;
     if (!m_enhanced)
         return false;
-    const QString current = stem(m_mode);
-    return runPending(current) || (ui->loudnorChecked->isChecked() && m_loudness.contains(current));
-}
-
-bool AudioEnhancerSetting::hasResult(const QString &stem) const
-{
-    return !stem.isEmpty() && !m_failedStems.contains(stem);
+    const QString current = m_run->stem(m_run->mode());
+    return m_run->runPending(current)
+           || (ui->loudnorChecked->isChecked() && m_run->levelling(current));
 }
 
 void AudioEnhancerSetting::updateSetting(bool run)
 {
     ui->applyAll->setChecked(false);
-    bool music = false;
-    bool autoVolume = false;
-    Config::instance()->getEnhancerSetting(music, autoVolume);
+    m_run->reloadStoredSetting();
+    const bool music = m_run->mode() == Music;
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->music_btn),
                                     static_cast<QAbstractButton *>(ui->voice_btn),
                                     static_cast<QAbstractButton *>(ui->loudnorChecked)}) {
         const bool blocked = button->blockSignals(true);
         if (button == ui->loudnorChecked)
-            button->setChecked(autoVolume);
+            button->setChecked(m_run->autoVolume());
         else if ((button == ui->music_btn) == music)
             button->setChecked(true);
         button->blockSignals(blocked);
     }
-    m_mode = music ? Music : Voice;
     if (run)
-        onModeChanged(m_mode);
+        onModeChanged(m_run->mode());
 }
 
 void AudioEnhancerSetting::enableUse(bool on)
@@ -230,8 +222,14 @@ void AudioEnhancerSetting::enableUse(bool on)
     ui->widget_3->setEnabled(on);
     ui->music_btn->setEnabled(on);
     ui->voice_btn->setEnabled(on);
-    ui->ok_btn->setEnabled(on);
+    ui->ok_btn->setEnabled(on && m_run->stage() != EnhanceRun::Stage::Finished);
     ui->loudnorChecked->setEnabled(on);
+}
+
+void AudioEnhancerSetting::showExportable()
+{
+    if (m_run->stage() == EnhanceRun::Stage::Finished)
+        ui->ok_btn->setEnabled(false);
 }
 
 void AudioEnhancerSetting::placeLoading()
@@ -265,7 +263,7 @@ void AudioEnhancerSetting::showFailure(const QString &text)
 void AudioEnhancerSetting::onModeChanged(int mode)
 {
     resetPlayBtn();
-    m_mode = mode;
+    m_run->setMode(mode);
     // In the unprocessed view the choice is only recorded.
     if (!m_enhanced)
         return;
@@ -274,8 +272,8 @@ void AudioEnhancerSetting::onModeChanged(int mode)
 
 void AudioEnhancerSetting::loadView()
 {
-    const QString current = stem(m_mode);
-    if (!hasResult(current)) {
+    const QString current = m_run->stem(m_run->mode());
+    if (!m_run->hasResult(current)) {
         // No run of this mode yet, or its latest one failed.
         enterBusy();
         startEnhancer(true);
@@ -284,13 +282,13 @@ void AudioEnhancerSetting::loadView()
     QString in, out;
     getLoudnorInAndOutPath(in, out);
     if (!ui->loudnorChecked->isChecked()) {
-        if (runPending(current))
+        if (m_run->runPending(current))
             enterBusy();
         else
             loadAudio(in);
         return;
     }
-    if (!m_loudness.contains(current) && !runPending(current) && QFileInfo::exists(out))
+    if (!m_run->levelling(current) && !m_run->runPending(current) && QFileInfo::exists(out))
         loadAudio(out);
     else
         audioLoudnorm(true);
@@ -331,7 +329,7 @@ void AudioEnhancerSetting::openEnhancer(bool enhanced)
 
 void AudioEnhancerSetting::onLoudnorChange(int state)
 {
-    Q_UNUSED(state)
+    m_run->setAutoVolume(state == Qt::Checked);
     // In the unprocessed view the choice is only recorded; the enhanced view follows it.
     if (!m_enhanced)
         return;
@@ -340,82 +338,34 @@ void AudioEnhancerSetting::onLoudnorChange(int state)
 
 void AudioEnhancerSetting::startEnhancer(bool interactive)
 {
-    m_interactive = interactive;
-    m_mode = ui->music_btn->isChecked() ? Music : Voice;
-    const bool autoVolume = ui->loudnorChecked->isChecked();
-    const QString runStem = newStem(m_mode);
-    const QString wav = runStem + ".out.wav";
-    DenoiseThread *worker = nullptr;
-    if (m_mode == Music) {
-        GAnalytics::instance()->sendEvent("Enhancer_music");
-        m_musicStem = runStem;
-        worker = new SpeexdspMode(wav, m_item);
-    } else {
-        GAnalytics::instance()->sendEvent("Enhancer_voice");
-        m_voiceStem = runStem;
-        worker = new RnnoiseMode(wav, m_item);
-    }
-    const int runId = m_nextRunId++;
-    m_runs.insert(runId, Run{m_mode, runStem, !interactive, autoVolume});
-    if (!interactive)
-        m_latestExportRun = runId;
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &DenoiseThread::sRunState, this, [this, runId](int state) { onSpeedxpState(runId, state); });
-    worker->start();
+    m_run->setMode(ui->music_btn->isChecked() ? Music : Voice);
+    m_run->setAutoVolume(ui->loudnorChecked->isChecked());
+    m_run->startEnhancer(interactive);
 }
 
-void AudioEnhancerSetting::onSpeedxpState(int runId, int state)
+void AudioEnhancerSetting::onRunEnded(int mode, const QString &runStem, bool ok)
 {
-    const auto it = m_runs.find(runId);
-    if (it == m_runs.end())
+    if (mode != m_run->mode())
         return;
-    const Run run = *it;
-    const bool commitDuty = run.forExport && runId == m_latestExportRun;
-    const bool displayDuty = run.stem == stem(run.mode);
-    if (!commitDuty && !displayDuty) {
-        qDebug().noquote() << "[enhancer] ignoring the outcome of a replaced run" << run.stem;
-        m_runs.erase(it);
+    if (!ok) {
+        endBusy();
+        showFailure(tr("The noise could not be removed from this file."));
         return;
     }
-    if (state != 1) {
-        m_runs.erase(it);
-        m_failedStems.insert(run.stem);
-        if (commitDuty)
-            emit sExportFailed();
-        if (displayDuty && run.mode == m_mode) {
-            endBusy();
-            showFailure(tr("The noise could not be removed from this file."));
-        }
-        emit sEnhancerFinish(false);
+    if (runStem != m_run->stem(mode))
         return;
-    }
-    if (run.autoVolume) {
-        // The run ends with its own loudness step.
-        startLoudnessStep(run.stem, runId, false);
-        return;
-    }
-    m_runs.erase(it);
-    onDisplayOrSaveFile(runId, run);
-}
-
-void AudioEnhancerSetting::onDisplayOrSaveFile(int runId, const Run &run)
-{
-    if (run.mode == m_mode && run.stem == stem(m_mode)) {
-        if (isVisible() && m_enhanced)
-            loadView();
-        else
-            endBusy();
-    }
-    if (run.forExport && runId == m_latestExportRun)
-        commit(run.stem + (run.autoVolume ? "_loudnor.wav" : ".out.wav"), run.mode, run.autoVolume);
+    if (isVisible() && m_enhanced)
+        loadView();
+    else
+        endBusy();
 }
 
 void AudioEnhancerSetting::audioLoudnorm(bool busy)
 {
-    const QString current = stem(m_mode);
+    const QString current = m_run->stem(m_run->mode());
     if (current.isEmpty())
         return;
-    if (m_loudness.contains(current) || runPending(current)) {
+    if (m_run->levelling(current) || m_run->runPending(current)) {
         // Its result is on the way and will be shown when it comes.
         if (busy)
             enterBusy();
@@ -425,67 +375,23 @@ void AudioEnhancerSetting::audioLoudnorm(bool busy)
     getLoudnorInAndOutPath(in, out);
     if (QFileInfo::exists(out))
         return;
-    startLoudnessStep(current, 0, busy);
-}
-
-void AudioEnhancerSetting::startLoudnessStep(const QString &stepStem, int runId, bool busy)
-{
     if (busy)
         enterBusy();
-    // One step per run: a step of another stem may still be going.
-    auto *worker = new LoudnorMmode(this);
-    m_loudness.insert(stepStem, LoudnessStep{worker, runId});
-    connect(worker, &LoudnorMmode::finish, this,
-            [this, stepStem](const QString &, bool ok) { onLoudnessFinished(stepStem, ok); });
-    QString out = stepStem + "_loudnor.wav";
-    worker->setParams(stepStem + ".out.wav", out);
-    worker->start();
+    m_run->startLoudness();
 }
 
-void AudioEnhancerSetting::onLoudnessFinished(const QString &stepStem, bool ok)
+void AudioEnhancerSetting::onLoudnessEnded(const QString &stepStem, bool ok)
 {
-    const auto it = m_loudness.find(stepStem);
-    if (it == m_loudness.end())
+    if (stepStem != m_run->stem(m_run->mode()))
         return;
-    const LoudnessStep step = *it;
-    m_loudness.erase(it);
-    step.worker->deleteLater();
-
-    bool commitDuty = false;
-    int runMode = m_mode;
-    if (step.runId) {
-        const Run run = m_runs.take(step.runId);
-        commitDuty = run.forExport && step.runId == m_latestExportRun;
-        runMode = run.mode;
-    }
-    const bool current = stepStem == stem(m_mode);
     if (!ok) {
-        if (commitDuty)
-            emit sExportFailed();
-        if (current) {
-            endBusy();
-            showFailure(tr("The volume of this file could not be balanced."));
-        }
-        emit sEnhancerFinish(false);
+        endBusy();
+        showFailure(tr("The volume of this file could not be balanced."));
         return;
     }
-    const QString out = stepStem + "_loudnor.wav";
-    if (current && isVisible() && m_enhanced && ui->loudnorChecked->isChecked())
-        loadAudio(out);
-    if (commitDuty)
-        commit(out, runMode, true);
-    if (current)
-        endBusy();
-    emit sEnhancerFinish(true);
-}
-
-void AudioEnhancerSetting::commit(const QString &path, int mode, bool autoVolume)
-{
-    emit sCommitConverter(path);
-    if (ui->applyAll->isChecked()) {
-        Config::instance()->setEnhancerSetting(mode == Music, autoVolume);
-        emit sUpdateAllSetting();
-    }
+    if (isVisible() && m_enhanced && ui->loudnorChecked->isChecked())
+        loadAudio(stepStem + "_loudnor.wav");
+    endBusy();
 }
 
 void AudioEnhancerSetting::onSave()
@@ -493,16 +399,7 @@ void AudioEnhancerSetting::onSave()
     m_playing = true;
     clickPlayBtn();
     hide();
-    QString in, out;
-    getLoudnorInAndOutPath(in, out);
-    const QString current = stem(m_mode);
-    const bool autoVolume = ui->loudnorChecked->isChecked();
-    const QString path = autoVolume ? out : in;
-    // Only a finished result of the selected mode is committed; else that mode runs for export.
-    if (hasResult(current) && !runPending(current) && !m_loudness.contains(current) && QFileInfo(path).isFile())
-        commit(path, m_mode, autoVolume);
-    else
-        startEnhancer(false);
+    m_run->exportSelected();
     close();
 }
 
@@ -517,7 +414,7 @@ void AudioEnhancerSetting::showEvent(QShowEvent *event)
 {
     BaseDialog::showEvent(event);
     initWebView();
-    if (!m_interactive)
+    if (!m_run->latestRunInteractive())
         startEnhancer(true);
 }
 

@@ -14,6 +14,7 @@
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "pages/av_enhancer/av_enhancer_row_input.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
 #include "storage_path.h"
@@ -52,22 +53,21 @@ void send_event(const char *name)
 } // namespace
 
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::AVEnhancerListItemWidget)
+    : JobRowWidget(parent)
+    , ui(std::make_unique<Ui::AVEnhancerListItemWidget>())
+    , m_run(std::make_unique<EnhanceRun>())
 {
-    // Made before the form, so that it lies behind every widget of it.
-    m_progressFill = new QWidget(this);
-    m_progressFill->setObjectName(QStringLiteral("progressFill"));
-    m_progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    m_progressFill->hide();
     ui->setupUi(this);
 
-    for (QWidget *hidden : {static_cast<QWidget *>(ui->lineEditRename), static_cast<QWidget *>(ui->btnPlayVideo),
-                            ui->widget_converting, ui->widget_finished, static_cast<QWidget *>(ui->iconFinished),
-                            static_cast<QWidget *>(ui->btnRemoveItem), static_cast<QWidget *>(ui->contactSupportTeam),
-                            static_cast<QWidget *>(ui->btnVideoCut)})
+    for (QWidget *hidden :
+         {ui->widget_converting, ui->widget_finished, static_cast<QWidget *>(ui->iconFinished),
+          static_cast<QWidget *>(ui->contactSupportTeam), static_cast<QWidget *>(ui->btnVideoCut)})
         hidden->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
+
+    // Failed rows show their line where finished rows show Open. Hides the editor and the hover
+    // buttons, which the full width below must not count.
+    setRowForm(ui.get(), ui->widget_finished);
     // The columns stay where they are while renaming is not offered.
     QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
     renamePolicy.setRetainSizeWhenHidden(true);
@@ -82,48 +82,49 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
     connect(m_audio, &RowAudioSettings::sApplyToAll, this, &AVEnhancerListItemWidget::sApplyAllAudioCodec);
     connect(ui->btnConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnConvertClicked);
-    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
-    connect(ui->btnRename, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRenameClicked);
-    connect(ui->lineEditRename, &QLineEdit::editingFinished, this, &AVEnhancerListItemWidget::onRenameOutputFile);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this,
+            &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
     connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
     connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
     connect(ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
     connect(ui->btnOutputFormat, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
     connect(ui->contactSupportTeam, &StdLabel::sClicked, this, &AVEnhancerListItemWidget::onContactSupportTeamClicked);
-    connectJobManager();
-    ui->btnRename->installEventFilter(this);
+
+    connect(m_run.get(), &EnhanceRun::sCommitConverter, this,
+            &AVEnhancerListItemWidget::onCommitConverter);
+    connect(m_run.get(), &EnhanceRun::sUpdateAllSetting, this,
+            &AVEnhancerListItemWidget::sUpdateAllSetting);
+    connect(m_run.get(), &EnhanceRun::sStageChanged, this,
+            &AVEnhancerListItemWidget::onRunStageChanged);
 }
 
 AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
 {
+    // Nothing of the work reaches the row while it goes: the dialog first (it views the run),
+    // then the run.
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    delete m_enhancerSetting;
+    m_enhancerSetting = nullptr;
     detachFromRecord();
-    if (m_jobId >= 0)
-        JobManager::instance()->removeAndDeleteJob(m_jobId);
-    delete ui;
-}
-
-void AVEnhancerListItemWidget::connectJobManager()
-{
-    JobManager *manager = JobManager::instance();
-    connect(manager, &JobManager::jobProgressUpdated, this, &AVEnhancerListItemWidget::onProgressUpdated);
-    connect(manager, &JobManager::jobStateChanged, this, &AVEnhancerListItemWidget::onJobStateChanged);
 }
 
 void AVEnhancerListItemWidget::detachFromRecord()
 {
-    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    disconnect(m_run.get(), nullptr, this, nullptr);
+    m_run->cancel();
+    m_finishWhenClosed = false;
     if (m_enhancerSetting) {
-        disconnect(m_enhancerSetting, nullptr, this, nullptr);
-        m_enhancerSetting->setEditingItem(nullptr);
+        m_enhancerSetting->close();
+        releaseEnhancerSetting();
     }
     m_item = nullptr;
     m_audio->setItem(nullptr);
-    m_enhancing = false;
 }
 
 bool AVEnhancerListItemWidget::isRunning() const
 {
-    return m_enhancing || m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
+    return m_run->isWorking() || jobState == AbstractJob::Waiting
+           || jobState == AbstractJob::Running;
 }
 
 void AVEnhancerListItemWidget::noteRunning()
@@ -140,6 +141,7 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     m_item = item;
     if (!item)
         return;
+    m_run->setInput(enhancer_input(item));
     item->adjustOutputFormatFor4K();
 
     const QString duration = seconds_to_hhmmss(item->getDurationSeconds());
@@ -165,9 +167,8 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     ui->label_3->setScaledContents(true);
     const FFProbe::MediaInfo info = item->getMediaInfo();
     ui->label_2->setPixmap(QPixmap(QLatin1String(info.audio.hasAudio && !info.video.hasVideo ? kMusicIcon : kVideoIcon)));
-    ui->label_3->setPixmap(QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
-
-    initEnhancerSetting();
+    ui->label_3->setPixmap(
+        QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
     fitColumns();
 }
 
@@ -211,229 +212,231 @@ void AVEnhancerListItemWidget::fitColumns()
                 label->setFixedWidth(widths[i]);
         }
     }
-    if (!m_fileBaseName.isEmpty())
-        ui->fileName->setText(format_elide_text(m_fileBaseName, ui->fileName->font(), nameWidth));
+    if (!getFileBaseName().isEmpty())
+        setFileBaseName(getFileBaseName());
 }
 
 void AVEnhancerListItemWidget::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    JobRowWidget::resizeEvent(event);
     fitColumns();
-}
-
-void AVEnhancerListItemWidget::setFileBaseName(const QString &name)
-{
-    m_fileBaseName = name;
-    ui->fileName->setText(format_elide_text(name, ui->fileName->font(), ui->fileName->width()));
-    ui->fileName->setToolTip(name);
 }
 
 void AVEnhancerListItemWidget::updateUI()
 {
-    ui->contactSupportTeam->hide();
-    ui->btnRename->show();
+    // Before its export job the row's work shows as waiting; a failed run as failed.
+    AbstractJob::JobState shown = jobState;
+    if (m_run->stage() == EnhanceRun::Stage::Denoising
+        || m_run->stage() == EnhanceRun::Stage::Levelling)
+        shown = AbstractJob::Waiting;
+    showJobStateControls(shown, tr("Waiting"));
+    const bool editable = shown == AbstractJob::New || shown == AbstractJob::Stopped;
+    ui->btnAudio->setEnabled(editable);
     ui->btnOpen->setEnabled(true);
-    ui->iconFinished->hide();
+    ui->btnOpen->setVisible(shown == AbstractJob::Finished);
+    ui->widget_finished->setVisible(shown == AbstractJob::Finished || shown == AbstractJob::Failed);
+    // A failed row is started again with its own Enhance, shown with the settings while the
+    // pointer is over the row: the failure line then takes one line (whole in its tool tip), as
+    // the row's height has no room for both at rest.
+    const bool retry = shown == AbstractJob::Failed && m_pointerOver;
+    if (retry)
+        ui->widget_convert->show();
+    const QString failure = tr("Failed to convert. Please contact us >");
+    ui->contactSupportTeam->setWordWrap(!retry);
+    ui->contactSupportTeam->setText(
+        retry
+            ? format_elide_text(failure, ui->contactSupportTeam->font(), ui->widget_right->width())
+            : failure);
+    // Why it failed, where a step said so.
+    const QString reason = shown == AbstractJob::Failed ? m_run->failureReason() : QString();
+    QString tip = retry ? failure : QString();
+    if (!reason.isEmpty())
+        tip = retry ? failure + QLatin1Char('\n') + reason : reason;
+    ui->contactSupportTeam->setToolTip(tip);
+}
 
-    switch (m_jobState) {
-    case AbstractJob::Waiting:
-        m_progressFill->hide();
-        ui->progressText->setText(tr("Waiting"));
+void AVEnhancerListItemWidget::enterEvent(QEvent *event)
+{
+    JobRowWidget::enterEvent(event);
+    m_pointerOver = true;
+    if (jobState == AbstractJob::Failed)
+        updateUI();
+}
+
+void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
+{
+    JobRowWidget::leaveEvent(event);
+    m_pointerOver = false;
+    if (jobState == AbstractJob::Failed)
+        updateUI();
+}
+
+void AVEnhancerListItemWidget::onRunStageChanged(EnhanceRun::Stage stage)
+{
+    switch (stage) {
+    case EnhanceRun::Stage::Denoising:
+    case EnhanceRun::Stage::Levelling:
+        // Work started again (the dialog's Export, too): the row follows it from the start.
+        if (jobState != AbstractJob::Waiting && jobState != AbstractJob::Running)
+            jobState = AbstractJob::New;
         break;
-    case AbstractJob::Running:
-        m_progressFill->setGeometry(0, 0, 0, 0);
-        m_progressFill->show();
+    case EnhanceRun::Stage::Failed:
+        if (jobState != AbstractJob::Failed) {
+            qWarning().noquote() << "[enhancer row] no enhanced file to export for"
+                                 << (m_item ? m_item->getFileName() : QString());
+            jobState = AbstractJob::Failed;
+        }
         break;
     default:
-        m_progressFill->hide();
-        onProgressUpdated(m_jobId, 0);
         break;
     }
-
-    const bool editable = m_jobState == AbstractJob::New || m_jobState == AbstractJob::Stopped;
-    const bool busy = m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
-    const bool ended = m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed;
-    ui->btnRename->setVisible(editable);
-    ui->btnAudio->setEnabled(editable);
-    ui->widget_convert->setVisible(editable);
-    ui->widget_converting->setVisible(busy);
-    ui->widget_finished->setVisible(ended);
-    if (m_jobState == AbstractJob::Finished) {
-        ui->iconFinished->show();
-    } else if (m_jobState == AbstractJob::Failed) {
-        ui->btnOpen->hide();
-        ui->contactSupportTeam->show();
-    }
-}
-
-void AVEnhancerListItemWidget::onBtnConvertClicked()
-{
-    // A started row is not started twice (Export All reaches every row).
-    if (!m_item || isRunning())
-        return;
-    m_jobState = AbstractJob::New;
-    m_progressFill->hide();
-    ui->progressText->setText(tr("Waiting"));
-    ui->btnRename->hide();
-    ui->btnAudio->setEnabled(false);
-    ui->widget_converting->show();
-    ui->widget_convert->hide();
-    ui->widget_finished->hide();
-    m_enhancing = true;
-    if (m_enhancerSetting)
-        m_enhancerSetting->startEnhancer(false);
-    noteRunning();
-}
-
-void AVEnhancerListItemWidget::onCommitConverter(QString path)
-{
-    if (!m_item || m_jobState == AbstractJob::Stopped)
-        return;
-    m_enhancing = false;
-    m_item->setSourceFileName(path);
-    doConverter();
-    noteRunning();
-}
-
-void AVEnhancerListItemWidget::onExportRunFailed()
-{
-    if (!m_item || m_jobState == AbstractJob::Stopped)
-        return;
-    qWarning().noquote() << "[enhancer row] no enhanced file to export for" << m_item->getFileName();
-    m_enhancing = false;
-    m_jobState = AbstractJob::Failed;
     updateUI();
     noteRunning();
 }
 
+void AVEnhancerListItemWidget::onBtnConvertClicked()
+{
+    // A working row is not started twice (Export All reaches every row); a finished one is done.
+    if (!m_item || m_run->isWorking() || jobState == AbstractJob::Finished)
+        return;
+    jobState = AbstractJob::New;
+    m_run->startEnhancer(false);
+}
+
+void AVEnhancerListItemWidget::onCommitConverter(QString path)
+{
+    if (!m_item || jobState == AbstractJob::Stopped)
+        return;
+    m_item->setSourceFileName(path);
+    doConverter();
+}
+
 void AVEnhancerListItemWidget::doConverter()
 {
-    if (!m_item || m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed)
+    if (!m_item || jobState == AbstractJob::Finished)
         return;
     send_event("Converterting");
     const AVCutInfo cut = m_item->getVideoCutInfo();
     const AVOutputFormat format = m_item->getOutputFormat();
 
-    JobManager *manager = JobManager::instance();
-    // The previous job's stop report must not reach the row as its own.
-    const int previous = std::exchange(m_jobId, -1);
-    if (previous >= 0)
-        manager->removeAndDeleteJob(previous);
     auto *job = new FfmpegJob;
-    manager->addJob(job);
-    m_jobId = job->getJobId();
     job->setDurationMS(m_item->getDurationSeconds() * 1000);
-
     const bool fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    job->setPostJobAction(new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    auto *filing = new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false);
+    QPointer<EnhanceRun> run(m_run.get());
+    filing->setRefusedHandler([run](const QString &reason) {
+        if (run)
+            run->setFailureReason(reason);
+    });
+    job->setPostJobAction(filing);
     set_conversion_arguments(job, m_item->getSourceFileName(), output, format, cut, fast);
     job->setObjectName(output);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
-    job->waitToStart();
+    // The row follows the job from its first report; the previous job's stop is not its own.
+    const int previous = std::exchange(jobId, job->getJobId());
+    if (!m_run->startExport(job)) {
+        jobId = previous;
+        return;
+    }
+    // Painted at once instead of letting events run, so no other handler runs inside a start.
     updateUI();
-    manager->startNewJob();
+    repaint();
 }
 
-void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
+void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
 {
-    if (jobId != m_jobId)
-        return;
-    ui->progressText->setText(job_row_progress_text(progress));
-    if (progress > 0)
-        m_progressFill->setGeometry(job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
-    update();
-}
-
-void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
-{
-    if (jobId != m_jobId || int(jobState) == m_jobState)
-        return;
-    m_jobState = jobState;
-    updateUI();
     noteRunning();
-    if (jobState != AbstractJob::Finished && jobState != AbstractJob::Failed)
+    if (state != AbstractJob::Finished && state != AbstractJob::Failed)
         return;
-    send_event(jobState == AbstractJob::Finished ? "Converter_success" : "Converter_failed");
-    if (AbstractJob *job = JobManager::instance()->getJob(jobId)) {
-        GAnalytics::instance()->sendEvent(job_duration_bucket_event(QStringLiteral("Converter_count"), job->time().elapsed()));
+    send_event(state == AbstractJob::Finished ? "Converter_success" : "Converter_failed");
+    const qint64 elapsed = jobElapsedMs();
+    if (elapsed >= 0) {
+        GAnalytics::instance()->sendEvent(
+            job_duration_bucket_event(QStringLiteral("Converter_count"), elapsed));
         const qint64 size = m_item ? QFileInfo(m_item->getFileName()).size() : 0;
         GAnalytics::instance()->sendEvent(file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
     }
-    if (jobState == AbstractJob::Finished)
+    if (state != AbstractJob::Finished)
+        return;
+    // An open dialog stays; the row leaves the list once it is closed.
+    if (m_enhancerSetting || m_opening)
+        m_finishWhenClosed = true;
+    else
         emit sItemFinished(this);
 }
 
 void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
 {
-    if (m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed)
+    if (!m_run->isWorking() && isJobDone())
         return;
-    m_jobState = AbstractJob::Stopped;
-    m_enhancing = false;
+    // Every stage at once: the decoding job, the denoise thread, the loudness step, the export.
+    jobState = AbstractJob::Stopped;
     updateUI();
-    JobManager *manager = JobManager::instance();
-    if (m_jobId >= 0)
-        manager->removeAndDeleteJob(m_jobId);
-    manager->startNewJob();
-    // A denoise run still going belongs to the discarded dialog; its result reaches nobody.
-    dropEnhancerSetting();
-    if (m_item)
-        initEnhancerSetting();
+    repaint();
+    m_run->cancel();
+    JobManager::instance()->startNewJob();
+    if (m_enhancerSetting) {
+        m_enhancerSetting->close();
+        releaseEnhancerSetting();
+    }
+    jobState = AbstractJob::New;
+    updateUI();
     noteRunning();
 }
 
 void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
 {
-    const int jobId = m_jobId;
     detachFromRecord();
-    JobManager *manager = JobManager::instance();
-    if (jobId >= 0)
-        manager->removeAndDeleteJob(jobId);
-    manager->startNewJob();
+    removeJob();
     send_event("Convert_cancel");
     emit sRemoveItem(this);
 }
 
 void AVEnhancerListItemWidget::initEnhancerSetting()
 {
-    if (!m_enhancerSetting) {
-        m_jobState = AbstractJob::New;
-        m_enhancerSetting = new AudioEnhancerSetting(m_item->getFileName(), this);
-        connect(m_enhancerSetting, &AudioEnhancerSetting::sCommitConverter, this,
-                &AVEnhancerListItemWidget::onCommitConverter);
-        connect(m_enhancerSetting, &AudioEnhancerSetting::sUpdateAllSetting, this,
-                &AVEnhancerListItemWidget::sUpdateAllSetting);
-        connect(m_enhancerSetting, &AudioEnhancerSetting::sExportFailed, this,
-                &AVEnhancerListItemWidget::onExportRunFailed);
-    }
-    m_enhancerSetting->setEditingItem(m_item);
+    if (m_enhancerSetting)
+        return;
+    m_enhancerSetting = new AudioEnhancerSetting(m_run.get(), this);
 }
 
-void AVEnhancerListItemWidget::dropEnhancerSetting()
+void AVEnhancerListItemWidget::releaseEnhancerSetting()
 {
     if (!m_enhancerSetting)
         return;
-    disconnect(m_enhancerSetting, nullptr, this, nullptr);
-    m_enhancerSetting->setEditingItem(nullptr);
     m_enhancerSetting->deleteLater();
     m_enhancerSetting = nullptr;
+    if (std::exchange(m_finishWhenClosed, false) && jobState == AbstractJob::Finished)
+        emit sItemFinished(this);
 }
 
 void AVEnhancerListItemWidget::updateSetting()
 {
     if (m_enhancerSetting)
         m_enhancerSetting->updateSetting(false);
+    else
+        m_run->reloadStoredSetting();
 }
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
 {
-    if (!m_enhancerSetting || !m_item)
+    if (!m_item || m_opening)
         return;
+    initEnhancerSetting();
     m_enhancerSetting->updateSetting(true);
+    m_opening = true;
     QTimer::singleShot(100, this, [this] {
-        if (m_enhancerSetting && m_item)
-            m_enhancerSetting->exec();
+        m_opening = false;
+        QPointer<AudioEnhancerSetting> dialog = m_enhancerSetting;
+        if (!dialog || !m_item) {
+            releaseEnhancerSetting();
+            return;
+        }
+        dialog->exec();
+        // Closed: the view goes, the work stays with the run.
+        if (dialog && dialog == m_enhancerSetting)
+            releaseEnhancerSetting();
     });
 }
 
@@ -443,18 +446,10 @@ void AVEnhancerListItemWidget::onBtnPlayVideoClicked()
         onBtnOutputFormatClicked();
 }
 
-void AVEnhancerListItemWidget::onBtnRenameClicked()
+void AVEnhancerListItemWidget::onRenamed(const QString &name)
 {
-    begin_job_row_rename(ui->fileName, ui->lineEditRename, getFileBaseName());
-}
-
-void AVEnhancerListItemWidget::onRenameOutputFile()
-{
-    const QString name = end_job_row_rename(ui->fileName, ui->lineEditRename);
-    if (name.isNull() || !m_item)
-        return;
-    m_item->setNewFileName(name);
-    setFileBaseName(name);
+    if (m_item)
+        m_item->setNewFileName(name);
 }
 
 void AVEnhancerListItemWidget::onOpenOutputFile()
@@ -468,7 +463,7 @@ void AVEnhancerListItemWidget::onOpenOutputFile()
 
 void AVEnhancerListItemWidget::onContactSupportTeamClicked()
 {
-    show_job_row_support_message(tr("Failed to convert. Please contact us via email"), window());
+    showSupportMessage(tr("Failed to convert. Please contact us via email"));
 }
 
 // ---- output format and audio ----------------------------------------------------------------
@@ -477,7 +472,7 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
 {
     if (!m_item)
         return;
-    if (const AbstractJob *job = JobManager::instance()->getJob(m_jobId)) {
+    if (const AbstractJob *job = JobManager::instance()->getJob(jobId)) {
         const AbstractJob::JobState state = job->getJobState();
         if (state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished
             || state == AbstractJob::Failed)
@@ -509,37 +504,12 @@ void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString
 void AVEnhancerListItemWidget::setAudioOutFmt(QString codec, QString sampleRate, QString channel,
                                               bool differsFromSource)
 {
-    if (m_jobState != AbstractJob::New && m_jobState != AbstractJob::Stopped)
+    if (jobState != AbstractJob::New && jobState != AbstractJob::Stopped)
         return;
     m_audio->applyListChoice(codec, sampleRate, channel, differsFromSource);
 }
 
 // ---- events ---------------------------------------------------------------------------------
-
-bool AVEnhancerListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->btnRename) {
-        if (event->type() == QEvent::Enter)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AVEnhancerListItemWidget::enterEvent(QEvent *event)
-{
-    ui->btnPlayVideo->show();
-    ui->btnRemoveItem->show();
-    QWidget::enterEvent(event);
-}
-
-void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
-{
-    ui->btnPlayVideo->hide();
-    ui->btnRemoveItem->hide();
-    QWidget::leaveEvent(event);
-}
 
 void AVEnhancerListItemWidget::changeEvent(QEvent *event)
 {
@@ -548,6 +518,7 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
         return;
     }
     ui->retranslateUi(this);
+    updateUI();
     if (!m_item)
         return;
     ui->lblResolution->setText(m_item->getResolutionText());

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "common/av_output_format.h"
+#include "enhancer/enhance_run.h"
 #include "media/abstract_job.h"
+#include "pages/common/job_row_widget.h"
 
 #include <QString>
-#include <QWidget>
+
+#include <memory>
 
 class AVEnhancerListWidgetItem;
 class AudioEnhancerSetting;
 class RowAudioSettings;
-class QLabel;
 
 namespace Ui {
 class AVEnhancerListItemWidget;
@@ -17,20 +19,23 @@ class AVEnhancerListItemWidget;
 
 // One file of the enhancer's Processing list: what was added, what will be written, and the
 // action area of its state (Enhance Settings and Enhance; progress and Cancel; Open, or the failure
-// label). Enhance runs the noise suppression of the row's settings dialog without showing it; the
-// enhanced WAV it hands back is re-encoded into the row's output format by an export job, which
-// the row follows through the job manager by its id.
+// line, with Enhance to try again while the pointer is over the row).
 //
-// The row is "running" (isRunning) from Enhance until its export job has ended: during the denoise
-// run, which is no job, and while the export job waits or runs. A failed denoise run, WAV or
-// loudness step, or a failed export job, leaves the failed look; Enhance starts the whole chain
-// again from there.
+// The row's work belongs to its EnhanceRun: Enhance starts an export run there without a dialog,
+// and the enhanced WAV it commits is re-encoded into the row's output format by an export job that
+// the row builds (it needs the record) and hands to the run, which queues and follows it. The
+// settings dialog is a view of the same run, made when the user opens it and deleted when it
+// closes; a row that was never opened has no dialog. A row whose export finishes while its dialog
+// is open stays in the list, finished, until the dialog is closed.
+//
+// The row is "running" (isRunning) while its run works: during the denoise run, which is no job,
+// and while the export job waits or runs. A failure anywhere leaves the failed look, from which
+// Enhance (or the dialog's Export) starts again.
 //
 // The page owns the rows, connects its format signal to setOutputFormat and reacts to
 // sRemoveItem, sItemFinished, sApplyAllAudioCodec and sUpdateAllSetting. Before the row's record
-// goes, detachFromRecord() (removal and destruction call it) cuts the row off its settings dialog
-// and the job manager.
-class AVEnhancerListItemWidget : public QWidget, public IOutputFormatChangable
+// goes, detachFromRecord() (removal and destruction call it) ends the row's work.
+class AVEnhancerListItemWidget : public JobRowWidget, public IOutputFormatChangable
 {
     Q_OBJECT
 
@@ -38,27 +43,20 @@ public:
     explicit AVEnhancerListItemWidget(QWidget *parent = nullptr);
     ~AVEnhancerListItemWidget() override;
 
-    // Binds the record (not owned) and fills the labels; creates the settings dialog.
+    // Binds the record (not owned) and fills the labels.
     void setItem(AVEnhancerListWidgetItem *item);
     AVEnhancerListWidgetItem *item() const { return m_item; }
-    // Shows the widgets of the current job state.
-    void updateUI();
+    // Shows the widgets of the current state.
+    void updateUI() override;
 
-    // The current export job's id (-1 before the first); the job may be gone.
-    int getJobId() const { return m_jobId; }
-    // The row's own copy of its export job's state (AbstractJob::JobState).
-    int jobState() const { return m_jobState; }
     // From Enhance until the export job has ended (see above).
     bool isRunning() const;
 
-    void setFileBaseName(const QString &name);
-    QString getFileBaseName() const { return m_fileBaseName; }
-
-    // The settings dialog reloads the stored enhancer setting.
+    // The run reloads the stored enhancer setting (and an open dialog shows it).
     void updateSetting();
     // Applies a format, unless the row's export job is waiting, running, finished or failed.
     void setOutputFormat(const AVOutputFormat &format) override;
-    // Builds and queues the export job of the committed enhanced file.
+    // Builds the export job of the committed enhanced file and hands it to the run.
     void doConverter();
 
     // Stores an audio choice (codec as the dialog gave it, channels "1" or "2") in `format` and
@@ -69,10 +67,11 @@ public:
     // takes the codec.
     void setAudioOutFmt(QString codec, QString sampleRate, QString channel, bool differsFromSource);
 
-    // Cuts the row off its settings dialog (whose late results are then dropped) and the job
-    // manager, and forgets the record. Call before the record is deleted.
+    // Ends the row's work and forgets the record. Call before the record is deleted.
     void detachFromRecord();
 
+    EnhanceRun *enhanceRun() const { return m_run.get(); }
+    // The settings dialog while it is open, else null.
     AudioEnhancerSetting *enhancerSetting() const { return m_enhancerSetting; }
     RowAudioSettings *audioSettings() const { return m_audio; }
 
@@ -85,8 +84,6 @@ signals:
     void sRunningChanged(AVEnhancerListItemWidget *row, bool running);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
     void onBtnCancelConvertClicked();
     void onBtnConvertClicked();
     void onBtnOutputFormatClicked();
@@ -94,41 +91,37 @@ public slots:
     void onContactSupportTeamClicked();
     void onCommitConverter(QString path);
     void onBtnPlayVideoClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
     void onOpenOutputFile();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void onJobStateTaken(AbstractJob::JobState state) override;
+    void onRenamed(const QString &name) override;
 
 private:
     // Narrows the name and the value columns when the row is too narrow for them at full width,
     // so that no column runs into the next one.
     void fitColumns();
+    // Makes the settings dialog over the run when there is none.
     void initEnhancerSetting();
-    // Disconnects the settings dialog from the row and deletes it later.
-    void dropEnhancerSetting();
-    void connectJobManager();
-    // The latest export run of the settings dialog failed before its export job.
-    void onExportRunFailed();
+    // The dialog was closed: it goes, and a row that finished meanwhile leaves the list now.
+    void releaseEnhancerSetting();
+    void onRunStageChanged(EnhanceRun::Stage stage);
     // Emits sRunningChanged when isRunning() changed since the last call.
     void noteRunning();
 
-    Ui::AVEnhancerListItemWidget *ui;
+    const std::unique_ptr<Ui::AVEnhancerListItemWidget> ui;
+    const std::unique_ptr<EnhanceRun> m_run;
     AVEnhancerListWidgetItem *m_item = nullptr;
-    QString m_fileBaseName;
     // The least width the row needs with every column at full width.
     int m_fullWidth = 0;
-    QWidget *m_progressFill;
-    int m_jobId = -1;
-    int m_jobState = AbstractJob::New;
     RowAudioSettings *m_audio;
     AudioEnhancerSetting *m_enhancerSetting = nullptr;
-
-    bool m_enhancing = false;  // a denoise run for export is under way
+    bool m_opening = false; // the dialog is about to be run
+    bool m_finishWhenClosed = false;
     bool m_wasRunning = false;
+    bool m_pointerOver = false;
 };

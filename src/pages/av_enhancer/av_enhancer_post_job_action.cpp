@@ -1,11 +1,70 @@
 #include "pages/av_enhancer/av_enhancer_post_job_action.h"
 
+#include "common/background_call.h"
+#include "common/external_program.h"
+#include "enhancer/export_result_check.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/job_output_filing.h"
+
+#include <QDebug>
+#include <QFileInfo>
 
 AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath,
                                                  AVEnhancerListWidgetItem *row,
                                                  QString suffixOverride, bool flag)
-    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride)), m_flag(flag)
+    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride))
+    , m_flag(flag)
+    , m_row(row)
 {
+}
+
+bool AVEnhancerPostJobAction::accept(const QString &problem, QString *logLine)
+{
+    if (problem.isEmpty())
+        return true;
+    qWarning().noquote() << "[enhancer] export result" << tempPath() << "refused:" << problem;
+    if (logLine)
+        *logLine = QStringLiteral("Result refused: %1").arg(problem);
+    if (m_onRefused)
+        m_onRefused(problem);
+    return false;
+}
+
+bool AVEnhancerPostJobAction::doAction()
+{
+    const QString input = m_row ? m_row->getSourceFileName() : QString();
+    if (!accept(check_export_result(find_external_program(QStringLiteral("ffprobe")), input, tempPath()), nullptr))
+        return false;
+    return JobOutputFilingAction::doAction();
+}
+
+void AVEnhancerPostJobAction::startAction(Done done)
+{
+    const QString ffprobe = find_external_program(QStringLiteral("ffprobe"));
+    const QString input = m_row ? m_row->getSourceFileName() : QString();
+    const QString result = tempPath();
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_checkCancelled = cancelled;
+    run_in_background(
+        &m_checkReceiver, [ffprobe, input, result] { return check_export_result(ffprobe, input, result); },
+        [this, cancelled, done = std::move(done)](const QString &problem) mutable {
+            m_checkCancelled.reset();
+            if (cancelled->load()) {
+                done(false, QString());
+                return;
+            }
+            QString logLine;
+            if (!accept(problem, &logLine)) {
+                done(false, logLine);
+                return;
+            }
+            JobOutputFilingAction::startAction(std::move(done));
+        });
+}
+
+void AVEnhancerPostJobAction::cancelAction()
+{
+    if (m_checkCancelled)
+        m_checkCancelled->store(true);
+    JobOutputFilingAction::cancelAction();
 }

@@ -5,12 +5,20 @@
 #include "media/post_job_action.h"
 #include "pages/common/job_output_filing.h"
 
+#include <QObject>
 #include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 class AVEnhancerListWidgetItem;
 
 // Success action of an enhancer row's export job: files the output for the row (see
-// JobOutputFilingAction). The row is not owned and must outlive the job.
+// JobOutputFilingAction) once the result has passed its check (check_export_result: it holds
+// sound, about as long as the enhanced file the export read). A result that fails the check is
+// not filed and nothing is recorded; the job fails with the reason in its log. The row is not
+// owned and must outlive the job.
 class AVEnhancerPostJobAction : public JobOutputFilingAction
 {
 public:
@@ -18,6 +26,23 @@ public:
     AVEnhancerPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
                             QString suffixOverride, bool flag);
 
+    // Told, on the job's thread, why a result was refused.
+    void setRefusedHandler(std::function<void(const QString &reason)> handler)
+    {
+        m_onRefused = std::move(handler);
+    }
+
+    bool doAction() override;
+    void startAction(Done done) override;
+    void cancelAction() override;
+
 private:
+    // True when `problem` is empty; else it is logged and told, and `logLine` gets it.
+    bool accept(const QString &problem, QString *logLine);
+
     bool m_flag;
+    AVEnhancerListWidgetItem *m_row;
+    std::function<void(const QString &)> m_onRefused;
+    std::shared_ptr<std::atomic_bool> m_checkCancelled;
+    QObject m_checkReceiver;  // of the check's result; goes with the action
 };

@@ -111,23 +111,23 @@ void JobRowWidget::onRenameOutputFile()
     setFileBaseName(text);
 }
 
-void JobRowWidget::showJobStateControls(const QString &waitingText)
+void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QString &waitingText)
 {
-    const bool idle = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
-    const bool queued = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
-    progressBackground.setVisible(jobState == AbstractJob::Running);
-    if (jobState == AbstractJob::Running)
+    const bool idle = shown == AbstractJob::New || shown == AbstractJob::Stopped;
+    const bool queued = shown == AbstractJob::Waiting || shown == AbstractJob::Running;
+    progressBackground.setVisible(shown == AbstractJob::Running);
+    if (shown == AbstractJob::Running)
         progressBackground.setGeometry(0, 0, 0, 0);
     m_controls.btnRename->setVisible(idle);
     m_controls.idleArea->setVisible(idle);
     m_controls.queuedArea->setVisible(queued);
-    m_controls.failedArea->setVisible(jobState == AbstractJob::Failed);
-    m_controls.failedText->setVisible(jobState == AbstractJob::Failed);
-    m_controls.finishedIcon->setVisible(jobState == AbstractJob::Finished);
+    m_controls.failedArea->setVisible(shown == AbstractJob::Failed);
+    m_controls.failedText->setVisible(shown == AbstractJob::Failed);
+    m_controls.finishedIcon->setVisible(shown == AbstractJob::Finished);
 
-    if (jobState == AbstractJob::Waiting)
+    if (shown == AbstractJob::Waiting)
         m_controls.progressText->setText(waitingText);
-    else if (jobState != AbstractJob::Running)
+    else if (shown != AbstractJob::Running)
         onProgressUpdated(jobId, 0);
 }
 

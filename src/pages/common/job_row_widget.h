@@ -75,8 +75,9 @@ protected:
     // The same for a form whose widgets bear the names the row forms share (thumbnail,
     // progressText, fileName, lineEditRename, btnRename, btnRemoveItem, btnPlayVideo,
     // widget_convert, widget_converting, widget_failed, contactSupportTeam, iconFinished).
-    template <class Form>
-    void setRowForm(Form *ui)
+    template<class Form> void setRowForm(Form *ui) { setRowForm(ui, ui->widget_failed); }
+    // The same with the failed state shown in `failedArea`, for a form without widget_failed.
+    template<class Form> void setRowForm(Form *ui, QWidget *failedArea)
     {
         RowControls controls;
         controls.thumbnail = ui->thumbnail;
@@ -87,7 +88,7 @@ protected:
         controls.hoverWidgets = {ui->btnRemoveItem, ui->btnPlayVideo};
         controls.idleArea = ui->widget_convert;
         controls.queuedArea = ui->widget_converting;
-        controls.failedArea = ui->widget_failed;
+        controls.failedArea = failedArea;
         controls.failedText = ui->contactSupportTeam;
         controls.finishedIcon = ui->iconFinished;
         setRowControls(controls);
@@ -101,7 +102,12 @@ protected:
     // Shows the state areas, the fill (empty when the job starts running) and the rename button of
     // the current state; the progress text reads `waitingText` while the job waits and 0% when
     // it neither waits nor runs.
-    void showJobStateControls(const QString &waitingText);
+    void showJobStateControls(const QString &waitingText)
+    {
+        showJobStateControls(jobState, waitingText);
+    }
+    // The same for the look of `shown` (a row whose work before its job shows as waiting).
+    void showJobStateControls(AbstractJob::JobState shown, const QString &waitingText);
 
     // Removes the row's previous job and hands `job` to JobManager as the row's job.
     void replaceJob(AbstractJob *job);

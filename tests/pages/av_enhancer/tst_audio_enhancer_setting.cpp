@@ -9,6 +9,7 @@
 #include "common/audio_preview_copy.h"
 #include "common/external_program.h"
 #include "config.h"
+#include "enhancer/enhance_run.h"
 #include "media/ffprobe.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "platform/qcef_view.h"
@@ -66,8 +67,11 @@ public:
                          [this] { events << "update all"; });
         QObject::connect(dialog.get(), &AudioEnhancerSetting::sEnhancerFinish, &context,
                          [this](bool ok) { events << QString("finish %1").arg(ok); });
-        QObject::connect(dialog.get(), &AudioEnhancerSetting::sExportFailed, &context,
-                         [this] { events << "export failed"; });
+        QObject::connect(dialog->enhanceRun(), &EnhanceRun::sStageChanged, &context,
+                         [this](EnhanceRun::Stage stage) {
+                             if (stage == EnhanceRun::Stage::Failed)
+                                 events << "export failed";
+                         });
     }
 
     // As the row opens it (modeless here, so the test can act on it).

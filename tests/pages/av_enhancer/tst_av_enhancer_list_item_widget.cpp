@@ -13,11 +13,13 @@
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
+#include "enhancer/enhance_run.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "startup_services.h"
 #include "storage_path.h"
 #include "url_config.h"
 #include "widgets/std_label.h"
@@ -39,11 +41,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 
 using widget_test::child;
+using widget_test::progress_fill_of;
 
 namespace {
 
@@ -73,6 +77,33 @@ int history_count()
 bool no_jobs_left()
 {
     return QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs);
+}
+
+// Grows the WAV `file` to `bytes` without writing them (a sparse file) and makes its header say
+// so: the RIFF size and the data chunk's size cover the whole file. ffprobe then reads the length
+// of a long recording from the header at once; with the old sizes it would search the zeros
+// after the data for further chunks until its time limit.
+bool grow_wav(const QString &file, qint64 bytes)
+{
+    QFile wav(file);
+    if (!wav.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray head = wav.read(4096);
+    if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    int data = 12;
+    while (data + 8 <= head.size() && head.mid(data, 4) != "data") {
+        const quint32 size = qFromLittleEndian<quint32>(head.constData() + data + 4);
+        data += 8 + int(size + (size & 1));
+    }
+    if (data + 8 > head.size() || !wav.resize(bytes))
+        return false;
+    auto write_size = [&wav](qint64 at, qint64 size) {
+        char value[4];
+        qToLittleEndian(quint32(size), value);
+        return wav.seek(at) && wav.write(value, 4) == 4;
+    };
+    return write_size(4, bytes - 8) && write_size(data + 4, bytes - data - 8);
 }
 
 // `sequence` appears in `list` as consecutive elements.
@@ -127,7 +158,10 @@ struct Row
     bool shows(const char *name) { return part(name)->isVisibleTo(widget.get()); }
     QString text(const char *name) { return part<QLabel>(name)->text(); }
     bool waitFor(const QString &report) { return QTest::qWaitFor([&] { return reports.contains(report); }, kRunMs); }
-    bool waitForState(int state) { return QTest::qWaitFor([&] { return widget->jobState() == state; }, kRunMs); }
+    bool waitForState(int state)
+    {
+        return QTest::qWaitFor([&] { return int(widget->getJobState()) == state; }, kRunMs);
+    }
     AbstractJob *job() const { return JobManager::instance()->getJob(widget->getJobId()); }
 };
 
@@ -190,6 +224,9 @@ private:
     std::unique_ptr<FfmpegRecorder> m_recorder;
     QString m_voice;
     QString m_mute;
+    QString m_tenMinutes;
+    // An application folder whose ffmpeg fails the loudness step.
+    QString m_failingDir;
     QString m_out;
     TestHttpServer m_configurationHost;
 };
@@ -197,6 +234,13 @@ private:
 void TestAVEnhancerListItemWidget::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The program's fonts, which the row's columns and action area are laid out for.
+    register_fonts();
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
     m_voice = m_media->toneInNoise("voice.wav", 220.0, 2.0, 48000, 1, 0.05);
@@ -204,6 +248,12 @@ void TestAVEnhancerListItemWidget::initTestCase()
     QVERIFY2(!m_voice.isEmpty() && !m_mute.isEmpty(), qPrintable(m_media->lastError()));
     m_recorder = std::make_unique<FfmpegRecorder>(m_dir.filePath("app"), m_media->ffmpegPath());
     QVERIFY(!m_recorder->path().isEmpty());
+    m_failingDir = m_dir.filePath("failing");
+    QVERIFY(!write_stub(m_failingDir, "ffmpeg",
+                        "case \"$*\" in *loudnorm*) exit 1 ;; esac\n"
+                        "exec '"
+                            + QFile::encodeName(m_media->ffmpegPath()) + "' \"$@\"\n")
+                 .isEmpty());
     Config::instance()->enableUltrafastConversion(false);
     // A local configuration without Products page, which the support message reads.
     QVERIFY(m_configurationHost.start());
@@ -233,7 +283,7 @@ void TestAVEnhancerListItemWidget::cleanupTestCase()
 void TestAVEnhancerListItemWidget::lookPerState_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("area");  // the one action area shown
+    QTest::addColumn<QStringList>("areas"); // the action areas shown
     QTest::addColumn<QString>("progress");
     QTest::addColumn<bool>("editable");  // rename shown, audio choice enabled
     QTest::addColumn<bool>("open");
@@ -241,18 +291,24 @@ void TestAVEnhancerListItemWidget::lookPerState_data()
     QTest::addColumn<bool>("finishedMark");
     QTest::addColumn<bool>("fill");
 
-    QTest::newRow("new") << 0 << "widget_convert" << "0%" << true << false << false << false << false;
-    QTest::newRow("waiting") << 1 << "widget_converting" << "Waiting" << false << false << false << false << false;
-    QTest::newRow("running") << 2 << "widget_converting" << "Waiting" << false << false << false << false << true;
-    QTest::newRow("finished") << 3 << "widget_finished" << "0%" << false << true << false << true << false;
-    QTest::newRow("failed") << 4 << "widget_finished" << "0%" << false << false << true << false << false;
-    QTest::newRow("stopped") << 5 << "widget_convert" << "0%" << true << false << false << false << false;
+    const QStringList convert {"widget_convert"};
+    const QStringList converting {"widget_converting"};
+    QTest::newRow("new") << 0 << convert << "0%" << true << false << false << false << false;
+    QTest::newRow("waiting") << 1 << converting << "Waiting" << false << false << false << false
+                             << false;
+    QTest::newRow("running") << 2 << converting << "Waiting" << false << false << false << false
+                             << true;
+    QTest::newRow("finished") << 3 << QStringList {"widget_finished"} << "0%" << false << true
+                              << false << true << false;
+    QTest::newRow("failed") << 4 << QStringList {"widget_finished"} << "0%" << false << false
+                            << true << false << false;
+    QTest::newRow("stopped") << 5 << convert << "0%" << true << false << false << false << false;
 }
 
 void TestAVEnhancerListItemWidget::lookPerState()
 {
     QFETCH(int, state);
-    QFETCH(QString, area);
+    QFETCH(QStringList, areas);
     QFETCH(QString, progress);
     QFETCH(bool, editable);
     QFETCH(bool, open);
@@ -267,16 +323,16 @@ void TestAVEnhancerListItemWidget::lookPerState()
     if (state != AbstractJob::New)
         row->widget->onJobStateChanged(-1, AbstractJob::JobState(state));
 
-    QCOMPARE(row->widget->jobState(), state);
+    QCOMPARE(int(row->widget->getJobState()), state);
     for (const char *name : {"widget_convert", "widget_converting", "widget_finished"})
-        QCOMPARE(row->shows(name), area == name);
+        QCOMPARE(row->shows(name), areas.contains(name));
     QCOMPARE(row->text("progressText"), progress);
     QCOMPARE(row->shows("btnRename"), editable);
     QCOMPARE(row->part("btnAudio")->isEnabled(), editable);
     QCOMPARE(row->shows("btnOpen"), open);
     QCOMPARE(row->shows("contactSupportTeam"), support);
     QCOMPARE(row->shows("iconFinished"), finishedMark);
-    QCOMPARE(row->shows("progressFill"), fill);
+    QCOMPARE(progress_fill_of(row->widget.get())->isVisibleTo(row->widget.get()), fill);
     QCOMPARE(row->reports.contains("finished"), state == AbstractJob::Finished);
     QCOMPARE(row->widget->isRunning(), state == AbstractJob::Waiting || state == AbstractJob::Running);
     // Hidden at all times: the trim button; until the pointer is over the row: play and delete.
@@ -329,7 +385,7 @@ void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob()
     row->widget->onBtnConvertClicked();
 
     QVERIFY(row->waitFor("finished"));
-    QCOMPARE(row->widget->jobState(), int(AbstractJob::Finished));
+    QCOMPARE(int(row->widget->getJobState()), int(AbstractJob::Finished));
     QVERIFY(!row->widget->isRunning());
     QCOMPARE(row->reports.filter("running"), QStringList({"running 1", "running 0"}));
     QVERIFY(row->shows("widget_finished") && row->shows("btnOpen") && row->shows("iconFinished"));
@@ -447,10 +503,10 @@ void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay()
         // An enhanced file committed: the export job is made and waits for its turn.
         row->widget->onCommitConverter(m_voice);
         QVERIFY(row->job());
-        QCOMPARE(row->widget->jobState(), int(AbstractJob::Waiting));
+        QCOMPARE(int(row->widget->getJobState()), int(AbstractJob::Waiting));
         if (state != AbstractJob::Waiting)
             row->job()->setJobState(AbstractJob::JobState(state));
-        QCOMPARE(row->widget->jobState(), state);
+        QCOMPARE(int(row->widget->getJobState()), state);
     }
 
     row->widget->setOutputFormat(page_format("FLAC"));
@@ -495,11 +551,11 @@ void TestAVEnhancerListItemWidget::progressTextAndFill()
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     row->widget->onJobStateChanged(-1, AbstractJob::Waiting);
     row->widget->onJobStateChanged(-1, AbstractJob::Running);
-    const QRect before = row->part("progressFill")->geometry();
+    const QRect before = progress_fill_of(widget)->geometry();
 
     row->widget->onProgressUpdated(ownJob ? row->widget->getJobId() : 77, progress);
     QCOMPARE(row->text("progressText"), text);
-    QCOMPARE(row->part("progressFill")->geometry(), fill.isEmpty() ? before : fill);
+    QCOMPARE(progress_fill_of(widget)->geometry(), fill.isEmpty() ? before : fill);
     if (progress == 100.0)
         QCOMPARE(fill.right() + 1, widget->width() - 15);
 }
@@ -509,7 +565,14 @@ void TestAVEnhancerListItemWidget::cancelLeavesNothing_data()
     QTest::addColumn<QString>("stage");
     QTest::addColumn<QString>("format");
 
-    QTest::newRow("denoise run") << "denoise" << "MP3";
+    QTest::newRow("decoding") << "decode"
+                              << "MP3";
+    QTest::newRow("denoising") << "denoise"
+                               << "MP3";
+    QTest::newRow("WAV conversion") << "wav"
+                                    << "MP3";
+    QTest::newRow("loudness step") << "loudness"
+                                   << "MP3";
     QTest::newRow("export") << "export" << "MP3";
     QTest::newRow("ringtone export") << "export" << "M4R";
 }
@@ -519,53 +582,82 @@ void TestAVEnhancerListItemWidget::cancelLeavesNothing()
     QFETCH(QString, stage);
     QFETCH(QString, format);
 
-    auto row = makeRow(format);
+    Config::instance()->setEnhancerSetting(false, stage == "loudness");
+    QString file = m_voice;
+    if (stage == "denoise") {
+        // Long enough that the frame loop is still at it when the test acts.
+        if (m_tenMinutes.isEmpty())
+            m_tenMinutes = m_media->noise("ten minutes.wav", MediaFactory::White, 600.0, 48000, 1);
+        QVERIFY2(!m_tenMinutes.isEmpty(), qPrintable(m_media->lastError()));
+        file = m_tenMinutes;
+    }
+    auto row = makeRow(format, file);
     const int historyBefore = history_count();
-    if (stage == "denoise")
-        m_recorder->setWavDelay(2);
-    else
+    if (stage == "decode")
+        m_recorder->setPcmHang();
+    else if (stage == "wav")
+        m_recorder->setWavHang();
+    else if (stage == "loudness")
+        m_recorder->setLoudnessHang();
+    else if (stage == "export")
         m_recorder->setExportHang();
-    QPointer<AudioEnhancerSetting> discarded = row->widget->enhancerSetting();
 
     row->widget->onBtnConvertClicked();
-    if (stage == "denoise") {
-        QVERIFY(QTest::qWaitFor([&] { return wavCalls() > 0; }, kRunMs));
-        QCOMPARE(row->widget->getJobId(), -1);
-    } else {
-        // The export has begun to write.
-        QVERIFY(row->waitForState(AbstractJob::Running));
-        QVERIFY(QTest::qWaitFor([&] { return pending_files().size() == 1; }, kRunMs));
-    }
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            if (stage == "decode")
+                return decodeCalls() == 1;
+            if (stage == "denoise")
+                return !enhancer_run_files().filter(".out.pcm").isEmpty() && wavCalls() == 0;
+            if (stage == "wav")
+                return wavCalls() == 1;
+            if (stage == "loudness")
+                return !m_recorder->callsWith("loudnorm=I=-16:TP=-1.5:LRA=11").isEmpty();
+            // The export has begun to write.
+            return int(row->widget->getJobState()) == AbstractJob::Running
+                   && pending_files().size() == 1;
+        },
+        kRunMs);
+    QVERIFY(reached);
     QVERIFY(row->widget->isRunning());
+    QVERIFY(row->shows("widget_converting") && row->shows("btnCancelConvert"));
+    QCOMPARE(row->widget->getJobId() >= 0, stage == "export");
 
     row->part<QPushButton>("btnCancelConvert")->click();
+    // Every stage stops at once: nothing of the row waits or runs any more.
     QVERIFY(row->shows("widget_convert") && !row->shows("widget_converting"));
-    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    QCOMPARE(int(row->widget->getJobState()), int(AbstractJob::New));
     QVERIFY(!row->widget->isRunning());
-    QVERIFY(row->widget->enhancerSetting() && row->widget->enhancerSetting() != discarded);
+    QCOMPARE(row->widget->enhanceRun()->stage(), EnhanceRun::Stage::Idle);
+    QCOMPARE(row->widget->enhanceRun()->runsUnderWay(), 0);
+    QVERIFY(row->widget->enhanceRun()->stem(EnhanceRun::Voice).isEmpty());
     QCOMPARE(row->reports, QStringList({"running 1", "running 0"}));
-    // What the discarded dialog still says before it is gone does not reach the row.
-    QVERIFY(discarded);
-    emit discarded->sExportFailed();
-    emit discarded->sCommitConverter(m_voice);
-    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    for (AbstractJob *job : JobManager::instance()->jobs())
+        QVERIFY(job->getJobState() != AbstractJob::Waiting
+                && job->getJobState() != AbstractJob::Running);
     QVERIFY(!row->job());
 
-    // The discarded run ends on its own and brings nothing.
+    // The child processes have ended, the jobs are gone, and so are the files of the run.
+    const QList<qint64> pids = m_recorder->pids();
+    QVERIFY(!pids.isEmpty());
+    for (qint64 pid : pids)
+        QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
     QVERIFY(no_jobs_left());
-    QTRY_VERIFY_WITH_TIMEOUT(!discarded, kRunMs);
-    QCOMPARE(exportCalls().size(), stage == "denoise" ? 0 : 1);
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+    QCOMPARE(exportCalls().size(), stage == "export" ? 1 : 0);
     QVERIFY(QDir(m_out).isEmpty());
     QCOMPARE(history_count(), historyBefore);
-    QVERIFY2(pending_files().isEmpty(), qPrintable(pending_files().join(' ')));
     QVERIFY(!row->reports.contains("finished"));
 
-    // Enhance starts again with the fresh dialog and exports once.
+    // Enhance starts again from the beginning and exports once.
+    if (stage == "denoise")
+        return;
     m_recorder->clear();
     row->widget->onBtnConvertClicked();
     QVERIFY(row->waitFor("finished"));
     QCOMPARE(exportCalls().size(), 1);
     QCOMPARE(decodeCalls(), 1);
+    QCOMPARE(history_count(), historyBefore + 1);
 }
 
 void TestAVEnhancerListItemWidget::exportStartAndCancelDoNotProcessEvents()
@@ -582,43 +674,114 @@ void TestAVEnhancerListItemWidget::exportStartAndCancelDoNotProcessEvents()
     postCall();
     row->widget->onCommitConverter(m_voice);
     QVERIFY(!delivered);
-    QCOMPARE(row->widget->jobState(), int(AbstractJob::Waiting));
+    QCOMPARE(int(row->widget->getJobState()), int(AbstractJob::Waiting));
     QTRY_VERIFY(delivered);
 
     postCall();
     row->part<QPushButton>("btnCancelConvert")->click();
     QVERIFY(!delivered);
-    QCOMPARE(row->widget->jobState(), int(AbstractJob::New));
+    QCOMPARE(int(row->widget->getJobState()), int(AbstractJob::New));
     QTRY_VERIFY(delivered);
 }
 
 void TestAVEnhancerListItemWidget::failedRunShowsFailedLook_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("no audio stream") << "no audio";
-    QTest::newRow("WAV conversion fails") << "wav";
+    QTest::addColumn<EnhanceRun::Failure>("step");
+    QTest::newRow("no audio stream") << "no audio" << EnhanceRun::Failure::Denoise;
+    QTest::newRow("WAV conversion fails") << "wav" << EnhanceRun::Failure::Denoise;
+    QTest::newRow("loudness step fails") << "loudness" << EnhanceRun::Failure::Loudness;
 }
 
 void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
 {
     QFETCH(QString, failure);
+    QFETCH(EnhanceRun::Failure, step);
 
+    // Shown as the list shows it, at the row's height.
+    QWidget viewport;
+    viewport.resize(1047, 116);
     auto row = makeRow("MP3", failure == "no audio" ? m_mute : m_voice);
+    row->widget->setParent(&viewport);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    viewport.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewport));
     if (failure == "wav")
         m_recorder->setWavExit(1);
+    if (failure == "loudness") {
+        Config::instance()->setEnhancerSetting(false, true);
+        set_external_program_dir(m_failingDir);
+    }
+    const int historyBefore = history_count();
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        // The second time as Export All starts a failed row.
-        row->widget->onBtnConvertClicked();
+        // Each time with the row's own Enhance, which the failed look offers under the pointer.
+        if (attempt > 1)
+            widget_test::send_enter(row->widget.get());
+        row->part<QPushButton>("btnConvert")->click();
+        widget_test::send_leave(row->widget.get());
         QVERIFY(row->widget->isRunning());
+        QVERIFY(row->shows("widget_converting") && !row->shows("widget_finished"));
         QVERIFY(row->waitForState(AbstractJob::Failed));
         QVERIFY(!row->widget->isRunning());
+        QCOMPARE(row->widget->enhanceRun()->failure(), step);
+        // At rest: the failure line alone, wrapped.
+        auto *line = row->part<QLabel>("contactSupportTeam");
+        const QString failureText = "Failed to convert. Please contact us >";
         QVERIFY(row->shows("widget_finished") && row->shows("contactSupportTeam"));
-        QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting"));
-        QCOMPARE(decodeCalls(), attempt);
+        QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting")
+                && !row->shows("widget_convert"));
+        QCOMPARE(line->text(), failureText);
+        // Under the pointer: the line on one line, whole in its tool tip, then the settings and
+        // Enhance, all inside the row.
+        QWidget *widget = row->widget.get();
+        widget_test::send_enter(widget);
+        QVERIFY(row->shows("contactSupportTeam") && row->shows("btnOutputFormat")
+                && row->shows("btnConvert"));
+        QVERIFY(!line->wordWrap());
+        QCOMPARE(line->toolTip(), failureText);
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text())
+                <= child<QWidget>(widget, "widget_right")->width());
+        const auto inRow = [widget](const char *name) {
+            QWidget *part = child<QWidget>(widget, name);
+            return QRect(part->mapTo(widget, QPoint(0, 0)), part->size());
+        };
+        QTRY_VERIFY2(inRow("btnConvert").bottom() < widget->height() - 8,
+                     qPrintable(QString("Enhance ends at %1").arg(inRow("btnConvert").bottom())));
+        QVERIFY(inRow("contactSupportTeam").bottom() < inRow("btnOutputFormat").top());
+        widget_test::send_leave(widget);
+        QVERIFY(!row->shows("widget_convert"));
+        QCOMPARE(line->text(), failureText);
+        if (failure != "loudness")
+            QCOMPARE(decodeCalls(), attempt);
     }
     QCOMPARE(row->reports, QStringList({"running 1", "running 0", "running 1", "running 0"}));
     QCOMPARE(row->widget->getJobId(), -1);
     QVERIFY(exportCalls().isEmpty());
+    // Only the latest result stays while the row does, when there is one (the denoised WAV that
+    // could not be levelled); the earlier run's files went when the second run replaced them.
+    const QString stem = row->widget->enhanceRun()->stem(EnhanceRun::Voice);
+    QCOMPARE(enhancer_run_files(), failure == "loudness"
+                                       ? QStringList {QFileInfo(stem + ".out.wav").fileName()}
+                                       : QStringList());
+    if (failure == "no audio")
+        return;
+
+    // Once the cause is gone, the row's own Enhance exports it: one output, one history record.
+    m_recorder->clear();
+    set_external_program_dir(m_dir.filePath("app"));
+    widget_test::send_enter(row->widget.get());
+    row->part<QPushButton>("btnConvert")->click();
+    widget_test::send_leave(row->widget.get());
+    QVERIFY(row->waitFor("finished"));
+    QVERIFY(row->shows("widget_finished") && row->shows("btnOpen")
+            && !row->shows("contactSupportTeam"));
+    QCOMPARE(exportCalls().size(), 1);
+    QCOMPARE(history_count(), historyBefore + 1);
+    QVERIFY(QFileInfo::exists(row->record->getOutputFileName()));
+    // The row leaves: its results go with it.
+    QVERIFY(!enhancer_run_files().isEmpty());
+    row.reset();
+    QVERIFY(enhancer_run_files().isEmpty());
 }
 
 void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()
@@ -629,6 +792,11 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()
     QTest::newRow("the encoder refuses") << "encoder" << "Exactly one MP3 audio stream is required.*\\nFailed with exit code 1";
     QTest::newRow("the output folder refuses")
         << "folder" << "Output not filed: .*/proc/voice\\.mp3.*; the result is kept as .*voice\\.mp3";
+    // Voice mode drops the first 10 ms frame and a partial last one: nothing is left of 15 ms.
+    QTest::newRow("an input too short for any sound")
+        << "too short" << "Result refused: The result holds no sound; the file may be too short\\.";
+    QTest::newRow("the encoder cuts the result short")
+        << "cut short" << "Result refused: The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.";
 }
 
 void TestAVEnhancerListItemWidget::failedExportSaysWhy()
@@ -636,13 +804,32 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     QFETCH(QString, cause);
     QFETCH(QString, logged);
 
-    auto row = makeRow("MP3");
+    QString file = m_voice;
+    if (cause == "too short") {
+        file = m_media->tone("fifteen ms.wav", 440, 0.015, 48000, 1);
+        QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    }
+    auto row = makeRow("MP3", file);
     if (cause == "encoder") {
         AVOutputFormat format = row->record->getOutputFormat();
         row->widget->updateAudioOutFmt(format, "vorbis", "44100", "2", true);
-    } else {
+    } else if (cause == "folder") {
         StoragePath::setStoragePath("/proc");
+    } else if (cause == "cut short") {
+        // The export reads only the first 0.3 s of the enhanced file and ends well.
+        const QString dir = m_dir.filePath("cutting");
+        QVERIFY(!write_stub(dir, "ffmpeg",
+                            "case \"$*\" in *-hide_banner*) exec '" + QFile::encodeName(m_recorder->path())
+                                + "' -t 0.3 \"$@\" ;; esac\n"
+                                  "exec '" + QFile::encodeName(m_recorder->path()) + "' \"$@\"\n")
+                     .isEmpty());
+        set_external_program_dir(dir);
     }
+    const bool refused = cause == "too short" || cause == "cut short";
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+    if (cause == "too short")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
     const int historyBefore = history_count();
     const int eventsBefore = queued_event_names().size();
 
@@ -660,6 +847,15 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     QVERIFY(pending_files().isEmpty());
     if (cause == "folder")
         QVERIFY(QFile::remove(StoragePath::unfiledOutputPath() + "voice.mp3"));
+    if (!refused)
+        return;
+    // Nothing is filed or kept, and the failure line tells why.
+    QVERIFY(QDir(m_out).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files).isEmpty());
+    QVERIFY(row->record->getOutputFileName().isEmpty());
+    const QString reason = row->widget->enhanceRun()->failureReason();
+    QVERIFY2(log.contains(reason) && !reason.isEmpty(), qPrintable(reason));
+    QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(), reason);
 }
 
 void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
@@ -864,11 +1060,9 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     const QString file = m_dir.filePath(name + ".wav");
     QFile::remove(file);
     QVERIFY(QFile::copy(m_voice, file));
-    if (bytes > 0) {
-        // Sparse: the size on disk shows as GB without writing them.
-        QFile grown(file);
-        QVERIFY(grown.resize(bytes));
-    }
+    // The size shows as GB without writing them.
+    if (bytes > 0)
+        QVERIFY(grow_wav(file, bytes));
     // The list places its rows in its viewport: a child widget, not a window with a minimum size.
     QWidget viewport;
     viewport.resize(width, 116);
@@ -916,8 +1110,11 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     QCOMPARE(nameLabel->text() == name, name.size() < 20);
     QPushButton *audioChoice = row->part<QPushButton>("btnAudio");
     QVERIFY(audioChoice->fontMetrics().horizontalAdvance(audioChoice->text()) <= audioChoice->width() - 25);
-    if (bytes > 0)
+    if (bytes > 0) {
         QVERIFY2(row->text("lblFileSize").endsWith("GB"), qPrintable(row->text("lblFileSize")));
+        // The probe read the grown file: 1.321 GB of 48 kHz mono 16-bit sound.
+        QCOMPARE(row->text("duration"), QString("03:49:20"));
+    }
 
     if (width == 1047) {
         // With room, the columns keep their full widths.

@@ -47,6 +47,17 @@ namespace {
 
 constexpr int kRunMs = 60000;
 
+// No job of the queue waits or runs.
+bool nothing_runs()
+{
+    for (AbstractJob *job : JobManager::instance()->jobs()) {
+        if (job->getJobState() == AbstractJob::Waiting
+            || job->getJobState() == AbstractJob::Running)
+            return false;
+    }
+    return true;
+}
+
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
 {
@@ -284,12 +295,15 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     QVERIFY(row(0)->isRunning() && row(1)->isRunning());
 
     QVERIFY(answer_yes([&] { QTest::mouseClick(exportAll, Qt::LeftButton); }));
+    // Every stage of every row stopped at once.
+    QVERIFY(nothing_runs());
     QVERIFY(!row(0)->isRunning() && !row(1)->isRunning());
-    QCOMPARE(row(0)->jobState(), int(AbstractJob::New));
+    QCOMPARE(int(row(0)->getJobState()), int(AbstractJob::New));
     QCOMPARE(exportAll->text(), QString("Export All"));
     QVERIFY(part<QPushButton>("allSettingBtn")->isEnabled());
-    // The stopped runs never export.
+    // The stopped runs never export and leave no file.
     QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     QVERIFY(m_recorder->callsWith("-hide_banner").isEmpty());
     QCOMPARE(row(0)->getJobId(), -1);
 }
@@ -326,6 +340,9 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
         QCOMPARE(row(0), rows[1].data());
         rows.removeLast();
     }
+    // Their work stopped at once.
+    if (how == "clear")
+        QVERIFY(nothing_runs());
     // The widgets go later; until then they hold no record that is gone.
     for (const auto &gone : qAsConst(rows)) {
         QVERIFY(gone);
@@ -341,8 +358,13 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
                 return false;
         return true;
     }, kRunMs));
-    if (how == "clear")
+    if (how == "clear") {
         QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+        QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+    } else {
+        // The row that stays works on.
+        QVERIFY(row(0)->isRunning());
+    }
 }
 
 void TestAVEnhancerPage::clearFinishedListDeletesFilesWhenAsked_data()

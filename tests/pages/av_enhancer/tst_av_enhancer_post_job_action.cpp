@@ -30,6 +30,9 @@ class TestAVEnhancerPostJobAction : public QObject
     QTemporaryDir m_work;
     QString m_mp3;   // 2 s tone at 128 kbit/s
     QString m_m4a;   // 1 s AAC, as a ringtone job writes it
+    QString m_wav;   // 2 s, as the denoise run writes it
+    QString m_short; // 0.3 s MP3
+    QString m_silentMp3; // an MP3 without a frame, as the encoder makes of an empty WAV
 
     QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
 
@@ -60,6 +63,11 @@ private slots:
         m_mp3 = media.tone("tone.mp3", 440, 2.0, 44100, 2, {"-b:a", "128k"});
         m_m4a = media.tone("ring.m4a", 660, 1.0);
         QVERIFY2(!m_mp3.isEmpty() && !m_m4a.isEmpty(), qPrintable(media.lastError()));
+        m_wav = media.tone("enhanced.wav", 440, 2.0, 48000, 2);
+        m_short = media.tone("short.mp3", 440, 0.3, 48000, 2);
+        const QString empty = media.make("empty.wav", {"-f", "s16le", "-ar", "48000", "-ac", "2", "-i", "/dev/null"});
+        m_silentMp3 = empty.isEmpty() ? QString() : media.make("silent.mp3", {"-i", empty});
+        QVERIFY2(!m_wav.isEmpty() && !m_short.isEmpty() && !m_silentMp3.isEmpty(), qPrintable(media.lastError()));
     }
 
     void recordOfTheEnhancer()
@@ -184,6 +192,69 @@ private slots:
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
         QCOMPARE(read_all(StoragePath::unfiledOutputPath() + "podcast.mp3"), read_all(m_mp3));
+    }
+
+    // A result without sound, or far shorter than the enhanced file the export read, is refused
+    // before filing, as the job runs the action and at once: nothing filed, kept or recorded; the
+    // temporary output stays for the job's failure action; the reason goes to the log and the row.
+    void refusedResultFilesNothing_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("reason");
+        const QString none = "^The result holds no sound";
+        const QString shorter = "^The result is shorter than the file";
+        QTest::newRow("no sound, as the job runs it") << "silent" << true << none;
+        QTest::newRow("no sound, at once") << "silent" << false << none;
+        QTest::newRow("cut short, as the job runs it") << "short" << true << shorter;
+        QTest::newRow("cut short, at once") << "short" << false << shorter;
+    }
+
+    void refusedResultFilesNothing()
+    {
+        QFETCH(QString, result);
+        QFETCH(bool, started);
+        QFETCH(QString, reason);
+        const QString out = useNewOutputFolder();
+        const QString pending = make_pending(temp(), "mp3", result == "silent" ? m_silentMp3 : m_short);
+        AVEnhancerListWidgetItem row(Database::Enhancer);
+        fillRow(row, "/in/brief.wav");
+        row.setSourceFileName(m_wav);
+        const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+        if (result == "silent")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+
+        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        QStringList told;
+        action.setRefusedHandler([&told](const QString &why) { told << why; });
+        bool ok = true;
+        QString logLine;
+        if (started) {
+            bool done = false;
+            action.startAction([&](bool filed, const QString &line) {
+                done = true;
+                ok = filed;
+                logLine = line;
+            });
+            QVERIFY(!done);
+            QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        } else {
+            ok = action.doAction();
+        }
+        QVERIFY(!ok);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QRegularExpression(reason)), qPrintable(told.first()));
+        if (started)
+            QCOMPARE(logLine, "Result refused: " + told.first());
+        QVERIFY(QFile::exists(pending));
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList({"brief*"}, QDir::Files).isEmpty());
+        QVERIFY(row.getOutputFileName().isEmpty());
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
     }
 
     void pcmActionLeavesThePcm()

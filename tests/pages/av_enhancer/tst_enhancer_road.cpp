@@ -10,6 +10,7 @@
 
 #include "config.h"
 #include "database.h"
+#include "enhancer/enhance_run.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
@@ -28,6 +29,7 @@
 #include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
+#include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
@@ -35,6 +37,7 @@
 #include "window_stand_in.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +135,11 @@ private slots:
     void exportLandsEverywhere();
     void atMostThreeJobsRunAtOnce();
     void manyRowsMakeNoBrowserView();
+    void dialogExportBeforeResultMakesTheRowWork_data();
+    void dialogExportBeforeResultMakesTheRowWork();
+    void exportFinishingUnderOpenDialogKeepsIt();
+    void tooShortResultFailsAndRecordsNothing_data();
+    void tooShortResultFailsAndRecordsNothing();
 
 private:
     template <class T = QWidget>
@@ -153,6 +161,38 @@ private:
             child<QCheckBox>(dialog, "loudnorChecked")->setChecked(autoVolume);
             QTest::mouseClick(child<QPushButton>(dialog, "ok_btn"), Qt::LeftButton);
         }, [&] { QTest::mouseClick(part<QPushButton>("allSettingBtn"), Qt::LeftButton); });
+    }
+
+    // Opens the row's settings dialog with `open` and runs `act` on it once it is shown; false
+    // when it did not show.
+    bool withDialog(const std::function<void()> &open,
+                    const std::function<void(AudioEnhancerSetting *)> &act)
+    {
+        bool acted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<AudioEnhancerSetting *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            acted = true;
+            act(dialog);
+        });
+        poll.start(20);
+        open();
+        return QTest::qWaitFor([&] { return acted && !QApplication::activeModalWidget(); }, kRunMs);
+    }
+    // The dialog has loaded `path` into its page and is no longer busy.
+    static bool shows(AudioEnhancerSetting *dialog, const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QVariantMap state =
+                    evaluate_in_page(*dialog->webView(), "window.waveformState()").toMap();
+                return !dialog->isBusy() && state.value("ready").toBool()
+                       && state.value("path").toString() == path;
+            },
+            kRunMs);
     }
 
     QTemporaryDir m_dir;
@@ -260,43 +300,29 @@ void TestEnhancerRoad::exportLandsEverywhere()
 
     if (fromDialog) {
         AVEnhancerListItemWidget *row = list()->rowAt(0);
-        // The row opens its dialog a moment after the click; it is answered from within its run.
-        bool acted = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<AudioEnhancerSetting *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            acted = true;
-            // The enhanced result is shown, then the unprocessed sound, then the result again.
-            auto shown = [&](const QString &path) {
-                return QTest::qWaitFor([&] {
-                    const QVariantMap state = evaluate_in_page(*dialog->webView(), "window.waveformState()").toMap();
-                    return !dialog->isBusy() && state.value("ready").toBool() && state.value("path").toString() == path;
-                }, kRunMs);
-            };
-            const QString result =
-                dialog->stem(music ? AudioEnhancerSetting::Music : AudioEnhancerSetting::Voice)
-                + ".out.wav";
-            QVERIFY(shown(result));
-            // The page reads the result's own rate and channels: it lasts as long as the source.
-            const double shownSeconds =
-                evaluate_in_page(*dialog->webView(), "window.waveformState()")
-                    .toMap()
-                    .value("duration")
-                    .toDouble();
-            QVERIFY2(qAbs(shownSeconds - seconds) <= 0.1,
-                     qPrintable(QString::number(shownSeconds)));
-            child<QPushButton>(dialog, "closeEnhanced")->click();
-            QVERIFY(shown(source));
-            child<QPushButton>(dialog, "openEnhanced")->click();
-            QVERIFY(shown(result));
-            child<QPushButton>(dialog, "ok_btn")->click();
-        });
-        poll.start(20);
-        child<QPushButton>(row, "btnOutputFormat")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(acted, kRunMs);
+        // The enhanced result is shown, then the unprocessed sound, then the result again.
+        QVERIFY(withDialog([&] { child<QPushButton>(row, "btnOutputFormat")->click(); },
+                           [&](AudioEnhancerSetting *dialog) {
+                               const QString result =
+                                   dialog->stem(music ? AudioEnhancerSetting::Music
+                                                      : AudioEnhancerSetting::Voice)
+                                   + ".out.wav";
+                               QVERIFY(shows(dialog, result));
+                               // The page reads the result's own rate and channels: it lasts as
+                               // long as the source.
+                               const double shownSeconds =
+                                   evaluate_in_page(*dialog->webView(), "window.waveformState()")
+                                       .toMap()
+                                       .value("duration")
+                                       .toDouble();
+                               QVERIFY2(qAbs(shownSeconds - seconds) <= 0.1,
+                                        qPrintable(QString::number(shownSeconds)));
+                               child<QPushButton>(dialog, "closeEnhanced")->click();
+                               QVERIFY(shows(dialog, source));
+                               child<QPushButton>(dialog, "openEnhanced")->click();
+                               QVERIFY(shows(dialog, result));
+                               child<QPushButton>(dialog, "ok_btn")->click();
+                           }));
     } else {
         QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
         QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Cancel All"));
@@ -406,6 +432,164 @@ void TestEnhancerRoad::manyRowsMakeNoBrowserView()
     QCOMPARE(list()->count(), 100);
     QVERIFY(m_window->findChildren<CefViewWidget *>().isEmpty());
     QVERIFY(m_page->findChildren<CefViewWidget *>().isEmpty());
+    // Nor a settings dialog: one is made when a row's is opened.
+    QVERIFY(m_page->findChildren<AudioEnhancerSetting *>().isEmpty());
+}
+
+void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork_data()
+{
+    QTest::addColumn<bool>(
+        "cancel"); // else left to finish, with Export All reaching the row meanwhile
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("Export All meanwhile") << false;
+}
+
+void TestEnhancerRoad::dialogExportBeforeResultMakesTheRowWork()
+{
+    QFETCH(bool, cancel);
+
+    clear_history();
+    QVERIFY(chooseForAll(false, false));
+    QVERIFY(add({m_voice}));
+    AVEnhancerListItemWidget *row = list()->rowAt(0);
+    // Voice is shown; Music, picked in the unprocessed view, has no result when Export is pressed.
+    QVERIFY(withDialog([&] { child<QPushButton>(row, "btnOutputFormat")->click(); },
+                       [&](AudioEnhancerSetting *dialog) {
+                           QVERIFY(shows(dialog,
+                                         dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav"));
+                           child<QPushButton>(dialog, "closeEnhanced")->click();
+                           QVERIFY(shows(dialog, m_voice));
+                           child<QRadioButton>(dialog, "music_btn")->click();
+                           child<QPushButton>(dialog, "ok_btn")->click();
+                       }));
+    // The dialog has gone; the row works on Music for the export, with Cancel.
+    QTRY_VERIFY(!row->enhancerSetting());
+    QVERIFY(row->isRunning());
+    QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Denoising);
+    QVERIFY(child<QWidget>(row, "widget_converting")->isVisible());
+    QVERIFY(child<QPushButton>(row, "btnCancelConvert")->isVisible());
+    QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Cancel All"));
+    const QString music = row->enhanceRun()->stem(EnhanceRun::Music);
+    QVERIFY(!music.isEmpty());
+
+    if (cancel) {
+        QTest::mouseClick(child<QPushButton>(row, "btnCancelConvert"), Qt::LeftButton);
+        QVERIFY(!row->isRunning());
+        QVERIFY(child<QWidget>(row, "widget_convert")->isVisible());
+        QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Export All"));
+        for (AbstractJob *job : JobManager::instance()->jobs())
+            QVERIFY(job->getJobState() != AbstractJob::Waiting
+                    && job->getJobState() != AbstractJob::Running);
+        QTRY_VERIFY(JobManager::instance()->jobs().isEmpty());
+        QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+        QVERIFY(Database::instance()->getConvertHistoryItems(Database::Enhancer).isEmpty());
+        return;
+    }
+
+    QStringList committed;
+    QObject context;
+    connect(row->enhanceRun(), &EnhanceRun::sCommitConverter, &context,
+            [&committed](const QString &path) { committed << path; });
+    // What Export All does to every row leaves this one as it is.
+    list()->convertAll();
+    QCOMPARE(row->enhanceRun()->stem(EnhanceRun::Music), music);
+    QCOMPARE(row->enhanceRun()->runsUnderWay(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    const QVector<Database::ConvertHistoryItem> history =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    QCOMPARE(history.size(), 1);
+    FFProbe probe;
+    QVERIFY(probe.run(history.first().dest_path, 10000));
+    // The Music result, as chosen in the dialog, at Music's rate.
+    QCOMPARE(committed, QStringList {music + ".out.wav"});
+    QCOMPARE(probe.getMediaInfo().audio.sampleRate, 48000);
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+}
+
+void TestEnhancerRoad::exportFinishingUnderOpenDialogKeepsIt()
+{
+    clear_history();
+    QVERIFY(chooseForAll(false, false));
+    QVERIFY(add({m_voice}));
+    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    QTest::mouseClick(child<QPushButton>(row, "btnConvert"), Qt::LeftButton);
+    QVERIFY(row->isRunning());
+
+    // Opened from the play button while the row works; the export ends while it is open.
+    widget_test::send_enter(row);
+    QVERIFY(withDialog(
+        [&] { QTest::mouseClick(child<QPushButton>(row, "btnPlayVideo"), Qt::LeftButton); },
+        [&](AudioEnhancerSetting *dialog) {
+            QPointer<AudioEnhancerSetting> open(dialog);
+            QVERIFY(added.count() > 0 || added.wait(kRunMs));
+            QTRY_VERIFY(!row->isRunning());
+            // The dialog is still there and shows the row as it is now: its result, nothing more to
+            // export.
+            QVERIFY(open && open->isVisible());
+            QVERIFY(shows(dialog, dialog->stem(AudioEnhancerSetting::Voice) + ".out.wav"));
+            QVERIFY(!child<QPushButton>(dialog, "ok_btn")->isEnabled());
+            QVERIFY(child<QPushButton>(dialog, "cancel_btn")->isEnabled());
+            QCOMPARE(row->enhanceRun()->stage(), EnhanceRun::Stage::Finished);
+            // The finished row waits in the list, finished, until the dialog is closed.
+            QCOMPARE(list()->count(), 1);
+            QVERIFY(child<QWidget>(row, "iconFinished")->isVisible());
+            QVERIFY(child<QPushButton>(row, "btnOpen")->isVisible());
+            child<QPushButton>(dialog, "cancel_btn")->click();
+        }));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
+    QTRY_VERIFY(!row);
+    QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 1);
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+}
+
+void TestEnhancerRoad::tooShortResultFailsAndRecordsNothing_data()
+{
+    QTest::addColumn<bool>("music");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("exported");
+    // Voice drops its first 10 ms frame and a partial last one; Music keeps every sample.
+    QTest::newRow("voice, 15 ms") << false << 0.015 << false;
+    QTest::newRow("voice, 35 ms") << false << 0.035 << true;
+    QTest::newRow("music, 15 ms") << true << 0.015 << true;
+}
+
+void TestEnhancerRoad::tooShortResultFailsAndRecordsNothing()
+{
+    QFETCH(bool, music);
+    QFETCH(double, seconds);
+    QFETCH(bool, exported);
+
+    clear_history();
+    const QString file = m_media->tone(QString("brief %1.wav").arg(seconds * 1000), 440, seconds, 48000, 1);
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    QVERIFY(chooseForAll(music, false));
+    part<StdIconDropdown>("outputformat_cBox")->setCurrentText("MP3");
+    QVERIFY(add({file}));
+    QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
+    if (!exported) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+    }
+    QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!row || row->getJobState() == AbstractJob::Failed, kRunMs);
+    const QVector<Database::ConvertHistoryItem> history =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    if (exported) {
+        QTRY_VERIFY(!row);
+        QCOMPARE(history.size(), 1);
+        QVERIFY(QFileInfo(history.first().dest_path).size() > 237);
+        return;
+    }
+    // Failed, saying why; nothing is filed, kept or recorded.
+    QVERIFY(row);
+    QCOMPARE(list()->count(), 1);
+    auto *line = child<QLabel>(row, "contactSupportTeam");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->toolTip(), QString("The result holds no sound; the file may be too short."));
+    QVERIFY(history.isEmpty());
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList({"brief*"}, QDir::Files).isEmpty());
 }
 
 int main(int argc, char **argv)

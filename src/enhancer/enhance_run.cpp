@@ -1,0 +1,488 @@
+#include "enhancer/enhance_run.h"
+
+#include "config.h"
+#include "enhancer/loudnor_mmode.h"
+#include "enhancer/rnnoise_mode.h"
+#include "enhancer/speexdsp_mode.h"
+#include "media/job_manager.h"
+#include "network/ganalytics.h"
+#include "storage_path.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <utility>
+
+namespace {
+
+const char kWavSuffix[] = ".out.wav";
+const char kLoudnorSuffix[] = "_loudnor.wav";
+
+void remove_stem_files(const QString &stem)
+{
+    QFile::remove(stem + QLatin1String(kWavSuffix));
+    QFile::remove(stem + QLatin1String(kLoudnorSuffix));
+}
+
+} // namespace
+
+EnhanceRun::EnhanceRun(const EnhancerInput &input, QObject *parent)
+    : QObject(parent)
+    , m_input(input)
+{
+    // Quitting with Yes to the quit question ends the work with the jobs.
+    connect(JobManager::instance(), &JobManager::sCleanup, this, [this] {
+        if (isWorking())
+            cancel();
+    });
+}
+
+EnhanceRun::~EnhanceRun()
+{
+    JobManager::instance()->releaseWork(this);
+    endEverything();
+}
+
+void EnhanceRun::readSettingOnce() const
+{
+    if (m_settingRead)
+        return;
+    m_settingRead = true;
+    bool music = false;
+    bool autoVolume = false;
+    Config::instance()->getEnhancerSetting(music, autoVolume);
+    m_mode = music ? Music : Voice;
+    m_autoVolume = autoVolume;
+}
+
+int EnhanceRun::mode() const
+{
+    readSettingOnce();
+    return m_mode;
+}
+
+void EnhanceRun::setMode(int mode)
+{
+    readSettingOnce();
+    m_mode = mode == Music ? Music : Voice;
+}
+
+bool EnhanceRun::autoVolume() const
+{
+    readSettingOnce();
+    return m_autoVolume;
+}
+
+void EnhanceRun::setAutoVolume(bool on)
+{
+    readSettingOnce();
+    m_autoVolume = on;
+}
+
+void EnhanceRun::reloadStoredSetting()
+{
+    m_applyToAll = false;
+    // Read when next asked for: a list of rows reloads at once without a read per row.
+    m_settingRead = false;
+}
+
+QString EnhanceRun::stem(int mode) const
+{
+    return mode == Music ? m_musicStem : m_voiceStem;
+}
+
+void EnhanceRun::loudnorInAndOutPath(QString &in, QString &out) const
+{
+    const QString current = stem(mode());
+    in = current + QLatin1String(kWavSuffix);
+    out = current + QLatin1String(kLoudnorSuffix);
+}
+
+bool EnhanceRun::hasResult(const QString &stem) const
+{
+    return !stem.isEmpty() && !m_failedStems.contains(stem);
+}
+
+bool EnhanceRun::runPending(const QString &stem) const
+{
+    for (const Run &run : m_runs) {
+        if (run.stem == stem)
+            return true;
+    }
+    return false;
+}
+
+bool EnhanceRun::isWorking() const
+{
+    return m_stage == Stage::Denoising || m_stage == Stage::Levelling
+           || m_stage == Stage::Exporting;
+}
+
+QString EnhanceRun::newStem(int mode) const
+{
+    return StoragePath::defaultTempPath() + (mode == Music ? ".music_" : ".voice_")
+           + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pcm";
+}
+
+void EnhanceRun::setStage(Stage stage)
+{
+    if (m_stage == stage)
+        return;
+    m_stage = stage;
+    // The quit question counts the row's work in every stage, also between its jobs.
+    if (isWorking())
+        JobManager::instance()->holdWork(this);
+    else
+        JobManager::instance()->releaseWork(this);
+    emit sStageChanged(stage);
+}
+
+void EnhanceRun::fail(Failure failure)
+{
+    m_failure = failure;
+    setStage(Stage::Failed);
+}
+
+QString EnhanceRun::startEnhancer(bool interactive)
+{
+    readSettingOnce();
+    m_interactive = interactive;
+    const int runMode = m_mode;
+    const QString runStem = newStem(runMode);
+    const QString wav = runStem + QLatin1String(kWavSuffix);
+    DenoiseThread *worker = nullptr;
+    if (runMode == Music) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_music"));
+        m_musicStem = runStem;
+        worker = new SpeexdspMode(wav, m_input);
+    } else {
+        GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_voice"));
+        m_voiceStem = runStem;
+        worker = new RnnoiseMode(wav, m_input);
+    }
+    m_stems.insert(runStem);
+    const int runId = m_nextRunId++;
+    Run run;
+    run.mode = runMode;
+    run.stem = runStem;
+    run.forExport = !interactive;
+    run.autoVolume = m_autoVolume;
+    run.worker = worker;
+    m_runs.insert(runId, run);
+    if (!interactive) {
+        // This run's result is exported instead of whatever an earlier export was doing.
+        m_latestExportRun = runId;
+        removeExportJob();
+        m_exportStem.clear();
+        m_failure = Failure::None;
+        m_failureReason.clear();
+    }
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &DenoiseThread::sRunState, this,
+            [this, runId](int state) { onSpeedxpState(runId, state); });
+    worker->start();
+    dropRunsWithoutDuty();
+    sweepStems();
+    if (!interactive)
+        setStage(Stage::Denoising);
+    return runStem;
+}
+
+void EnhanceRun::onSpeedxpState(int runId, int state)
+{
+    const auto it = m_runs.find(runId);
+    if (it == m_runs.end())
+        return;
+    const Run run = *it;
+    const bool commitDuty = run.forExport && runId == m_latestExportRun;
+    const bool displayDuty = run.stem == stem(run.mode);
+    if (!commitDuty && !displayDuty) {
+        qDebug().noquote() << "[enhancer] ignoring the outcome of a replaced run" << run.stem;
+        m_runs.erase(it);
+        sweepStems();
+        return;
+    }
+    if (state != 1) {
+        m_runs.erase(it);
+        m_failedStems.insert(run.stem);
+        if (commitDuty) {
+            m_latestExportRun = 0;
+            fail(Failure::Denoise);
+        }
+        if (displayDuty)
+            emit sRunEnded(run.mode, run.stem, false);
+        emit sEnhancerFinish(false);
+        sweepStems();
+        return;
+    }
+    if (run.autoVolume) {
+        // The run ends with its own loudness step.
+        startLoudnessStep(run.stem, runId);
+        if (commitDuty)
+            setStage(Stage::Levelling);
+        return;
+    }
+    m_runs.erase(it);
+    onDisplayOrSaveFile(runId, run);
+}
+
+void EnhanceRun::onDisplayOrSaveFile(int runId, const Run &run)
+{
+    if (run.stem == stem(run.mode))
+        emit sRunEnded(run.mode, run.stem, true);
+    // An export started from the handlers of the report replaced this one.
+    if (run.forExport && runId == m_latestExportRun) {
+        m_latestExportRun = 0;
+        commit(run.stem, run.stem + QLatin1String(kWavSuffix), run.mode, false);
+    }
+    sweepStems();
+}
+
+void EnhanceRun::startLoudness()
+{
+    const QString current = stem(mode());
+    if (current.isEmpty() || levelling(current) || runPending(current))
+        return;
+    if (QFileInfo::exists(current + QLatin1String(kLoudnorSuffix)))
+        return;
+    startLoudnessStep(current, 0);
+}
+
+void EnhanceRun::startLoudnessStep(const QString &stepStem, int runId)
+{
+    // One step per stem: a step of another stem may still be going.
+    auto *worker = new LoudnorMmode(this);
+    m_loudness.insert(stepStem, LoudnessStep {worker, runId});
+    connect(worker, &LoudnorMmode::finish, this,
+            [this, stepStem](const QString &, bool ok) { onLoudnessFinished(stepStem, ok); });
+    QString out = stepStem + QLatin1String(kLoudnorSuffix);
+    worker->setParams(stepStem + QLatin1String(kWavSuffix), out);
+    worker->start();
+}
+
+void EnhanceRun::onLoudnessFinished(const QString &stepStem, bool ok)
+{
+    const auto it = m_loudness.find(stepStem);
+    if (it == m_loudness.end())
+        return;
+    const LoudnessStep step = *it;
+    m_loudness.erase(it);
+    step.worker->deleteLater();
+
+    bool commitDuty = false;
+    int runMode = mode();
+    if (step.runId) {
+        const Run run = m_runs.take(step.runId);
+        commitDuty = run.forExport && step.runId == m_latestExportRun;
+        runMode = run.mode;
+    }
+    emit sLoudnessEnded(stepStem, ok);
+    // An export started from the handlers of the report replaced this one.
+    commitDuty = commitDuty && step.runId == m_latestExportRun;
+    if (commitDuty)
+        m_latestExportRun = 0;
+    if (!ok) {
+        if (commitDuty)
+            fail(Failure::Loudness);
+        emit sEnhancerFinish(false);
+        sweepStems();
+        return;
+    }
+    if (commitDuty)
+        commit(stepStem, stepStem + QLatin1String(kLoudnorSuffix), runMode, true);
+    emit sEnhancerFinish(true);
+    sweepStems();
+}
+
+void EnhanceRun::exportSelected()
+{
+    if (m_stage == Stage::Finished)
+        return;
+    readSettingOnce();
+    QString in, out;
+    loudnorInAndOutPath(in, out);
+    const QString current = stem(m_mode);
+    const QString path = m_autoVolume ? out : in;
+    // Only a finished result of the selected mode is committed; else that mode runs for export.
+    if (hasResult(current) && !runPending(current) && !levelling(current)
+        && QFileInfo(path).isFile()) {
+        // An export run still going commits nothing any more.
+        m_latestExportRun = 0;
+        dropRunsWithoutDuty();
+        commit(current, path, m_mode, m_autoVolume);
+    } else {
+        startEnhancer(false);
+    }
+}
+
+void EnhanceRun::commit(const QString &resultStem, const QString &path, int mode, bool autoVolume)
+{
+    m_exportStem = resultStem;
+    emit sCommitConverter(path);
+    if (m_applyToAll) {
+        Config::instance()->setEnhancerSetting(mode == Music, autoVolume);
+        emit sUpdateAllSetting();
+    }
+    if (m_stage == Stage::Exporting)
+        return;
+    // Nobody took the result for export.
+    m_exportStem.clear();
+    if (m_stage == Stage::Denoising || m_stage == Stage::Levelling) {
+        qWarning().noquote() << "[enhancer] no export was started for" << path;
+        setStage(Stage::Idle);
+    }
+}
+
+bool EnhanceRun::startExport(AbstractJob *job)
+{
+    if (m_stage == Stage::Finished) {
+        qWarning().noquote() << "[enhancer] the work of" << m_input.fileName
+                             << "has finished; no second export";
+        delete job;
+        return false;
+    }
+    removeExportJob();
+    m_failure = Failure::None;
+    m_failureReason.clear();
+    JobManager *jobs = JobManager::instance();
+    jobs->addJob(job);
+    m_exportJob = job;
+    m_exportJobId = job->getJobId();
+    connect(job, &AbstractJob::jobStateChanged, this,
+            [this](int, AbstractJob::JobState state) { onExportJobState(state); });
+    // Deleted without an end (the queue cleared at quit): nothing is exporting any more.
+    connect(job, &QObject::destroyed, this, [this] {
+        m_exportJobId = -1;
+        m_exportStem.clear();
+        if (m_stage == Stage::Exporting)
+            setStage(Stage::Idle);
+    });
+    job->waitToStart();
+    setStage(Stage::Exporting);
+    jobs->startNewJob();
+    return true;
+}
+
+void EnhanceRun::onExportJobState(AbstractJob::JobState state)
+{
+    switch (state) {
+    case AbstractJob::Finished:
+        m_exportStem.clear();
+        setStage(Stage::Finished);
+        sweepStems();
+        break;
+    case AbstractJob::Failed:
+        m_exportStem.clear();
+        fail(Failure::Export);
+        sweepStems();
+        break;
+    case AbstractJob::Stopped:
+        // Stopped from outside, as at quit.
+        if (m_stage == Stage::Exporting)
+            setStage(Stage::Idle);
+        break;
+    default:
+        break;
+    }
+}
+
+void EnhanceRun::removeExportJob()
+{
+    if (m_exportJob)
+        disconnect(m_exportJob, nullptr, this, nullptr);
+    m_exportJob = nullptr;
+    const int id = std::exchange(m_exportJobId, -1);
+    if (id < 0)
+        return;
+    JobManager *jobs = JobManager::instance();
+    jobs->removeAndDeleteJob(id);
+    jobs->startNewJob();
+}
+
+void EnhanceRun::dropRun(const Run &run)
+{
+    if (run.worker) {
+        disconnect(run.worker, nullptr, this, nullptr);
+        // The thread removes what it wrote and deletes itself.
+        run.worker->cancel();
+    }
+}
+
+void EnhanceRun::dropRunsWithoutDuty()
+{
+    for (auto it = m_runs.begin(); it != m_runs.end();) {
+        const bool commitDuty = it->forExport && it.key() == m_latestExportRun;
+        if (commitDuty || it->stem == stem(it->mode)) {
+            ++it;
+            continue;
+        }
+        qDebug().noquote() << "[enhancer] cancelling a replaced run" << it->stem;
+        dropRun(*it);
+        const auto step = m_loudness.find(it->stem);
+        if (step != m_loudness.end() && step->runId == it.key()) {
+            delete step->worker;
+            m_loudness.erase(step);
+        }
+        it = m_runs.erase(it);
+    }
+    // Display steps of a result that is no longer shown.
+    for (auto it = m_loudness.begin(); it != m_loudness.end();) {
+        if (it->runId || it.key() == m_musicStem || it.key() == m_voiceStem) {
+            ++it;
+            continue;
+        }
+        delete it->worker;
+        it = m_loudness.erase(it);
+    }
+}
+
+void EnhanceRun::sweepStems()
+{
+    QSet<QString> needed {m_musicStem, m_voiceStem, m_exportStem};
+    for (const Run &run : qAsConst(m_runs))
+        needed.insert(run.stem);
+    for (auto it = m_loudness.cbegin(); it != m_loudness.cend(); ++it)
+        needed.insert(it.key());
+    for (auto it = m_stems.begin(); it != m_stems.end();) {
+        if (needed.contains(*it)) {
+            ++it;
+            continue;
+        }
+        remove_stem_files(*it);
+        it = m_stems.erase(it);
+    }
+}
+
+void EnhanceRun::endEverything()
+{
+    for (const Run &run : qAsConst(m_runs))
+        dropRun(run);
+    m_runs.clear();
+    for (const LoudnessStep &step : qAsConst(m_loudness)) {
+        disconnect(step.worker, nullptr, this, nullptr);
+        // Ends its ffmpeg and removes the output it had begun.
+        delete step.worker;
+    }
+    m_loudness.clear();
+    removeExportJob();
+    m_exportStem.clear();
+    for (const QString &known : qAsConst(m_stems))
+        remove_stem_files(known);
+    m_stems.clear();
+}
+
+void EnhanceRun::cancel()
+{
+    endEverything();
+    m_musicStem.clear();
+    m_voiceStem.clear();
+    m_failedStems.clear();
+    m_interactive = false;
+    m_latestExportRun = 0;
+    m_failure = Failure::None;
+    m_failureReason.clear();
+    reloadStoredSetting();
+    setStage(Stage::Idle);
+}

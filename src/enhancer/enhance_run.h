@@ -1,0 +1,184 @@
+#pragma once
+
+#include "enhancer/enhancer_mode.h"
+#include "media/abstract_job.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class DenoiseThread;
+class LoudnorMmode;
+
+// The work of one enhancer row, outside the widgets that show it: denoise runs (decode, denoise,
+// stereo WAV) in Music or Voice mode, the loudness step with Auto Volume, the latest result of
+// each mode, and the export of a result by an export job of the job queue. The row and its
+// settings dialog observe it; the dialog may be made, closed and made again while the work goes
+// on. GUI thread only.
+//
+// Each denoise run writes the files of a fresh stem (temporary folder + ".music_"/".voice_" +
+// UUID + ".pcm"): stem + ".out.wav", and with Auto Volume stem + "_loudnor.wav". A run remembers
+// its own mode, stem, purpose and Auto Volume choice: a display run counts while it is the latest
+// run of its mode; an export run commits its own result (sCommitConverter) unless a newer export
+// was started. Runs that count for nothing any more are cancelled, and the files of a stem go as
+// soon as no run, step, mode or export needs them; all of them go with cancel() and with the
+// object.
+//
+// The row's work (stage) is the export chain: Denoising and Levelling for an export run, then
+// Exporting while the export job the row built from the committed result (startExport) waits or
+// runs, then Finished or Failed. Display runs are not the row's work. While the row works, the
+// job queue counts it as incomplete (JobManager::holdWork), and its cleanup at quit cancels it.
+class EnhanceRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Mode { Music = 0, Voice = 1 };
+    enum class Stage { Idle, Denoising, Levelling, Exporting, Finished, Failed };
+    Q_ENUM(Stage)
+    // The step of the export chain that failed.
+    enum class Failure { None, Denoise, Loudness, Export };
+    Q_ENUM(Failure)
+
+    explicit EnhanceRun(const EnhancerInput &input = EnhancerInput(), QObject *parent = nullptr);
+    // Ends every stage at once (see cancel) without a report.
+    ~EnhanceRun() override;
+
+    // The file that later runs decode and its length.
+    void setInput(const EnhancerInput &input) { m_input = input; }
+    EnhancerInput input() const { return m_input; }
+
+    // The selection: mode, Auto Volume and "Apply to entire list". Mode and Auto Volume come from
+    // the stored enhancer setting until they are set.
+    int mode() const;
+    void setMode(int mode);
+    bool autoVolume() const;
+    void setAutoVolume(bool on);
+    bool applyToAll() const { return m_applyToAll; }
+    void setApplyToAll(bool on) { m_applyToAll = on; }
+    // Mode and Auto Volume are read again from the stored setting; "Apply to entire list" is off.
+    void reloadStoredSetting();
+
+    // Stem of the latest run of `mode`, empty before the first.
+    QString stem(int mode) const;
+    // The enhanced WAV and the loudness-levelled WAV of the selected mode's latest stem.
+    void loudnorInAndOutPath(QString &in, QString &out) const;
+    // A run of that stem was started and has not failed.
+    bool hasResult(const QString &stem) const;
+    // The denoise run (or its loudness step) of that stem is still going.
+    bool runPending(const QString &stem) const;
+    // A loudness step of that stem is going.
+    bool levelling(const QString &stem) const { return m_loudness.contains(stem); }
+    // Runs whose outcome (or loudness step) is still awaited.
+    int runsUnderWay() const { return m_runs.size(); }
+    // The latest run was started for display.
+    bool latestRunInteractive() const { return m_interactive; }
+
+    // One denoise run in the selected mode, for display (`interactive`) or for export; returns its
+    // stem. An export run makes the row work; it replaces an earlier export.
+    QString startEnhancer(bool interactive);
+    // A loudness step for display on the selected mode's latest result, unless one is going or
+    // the run of that stem still is.
+    void startLoudness();
+    // Export (the dialog's button): the selected mode's finished result is committed; without one,
+    // that mode runs for export. Nothing once the work has finished.
+    void exportSelected();
+
+    // Takes the export job built from the committed result (ownership goes to the job queue):
+    // the previous export job goes, this one is queued and followed. Refused (the job deleted,
+    // false) once the work has finished.
+    bool startExport(AbstractJob *job);
+    int exportJobId() const { return m_exportJobId; }
+
+    // Stops every stage at once: the denoise runs (their decoding job stopped, their thread
+    // cancelled), the loudness steps (their ffmpeg ended) and the export job (removed from the
+    // queue); every result is forgotten and its files removed. The selection is read again from
+    // the stored setting. Back to Idle.
+    void cancel();
+
+    Stage stage() const { return m_stage; }
+    // From the start of an export run until its export job has ended.
+    bool isWorking() const;
+    Failure failure() const { return m_failure; }
+    // Why the work failed, in the user's words, as far as a step said so (empty otherwise).
+    QString failureReason() const { return m_failureReason; }
+    void setFailureReason(const QString &reason) { m_failureReason = reason; }
+
+signals:
+    // Export this file: the enhanced WAV, or the loudness-levelled WAV with Auto Volume.
+    void sCommitConverter(QString path);
+    // A commit with "Apply to entire list": the stored setting has just been written.
+    void sUpdateAllSetting();
+    // A run ended: false when its denoise run or loudness step failed, true when its loudness step
+    // succeeded.
+    void sEnhancerFinish(bool suc);
+    // The latest run of `mode` (stem `stem`) ended: its WAV is ready (`ok`) or it failed. With
+    // Auto Volume a ready run goes on to its loudness step, reported by sLoudnessEnded.
+    void sRunEnded(int mode, QString stem, bool ok);
+    // The loudness step of `stem` ended.
+    void sLoudnessEnded(QString stem, bool ok);
+    void sStageChanged(EnhanceRun::Stage stage);
+
+private:
+    struct Run
+    {
+        int mode = Voice;
+        QString stem;
+        bool forExport = false;
+        bool autoVolume = false;
+        QPointer<DenoiseThread> worker;
+    };
+    struct LoudnessStep
+    {
+        LoudnorMmode *worker = nullptr;
+        int runId = 0; // 0: a step for display
+    };
+
+    void readSettingOnce() const;
+    QString newStem(int mode) const;
+    void setStage(Stage stage);
+    void fail(Failure failure);
+    // The outcome of run `runId`: 1 when its WAV is ready, anything else when it failed.
+    void onSpeedxpState(int runId, int state);
+    // A ready run without its own loudness step: shown (sRunEnded) and, for export, committed.
+    void onDisplayOrSaveFile(int runId, const Run &run);
+    void startLoudnessStep(const QString &stem, int runId);
+    void onLoudnessFinished(const QString &stem, bool ok);
+    void commit(const QString &stem, const QString &path, int mode, bool autoVolume);
+    void onExportJobState(AbstractJob::JobState state);
+    void removeExportJob();
+    // An export run that no longer commits, a display run that is no longer the latest of its
+    // mode: cancelled and forgotten.
+    void dropRunsWithoutDuty();
+    void dropRun(const Run &run);
+    // Removes the files of every stem that nothing needs any more.
+    void sweepStems();
+    void endEverything();
+
+    EnhancerInput m_input;
+    mutable bool m_settingRead = false;
+    mutable int m_mode = Voice;
+    mutable bool m_autoVolume = false;
+    bool m_applyToAll = false;
+
+    QString m_musicStem;
+    QString m_voiceStem;
+    bool m_interactive = false;
+    QHash<int, Run> m_runs;
+    int m_nextRunId = 1;
+    int m_latestExportRun = 0;
+    QSet<QString> m_failedStems;
+    QHash<QString, LoudnessStep> m_loudness;
+    // Every stem whose files may still exist.
+    QSet<QString> m_stems;
+
+    Stage m_stage = Stage::Idle;
+    Failure m_failure = Failure::None;
+    QString m_failureReason;
+    int m_exportJobId = -1;
+    QPointer<AbstractJob> m_exportJob;
+    // The stem whose result the export job reads.
+    QString m_exportStem;
+};
