@@ -1862,7 +1862,38 @@ Riprovare con un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completati</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Avvia tutto</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>Cambia cartella</translation>

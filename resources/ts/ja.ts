@@ -1862,7 +1862,38 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>すべて開始</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>フォルダーを変更</translation>

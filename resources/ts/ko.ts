@@ -1862,7 +1862,38 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>모두 시작</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>폴더 변경</translation>

@@ -1862,7 +1862,38 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>W toku</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja pliku:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Uruchom wszystko</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>Zmień folder</translation>

@@ -1862,7 +1862,38 @@ Tente novamente com outra pasta.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluídos</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Local do arquivo:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Iniciar tudo</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>Alterar pasta</translation>

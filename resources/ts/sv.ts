@@ -1862,7 +1862,38 @@ Försök igen med en annan mapp.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFormatBar</name>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format:</translation>
+    </message>
+</context>
+<context>
     <name>ToolPageFrame</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Pågående</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klara</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Rensa listan</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Filplats:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Starta alla</translation>
+    </message>
     <message>
         <source>Change Folder</source>
         <translation>Byt mapp</translation>

@@ -7,15 +7,20 @@
 #include "common/utils.h"
 #include "media/file_filter.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
+#include "pages/av_compressor/av_compressor_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/window_services.h"
 #include "ui_av_compressor_page.h"
+#include "pages/common/ui_tool_page_frame.h"
 
 AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
     , ui(new Ui::AVCompressorPage)
+    , m_list(new AVCompressorListWidget)
 {
-    ui->setupUi(this);
+    m_list->setObjectName(QStringLiteral("listwidget_compressor"));
+    auto *bar = new QWidget;
+    ui->setupUi(bar);
     PageValues values;
     values.convertType = Database::Compressor;
     values.image = QStringLiteral(":/image/add_file_compressor@2x.png");
@@ -24,7 +29,12 @@ AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     values.actionText = QT_TR_NOOP("Compress All");
     values.fileFilter = FileFilter::mediaFilter();
     values.suffixes = FileFilter::mediaSuffixList();
-    initFrame(ui, nullptr, ui->listwidget_compressor, nullptr, values);
+    values.addFilesPadding = 16;
+    initFrame(m_list, values, bar);
+    // The bottom bar's rows sit without being squeezed: the column's spacers ask for no height.
+    for (QSpacerItem *spacer : {frame()->spacer_10, frame()->spacer_11})
+        spacer->changeSize(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    frame()->layout_10->invalidate();
 
     ui->btnCompressSetting->setStyleSheet(toolbutton_stylesheet());
     ui->btnCompressSetting->setNormalIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
@@ -41,11 +51,16 @@ AVCompressorPage::~AVCompressorPage()
     delete ui;
 }
 
+void AVCompressorPage::retranslatePage()
+{
+    ui->retranslateUi(ui->sliderCompressPercent->parentWidget());
+}
+
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     if (takePageSwitch())
         windowServices().showPage(WindowPage::Compressor);
-    ui->btnProcessing->click();
+    frame()->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Compressor);
     record->setSizeHint(QSize(600, 116));
@@ -57,27 +72,27 @@ void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileIn
         format.mediaType = 0;
     format.suffix = QFileInfo(record->getFileName()).suffix().toLower();
     record->setOutputFormat(format);
-    ui->listwidget_compressor->addItem(record);
+    m_list->addItem(record);
 
     auto *row = new AVCompressorListItemWidget;
     row->setItem(record);
     row->setCompressSetting(compressSetting);
     row->updateUI();
-    ui->listwidget_compressor->setItemWidget(record, row);
+    m_list->setItemWidget(record, row);
 
     connect(row, &AVCompressorListItemWidget::sRemoveItem, this, &AVCompressorPage::removeItemFromList);
     connect(row, &AVCompressorListItemWidget::sItemFinished, this, &AVCompressorPage::onItemConvertFinished);
     connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
             &AVCompressorPage::setCompressSettting);
 
-    ui->listwidget_compressor->scrollToBottom();
+    m_list->scrollToBottom();
     updateUI();
 }
 
 void AVCompressorPage::setCompressSettting(const CompressSetting &setting)
 {
     compressSetting = setting;
-    ui->listwidget_compressor->setCompressSetting(compressSetting);
+    m_list->setCompressSetting(compressSetting);
     const int percent = static_cast<int>(std::lround(compressSetting.ratio * 100));
     if (ui->sliderCompressPercent->value() != percent)
         ui->sliderCompressPercent->setValue(percent);
@@ -86,13 +101,13 @@ void AVCompressorPage::setCompressSettting(const CompressSetting &setting)
 void AVCompressorPage::onSliderValueChanged(int value)
 {
     compressSetting.ratio = value / 100.0;
-    ui->listwidget_compressor->setCompressSetting(compressSetting);
+    m_list->setCompressSetting(compressSetting);
 }
 
 void AVCompressorPage::onBtnCompressSettingClicked()
 {
     QPointer<AVCompressorItemSettingsDialog> dialog = new AVCompressorItemSettingsDialog(window());
-    dialog->showForList(ui->listwidget_compressor->getListType());
+    dialog->showForList(m_list->getListType());
     dialog->setCompressSetting(compressSetting);
     const int result = dialog->exec();
     if (!dialog)

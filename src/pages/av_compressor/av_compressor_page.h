@@ -4,6 +4,7 @@
 #include "pages/common/tool_page_frame.h"
 
 class AVCompressorListItemWidget;
+class AVCompressorListWidget;
 
 namespace Ui {
 class AVCompressorPage;
@@ -31,9 +32,14 @@ public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
     void onBtnCompressSettingClicked();
 
+protected:
+    void retranslatePage() override;
+
 private:
     void onSliderValueChanged(int value);
 
+    // The settings bar's form.
     Ui::AVCompressorPage *ui;
+    AVCompressorListWidget *m_list;
     CompressSetting compressSetting;
 };

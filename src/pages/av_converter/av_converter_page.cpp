@@ -5,19 +5,22 @@
 #include "media/file_filter.h"
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_item_widget.h"
+#include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/row_audio_settings.h"
 #include "pages/common/window_services.h"
 #include "ui_av_converter_page.h"
+#include "pages/common/ui_tool_page_frame.h"
 
 #include <utility>
 
 AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
     , ui(new Ui::AVConverterPage)
+    , m_list(new AVConverterListWidget)
 {
-    ui->setupUi(this);
+    m_list->setObjectName(QStringLiteral("avconverterListWidget"));
     PageValues values;
     values.convertType = Database::Convert;
     values.image = QStringLiteral(":/image/add_file_converter@2x.png");
@@ -27,7 +30,12 @@ AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
     values.fileFilter = FileFilter::mediaFilter();
     values.suffixes = FileFilter::mediaSuffixList();
     values.followsPageFormat = true;
-    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
+    values.formatButton = true;
+    values.listBottomMargin = 44;
+    initFrame(m_list, values);
+    auto *highSpeedBar = new QWidget;
+    ui->setupUi(highSpeedBar);
+    addToolBarWidget(highSpeedBar);
 
     connect(ui->btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::onBtnHighSpeedClicked);
     updateHighSpeedIcon();
@@ -36,6 +44,11 @@ AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
 AVConverterPage::~AVConverterPage()
 {
     delete ui;
+}
+
+void AVConverterPage::retranslatePage()
+{
+    ui->retranslateUi(ui->btnHighSpeed->parentWidget());
 }
 
 void AVConverterPage::addAudioFile()
@@ -55,19 +68,19 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInf
 {
     if (takePageSwitch())
         windowServices().showPage(WindowPage::Converter);
-    ui->btnProcessing->click();
+    frame()->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Convert);
     record->setSizeHint(QSize(600, 116));
     record->setFileName(avFileInfo.path);
     record->setThumbnail(avFileInfo.thumbnail);
     record->setMediaInfo(avFileInfo.mediaInfo);
-    ui->avconverterListWidget->addItem(record);
-    AVConverterListItemWidget *row = install_converter_row(this, ui->avconverterListWidget, record);
+    m_list->addItem(record);
+    AVConverterListItemWidget *row = install_converter_row(this, m_list, record);
     // New rows take the page's format.
     row->setOutputFormat(pageOutputFormat());
 
-    ui->avconverterListWidget->scrollToBottom();
+    m_list->scrollToBottom();
     updateUI();
 }
 
@@ -75,7 +88,7 @@ void AVConverterPage::onAddActionEnded()
 {
     if (!std::exchange(m_openAudioSetting, false))
         return;
-    AVConverterListWidget *list = ui->avconverterListWidget;
+    AVConverterListWidget *list = m_list;
     auto *row = list->count() ? dynamic_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(list->count() - 1)))
                               : nullptr;
     if (row)
@@ -90,7 +103,7 @@ void AVConverterPage::onBtnHighSpeedClicked()
     connect(dialog, &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged, this,
             &AVConverterPage::updateHighSpeedIcon);
     // At the page's right edge, just below its top strip.
-    const QPoint topRight = mapToGlobal(QPoint(width(), ui->top->geometry().bottom()));
+    const QPoint topRight = mapToGlobal(QPoint(width(), frame()->top->geometry().bottom()));
     dialog->move(topRight.x() - dialog->width(), topRight.y());
     dialog->show();
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class AVConverterListWidget;
+
 namespace Ui {
 class AVConverterPage;
 }
@@ -33,8 +35,11 @@ public slots:
 
 protected:
     void onAddActionEnded() override;
+    void retranslatePage() override;
 
 private:
+    // The high-speed button's form.
     Ui::AVConverterPage *ui;
+    AVConverterListWidget *m_list;
     bool m_openAudioSetting = false;
 };

@@ -1,6 +1,7 @@
 #include "pages/av_merger/av_merger_page.h"
 
-#include "ui_av_merger_page.h"
+#include "pages/common/av_converter_list_widget.h"
+#include "pages/common/ui_tool_page_frame.h"
 
 #include "dialogs/question_dialog.h"
 #include "media/ffmpeg_job.h"
@@ -16,9 +17,9 @@
 
 AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
-    , ui(new Ui::AVMergerPage)
+    , m_list(new AVConverterListWidget)
 {
-    ui->setupUi(this);
+    m_list->setObjectName(QStringLiteral("avconverterListWidget"));
     PageValues values;
     values.convertType = Database::Merge;
     values.image = QStringLiteral(":/image/add_file_merger@2x.png");
@@ -29,7 +30,8 @@ AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
     values.videoFrameRequired = true;
     values.followsPageFormat = true;
     values.updateOnJobStateChange = false;
-    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
+    values.formatButton = true;
+    initFrame(m_list, values);
 
     JobManager *jobs = JobManager::instance();
     connect(jobs, &JobManager::jobStateChanged, this, &AVMergerPage::onMergeStateChanged);
@@ -42,33 +44,32 @@ AVMergerPage::~AVMergerPage()
     disconnect(JobManager::instance(), nullptr, this, nullptr);
     if (merging)
         JobManager::instance()->removeAndDeleteJob(mergeJobId);
-    delete ui;
 }
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     if (takePageSwitch())
         windowServices().showPage(WindowPage::Merger);
-    ui->btnProcessing->click();
+    frame()->btnProcessing->click();
 
     auto *item = new AVConverterListWidgetItem(Database::Merge);
     item->setSizeHint(QSize(600, 116));
     item->setFileName(avFileInfo.path);
     item->setThumbnail(avFileInfo.thumbnail);
     item->setMediaInfo(avFileInfo.mediaInfo);
-    ui->avconverterListWidget->addItem(item);
+    m_list->addItem(item);
     addItemToList(item);
 
-    ui->avconverterListWidget->scrollToBottom();
+    m_list->scrollToBottom();
     updateUI();
     // The rows of one add action show one by one.
-    ui->avconverterListWidget->repaint();
+    m_list->repaint();
 }
 
 void AVMergerPage::addItemToList(AVConverterListWidgetItem *item)
 {
     auto *row = new AVMergerListItemWidget;
-    ui->avconverterListWidget->setItemWidget(item, row);
+    m_list->setItemWidget(item, row);
     row->setItem(item);
     row->updateUI(AbstractJob::New);
     connect(row, &AVMergerListItemWidget::sRemoveItem, this, &AVMergerPage::onItemRemove);
@@ -80,7 +81,7 @@ void AVMergerPage::addItemToList(AVConverterListWidgetItem *item)
 
 int AVMergerPage::positionOf(QWidget *itemWidget) const
 {
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     for (int i = 0; i < list->count(); ++i)
         if (list->itemWidget(list->item(i)) == itemWidget)
             return i;
@@ -90,7 +91,7 @@ int AVMergerPage::positionOf(QWidget *itemWidget) const
 QList<AVMergerListItemWidget *> AVMergerPage::mergedRows() const
 {
     QList<AVMergerListItemWidget *> rows;
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     for (int i = 0; i < list->count(); ++i)
         if (mergedItems.contains(list->item(i)))
             if (auto *row = qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i))))
@@ -100,7 +101,7 @@ QList<AVMergerListItemWidget *> AVMergerPage::mergedRows() const
 
 void AVMergerPage::updateMoveUpDownStatus()
 {
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     const int last = list->count() - 1;
     for (int i = 0; i <= last; ++i) {
         auto *row = qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i)));
@@ -115,7 +116,7 @@ void AVMergerPage::onItemRemove(QWidget *itemWidget)
 {
     if (merging)
         return;
-    ui->avconverterListWidget->deleteItemWidget(itemWidget);
+    m_list->deleteItemWidget(itemWidget);
     setFocus();
     updateUI();
     updateMoveUpDownStatus();
@@ -129,7 +130,7 @@ void AVMergerPage::onItemMoveUp(AVMergerListItemWidget *itemWidget)
     const int i = positionOf(itemWidget);
     if (i <= 0)
         return;
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     swapItemWidget(itemWidget, qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i - 1))));
 }
 
@@ -138,7 +139,7 @@ void AVMergerPage::onItemMoveDown(AVMergerListItemWidget *itemWidget)
     if (merging)
         return;
     const int i = positionOf(itemWidget);
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     if (i < 0 || i + 1 >= list->count())
         return;
     swapItemWidget(itemWidget, qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i + 1))));
@@ -146,7 +147,7 @@ void AVMergerPage::onItemMoveDown(AVMergerListItemWidget *itemWidget)
 
 void AVMergerPage::swapItemWidget(AVMergerListItemWidget *first, AVMergerListItemWidget *second)
 {
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     AVConverterListWidgetItem *a = nullptr;
     AVConverterListWidgetItem *b = nullptr;
     for (int i = 0; i < list->count() && (!a || !b); ++i) {
@@ -165,18 +166,18 @@ void AVMergerPage::swapItemWidget(AVMergerListItemWidget *first, AVMergerListIte
 
 void AVMergerPage::updateUI()
 {
-    const int count = ui->avconverterListWidget->count();
-    ui->page_processing_stackWidget->setCurrentWidget(count > 0 ? ui->page_processing_list
-                                                                : ui->page_processing_add_file);
-    ui->btnConvertAll->setEnabled(count >= 2);
-    ui->btnConvertAll->setText(merging ? tr("Cancel") : tr("Start All"));
-    for (QWidget *w : {ui->btnSelectOutputFormat, ui->btnAddFiles, ui->btnAddFilesMore, ui->btnChangeFolder})
+    const int count = m_list->count();
+    frame()->page_processing_stackWidget->setCurrentWidget(count > 0 ? frame()->page_processing_list
+                                                                : frame()->page_processing_add_file);
+    frame()->btnConvertAll->setEnabled(count >= 2);
+    frame()->btnConvertAll->setText(merging ? tr("Cancel") : tr("Start All"));
+    for (QWidget *w : {formatButton(), frame()->btnAddFiles, frame()->btnAddFilesMore, frame()->btnChangeFolder})
         w->setEnabled(!merging);
 }
 
 void AVMergerPage::resetUI()
 {
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     for (int i = 0; i < list->count(); ++i)
         if (auto *row = qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i))))
             row->reset();
@@ -185,7 +186,7 @@ void AVMergerPage::resetUI()
 void AVMergerPage::onBtnConvertAllClicked()
 {
     cancelled = false;
-    QListWidget *list = ui->avconverterListWidget;
+    QListWidget *list = m_list;
     if (list->count() == 0)
         return;
     if (merging) {

@@ -9,9 +9,7 @@ class AVConverterListWidgetItem;
 class AVMergerListItemWidget;
 class QListWidgetItem;
 
-namespace Ui {
-class AVMergerPage;
-}
+class AVConverterListWidget;
 
 // The merger page: one row per clip in merge order, joined into one file by a single merge job
 // that the page starts at once and whose state and progress every merged row shows.
@@ -53,7 +51,7 @@ private:
     // The rows of the running merge, in list order.
     QList<AVMergerListItemWidget *> mergedRows() const;
 
-    Ui::AVMergerPage *ui;
+    AVConverterListWidget *m_list;
     bool cancelled = false;
     bool merging = false;
     int mergeJobId = -1;

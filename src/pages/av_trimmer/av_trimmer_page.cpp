@@ -4,15 +4,16 @@
 #include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/window_services.h"
-#include "ui_av_trimmer_page.h"
+#include "pages/common/av_converter_list_widget.h"
+#include "pages/common/ui_tool_page_frame.h"
 
 #include <QFileInfo>
 
 AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
-    , ui(new Ui::AVTrimmerPage)
+    , m_list(new AVConverterListWidget)
 {
-    ui->setupUi(this);
+    m_list->setObjectName(QStringLiteral("avconverterListWidget"));
     PageValues values;
     values.convertType = Database::Trim;
     values.image = QStringLiteral(":/image/add_file_trimmer@2x.png");
@@ -23,12 +24,13 @@ AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
     values.suffixes = FileFilter::mediaSuffixList();
     values.followsPageFormat = true;
     values.cutDialogAfterSingleAdd = true;
-    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
+    values.formatButton = true;
+    values.listBottomMargin = 44;
+    initFrame(m_list, values);
 }
 
 AVTrimmerPage::~AVTrimmerPage()
 {
-    delete ui;
 }
 
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
@@ -36,23 +38,23 @@ void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
     ++addedFileCount;
     if (takePageSwitch())
         windowServices().showPage(WindowPage::Trimmer);
-    ui->btnProcessing->click();
+    frame()->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::Trim);
     record->setSizeHint(QSize(600, 116));
     record->setFileName(avFileInfo.path);
     record->setThumbnail(avFileInfo.thumbnail);
     record->setMediaInfo(avFileInfo.mediaInfo);
-    ui->avconverterListWidget->addItem(record);
+    m_list->addItem(record);
     addItemToList(record);
 
-    ui->avconverterListWidget->scrollToBottom();
+    m_list->scrollToBottom();
     updateUI();
 }
 
 void AVTrimmerPage::addItemToList(AVConverterListWidgetItem *item)
 {
-    AVConverterListItemWidget *row = install_converter_row(this, ui->avconverterListWidget, item);
+    AVConverterListItemWidget *row = install_converter_row(this, m_list, item);
 
     // A new row starts with its source's own format, whatever the page's format is.
     const bool hasVideo = item->getMediaInfo().video.hasVideo;

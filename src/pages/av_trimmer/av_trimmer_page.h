@@ -4,9 +4,7 @@
 
 class AVConverterListWidgetItem;
 
-namespace Ui {
-class AVTrimmerPage;
-}
+class AVConverterListWidget;
 
 // The video trimmer page: a list of files, each with its own cut, converted into its own format
 // with the cut applied; finished outputs are listed under the history type Trim.
@@ -26,5 +24,5 @@ public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
 
 private:
-    Ui::AVTrimmerPage *ui;
+    AVConverterListWidget *m_list;
 };

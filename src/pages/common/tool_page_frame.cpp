@@ -23,12 +23,16 @@
 #include "pages/common/page_add_files.h"
 #include "pages/common/window_services.h"
 #include "storage_path.h"
+#include "ui_output_format_bar.h"
+#include "ui_tool_page_frame.h"
 #include "widgets/std_button.h"
 
 namespace {
 
 const char kBadgeColour[] = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
+// The Add Files padding the form sets.
+const int kFormAddFilesPadding = 10;
 
 void set_icon(QPushButton *button, const char *resource)
 {
@@ -43,19 +47,56 @@ ToolPageFrame::ToolPageFrame(WindowServices &services, QWidget *parent)
 {
 }
 
-ToolPageFrame::~ToolPageFrame() = default;
-
-void ToolPageFrame::initFrame(const FrameWidgets &widgets, const PageValues &values, std::function<void()> retranslate)
+ToolPageFrame::~ToolPageFrame()
 {
-    m_widgets = widgets;
+    delete m_formatBar;
+    delete m_ui;
+}
+
+void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values, QWidget *settingsBar)
+{
     m_values = values;
-    m_retranslate = std::move(retranslate);
+    m_list = list;
+    // The page's form used to name an unnamed page after its class.
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()));
+    m_ui = new Ui::ToolPageFrame;
+    m_ui->setupUi(this);
+    m_ui->layout_5->addWidget(list);
+    m_ui->layout_5->setContentsMargins(0, 0, 0, m_values.listBottomMargin);
+    if (m_values.formatButton) {
+        auto *bar = new QWidget(m_ui->widget1);
+        m_formatBar = new Ui::OutputFormatBar;
+        m_formatBar->setupUi(bar);
+        m_ui->layout_6->insertWidget(0, bar);
+    }
+    if (settingsBar)
+        m_ui->layout_6->insertWidget(0, settingsBar);
+    if (m_values.addFilesPadding != kFormAddFilesPadding) {
+        const QString padding = QStringLiteral("padding-%1: %2px;");
+        QString sheet = m_ui->btnAddFiles->styleSheet();
+        for (const char *side : {"left", "right"})
+            sheet.replace(padding.arg(QLatin1String(side)).arg(kFormAddFilesPadding),
+                          padding.arg(QLatin1String(side)).arg(m_values.addFilesPadding));
+        m_ui->btnAddFiles->setStyleSheet(sheet);
+    }
+
     initUI();
     initConnect();
-    m_widgets.pageFinished->initData(m_values.convertType);
+    m_ui->page_finished->initData(m_values.convertType);
     // Made with the page's window as parent: the page itself while it has no parent yet.
     m_addFileRunner = new AddFileRunner(this);
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this, &ToolPageFrame::onAddActionFinished);
+}
+
+void ToolPageFrame::addToolBarWidget(QWidget *widget)
+{
+    m_ui->layout_3->insertWidget(m_ui->layout_3->indexOf(m_ui->btnClearList), widget);
+}
+
+QPushButton *ToolPageFrame::formatButton() const
+{
+    return m_formatBar ? m_formatBar->btnSelectOutputFormat : nullptr;
 }
 
 bool ToolPageFrame::takePageSwitch()
@@ -75,84 +116,77 @@ AddFileDialog *ToolPageFrame::addFileDialog() const
 
 void ToolPageFrame::initUI()
 {
-    const FrameWidgets &w = m_widgets;
     if (m_values.processingText)
-        w.btnProcessing->setText(pageText(m_values.processingText));
+        m_ui->btnProcessing->setText(pageText(m_values.processingText));
 
-    if (w.stack) {
-        w.stack->setCurrentWidget(w.addFileArea);
-    } else {
-        w.addFileArea->show();
-        w.listPage->hide();
-    }
+    m_ui->page_processing_stackWidget->setCurrentWidget(m_ui->page_processing_add_file);
     showProcessing();
 
     const QPixmap image(m_values.image);
     const QString title = pageText(m_values.title);
-    w.addFileArea->setImage(image);
-    w.addFileArea->setTitle(title);
-    w.pageFinished->setAddFileImage(image);
-    w.pageFinished->setAddFileTitle(title);
+    m_ui->page_processing_add_file->setImage(image);
+    m_ui->page_processing_add_file->setTitle(title);
+    m_ui->page_finished->setAddFileImage(image);
+    m_ui->page_finished->setAddFileTitle(title);
 
-    for (QWidget *hovered : {static_cast<QWidget *>(w.btnChangeFolder), static_cast<QWidget *>(w.btnOpenFolder),
-                             static_cast<QWidget *>(w.btnClearList)})
+    for (QWidget *hovered : {static_cast<QWidget *>(m_ui->btnChangeFolder), static_cast<QWidget *>(m_ui->btnOpenFolder),
+                             static_cast<QWidget *>(m_ui->btnClearList)})
         hovered->installEventFilter(this);
 
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(true);
-    m_tabGroup->addButton(w.btnProcessing);
-    m_tabGroup->addButton(w.btnFinished);
-    w.btnProcessing->setCheckable(true);
-    w.btnFinished->setCheckable(true);
-    w.btnProcessing->setChecked(true);
+    m_tabGroup->addButton(m_ui->btnProcessing);
+    m_tabGroup->addButton(m_ui->btnFinished);
+    m_ui->btnProcessing->setCheckable(true);
+    m_ui->btnFinished->setCheckable(true);
+    m_ui->btnProcessing->setChecked(true);
 
-    if (w.btnSelectOutputFormat)
-        w.btnSelectOutputFormat->setText(AVOutputFormat().getDescription());
+    if (formatButton())
+        formatButton()->setText(AVOutputFormat().getDescription());
 
-    w.pathEdit->setText(StoragePath::storagePath());
-    w.pathEdit->setCursorPosition(0);
+    m_ui->path_edit->setText(StoragePath::storagePath());
+    m_ui->path_edit->setCursorPosition(0);
 
-    w.btnChangeFolder->setToolTip(format_tooltip_text(tr("Change Folder")));
-    w.btnChangeFolder->setStyleSheet(toolbutton_stylesheet());
-    w.btnOpenFolder->setToolTip(format_tooltip_text(tr("Open Folder")));
-    w.btnOpenFolder->setStyleSheet(toolbutton_stylesheet());
+    m_ui->btnChangeFolder->setToolTip(format_tooltip_text(tr("Change Folder")));
+    m_ui->btnChangeFolder->setStyleSheet(toolbutton_stylesheet());
+    m_ui->btnOpenFolder->setToolTip(format_tooltip_text(tr("Open Folder")));
+    m_ui->btnOpenFolder->setStyleSheet(toolbutton_stylesheet());
 
-    w.btnConvertAll->setText(pageText(m_values.actionText));
-    w.btnConvertAll->setEnabled(false);
+    m_ui->btnConvertAll->setText(pageText(m_values.actionText));
+    m_ui->btnConvertAll->setEnabled(false);
 }
 
 void ToolPageFrame::initConnect()
 {
-    const FrameWidgets &w = m_widgets;
-    connect(w.btnAddFiles, &QPushButton::clicked, this, &ToolPageFrame::onBtnAddFilesClicked);
-    connect(w.btnAddFilesMore, &QPushButton::clicked, this, &ToolPageFrame::onPopupMenuAddFile);
-    connect(w.btnClearList, &QPushButton::clicked, this, &ToolPageFrame::onBtnClearListClicked);
-    connect(w.btnConvertAll, &QPushButton::clicked, this, &ToolPageFrame::onBtnConvertAllClicked);
-    if (w.btnSelectOutputFormat)
-        connect(w.btnSelectOutputFormat, &QPushButton::clicked, this, &ToolPageFrame::onBtnSelectOutputFormatClicked);
-    connect(w.btnProcessing, &QPushButton::clicked, this, &ToolPageFrame::onBtnProcessingClicked);
+    connect(m_ui->btnAddFiles, &QPushButton::clicked, this, &ToolPageFrame::onBtnAddFilesClicked);
+    connect(m_ui->btnAddFilesMore, &QPushButton::clicked, this, &ToolPageFrame::onPopupMenuAddFile);
+    connect(m_ui->btnClearList, &QPushButton::clicked, this, &ToolPageFrame::onBtnClearListClicked);
+    connect(m_ui->btnConvertAll, &QPushButton::clicked, this, &ToolPageFrame::onBtnConvertAllClicked);
+    if (formatButton())
+        connect(formatButton(), &QPushButton::clicked, this, &ToolPageFrame::onBtnSelectOutputFormatClicked);
+    connect(m_ui->btnProcessing, &QPushButton::clicked, this, &ToolPageFrame::onBtnProcessingClicked);
     // The tab switch runs before the badge goes.
-    connect(w.btnFinished, &QPushButton::clicked, this, &ToolPageFrame::onBtnFinishedClicked);
-    connect(w.addFileArea, &AddFileWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
-    connect(w.addFileArea, &AddFileWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
-    connect(w.pageFinished, &FinishedWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
-    connect(w.pageFinished, &FinishedWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
-    connect(w.list, &AVMediaListWidget::sFileDropped, this, &ToolPageFrame::onFileDropped);
+    connect(m_ui->btnFinished, &QPushButton::clicked, this, &ToolPageFrame::onBtnFinishedClicked);
+    connect(m_ui->page_processing_add_file, &AddFileWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
+    connect(m_ui->page_processing_add_file, &AddFileWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
+    connect(m_ui->page_finished, &FinishedWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
+    connect(m_ui->page_finished, &FinishedWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
+    connect(m_list, &AVMediaListWidget::sFileDropped, this, &ToolPageFrame::onFileDropped);
     if (m_values.followsPageFormat)
         connect(m_services.outputFormatDialog(), &OutputFormatDialog::outputFormatChanged, this,
                 &ToolPageFrame::onOutputFormatChanged);
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString &path) {
-        m_widgets.pathEdit->setText(path);
-        m_widgets.pathEdit->setCursorPosition(0);
+        m_ui->path_edit->setText(path);
+        m_ui->path_edit->setCursorPosition(0);
     });
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
             [this](const Database::ConvertHistoryItem &item) {
-                if (item.convertType == m_widgets.pageFinished->getConvertType())
+                if (item.convertType == m_ui->page_finished->getConvertType())
                     showFinishedBadge(true);
             });
-    connect(w.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
-    connect(w.btnChangeFolder, &QPushButton::clicked, this, &ToolPageFrame::onBtnChangeFolderClicked);
-    connect(w.btnOpenFolder, &QPushButton::clicked, this, [] { open_file_folder(StoragePath::storagePath()); });
+    connect(m_ui->btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
+    connect(m_ui->btnChangeFolder, &QPushButton::clicked, this, &ToolPageFrame::onBtnChangeFolderClicked);
+    connect(m_ui->btnOpenFolder, &QPushButton::clicked, this, [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
 }
@@ -160,34 +194,29 @@ void ToolPageFrame::initConnect()
 void ToolPageFrame::showFinishedBadge(bool show)
 {
     if (show)
-        m_widgets.btnFinished->setRedPointRightMargin(20);
-    m_widgets.btnFinished->showRedPoint(show, QString::fromLatin1(kBadgeColour), kBadgeRect);
+        m_ui->btnFinished->setRedPointRightMargin(20);
+    m_ui->btnFinished->showRedPoint(show, QString::fromLatin1(kBadgeColour), kBadgeRect);
 }
 
 void ToolPageFrame::updateUI()
 {
-    const FrameWidgets &w = m_widgets;
-    const bool empty = w.list->count() == 0;
-    if (w.stack) {
-        w.stack->setCurrentWidget(empty ? static_cast<QWidget *>(w.addFileArea) : w.listPage);
-    } else {
-        w.addFileArea->setVisible(empty);
-        w.listPage->setVisible(!empty);
-    }
-    w.btnConvertAll->setEnabled(!empty);
-    w.btnConvertAll->setText(hasRunningItem() ? tr("Cancel All") : pageText(m_values.actionText));
+    const bool empty = m_list->count() == 0;
+    m_ui->page_processing_stackWidget->setCurrentWidget(empty ? static_cast<QWidget *>(m_ui->page_processing_add_file)
+                                                              : m_ui->page_processing_list);
+    m_ui->btnConvertAll->setEnabled(!empty);
+    m_ui->btnConvertAll->setText(hasRunningItem() ? tr("Cancel All") : pageText(m_values.actionText));
     if (isAllFinishedOrFailed())
-        w.btnConvertAll->setText(pageText(m_values.actionText));
+        m_ui->btnConvertAll->setText(pageText(m_values.actionText));
 }
 
 bool ToolPageFrame::hasRunningItem() const
 {
-    return m_widgets.list->hasRunningItem();
+    return m_list->hasRunningItem();
 }
 
 bool ToolPageFrame::isAllFinishedOrFailed() const
 {
-    return m_widgets.list->isAllFinishedOrFailed();
+    return m_list->isAllFinishedOrFailed();
 }
 
 QString ToolPageFrame::getFileFilter() const
@@ -202,16 +231,16 @@ void ToolPageFrame::onBtnConvertAllClicked()
         question.setNoButtonText(tr("No"));
         if (question.exec() != 1)
             return;
-        m_widgets.list->cancelAll();
+        m_list->cancelAll();
     } else {
-        m_widgets.list->convertAll();
+        m_list->convertAll();
     }
     updateUI();
 }
 
 void ToolPageFrame::removeItemFromList(QWidget *itemWidget)
 {
-    m_widgets.list->deleteItemWidget(itemWidget);
+    m_list->deleteItemWidget(itemWidget);
     setFocus();
     updateUI();
 }
@@ -224,14 +253,14 @@ void ToolPageFrame::onItemConvertFinished(QWidget *itemWidget)
 
 void ToolPageFrame::showProcessing()
 {
-    m_widgets.pageProcessing->show();
-    m_widgets.pageFinished->hide();
+    m_ui->page_processing->show();
+    m_ui->page_finished->hide();
 }
 
 void ToolPageFrame::showFinished()
 {
-    m_widgets.pageProcessing->hide();
-    m_widgets.pageFinished->show();
+    m_ui->page_processing->hide();
+    m_ui->page_finished->show();
 }
 
 void ToolPageFrame::onBtnProcessingClicked()
@@ -242,7 +271,7 @@ void ToolPageFrame::onBtnProcessingClicked()
 void ToolPageFrame::onBtnFinishedClicked()
 {
     showFinished();
-    m_widgets.pageFinished->clearSearch();
+    m_ui->page_finished->clearSearch();
 }
 
 void ToolPageFrame::onBtnAddFilesClicked()
@@ -254,7 +283,7 @@ void ToolPageFrame::onBtnAddFilesClicked()
 
 void ToolPageFrame::onPopupMenuAddFile()
 {
-    const QPoint point = mapToGlobal(m_widgets.btnAddFiles->geometry().bottomLeft());
+    const QPoint point = mapToGlobal(m_ui->btnAddFiles->geometry().bottomLeft());
     auto *menu = new AddFileMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->move(point + QPoint(-20, -10));
@@ -294,7 +323,7 @@ void ToolPageFrame::doAddFileAsync(const QStringList &fileOrFolderList)
 void ToolPageFrame::onAddActionFinished()
 {
     if (m_values.cutDialogAfterSingleAdd && addedFileCount == 1) {
-        if (auto *list = qobject_cast<AVConverterListWidget *>(m_widgets.list))
+        if (auto *list = qobject_cast<AVConverterListWidget *>(m_list))
             list->showVideoCutDialogForLastItem();
     }
     addedFileCount = 0;
@@ -303,23 +332,23 @@ void ToolPageFrame::onAddActionFinished()
 
 void ToolPageFrame::onBtnClearListClicked()
 {
-    if (!m_widgets.btnProcessing->isChecked()) {
+    if (!m_ui->btnProcessing->isChecked()) {
         clearFinishedList();
         return;
     }
-    if (m_widgets.list->count() == 0)
+    if (m_list->count() == 0)
         return;
     QuestionDialog question(tr("Do you really want to delete the list?"), window());
     if (question.exec() != 1)
         return;
     beforeClearProcessingList();
-    m_widgets.list->removeAll();
+    m_list->removeAll();
     updateUI();
 }
 
 void ToolPageFrame::clearFinishedList()
 {
-    m_widgets.pageFinished->clearHistoryAsking(tr("Do you really want to delete the list?"));
+    m_ui->page_finished->clearHistoryAsking(tr("Do you really want to delete the list?"));
 }
 
 void ToolPageFrame::onBtnChangeFolderClicked()
@@ -339,7 +368,7 @@ void ToolPageFrame::changeOutputFolder(const QString &folder)
 void ToolPageFrame::onBtnSelectOutputFormatClicked()
 {
     OutputFormatDialog *dialog = m_services.outputFormatDialog();
-    QPoint point = m_widgets.btnSelectOutputFormat->mapToGlobal(m_widgets.btnSelectOutputFormat->pos());
+    QPoint point = formatButton()->mapToGlobal(formatButton()->pos());
     point.rx() -= 120;
     point.ry() -= dialog->height() + 10;
     dialog->move(point);
@@ -352,10 +381,10 @@ void ToolPageFrame::onOutputFormatChanged(const AVOutputFormat &fmt)
     // The one shared dialog serves every page: the visible page is the one that opened it.
     if (!isVisible())
         return;
-    if (auto *list = qobject_cast<AVConverterListWidget *>(m_widgets.list))
+    if (auto *list = qobject_cast<AVConverterListWidget *>(m_list))
         list->setOutputformat(fmt);
-    if (m_widgets.btnSelectOutputFormat)
-        m_widgets.btnSelectOutputFormat->setText(fmt.getDescription());
+    if (formatButton())
+        formatButton()->setText(fmt.getDescription());
     outputFormat = fmt;
 }
 
@@ -363,13 +392,13 @@ bool ToolPageFrame::eventFilter(QObject *watched, QEvent *event)
 {
     const bool enter = event->type() == QEvent::Enter;
     if (enter || event->type() == QEvent::Leave) {
-        if (watched == m_widgets.btnOpenFolder) {
-            set_icon(m_widgets.btnOpenFolder, enter ? ":/image/center.bottom.selectfolder.hover.png"
+        if (watched == m_ui->btnOpenFolder) {
+            set_icon(m_ui->btnOpenFolder, enter ? ":/image/center.bottom.selectfolder.hover.png"
                                                     : ":/image/center.bottom.selectfolder.png");
-        } else if (watched == m_widgets.btnChangeFolder) {
-            set_icon(m_widgets.btnChangeFolder, enter ? ":/image/change_folder_hover.png" : ":/image/change_folder.png");
-        } else if (watched == m_widgets.btnClearList && m_widgets.btnClearList->isEnabled()) {
-            set_icon(m_widgets.btnClearList, enter ? ":/image/center.top.clearlist.hover.png"
+        } else if (watched == m_ui->btnChangeFolder) {
+            set_icon(m_ui->btnChangeFolder, enter ? ":/image/change_folder_hover.png" : ":/image/change_folder.png");
+        } else if (watched == m_ui->btnClearList && m_ui->btnClearList->isEnabled()) {
+            set_icon(m_ui->btnClearList, enter ? ":/image/center.top.clearlist.hover.png"
                                                    : ":/image/center.top.clearlist.png");
         }
     }
@@ -378,8 +407,11 @@ bool ToolPageFrame::eventFilter(QObject *watched, QEvent *event)
 
 void ToolPageFrame::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && m_retranslate) {
-        m_retranslate();
+    if (event->type() == QEvent::LanguageChange && m_ui) {
+        m_ui->retranslateUi(this);
+        if (m_formatBar)
+            m_formatBar->retranslateUi(m_formatBar->btnSelectOutputFormat->parentWidget());
+        retranslatePage();
         updateUI();
     }
     QWidget::changeEvent(event);

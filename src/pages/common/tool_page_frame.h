@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 #include "common/av_output_format.h"
 #include "database.h"
@@ -21,16 +20,21 @@ class QStackedWidget;
 class StdButton;
 class WindowServices;
 
+namespace Ui {
+class ToolPageFrame;
+class OutputFormatBar;
+}
+
 // What the tool pages (compressor, merger, trimmer, video to GIF, converter) share around their
 // file list: the Processing and Finished tabs with the finished badge, the output-folder bar,
 // adding files by dialog, menu, folder or drop through a background parse, Clear List on either
 // tab, the action button (start all or cancel all), the page-wide output format, hover icons and
 // the language change.
 //
-// A page derives from this, builds its form in its constructor and hands it over:
+// The frame owns the form of all this (tool_page_frame.ui). A page derives from this and, in its
+// constructor, hands over its list and, where it has one, its own settings bar:
 //
-//   ui->setupUi(this);
-//   initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, ui->btnSelectOutputFormat, values);
+//   initFrame(new AVConverterListWidget, values, bar);
 //
 // Texts given in PageValues are source texts of the page's own translation context (its class
 // name); mark them with QT_TRANSLATE_NOOP. GUI thread only.
@@ -58,29 +62,12 @@ public:
         bool cutDialogAfterSingleAdd = false;
         // Runs updateUI on every job state change.
         bool updateOnJobStateChange = true;
-    };
-
-    // The form widgets the frame works on; the forms give them the same object names.
-    struct FrameWidgets
-    {
-        QPushButton *btnAddFiles = nullptr;
-        QPushButton *btnAddFilesMore = nullptr;
-        StdButton *btnProcessing = nullptr;
-        StdButton *btnFinished = nullptr;
-        QPushButton *btnClearList = nullptr;
-        FinishedWd *pageFinished = nullptr;
-        QWidget *pageProcessing = nullptr;
-        // Null: the drop area and the list page are shown and hidden instead.
-        QStackedWidget *stack = nullptr;
-        AddFileWd *addFileArea = nullptr;
-        QWidget *listPage = nullptr;
-        AVMediaListWidget *list = nullptr;
-        QLineEdit *pathEdit = nullptr;
-        QPushButton *btnChangeFolder = nullptr;
-        QPushButton *btnOpenFolder = nullptr;
-        // Null on pages without a format button.
-        QPushButton *btnSelectOutputFormat = nullptr;
-        QPushButton *btnConvertAll = nullptr;
+        // The settings row holds the output-format label and button.
+        bool formatButton = false;
+        // Left and right padding of the Add Files button, in pixels.
+        int addFilesPadding = 10;
+        // Space below the list, in pixels.
+        int listBottomMargin = 0;
     };
 
     ~ToolPageFrame() override;
@@ -127,14 +114,21 @@ public slots:
 protected:
     ToolPageFrame(WindowServices &services, QWidget *parent);
 
-    // Once, from the page's constructor, right after the form's setupUi. `stack` (the list or the
-    // drop area) and `formatButton` may be null.
-    template <class Form>
-    void initFrame(Form *ui, QStackedWidget *stack, AVMediaListWidget *list, QPushButton *formatButton,
-                   const PageValues &values);
+    // Once, from the page's constructor: builds the frame's form on the page, puts `list` (named by
+    // the page) under the drop area's stack and `settingsBar`, when given, at the start of the
+    // settings row.
+    void initFrame(AVMediaListWidget *list, const PageValues &values, QWidget *settingsBar = nullptr);
+    // Puts `widget` into the tool bar, left of Clear List.
+    void addToolBarWidget(QWidget *widget);
+    // The frame's form.
+    Ui::ToolPageFrame *frame() const { return m_ui; }
+    // The page-wide format button; null on pages without one.
+    QPushButton *formatButton() const;
 
     // The Processing list is about to be cleared (after the user agreed).
     virtual void beforeClearProcessingList() {}
+    // The language changed: the page re-translates its own widgets (before updateUI runs).
+    virtual void retranslatePage() {}
     // An add action has ended (after the cut editor of a single added file, where the page asks
     // for it).
     virtual void onAddActionEnded() {}
@@ -147,15 +141,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-    const FrameWidgets &frameWidgets() const { return m_widgets; }
-
     // The last page-mode output format.
     AVOutputFormat outputFormat;
     // Files accepted since the last add action ended (counted by the pages that use it).
     int addedFileCount = 0;
 
 private:
-    void initFrame(const FrameWidgets &widgets, const PageValues &values, std::function<void()> retranslate);
     void initUI();
     void initConnect();
     void onAddActionFinished();
@@ -163,33 +154,10 @@ private:
     void showFinishedBadge(bool show);
 
     WindowServices &m_services;
-    FrameWidgets m_widgets;
+    Ui::ToolPageFrame *m_ui = nullptr;
+    Ui::OutputFormatBar *m_formatBar = nullptr;
+    AVMediaListWidget *m_list = nullptr;
     PageValues m_values;
-    std::function<void()> m_retranslate;
     AddFileRunner *m_addFileRunner = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
 };
-
-template <class Form>
-void ToolPageFrame::initFrame(Form *ui, QStackedWidget *stack, AVMediaListWidget *list, QPushButton *formatButton,
-                              const PageValues &values)
-{
-    FrameWidgets w;
-    w.btnAddFiles = ui->btnAddFiles;
-    w.btnAddFilesMore = ui->btnAddFilesMore;
-    w.btnProcessing = ui->btnProcessing;
-    w.btnFinished = ui->btnFinished;
-    w.btnClearList = ui->btnClearList;
-    w.pageFinished = ui->page_finished;
-    w.pageProcessing = ui->page_processing;
-    w.stack = stack;
-    w.addFileArea = ui->page_processing_add_file;
-    w.listPage = ui->page_processing_list;
-    w.list = list;
-    w.pathEdit = ui->path_edit;
-    w.btnChangeFolder = ui->btnChangeFolder;
-    w.btnOpenFolder = ui->btnOpenFolder;
-    w.btnConvertAll = ui->btnConvertAll;
-    w.btnSelectOutputFormat = formatButton;
-    initFrame(w, values, [this, ui] { ui->retranslateUi(this); });
-}

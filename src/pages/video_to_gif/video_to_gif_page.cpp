@@ -4,13 +4,14 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/window_services.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
-#include "ui_video_to_gif_page.h"
+#include "pages/common/av_converter_list_widget.h"
+#include "pages/common/ui_tool_page_frame.h"
 
 VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
-    , ui(new Ui::VideoToGifPage)
+    , m_list(new AVConverterListWidget)
 {
-    ui->setupUi(this);
+    m_list->setObjectName(QStringLiteral("avconverterListWidget"));
     PageValues values;
     values.convertType = Database::ToGif;
     values.image = QStringLiteral(":/image/add_file_togif@2x.png");
@@ -22,12 +23,13 @@ VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     values.videoFrameRequired = true;
     values.followsPageFormat = true;
     values.cutDialogAfterSingleAdd = true;
-    initFrame(ui, ui->page_processing_stackWidget, ui->avconverterListWidget, nullptr, values);
+    values.addFilesPadding = 12;
+    values.listBottomMargin = 44;
+    initFrame(m_list, values);
 }
 
 VideoToGifPage::~VideoToGifPage()
 {
-    delete ui;
 }
 
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
@@ -35,17 +37,17 @@ void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
     ++addedFileCount;
     if (takePageSwitch())
         windowServices().showPage(WindowPage::VideoToGif);
-    ui->btnProcessing->click();
+    frame()->btnProcessing->click();
 
     auto *record = new AVConverterListWidgetItem(Database::ToGif);
     record->setSizeHint(QSize(600, 116));
     record->setFileName(avFileInfo.path);
     record->setThumbnail(avFileInfo.thumbnail);
     record->setMediaInfo(avFileInfo.mediaInfo);
-    ui->avconverterListWidget->addItem(record);
+    m_list->addItem(record);
     addItemToList(record);
 
-    ui->avconverterListWidget->scrollToBottom();
+    m_list->scrollToBottom();
     updateUI();
 }
 
@@ -53,7 +55,7 @@ void VideoToGifPage::addItemToList(AVConverterListWidgetItem *item)
 {
     auto *row = new VideoToGifListItemWidget(item, windowServices());
     row->updateUI();
-    ui->avconverterListWidget->setItemWidget(item, row);
+    m_list->setItemWidget(item, row);
     connect(row, &VideoToGifListItemWidget::removeClicked, this, &VideoToGifPage::removeItemFromList);
     connect(row, &VideoToGifListItemWidget::finished, this, &VideoToGifPage::onItemConvertFinished);
 }

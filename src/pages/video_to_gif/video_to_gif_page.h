@@ -4,9 +4,7 @@
 
 class AVConverterListWidgetItem;
 
-namespace Ui {
-class VideoToGifPage;
-}
+class AVConverterListWidget;
 
 // The video-to-GIF page: one GIF row per accepted video (which brings the page to the front); the
 // cut dialog opens on the row when an add action brought exactly one video.
@@ -25,5 +23,5 @@ public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
 
 private:
-    Ui::VideoToGifPage *ui;
+    AVConverterListWidget *m_list;
 };

@@ -428,13 +428,13 @@ private slots:
         QCOMPARE(tool_page<ToolPageFrame>("videoToGifPage")->pageOutputFormat().suffix, QString("MP4"));
     }
 
-    // After a language change the tab reads the form's text and the action button fits the rows.
+    // After a language change the tab reads the frame form's text and the action button fits the rows.
     void languageChangeKeepsActionState()
     {
         AVCompressorListItemWidget *row = addRunningRow();
         QVERIFY(row);
         TableTranslator translator;
-        translator.add("AVCompressorPage", "Processing", "Verarbeitung");
+        translator.add("ToolPageFrame", "Processing", "Verarbeitung");
         translator.add("AVCompressorPage", "Compress All", "Alle komprimieren");
         translator.add("ToolPageFrame", "Cancel All", "Alle abbrechen");
         QCoreApplication::installTranslator(&translator);
