@@ -1,5 +1,4 @@
-#ifndef TONVEXA_CONFIG_H
-#define TONVEXA_CONFIG_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -114,5 +113,3 @@ private:
 
     Database *m_db;
 };
-
-#endif // TONVEXA_CONFIG_H

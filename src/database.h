@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DATABASE_H
-#define TONVEXA_DATABASE_H
+#pragma once
 
 #include <QMetaType>
 #include <QFileSystemWatcher>
@@ -164,5 +163,3 @@ private:
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)
-
-#endif // TONVEXA_DATABASE_H

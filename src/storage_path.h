@@ -1,5 +1,4 @@
-#ifndef TONVEXA_STORAGE_PATH_H
-#define TONVEXA_STORAGE_PATH_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -52,5 +51,3 @@ signals:
 private:
     explicit StoragePath(QObject *parent = nullptr);
 };
-
-#endif // TONVEXA_STORAGE_PATH_H

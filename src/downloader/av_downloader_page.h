@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 class DownloaderWd;
@@ -28,5 +29,5 @@ public:
     static void migrateOldData();
 
 private:
-    Ui::AVDownloaderPage *ui;
+    const std::unique_ptr<Ui::AVDownloaderPage> ui;
 };

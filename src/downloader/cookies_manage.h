@@ -1,5 +1,4 @@
-#ifndef TONVEXA_COOKIES_MANAGE_H
-#define TONVEXA_COOKIES_MANAGE_H
+#pragma once
 
 #include <QList>
 #include <QMap>
@@ -107,5 +106,3 @@ private:
     QMap<QString, DomaionInfoPtr> m_sites;
     QMap<QString, QString> m_loginInfos;
 };
-
-#endif // TONVEXA_COOKIES_MANAGE_H

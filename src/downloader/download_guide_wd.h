@@ -1,6 +1,6 @@
-#ifndef TONVEXA_DOWNLOAD_GUIDE_WD_H
-#define TONVEXA_DOWNLOAD_GUIDE_WD_H
+#pragma once
 
+#include <memory>
 #include <QWidget>
 
 namespace Ui {
@@ -17,7 +17,5 @@ public:
     ~DownloadGuideWd() override;
 
 private:
-    Ui::DownloadGuideWd *ui;
+    const std::unique_ptr<Ui::DownloadGuideWd> ui;
 };
-
-#endif // TONVEXA_DOWNLOAD_GUIDE_WD_H

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOAD_HELPER_H
-#define TONVEXA_DOWNLOAD_HELPER_H
+#pragma once
 
 #include <QList>
 #include <QSet>
@@ -41,5 +40,3 @@ public:
     static QStringList downloaderAudioQualityList();
     static QList<int> downloaderAudioQualityValueList();
 };
-
-#endif // TONVEXA_DOWNLOAD_HELPER_H

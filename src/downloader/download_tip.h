@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "downloader/tip_card.h"
 
 namespace Ui {
@@ -20,5 +22,5 @@ public slots:
     void onTimeout();
 
 private:
-    Ui::DownloadTip *ui;
+    const std::unique_ptr<Ui::DownloadTip> ui;
 };

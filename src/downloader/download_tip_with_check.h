@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "downloader/tip_card.h"
 
 namespace Ui {
@@ -24,5 +26,5 @@ public slots:
     void onTimeout();
 
 private:
-    Ui::DownloadTipWithCheck *ui;
+    const std::unique_ptr<Ui::DownloadTipWithCheck> ui;
 };

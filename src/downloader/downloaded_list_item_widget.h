@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -93,7 +94,7 @@ private:
     void onPictureBegun(int httpCode);
 
     QListWidgetItem *listItem;
-    Ui::DownloadedListItemWidget *ui;
+    const std::unique_ptr<Ui::DownloadedListItemWidget> ui;
     int fileId;
     QString fileName;
     bool renameConcluded = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pages/common/row_popup_menu.h"
 
 namespace Ui {
@@ -33,5 +35,5 @@ public slots:
     void onDeleteClicked();
 
 private:
-    Ui::DownloadedMenu *ui;
+    const std::unique_ptr<Ui::DownloadedMenu> ui;
 };

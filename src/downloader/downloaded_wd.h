@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 #include <QWidget>
 
@@ -62,7 +63,7 @@ private:
     // (the user is told).
     QString touchedExistingFile(int fileId);
 
-    Ui::DownloadedWd *ui;
+    const std::unique_ptr<Ui::DownloadedWd> ui;
     QString currentSearchText;
     bool searchActive = false;
     bool dataLoaded = false;

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_CONFIG_H
-#define TONVEXA_DOWNLOADER_CONFIG_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -77,5 +76,3 @@ private:
 
     DownloaderDatabase *m_db;
 };
-
-#endif // TONVEXA_DOWNLOADER_CONFIG_H

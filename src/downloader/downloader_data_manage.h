@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_DATA_MANAGE_H
-#define TONVEXA_DOWNLOADER_DATA_MANAGE_H
+#pragma once
 
 #include "downloader/library_item.h"
 
@@ -117,5 +116,3 @@ private:
     // Tasks being filed, with the flag that stops their move.
     QMap<int, std::shared_ptr<std::atomic_bool>> m_filing;
 };
-
-#endif // TONVEXA_DOWNLOADER_DATA_MANAGE_H

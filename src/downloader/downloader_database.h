@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_DATABASE_H
-#define TONVEXA_DOWNLOADER_DATABASE_H
+#pragma once
 
 #include "downloader/library_item.h"
 
@@ -105,5 +104,3 @@ private:
     QString m_connectionName;
     QString m_path;
 };
-
-#endif // TONVEXA_DOWNLOADER_DATABASE_H

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_SETTING_H
-#define TONVEXA_DOWNLOADER_SETTING_H
+#pragma once
 
 #include <QObject>
 
@@ -15,5 +14,3 @@ public:
 private:
     DownloaderSetting();
 };
-
-#endif // TONVEXA_DOWNLOADER_SETTING_H

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_STORAGE_PATH_H
-#define TONVEXA_DOWNLOADER_STORAGE_PATH_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -44,5 +43,3 @@ private:
 
     static DownloaderStoragePath *_storagePath;
 };
-
-#endif // TONVEXA_DOWNLOADER_STORAGE_PATH_H

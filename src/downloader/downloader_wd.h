@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -71,7 +72,7 @@ private:
     // Shows `card` with `text`; at most one card is visible, so `other` is hidden.
     void showCard(TipCard *card, const QString &text, TipCard *other);
 
-    Ui::DownloaderWd *ui;
+    const std::unique_ptr<Ui::DownloaderWd> ui;
     QPixmap m_appLogo;
     DownloadTip *m_queueTip = nullptr;
     DownloadTipWithCheck *m_completionTip = nullptr;

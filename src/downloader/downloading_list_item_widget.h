@@ -1,8 +1,8 @@
-#ifndef TONVEXA_DOWNLOADING_LIST_ITEM_WIDGET_H
-#define TONVEXA_DOWNLOADING_LIST_ITEM_WIDGET_H
+#pragma once
 
 #include "downloader/library_item.h"
 
+#include <memory>
 #include <QPointer>
 #include <QWidget>
 
@@ -82,7 +82,7 @@ private:
 
     QWidget *ownerWidget;
     QListWidgetItem *m_listItem;
-    Ui::DownloadingListItemWidget *ui;
+    const std::unique_ptr<Ui::DownloadingListItemWidget> ui;
     AVDownloader::ProgressState state;
     int fileId;
     QString title;
@@ -95,5 +95,3 @@ private:
     bool failureReported = false;
     QPointer<DownloadingMenu> m_menu;
 };
-
-#endif // TONVEXA_DOWNLOADING_LIST_ITEM_WIDGET_H

@@ -1,5 +1,6 @@
-#ifndef TONVEXA_DOWNLOADING_MENU_H
-#define TONVEXA_DOWNLOADING_MENU_H
+#pragma once
+
+#include <memory>
 
 #include "pages/common/row_popup_menu.h"
 
@@ -33,7 +34,5 @@ public slots:
     void onClearTasksClicked();
 
 private:
-    Ui::DownloadingMenu *ui;
+    const std::unique_ptr<Ui::DownloadingMenu> ui;
 };
-
-#endif // TONVEXA_DOWNLOADING_MENU_H

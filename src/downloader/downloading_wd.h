@@ -1,8 +1,8 @@
-#ifndef TONVEXA_DOWNLOADING_WD_H
-#define TONVEXA_DOWNLOADING_WD_H
+#pragma once
 
 #include "downloader/library_item.h"
 
+#include <memory>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
@@ -81,7 +81,7 @@ private:
     // request may come from one of the row's own handlers.
     void dropRow(int fileId);
 
-    Ui::DownloadingWd *ui;
+    const std::unique_ptr<Ui::DownloadingWd> ui;
     QMutex itemsMutex;
     QMap<int, QSharedPointer<DownloadingWdItemsInfo>> itemsInfo;
     bool dataLoaded = false;
@@ -89,5 +89,3 @@ private:
 
 // The running list the rows' "Clear All Tasks" goes to: the one built last.
 extern QPointer<DownloadingWd> g_downloadingWd;
-
-#endif // TONVEXA_DOWNLOADING_WD_H

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_HIGHT_SPEED_MANAGE_H
-#define TONVEXA_HIGHT_SPEED_MANAGE_H
+#pragma once
 
 #include <QMap>
 #include <QMutex>
@@ -47,5 +46,3 @@ private:
     bool m_on = false;
     Switcher m_switcher;
 };
-
-#endif // TONVEXA_HIGHT_SPEED_MANAGE_H

@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_LANGUAGE_CODE_H
-#define TONVEXA_DOWNLOADER_LANGUAGE_CODE_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -13,5 +12,3 @@ struct LanguageCodeEntry
 
 // The 184 subtitle languages the download dialogs offer, in the order they show them.
 extern const QVector<LanguageCodeEntry> LanguageCode;
-
-#endif // TONVEXA_DOWNLOADER_LANGUAGE_CODE_H

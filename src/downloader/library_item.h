@@ -1,5 +1,4 @@
-#ifndef TONVEXA_DOWNLOADER_LIBRARY_ITEM_H
-#define TONVEXA_DOWNLOADER_LIBRARY_ITEM_H
+#pragma once
 
 #include <QMetaType>
 #include <QObject>
@@ -189,5 +188,3 @@ QString getNetworkErrorCodeMessage(int code);
 
 // "mm:ss" below one hour, else "hh:mm:ss" (hours widen past 99): 75 -> "01:15", 3725 -> "01:02:05".
 QString seconds_to_hhmmss_v2(qint64 seconds);
-
-#endif // TONVEXA_DOWNLOADER_LIBRARY_ITEM_H

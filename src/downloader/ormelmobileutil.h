@@ -1,5 +1,4 @@
-#ifndef TONVEXA_ORMELMOBILEUTIL_H
-#define TONVEXA_ORMELMOBILEUTIL_H
+#pragma once
 
 #include <QMap>
 #include <QMutex>
@@ -193,5 +192,3 @@ private:
     QMutex m_urlMutex;
     QMap<QString, QSharedPointer<UrlParseInfo>> m_urlParseInfos;
 };
-
-#endif // TONVEXA_ORMELMOBILEUTIL_H

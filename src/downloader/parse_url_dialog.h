@@ -2,6 +2,7 @@
 
 #include "downloader/download_choice_dialog.h"
 
+#include <memory>
 #include <QString>
 
 namespace Ui {
@@ -34,5 +35,5 @@ public slots:
 private:
     void showStoragePath(const QString &path);
 
-    Ui::ParseUrlDialog *ui;
+    const std::unique_ptr<Ui::ParseUrlDialog> ui;
 };

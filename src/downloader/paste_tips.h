@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "widgets/base_dialog.h"
 
 namespace Ui {
@@ -21,5 +23,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::PasteTips *ui;
+    const std::unique_ptr<Ui::PasteTips> ui;
 };

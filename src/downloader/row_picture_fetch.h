@@ -1,5 +1,4 @@
-#ifndef TONVEXA_ROW_PICTURE_FETCH_H
-#define TONVEXA_ROW_PICTURE_FETCH_H
+#pragma once
 
 #include <QHash>
 #include <QObject>
@@ -69,5 +68,3 @@ private:
     bool m_loaded = false;
     QHash<QString, int> m_fetches;
 };
-
-#endif // TONVEXA_ROW_PICTURE_FETCH_H

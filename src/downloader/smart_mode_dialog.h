@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "downloader/download_choice_dialog.h"
 
 namespace Ui {
@@ -29,5 +31,5 @@ public slots:
 private:
     void showAudioQuality(bool audio);
 
-    Ui::SmartModeDialog *ui;
+    const std::unique_ptr<Ui::SmartModeDialog> ui;
 };

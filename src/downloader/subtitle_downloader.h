@@ -1,5 +1,4 @@
-#ifndef TONVEXA_SUBTITLE_DOWNLOADER_H
-#define TONVEXA_SUBTITLE_DOWNLOADER_H
+#pragma once
 
 #include <QMap>
 #include <QObject>
@@ -55,5 +54,3 @@ private:
     QMap<int, SubtiteItem> m_items;
     QMap<int, QString> m_filedMedia; // fileId to the filed media file
 };
-
-#endif // TONVEXA_SUBTITLE_DOWNLOADER_H

@@ -1,5 +1,4 @@
-#ifndef LIBORMELMOBILEUTIL_H
-#define LIBORMELMOBILEUTIL_H
+#pragma once
 
 /*
  * libormelmobileutil: media download library with a plain C interface.
@@ -144,5 +143,3 @@ ORMELMOBILEUTIL_API void rsaDecrypt(const char *text, char *out);
 #ifdef __cplusplus
 }
 #endif
-
-#endif /* LIBORMELMOBILEUTIL_H */

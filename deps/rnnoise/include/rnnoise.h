@@ -1,6 +1,5 @@
 /* rnnoise noise suppression: 10 ms frames of 48 kHz mono audio. */
-#ifndef TONVEXA_RNNOISE_H
-#define TONVEXA_RNNOISE_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -27,6 +26,4 @@ float rnnoise_process_frame(DenoiseState *st, float *out, const float *in);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

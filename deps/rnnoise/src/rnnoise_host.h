@@ -1,6 +1,5 @@
 /* What the rnnoise module imports from its host, working on the module's own memory. */
-#ifndef TONVEXA_RNNOISE_HOST_H
-#define TONVEXA_RNNOISE_HOST_H
+#pragma once
 
 #include <stdint.h>
 
@@ -19,6 +18,4 @@ void rnnoise_host_memcpy(wasm_rt_memory_t *memory, uint32_t dest, uint32_t src, 
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif
