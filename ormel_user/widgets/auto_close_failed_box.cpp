@@ -31,7 +31,6 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget *parent)
 
 AutoCloseFailedBox::~AutoCloseFailedBox()
 {
-    delete ui;
 }
 
 int AutoCloseFailedBox::setMsgText(QString text)

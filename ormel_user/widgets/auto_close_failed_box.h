@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QRect>
 
@@ -28,5 +29,5 @@ public:
     static bool isOpen;
 
 private:
-    Ui::AutoCloseFailedBox *ui;
+    const std::unique_ptr<Ui::AutoCloseFailedBox> ui;
 };

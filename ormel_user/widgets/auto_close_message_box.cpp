@@ -35,7 +35,6 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int milliseconds)
 
 AutoCloseMessageBox::~AutoCloseMessageBox()
 {
-    delete ui;
 }
 
 int AutoCloseMessageBox::setMsgText(QString text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QFont>
 #include <QRect>
@@ -31,5 +32,5 @@ public:
     int setMsgText(QString text);
 
 private:
-    Ui::AutoCloseMessageBox *ui;
+    const std::unique_ptr<Ui::AutoCloseMessageBox> ui;
 };

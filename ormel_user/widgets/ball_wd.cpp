@@ -42,7 +42,6 @@ BallWd::~BallWd()
         m_animation->stop();
         delete m_animation;
     }
-    delete ui;
 }
 
 void BallWd::init(QWidget *target)

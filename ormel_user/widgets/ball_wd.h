@@ -5,6 +5,7 @@
 
 #include "../ormel_user_global.h"
 
+#include <memory>
 #include <QPoint>
 #include <QWidget>
 
@@ -49,7 +50,7 @@ private:
     // Points in the parent's coordinates; the flight to a widget or the one to a point.
     void fly(const QPoint &start, const QPoint &target, bool toWidget);
 
-    Ui::BallWd *ui;
+    const std::unique_ptr<Ui::BallWd> ui;
     QWidget *m_target = nullptr;
     QPropertyAnimation *m_animation = nullptr;
 };

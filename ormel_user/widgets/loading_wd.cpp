@@ -16,7 +16,6 @@ LoadingWd::LoadingWd(QWidget *parent)
 
 LoadingWd::~LoadingWd()
 {
-    delete ui;
 }
 
 void LoadingWd::showOver(QWidget *area)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QFrame>
 
 namespace Ui {
@@ -26,5 +27,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::LoadingWd *ui;
+    const std::unique_ptr<Ui::LoadingWd> ui;
 };

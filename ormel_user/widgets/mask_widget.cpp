@@ -38,7 +38,6 @@ MaskWidget::MaskWidget(const QStringList &names, QWidget *mainWidget, QWidget *p
 
 MaskWidget::~MaskWidget()
 {
-    delete ui;
 }
 
 void MaskWidget::prepare()

@@ -5,6 +5,7 @@
 
 #include "../ormel_user_global.h"
 
+#include <memory>
 #include <QDialog>
 #include <QStringList>
 
@@ -40,6 +41,6 @@ private:
 
     static MaskWidget *m_pSelf;
 
-    Ui::MaskWidget *ui;
+    const std::unique_ptr<Ui::MaskWidget> ui;
     QStringList m_names;
 };

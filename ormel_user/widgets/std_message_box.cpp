@@ -37,7 +37,6 @@ StdMessageBox::StdMessageBox(QWidget *parent)
 
 StdMessageBox::~StdMessageBox()
 {
-    delete ui;
 }
 
 bool StdMessageBox::show(const QString &text, const QString &deleteText, const QString &cancelText,

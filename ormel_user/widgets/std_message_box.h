@@ -6,6 +6,7 @@
 #include "../ormel_user_global.h"
 #include "base_dialog.h"
 
+#include <memory>
 #include <QString>
 
 namespace Ui {
@@ -30,5 +31,5 @@ public:
     ORMEL_USER_EXPORT void setCancelBtnText(QString text);
 
 private:
-    Ui::StdMessageBox *ui;
+    const std::unique_ptr<Ui::StdMessageBox> ui;
 };

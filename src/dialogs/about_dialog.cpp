@@ -21,7 +21,6 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 AboutDialog::~AboutDialog()
 {
-    delete ui;
 }
 
 void AboutDialog::setAppName(const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QString>
 
@@ -37,6 +38,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::AboutDialog *ui;
+    const std::unique_ptr<Ui::AboutDialog> ui;
     bool checkUpdate = false;
 };

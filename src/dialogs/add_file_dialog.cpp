@@ -26,7 +26,6 @@ AddFileDialog::AddFileDialog(QWidget *parent)
 
 AddFileDialog::~AddFileDialog()
 {
-    delete ui;
 }
 
 void AddFileDialog::onBtnCancelClicked()

@@ -2,6 +2,7 @@
 
 #include "widgets/base_dialog.h"
 
+#include <memory>
 #include <QTimer>
 
 class IAddFileCancelDelegate;
@@ -28,7 +29,7 @@ public:
     void setCancelDelegate(IAddFileCancelDelegate *delegate) { m_cancelDelegate = delegate; }
     IAddFileCancelDelegate *cancelDelegate() const { return m_cancelDelegate; }
 
-    Ui::AddFileDialog *form() const { return ui; }
+    Ui::AddFileDialog *form() const { return ui.get(); }
 
 public slots:
     void onBtnCancelClicked();
@@ -41,7 +42,7 @@ protected:
 private:
     void onBarStep();
 
-    Ui::AddFileDialog *ui;
+    const std::unique_ptr<Ui::AddFileDialog> ui;
     IAddFileCancelDelegate *m_cancelDelegate = nullptr;
     QTimer m_timer;
     int m_barCounter = 0;

@@ -71,7 +71,6 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
 
 AddFileFailedDialog::~AddFileFailedDialog()
 {
-    delete ui;
 }
 
 void AddFileFailedDialog::setTitle(const QString &title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QPoint>
 
@@ -29,7 +30,7 @@ public:
     void setContent(const QStringList &unsupported, const QStringList &cantParse,
                     const QStringList &cantParseReasons = QStringList());
 
-    Ui::AddFileFailedDialog *form() const { return ui; }
+    Ui::AddFileFailedDialog *form() const { return ui.get(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -39,7 +40,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::AddFileFailedDialog *ui;
+    const std::unique_ptr<Ui::AddFileFailedDialog> ui;
     QPoint m_dragStart;
     bool m_dragging = false;
     QStandardItemModel *m_model = nullptr;

@@ -95,7 +95,6 @@ AudioSettingDlg::AudioSettingDlg(QWidget *parent)
 
 AudioSettingDlg::~AudioSettingDlg()
 {
-    delete ui;
 }
 
 void AudioSettingDlg::initUI()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,5 +60,5 @@ private:
     QString m_sampleRate;
     QString m_channels;
     bool m_handlersAttached = false;
-    Ui_audio_setting_dlgClass *ui;
+    const std::unique_ptr<Ui_audio_setting_dlgClass> ui;
 };

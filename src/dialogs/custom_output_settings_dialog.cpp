@@ -84,7 +84,6 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
 
 CustomOutputSettingsDialog::~CustomOutputSettingsDialog()
 {
-    delete ui;
 }
 
 VideoFormat CustomOutputSettingsDialog::getVideoFormat() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -57,7 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Ui::CustomOutputSettingsDialog *ui;
+    const std::unique_ptr<Ui::CustomOutputSettingsDialog> ui;
     QPoint m_pressPos;
     bool m_dragging = false;
 };

@@ -47,7 +47,6 @@ HardwareAccelerationDialog::HardwareAccelerationDialog(QWidget *parent)
 
 HardwareAccelerationDialog::~HardwareAccelerationDialog()
 {
-    delete ui;
 }
 
 void HardwareAccelerationDialog::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "widgets/base_dialog.h"
 
 class QCloseEvent;
@@ -22,7 +24,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Ui_HardwareAccelerationDialog *ui;
+    const std::unique_ptr<Ui_HardwareAccelerationDialog> ui;
     bool m_hardwareAccelerationAtOpening = false;
     bool m_ultrafastConversionAtOpening = false;
 };

@@ -31,7 +31,6 @@ MessageDialog::MessageDialog(const QString &message, QWidget *parent)
 
 MessageDialog::~MessageDialog()
 {
-    delete ui;
 }
 
 void MessageDialog::information(const QString &message, QWidget *parent)

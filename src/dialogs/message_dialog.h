@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QUrl>
 
 #include "widgets/base_dialog.h"
@@ -26,11 +27,11 @@ public:
     void setOpenExternalLink(const QUrl &url);
     QUrl openExternalLink() const { return m_url; }
 
-    Ui::MessageDialog *form() const { return ui; }
+    Ui::MessageDialog *form() const { return ui.get(); }
 
 private:
     void onMessageClicked();
 
     QUrl m_url;
-    Ui::MessageDialog *ui;
+    const std::unique_ptr<Ui::MessageDialog> ui;
 };

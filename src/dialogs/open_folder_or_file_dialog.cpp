@@ -28,7 +28,6 @@ OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString &filePath, QWidget 
 
 OpenFolderOrFileDialog::~OpenFolderOrFileDialog()
 {
-    delete ui;
 }
 
 void OpenFolderOrFileDialog::setMessage(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 
 #include "widgets/base_dialog.h"
@@ -25,6 +26,6 @@ public slots:
     void onBtnOpenFileClicked();
 
 private:
-    Ui::OpenFolderOrFileDialog *ui;
+    const std::unique_ptr<Ui::OpenFolderOrFileDialog> ui;
     QString m_filePath;
 };

@@ -59,7 +59,6 @@ OutputFormatDialog::OutputFormatDialog(QWidget *parent)
 
 OutputFormatDialog::~OutputFormatDialog()
 {
-    delete ui;
 }
 
 void OutputFormatDialog::setItemToApplyOutput(IOutputFormatChangable *item)

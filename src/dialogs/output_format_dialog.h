@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -85,7 +86,7 @@ private:
     void handOutSize(QTableWidget *table, int row, const QString &suffix);
     void handleOutputFormatChange(const AVOutputFormat &fmt);
 
-    Ui::OutputFormatDialog *ui;
+    const std::unique_ptr<Ui::OutputFormatDialog> ui;
 
     QString m_currentAudioSuffix;
     QString m_currentVideoSuffix;

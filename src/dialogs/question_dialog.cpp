@@ -33,7 +33,6 @@ QuestionDialog::QuestionDialog(const QString &question, QWidget *parent)
 
 QuestionDialog::~QuestionDialog()
 {
-    delete ui;
 }
 
 void QuestionDialog::setYesButtonText(const QString &text)

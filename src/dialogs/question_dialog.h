@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "widgets/base_dialog.h"
 
 namespace Ui {
@@ -18,11 +20,11 @@ public:
     void setNoButtonText(const QString &text);
     void hideCloseButton();
 
-    Ui::QuestionDialog *form() const { return ui; }
+    Ui::QuestionDialog *form() const { return ui.get(); }
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::QuestionDialog *ui;
+    const std::unique_ptr<Ui::QuestionDialog> ui;
 };

@@ -62,7 +62,6 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
 // A request still out goes with the network manager.
 ReportAnIssue::~ReportAnIssue()
 {
-    delete ui;
 }
 
 void ReportAnIssue::setReportUrl(const QString &url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -54,7 +55,7 @@ private:
     // Back to editing with the reason in the error line.
     void showFailure(const QString &text);
 
-    Ui::ReportAnIssue *ui;
+    const std::unique_ptr<Ui::ReportAnIssue> ui;
     LoadingWd *m_loading;
     int m_errorCode = 0;
     QString m_downloadUrl;

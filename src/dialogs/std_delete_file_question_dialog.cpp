@@ -47,7 +47,6 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
 
 StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog()
 {
-    delete ui;
 }
 
 bool StdDeleteFileQuestionDialog::isAlsoDeleteFile() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -25,7 +26,7 @@ public:
     void setTitle(const QString &title);
     void setDeleteFileCheckboxText(const QString &text);
 
-    Ui::StdDeleteFileQuestionDialog *form() const { return ui; }
+    Ui::StdDeleteFileQuestionDialog *form() const { return ui.get(); }
     QPushButton *closeButton() const { return m_closeButton; }
 
 protected:
@@ -36,7 +37,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::StdDeleteFileQuestionDialog *ui;
+    const std::unique_ptr<Ui::StdDeleteFileQuestionDialog> ui;
     QPushButton *m_closeButton;
     QPoint m_pressPos;
     bool m_dragging = false;

@@ -97,7 +97,6 @@ VideoCutDialog::~VideoCutDialog()
     // The children go after this body: a focus change among them must not reach the half-gone dialog.
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
-    delete ui;
 }
 
 QList<QSize> VideoCutDialog::gifOutputSizes(const QSize &source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -79,7 +80,7 @@ private:
     void save();
     void fitToContent();
 
-    Ui::VideoCutDialog *ui;
+    const std::unique_ptr<Ui::VideoCutDialog> ui;
     QWidget *m_cropHost;  // lies over the picture, inside the picture area
     ResizableWidgetContainer *m_cropBox;
 

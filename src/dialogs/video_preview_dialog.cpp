@@ -29,7 +29,6 @@ VideoPreviewDialog::VideoPreviewDialog(QWidget *parent)
 
 VideoPreviewDialog::~VideoPreviewDialog()
 {
-    delete ui;
 }
 
 void VideoPreviewDialog::setTitle(const QString &title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 
 #include "widgets/base_dialog.h"
@@ -41,7 +42,7 @@ private:
     void elideTitle();
     void fitToContent();
 
-    Ui::VideoPreviewDialog *ui;
+    const std::unique_ptr<Ui::VideoPreviewDialog> ui;
     QString m_title;
     int m_openRequest = 0;  // counts playVideoFile calls, so that a late deferred open is dropped
 };

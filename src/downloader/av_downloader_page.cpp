@@ -11,10 +11,10 @@
 
 AVDownloaderPage::AVDownloaderPage(WindowServices &services, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::AVDownloaderPage)
 {
-    // Before the form: its widgets open the downloader database.
+    // Before the form is set up: its widgets open the downloader database.
     migrateOldData();
-    ui = new Ui::AVDownloaderPage;
     ui->setupUi(this);
     ui->downloaderWd->setAppLogo(QPixmap(QStringLiteral(":/image/logo-64.png")));
     ui->downloaderWd->setStoragePath(StoragePath::storagePath());
@@ -31,7 +31,6 @@ AVDownloaderPage::AVDownloaderPage(WindowServices &services, QWidget *parent)
 
 AVDownloaderPage::~AVDownloaderPage()
 {
-    delete ui;
 }
 
 bool AVDownloaderPage::isFilesDownloading()

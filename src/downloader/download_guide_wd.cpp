@@ -34,5 +34,4 @@ DownloadGuideWd::DownloadGuideWd(QWidget *parent)
 
 DownloadGuideWd::~DownloadGuideWd()
 {
-    delete ui;
 }

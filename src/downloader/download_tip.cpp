@@ -14,7 +14,6 @@ DownloadTip::DownloadTip(QWidget *parent)
 
 DownloadTip::~DownloadTip()
 {
-    delete ui;
 }
 
 void DownloadTip::onCloseClicked()

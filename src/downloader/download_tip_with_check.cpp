@@ -16,7 +16,6 @@ DownloadTipWithCheck::DownloadTipWithCheck(QWidget *parent)
 
 DownloadTipWithCheck::~DownloadTipWithCheck()
 {
-    delete ui;
 }
 
 void DownloadTipWithCheck::onCloseClicked()

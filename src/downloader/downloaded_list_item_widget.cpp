@@ -83,7 +83,6 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
 
 DownloadedListItemWidget::~DownloadedListItemWidget()
 {
-    delete ui;
 }
 
 void DownloadedListItemWidget::setFileName(const QString &path)

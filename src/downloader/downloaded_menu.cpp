@@ -17,7 +17,6 @@ DownloadedMenu::DownloadedMenu(QWidget *parent)
 
 DownloadedMenu::~DownloadedMenu()
 {
-    delete ui;
 }
 
 void DownloadedMenu::onPlayClicked()

@@ -46,7 +46,6 @@ DownloadedWd::DownloadedWd(QWidget *parent)
 
 DownloadedWd::~DownloadedWd()
 {
-    delete ui;
 }
 
 void DownloadedWd::initData()

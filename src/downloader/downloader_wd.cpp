@@ -63,7 +63,6 @@ DownloaderWd::~DownloaderWd()
     // The two cards have no parent.
     delete m_queueTip;
     delete m_completionTip;
-    delete ui;
 }
 
 void DownloaderWd::setAppLogo(const QPixmap &logo)

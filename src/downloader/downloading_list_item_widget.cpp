@@ -70,7 +70,6 @@ DownloadingListItemWidget::DownloadingListItemWidget(int fileId, AVDownloader::P
 
 DownloadingListItemWidget::~DownloadingListItemWidget()
 {
-    delete ui;
 }
 
 void DownloadingListItemWidget::onPictureBegun(int, bool isHttpLive)

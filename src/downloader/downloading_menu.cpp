@@ -18,7 +18,6 @@ DownloadingMenu::DownloadingMenu(QWidget *parent)
 
 DownloadingMenu::~DownloadingMenu()
 {
-    delete ui;
 }
 
 void DownloadingMenu::showEndBtn(bool show)

@@ -67,7 +67,6 @@ DownloadingWd::~DownloadingWd()
 {
     if (dataLoaded)
         deleteDownloadingDirIfNoItem();
-    delete ui;
 }
 
 void DownloadingWd::initTheme()

@@ -62,7 +62,6 @@ ParseUrlDialog::ParseUrlDialog(QWidget *parent)
 
 ParseUrlDialog::~ParseUrlDialog()
 {
-    delete ui;
 }
 
 void ParseUrlDialog::setUrls(const QString &urls)

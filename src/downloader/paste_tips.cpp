@@ -22,7 +22,6 @@ PasteTips::PasteTips(QWidget *parent)
 
 PasteTips::~PasteTips()
 {
-    delete ui;
 }
 
 void PasteTips::focusOutEvent(QFocusEvent *event)

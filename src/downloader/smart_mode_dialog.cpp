@@ -42,7 +42,6 @@ SmartModeDialog::SmartModeDialog(QWidget *parent)
 
 SmartModeDialog::~SmartModeDialog()
 {
-    delete ui;
 }
 
 void SmartModeDialog::enableControls()

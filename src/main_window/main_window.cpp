@@ -137,7 +137,6 @@ MainWindow::~MainWindow()
     // The pages go while the window they were handed is still whole.
     qDeleteAll(m_pages);
     m_pages.clear();
-    delete ui;
     if (g_instance == this)
         g_instance = nullptr;
 }

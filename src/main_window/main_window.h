@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
@@ -135,7 +136,7 @@ private:
     // Re-applies the navigation column's sheet, so checked and unchecked looks show at once.
     void repolishLeft();
 
-    Ui::MainWindow *ui;
+    const std::unique_ptr<Ui::MainWindow> ui;
     QWidget *maskLayer = nullptr;
     // Not active at first, so the first state change never counts as a reopen.
     Qt::ApplicationState lastAppState = Qt::ApplicationInactive;

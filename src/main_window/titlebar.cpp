@@ -58,7 +58,6 @@ TitleBar::TitleBar(QWidget *parent)
 
 TitleBar::~TitleBar()
 {
-    delete ui;
 }
 
 void TitleBar::initIcon()

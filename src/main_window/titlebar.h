@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPoint>
 #include <QWidget>
 
@@ -45,5 +46,5 @@ private:
     void setRestoreToolTip();
     void onBtnOptionClicked();
 
-    Ui::TitleBar *ui;
+    const std::unique_ptr<Ui::TitleBar> ui;
 };

@@ -52,7 +52,6 @@ PlayerPanel::PlayerPanel(QWidget *parent)
 
 PlayerPanel::~PlayerPanel()
 {
-    delete ui;
 }
 
 void PlayerPanel::setPlayerFactory(const PlayerFactory &factory)

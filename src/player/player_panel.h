@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -72,7 +73,7 @@ private:
     void onLoadFailed();
     void updateTime(qint64 ms);
 
-    Ui::PlayerPanel *ui;
+    const std::unique_ptr<Ui::PlayerPanel> ui;
     MpvPlayerWidget *m_player = nullptr;
     Message m_message = Message::None;
     qint64 m_durationMs = 0;

@@ -14,7 +14,6 @@ UpgradeCheckingDialog::UpgradeCheckingDialog(QWidget *parent)
 
 UpgradeCheckingDialog::~UpgradeCheckingDialog()
 {
-    delete ui;
 }
 
 void UpgradeCheckingDialog::retranslate()

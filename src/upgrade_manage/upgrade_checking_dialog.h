@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "upgrade_manage/upgrade_dialog_base.h"
 
 namespace Ui {
@@ -16,11 +18,11 @@ public:
     explicit UpgradeCheckingDialog(QWidget *parent);
     ~UpgradeCheckingDialog() override;
 
-    Ui::UpgradeCheckingDialog *form() const { return ui; }
+    Ui::UpgradeCheckingDialog *form() const { return ui.get(); }
 
 protected:
     void retranslate() override;
 
 private:
-    Ui::UpgradeCheckingDialog *ui;
+    const std::unique_ptr<Ui::UpgradeCheckingDialog> ui;
 };

@@ -28,7 +28,6 @@ UpgradeDialog::UpgradeDialog(const UpgradeInfo &info, const QString &appName, QW
 
 UpgradeDialog::~UpgradeDialog()
 {
-    delete ui;
 }
 
 void UpgradeDialog::retranslate()

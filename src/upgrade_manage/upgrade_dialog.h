@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "upgrade_manage/upgrade_dialog_base.h"
 #include "upgrade_manage/upgrade_info.h"
 
@@ -19,7 +21,7 @@ public:
     ~UpgradeDialog() override;
 
     bool isForced() const { return m_info.forceUpdate; }
-    Ui::UpgradeDialog *form() const { return ui; }
+    Ui::UpgradeDialog *form() const { return ui.get(); }
 
 protected:
     void retranslate() override;
@@ -27,5 +29,5 @@ protected:
 private:
     UpgradeInfo m_info;
     QString m_appName;
-    Ui::UpgradeDialog *ui;
+    const std::unique_ptr<Ui::UpgradeDialog> ui;
 };

@@ -25,7 +25,6 @@ UpgradeDownloadDialog::UpgradeDownloadDialog(const QString &version, bool forced
 
 UpgradeDownloadDialog::~UpgradeDownloadDialog()
 {
-    delete ui;
 }
 
 void UpgradeDownloadDialog::setProgress(qint64 received, qint64 total)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "upgrade_manage/upgrade_dialog_base.h"
 
 namespace Ui {
@@ -23,7 +25,7 @@ public:
     // Shows the box (again) centred on its parent's window, in front.
     void present();
 
-    Ui::UpgradeDownloadDialog *form() const { return ui; }
+    Ui::UpgradeDownloadDialog *form() const { return ui.get(); }
 
 signals:
     void sCancelRequested();
@@ -44,5 +46,5 @@ private:
     Stage m_stage = Stage::Connecting;
     qint64 m_received = 0;
     qint64 m_total = 0;
-    Ui::UpgradeDownloadDialog *ui;
+    const std::unique_ptr<Ui::UpgradeDownloadDialog> ui;
 };

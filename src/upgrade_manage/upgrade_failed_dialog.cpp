@@ -31,7 +31,6 @@ UpgradeFailedDialog::UpgradeFailedDialog(Reason reason, const QString &version, 
 
 UpgradeFailedDialog::~UpgradeFailedDialog()
 {
-    delete ui;
 }
 
 void UpgradeFailedDialog::onOpenWebPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QUrl>
 
 #include "upgrade_manage/upgrade_dialog_base.h"
@@ -29,7 +30,7 @@ public:
     ~UpgradeFailedDialog() override;
 
     Reason reason() const { return m_reason; }
-    Ui::UpgradeFailedDialog *form() const { return ui; }
+    Ui::UpgradeFailedDialog *form() const { return ui.get(); }
 
 protected:
     void retranslate() override;
@@ -42,5 +43,5 @@ private:
     QString m_appName;
     bool m_forced;
     QUrl m_webPage;
-    Ui::UpgradeFailedDialog *ui;
+    const std::unique_ptr<Ui::UpgradeFailedDialog> ui;
 };

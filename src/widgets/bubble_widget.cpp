@@ -11,7 +11,6 @@ BubbleWidget::BubbleWidget(QWidget *parent)
 
 BubbleWidget::~BubbleWidget()
 {
-    delete ui;
 }
 
 void BubbleWidget::setText(const QString &text)

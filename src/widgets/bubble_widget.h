@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 namespace Ui {
@@ -18,5 +19,5 @@ public:
     void setText(const QString &text);
 
 private:
-    Ui::BubbleWidget *ui;
+    const std::unique_ptr<Ui::BubbleWidget> ui;
 };

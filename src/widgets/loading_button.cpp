@@ -12,7 +12,6 @@ LoadingButton::LoadingButton(QWidget *parent)
 
 LoadingButton::~LoadingButton()
 {
-    delete ui;
 }
 
 StdLoading *LoadingButton::spinner() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPushButton>
 #include <QString>
 
@@ -27,5 +28,5 @@ public:
     QLabel *textLabel() const;
 
 private:
-    Ui::LoadingButton *ui;
+    const std::unique_ptr<Ui::LoadingButton> ui;
 };

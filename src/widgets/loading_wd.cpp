@@ -15,7 +15,6 @@ LoadingWd::LoadingWd(QWidget *parent)
 
 LoadingWd::~LoadingWd()
 {
-    delete ui;
 }
 
 QWidget *LoadingWd::backgroundWidget() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 #include <QWidget>
 
@@ -29,5 +30,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::LoadingWd *ui;
+    const std::unique_ptr<Ui::LoadingWd> ui;
 };

@@ -28,7 +28,6 @@ MenuButton::MenuButton(QWidget *parent)
 
 MenuButton::~MenuButton()
 {
-    delete ui;
 }
 
 QLabel *MenuButton::headLabel() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
@@ -47,7 +48,7 @@ private:
     void showNormalLook();
     void repolish();
 
-    Ui::MenuButton *ui;
+    const std::unique_ptr<Ui::MenuButton> ui;
     QPixmap m_normalIcon;
     QPixmap m_selectedIcon;
     QString m_textNormalColor = QStringLiteral("#101417");

@@ -118,7 +118,6 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget *parent)
 
 AVCompressorItemSettingsDialog::~AVCompressorItemSettingsDialog()
 {
-    delete ui;
 }
 
 void AVCompressorItemSettingsDialog::initItem(const AVConverterListWidgetItem *item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QDialog>
 #include <QMetaType>
 #include <QPoint>
@@ -82,7 +83,7 @@ private:
     void showPreviewRunning(bool running);
     void showPreview();
 
-    Ui::AVCompressorItemSettingsDialog *ui;
+    const std::unique_ptr<Ui::AVCompressorItemSettingsDialog> ui;
     QPoint pressPos;
     bool dragging = false;
     qint64 sourceFileSize = 0;

@@ -60,7 +60,7 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     ui->btnConvert->setCheckable(true);
     ui->btnConvert->setChecked(false);
 
-    setRowForm(ui);
+    setRowForm(ui.get());
 
     connect(ui->btnConvert, &QPushButton::clicked, this,
             &AVCompressorListItemWidget::onBtnConvertClicked);
@@ -78,7 +78,6 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
 
 AVCompressorListItemWidget::~AVCompressorListItemWidget()
 {
-    delete ui;
 }
 
 void AVCompressorListItemWidget::setItem(AVConverterListWidgetItem *item)

@@ -3,6 +3,7 @@
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
 #include "pages/common/job_row_widget.h"
 
+#include <memory>
 #include <QString>
 
 class AVConverterListWidgetItem;
@@ -61,7 +62,7 @@ protected:
 private:
     void sendEndEvents();
 
-    Ui::AVCompressorListItemWidget *ui;
+    const std::unique_ptr<Ui::AVCompressorListItemWidget> ui;
     AVConverterListWidgetItem *item = nullptr;
     CompressSetting compressSetting;
 };

@@ -48,7 +48,6 @@ AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
 
 AVCompressorPage::~AVCompressorPage()
 {
-    delete ui;
 }
 
 void AVCompressorPage::retranslatePage()

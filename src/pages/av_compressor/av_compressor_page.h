@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
 #include "pages/common/tool_page_frame.h"
 
@@ -39,7 +41,7 @@ private:
     void onSliderValueChanged(int value);
 
     // The settings bar's form.
-    Ui::AVCompressorPage *ui;
+    const std::unique_ptr<Ui::AVCompressorPage> ui;
     AVCompressorListWidget *m_list;
     CompressSetting compressSetting;
 };

@@ -43,7 +43,6 @@ AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
 
 AVConverterPage::~AVConverterPage()
 {
-    delete ui;
 }
 
 void AVConverterPage::retranslatePage()

@@ -2,6 +2,7 @@
 
 #include "pages/common/tool_page_frame.h"
 
+#include <memory>
 #include <QStringList>
 
 class AVConverterListWidget;
@@ -39,7 +40,7 @@ protected:
 
 private:
     // The high-speed button's form.
-    Ui::AVConverterPage *ui;
+    const std::unique_ptr<Ui::AVConverterPage> ui;
     AVConverterListWidget *m_list;
     bool m_openAudioSetting = false;
 };

@@ -15,7 +15,6 @@ AddFileMenu::AddFileMenu(QWidget *parent)
 
 AddFileMenu::~AddFileMenu()
 {
-    delete ui;
 }
 
 void AddFileMenu::onMenuItemAddFileClicked()

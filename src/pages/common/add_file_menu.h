@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pages/common/row_popup_menu.h"
 
 namespace Ui {
@@ -24,7 +26,7 @@ public:
     explicit AddFileMenu(QWidget *parent);
     ~AddFileMenu() override;
 
-    Ui::AddFileMenu *form() const { return ui; }
+    Ui::AddFileMenu *form() const { return ui.get(); }
 
 signals:
     void sMenuAddFile();
@@ -35,5 +37,5 @@ public slots:
     void onMenuItemAddFolderClicked();
 
 private:
-    Ui::AddFileMenu *ui;
+    const std::unique_ptr<Ui::AddFileMenu> ui;
 };

@@ -17,7 +17,6 @@ AddFileWd::AddFileWd(QWidget *parent)
 
 AddFileWd::~AddFileWd()
 {
-    delete ui;
 }
 
 void AddFileWd::setTitle(const QString &title)

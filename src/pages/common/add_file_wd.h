@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
     void setTitle(const QString &title);
     void setImage(const QPixmap &image);
 
-    Ui::AddFileWd *form() const { return ui; }
+    Ui::AddFileWd *form() const { return ui.get(); }
 
 signals:
     // Declared for pages that connect it; the area takes no drops, so it is never emitted.
@@ -34,5 +35,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::AddFileWd *ui;
+    const std::unique_ptr<Ui::AddFileWd> ui;
 };

@@ -21,7 +21,6 @@ AddToOtherMenu::AddToOtherMenu(const QString &filePath, WindowServices *services
 
 AddToOtherMenu::~AddToOtherMenu()
 {
-    delete ui;
 }
 
 void AddToOtherMenu::showMerger(bool show)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QString>
 
 #include "pages/common/row_popup_menu.h"
@@ -26,7 +27,7 @@ public:
     void showMerger(bool show);
 
     QString filePath() const { return m_filePath; }
-    Ui::AddToOtherMenu *form() const { return ui; }
+    Ui::AddToOtherMenu *form() const { return ui.get(); }
 
 public slots:
     void onAddToConverterClicked();
@@ -39,5 +40,5 @@ private:
 
     QString m_filePath;
     WindowServices *m_services;
-    Ui::AddToOtherMenu *ui;
+    const std::unique_ptr<Ui::AddToOtherMenu> ui;
 };

@@ -108,7 +108,6 @@ AudioTrimmerPage::AudioTrimmerPage(QString filePath, QWidget *parent)
 
 AudioTrimmerPage::~AudioTrimmerPage()
 {
-    delete ui;
 }
 
 void AudioTrimmerPage::setEditingItem(AVConverterListWidgetItem *item)

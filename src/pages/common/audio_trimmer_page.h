@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QJsonObject>
 #include <QString>
 #include <QTime>
@@ -78,7 +79,7 @@ private:
     void pauseAndClose();
 
     CefViewWidget *m_webView = nullptr;
-    Ui_audio_trimmer_pageClass *ui;
+    const std::unique_ptr<Ui_audio_trimmer_pageClass> ui;
     qint64 m_currentSeconds = 0;
     qint64 m_audioSeconds = 0;
     QString m_durationText;

@@ -53,7 +53,7 @@ AVConverterListItemWidget::AVConverterListItemWidget(WindowServices &services, Q
     renamePolicy.setRetainSizeWhenHidden(true);
     ui->btnRename->setSizePolicy(renamePolicy);
 
-    setRowForm(ui);
+    setRowForm(ui.get());
 
     connect(ui->btnConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnConvertClicked);
     connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnCancelConvertClicked);
@@ -74,7 +74,6 @@ AVConverterListItemWidget::~AVConverterListItemWidget()
     if (m_openedFormatDialog && m_openedFormatDialog->itemToApplyOutput() == this)
         m_openedFormatDialog->setItemToApplyOutput(nullptr);
     m_audio->setItem(nullptr);
-    delete ui;
 }
 
 void AVConverterListItemWidget::setItem(AVConverterListWidgetItem *item)

@@ -5,6 +5,7 @@
 #include "pages/common/av_converter_list_row.h"
 #include "pages/common/job_row_widget.h"
 
+#include <memory>
 #include <QPointer>
 #include <QString>
 
@@ -82,7 +83,7 @@ private:
     // The output labels: format, media icon, resolution and duration.
     void showOutput();
 
-    Ui::AVConverterListItemWidget *ui;
+    const std::unique_ptr<Ui::AVConverterListItemWidget> ui;
     WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
     RowAudioSettings *m_audio;

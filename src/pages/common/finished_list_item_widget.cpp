@@ -80,7 +80,6 @@ QString FinishedListItemWidget::rowsStyleSheet()
 
 FinishedListItemWidget::~FinishedListItemWidget()
 {
-    delete ui;
 }
 
 void FinishedListItemWidget::initData(const Database::ConvertHistoryItem &item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     // row would be parsed and matched per row, which makes long lists slow to build.
     static QString rowsStyleSheet();
 
-    Ui::FinishedListItemWidget *form() const { return ui; }
+    Ui::FinishedListItemWidget *form() const { return ui.get(); }
 
 signals:
     void sRemoveItem(FinishedListItemWidget *row);
@@ -75,7 +76,7 @@ private:
     // False after telling the user that the output file is gone.
     bool checkFileExists();
 
-    Ui::FinishedListItemWidget *ui;
+    const std::unique_ptr<Ui::FinishedListItemWidget> ui;
     QString m_filePath;
     bool m_renameFinished = false;
     int m_fileId = -1;

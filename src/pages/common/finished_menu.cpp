@@ -16,7 +16,6 @@ FinishedMenu::FinishedMenu(QWidget *parent)
 
 FinishedMenu::~FinishedMenu()
 {
-    delete ui;
 }
 
 void FinishedMenu::onPlayClicked()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pages/common/row_popup_menu.h"
 
 namespace Ui {
@@ -17,7 +19,7 @@ public:
     explicit FinishedMenu(QWidget *parent);
     ~FinishedMenu() override;
 
-    Ui::FinishedMenu *form() const { return ui; }
+    Ui::FinishedMenu *form() const { return ui.get(); }
 
 signals:
     void sPlay();
@@ -32,5 +34,5 @@ public slots:
     void onRenameClicked();
 
 private:
-    Ui::FinishedMenu *ui;
+    const std::unique_ptr<Ui::FinishedMenu> ui;
 };

@@ -46,7 +46,6 @@ FinishedWd::FinishedWd(QWidget *parent)
 
 FinishedWd::~FinishedWd()
 {
-    delete ui;
 }
 
 void FinishedWd::initData(Database::ConvertType type)

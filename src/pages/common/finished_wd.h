@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -39,7 +40,7 @@ public:
     // and, when asked, removes the output files. Nothing happens for an empty list.
     void clearHistoryAsking(const QString &title);
 
-    Ui::FinishedWd *form() const { return ui; }
+    Ui::FinishedWd *form() const { return ui.get(); }
 
 signals:
     void sAddFileClicked();
@@ -67,7 +68,7 @@ private:
     // The no-match sentence around the (elided, escaped) search text.
     QString noMatchText(const QString &text) const;
 
-    Ui::FinishedWd *ui;
+    const std::unique_ptr<Ui::FinishedWd> ui;
     bool m_initialized = false;
     bool m_loaded = false;
     // No tool until initData.

@@ -20,7 +20,6 @@ HomePage::HomePage(QWidget *parent)
 
 HomePage::~HomePage()
 {
-    delete ui;
 }
 
 void HomePage::loadDifProduct()

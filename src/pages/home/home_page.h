@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QWidget>
 
 namespace Ui {
@@ -43,5 +44,5 @@ private:
     // Opens the web site's page at `path` in the default browser, then reports `eventName`.
     void openWebPage(const char *path, const char *eventName);
 
-    Ui::HomePage *ui;
+    const std::unique_ptr<Ui::HomePage> ui;
 };

@@ -14,7 +14,6 @@ HomePageBtn::HomePageBtn(QWidget *parent)
 
 HomePageBtn::~HomePageBtn()
 {
-    delete ui;
 }
 
 void HomePageBtn::setIcon(const QPixmap &icon)

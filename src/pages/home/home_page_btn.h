@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -23,5 +24,5 @@ public:
     void setBorder(QString normal, QString hover);
 
 private:
-    Ui::HomePageBtn *ui;
+    const std::unique_ptr<Ui::HomePageBtn> ui;
 };

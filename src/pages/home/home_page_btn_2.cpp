@@ -30,7 +30,6 @@ HomePageBtn_2::HomePageBtn_2(QWidget *parent)
 
 HomePageBtn_2::~HomePageBtn_2()
 {
-    delete ui;
 }
 
 void HomePageBtn_2::showLook(const QString &buttonSheet, const QString &textSheet)

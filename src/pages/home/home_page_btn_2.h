@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -29,7 +30,7 @@ protected:
 private:
     void showLook(const QString &buttonSheet, const QString &textSheet);
 
-    Ui::HomePageBtn_2 *ui;
+    const std::unique_ptr<Ui::HomePageBtn_2> ui;
     QPixmap m_normalIcon;
     QPixmap m_hoverIcon;
     QString m_text;

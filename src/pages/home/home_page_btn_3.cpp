@@ -14,5 +14,4 @@ HomePageBtn_3::HomePageBtn_3(QWidget *parent)
 
 HomePageBtn_3::~HomePageBtn_3()
 {
-    delete ui;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QPushButton>
 
 namespace Ui {
@@ -16,5 +17,5 @@ public:
     ~HomePageBtn_3() override;
 
 private:
-    Ui::HomePageBtn_3 *ui;
+    const std::unique_ptr<Ui::HomePageBtn_3> ui;
 };

@@ -93,7 +93,6 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
 
 VideoToGifListItemWidget::~VideoToGifListItemWidget()
 {
-    delete ui;
 }
 
 void VideoToGifListItemWidget::setItem(AVConverterListWidgetItem *item)

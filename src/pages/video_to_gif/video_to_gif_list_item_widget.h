@@ -4,6 +4,7 @@
 #include "pages/common/av_converter_list_row.h"
 #include "pages/common/job_row_widget.h"
 
+#include <memory>
 #include <QString>
 
 class AVConverterListWidgetItem;
@@ -57,7 +58,7 @@ protected:
     void onRenamed(const QString &name) override;
 
 private:
-    Ui_VideoToGifFileListItem *ui;
+    const std::unique_ptr<Ui_VideoToGifFileListItem> ui;
     WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
 };
