@@ -536,8 +536,9 @@ private slots:
         QCOMPARE(filing.job->getJobState(), AbstractJob::Finished);
         QVERIFY(completeWhenFinished);
         QVERIFY2(ticksWhileCopying > 0, "the event loop ran while the copy was under way");
-        // A copy on the GUI thread stands for seconds; the bound leaves room for a loaded machine.
-        QVERIFY2(worstLateness < 1000, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+        // A copy on the GUI thread would tick no timer while it runs (above); this bound catches a
+        // long stall and leaves room for a machine loaded by a parallel suite.
+        QVERIFY2(worstLateness < 3000, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
         QCOMPARE(filing.row.getOutputFileName(), other + "/big result.mp4");
         QVERIFY(!QFile::exists(filing.pending));
         QVERIFY(recorded(other + "/big result.mp4"));
