@@ -112,23 +112,24 @@ void FinishedListWidget::makeRowsInView()
     }
     if (first < 0)
         first = 0;
-    for (int i = first; i >= 0; --i) {
+    // Makes the row of entry i; false once the entry lies outside the band.
+    const auto reach = [&](int i) {
         QListWidgetItem *entry = item(i);
         if (entry->isHidden())
-            continue;
+            return true;
         if (!visualItemRect(entry).intersects(wanted))
-            break;
+            return false;
         if (!itemWidget(entry))
             makeRow(entry);
+        return true;
+    };
+    for (int i = first; i >= 0; --i) {
+        if (!reach(i))
+            break;
     }
     for (int i = first + 1; i < count(); ++i) {
-        QListWidgetItem *entry = item(i);
-        if (entry->isHidden())
-            continue;
-        if (!visualItemRect(entry).intersects(wanted))
+        if (!reach(i))
             break;
-        if (!itemWidget(entry))
-            makeRow(entry);
     }
 }
 
