@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QUrl>
@@ -93,8 +95,10 @@ void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this, &ToolPageFrame::onAddActionFinished);
 }
 
-void ToolPageFrame::replaceStyleSheet(const QString &sheet)
+void ToolPageFrame::replaceStyleSheet(const QString &sheetFile)
 {
+    QFile file(sheetFile);
+    file.open(QIODevice::ReadOnly);
     // The drop area and the Finished view keep the sheets of their own forms.
     const QList<QWidget *> own = {m_ui->page_processing_add_file, m_ui->page_finished};
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -102,7 +106,7 @@ void ToolPageFrame::replaceStyleSheet(const QString &sheet)
         if (!inside)
             child->setStyleSheet(QString());
     }
-    setStyleSheet(sheet);
+    setStyleSheet(QString::fromUtf8(file.readAll()));
 }
 
 void ToolPageFrame::addToolBarWidget(QWidget *widget)
@@ -248,9 +252,10 @@ QString ToolPageFrame::getFileFilter() const
 void ToolPageFrame::onBtnConvertAllClicked()
 {
     if (hasRunningItem()) {
+        QPointer<ToolPageFrame> self(this);
         QuestionDialog question(tr("Are you sure you want to cancel conversion?"), window());
         question.setNoButtonText(tr("No"));
-        if (question.exec() != 1)
+        if (question.exec() != 1 || !self)
             return;
         m_list->cancelAll();
     } else {

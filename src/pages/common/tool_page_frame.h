@@ -70,8 +70,8 @@ public:
         int listBottomMargin = 0;
         // Told when a chosen folder holds nothing to add; null for the audio and video text.
         const char *emptyFolderText = nullptr;
-        // Replaces the style sheets of the form (not those of the drop area and the Finished view);
-        // empty keeps them.
+        // A style sheet file that replaces the sheets of the form (not those of the drop area and
+        // the Finished view); empty keeps them.
         QString styleSheet;
     };
 
@@ -159,7 +159,7 @@ protected:
     int addedFileCount = 0;
 
 private:
-    void replaceStyleSheet(const QString &sheet);
+    void replaceStyleSheet(const QString &sheetFile);
     void initUI();
     void initConnect();
     void onAddActionFinished();

@@ -14,19 +14,6 @@
 #include "ui_image_format_bar.h"
 #include "pages/common/ui_tool_page_frame.h"
 
-#include <QFile>
-
-namespace {
-
-QString page_style_sheet()
-{
-    QFile file(QStringLiteral(":/qss/image_converter_page.qss"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
-
-} // namespace
-
 ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
     , m_bar(new Ui::ImageFormatBar)
@@ -52,7 +39,7 @@ ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent
     values.fileFilter = FileFilter::imageFilter();
     values.suffixes = FileFilter::imageSuffixList();
     values.emptyFolderText = QT_TRANSLATE_NOOP("ImageConverterPage", "This folder has no supported image.");
-    values.styleSheet = page_style_sheet();
+    values.styleSheet = QStringLiteral(":/qss/image_converter_page.qss");
     initFrame(m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
     frame()->btnAddFilesMore->setIconSize(QSize(10, 6));
