@@ -3,11 +3,15 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "common/utils.h"
 #include "common/utils_dialogs.h"
@@ -62,6 +66,8 @@ void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
         setObjectName(QString::fromLatin1(metaObject()->className()));
     m_ui = new Ui::ToolPageFrame;
     m_ui->setupUi(this);
+    if (!m_values.styleSheet.isEmpty())
+        replaceStyleSheet(m_values.styleSheet);
     m_ui->layout_5->addWidget(list);
     m_ui->layout_5->setContentsMargins(0, 0, 0, m_values.listBottomMargin);
     if (m_values.formatButton) {
@@ -89,6 +95,20 @@ void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this, &ToolPageFrame::onAddActionFinished);
 }
 
+void ToolPageFrame::replaceStyleSheet(const QString &sheetFile)
+{
+    QFile file(sheetFile);
+    file.open(QIODevice::ReadOnly);
+    // The drop area and the Finished view keep the sheets of their own forms.
+    const QList<QWidget *> own = {m_ui->page_processing_add_file, m_ui->page_finished};
+    for (QWidget *child : findChildren<QWidget *>()) {
+        const bool inside = std::any_of(own.begin(), own.end(), [child](QWidget *w) { return w->isAncestorOf(child); });
+        if (!inside)
+            child->setStyleSheet(QString());
+    }
+    setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
 void ToolPageFrame::addToolBarWidget(QWidget *widget)
 {
     m_ui->layout_3->insertWidget(m_ui->layout_3->indexOf(m_ui->btnClearList), widget);
@@ -97,6 +117,11 @@ void ToolPageFrame::addToolBarWidget(QWidget *widget)
 QPushButton *ToolPageFrame::formatButton() const
 {
     return m_formatBar ? m_formatBar->btnSelectOutputFormat : nullptr;
+}
+
+QString ToolPageFrame::formatDescription() const
+{
+    return AVOutputFormat().getDescription();
 }
 
 bool ToolPageFrame::takePageSwitch()
@@ -142,7 +167,7 @@ void ToolPageFrame::initUI()
     m_ui->btnProcessing->setChecked(true);
 
     if (formatButton())
-        formatButton()->setText(AVOutputFormat().getDescription());
+        formatButton()->setText(formatDescription());
 
     m_ui->path_edit->setText(StoragePath::storagePath());
     m_ui->path_edit->setCursorPosition(0);
@@ -227,9 +252,10 @@ QString ToolPageFrame::getFileFilter() const
 void ToolPageFrame::onBtnConvertAllClicked()
 {
     if (hasRunningItem()) {
+        QPointer<ToolPageFrame> self(this);
         QuestionDialog question(tr("Are you sure you want to cancel conversion?"), window());
         question.setNoButtonText(tr("No"));
-        if (question.exec() != 1)
+        if (question.exec() != 1 || !self)
             return;
         m_list->cancelAll();
     } else {
@@ -299,7 +325,9 @@ void ToolPageFrame::onBtnAddFolderClicked()
     if (folder.isEmpty())
         return;
     if (is_directory_empty(folder)) {
-        MessageDialog::information(tr("This folder has no supported audio or video."), window());
+        MessageDialog::information(m_values.emptyFolderText ? pageText(m_values.emptyFolderText)
+                                                            : tr("This folder has no supported audio or video."),
+                                   window());
         return;
     }
     StoragePath::instance()->setLastAddFileDir(folder);

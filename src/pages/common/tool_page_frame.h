@@ -68,12 +68,18 @@ public:
         int addFilesPadding = 10;
         // Space below the list, in pixels.
         int listBottomMargin = 0;
+        // Told when a chosen folder holds nothing to add; null for the audio and video text.
+        const char *emptyFolderText = nullptr;
+        // A style sheet file that replaces the sheets of the form (not those of the drop area and
+        // the Finished view); empty keeps them.
+        QString styleSheet;
     };
 
     ~ToolPageFrame() override;
 
-    // Parses files and folders in the background; every accepted file reaches onFileAdded.
-    void doAddFileAsync(const QStringList &fileOrFolderList);
+    // Parses files and folders in the background; every accepted file reaches onFileAdded. A page
+    // with a worker of its own replaces this.
+    virtual void doAddFileAsync(const QStringList &fileOrFolderList);
     // Some row's job is waiting or running.
     bool hasRunningItem() const;
     bool isAllFinishedOrFailed() const;
@@ -88,7 +94,7 @@ public:
 
 public slots:
     // Builds the row of one accepted file.
-    virtual void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) = 0;
+    virtual void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) { Q_UNUSED(avFileInfo) }
     // Empty-list view, enabled state and text of the action button.
     virtual void updateUI();
     // Starts every row, or after a question cancels every row while one waits or runs.
@@ -108,7 +114,8 @@ public slots:
     void onFileDropped(QDropEvent *event);
     void onBtnClearListClicked();
     void onBtnChangeFolderClicked();
-    void onBtnSelectOutputFormatClicked();
+    // Opens the shared audio and video format dialog for the page.
+    virtual void onBtnSelectOutputFormatClicked();
     void onOutputFormatChanged(const AVOutputFormat &fmt);
 
 protected:
@@ -122,8 +129,11 @@ protected:
     void addToolBarWidget(QWidget *widget);
     // The frame's form.
     Ui::ToolPageFrame *frame() const { return m_ui; }
-    // The page-wide format button; null on pages without one.
-    QPushButton *formatButton() const;
+    // The page-wide format button (the frame's, or one of the page's bar); null on pages without
+    // one. The frame connects it to onBtnSelectOutputFormatClicked and gives it formatDescription.
+    virtual QPushButton *formatButton() const;
+    // What the format button reads before the first choice.
+    virtual QString formatDescription() const;
 
     // The Processing list is about to be cleared (after the user agreed).
     virtual void beforeClearProcessingList() {}
@@ -133,6 +143,8 @@ protected:
     // for it).
     virtual void onAddActionEnded() {}
 
+    // The runner of the page's add actions.
+    AddFileRunner *addFileRunner() const { return m_addFileRunner; }
     // A source text of PageValues in the page's translation context.
     QString pageText(const char *source) const;
     // True for the first row of each add action: the page comes to the front once per action.
@@ -147,6 +159,7 @@ protected:
     int addedFileCount = 0;
 
 private:
+    void replaceStyleSheet(const QString &sheetFile);
     void initUI();
     void initConnect();
     void onAddActionFinished();

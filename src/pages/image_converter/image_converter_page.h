@@ -1,30 +1,27 @@
 #pragma once
 
 #include "common/image_output_format.h"
-#include "database.h"
+#include "pages/common/tool_page_frame.h"
 #include "pages/image_converter/image_file_parse_worker.h"
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+
+#include <memory>
 
 namespace Ui {
-class ImageConverterPage;
+class ImageFormatBar;
 }
 
-class AddFileDialog;
-class AddFileRunner;
 class ImageConverterListItemWidget;
-class QDropEvent;
-class WindowServices;
+class ImageConverterListWidget;
 
 // The image converter's page of the main window: the Processing view (the list of images to
 // convert, each row with its own ImageConvertJob in the job manager from the start) and the
-// Finished view (this tool's history). Images come from the file dialog, a folder or a drop,
-// checked on a worker thread behind the modal add-file popup. The bottom bar chooses the output
-// type of the whole list (remembered in the settings), shows and changes the output folder, and
-// starts or cancels all conversions. GUI thread only.
-class ImageConverterPage : public QWidget
+// Finished view (this tool's history), on the tool page frame. Images are checked by a worker of
+// their own. The settings bar chooses the output type of the whole list (remembered in the
+// settings). GUI thread only.
+class ImageConverterPage : public ToolPageFrame
 {
     Q_OBJECT
 
@@ -33,46 +30,24 @@ public:
     ~ImageConverterPage() override;
 
     // Adds the files and the images in the folders of `paths` in the background.
-    void doAddFileAsync(const QStringList &paths);
-    void showProcessing();
-    void showFinished();
-    QString getFileFilter() const;
+    void doAddFileAsync(const QStringList &paths) override;
     // The format new rows get.
     ImageOutputFormat pageOutputFormat() const { return m_pageOutputFormat; }
-    // The popup shown while an add runs.
-    AddFileDialog *addFileDialog() const;
 
 public slots:
-    void onBtnAddFilesClicked();
-    void onBtnAddFolderClicked();
-    void onPopupMenuAddFile();
-    void onFileDropped(QDropEvent *event);
     void onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo);
-    void onBtnConvertAllClicked();
     void onItemConvertFinished(ImageConverterListItemWidget *item);
-    void removeItemFromList(QWidget *itemWidget);
-    void onBtnClearListClicked();
-    void onBtnProcessingClicked();
-    void onBtnFinishedClicked();
-    void onBtnSelectOutputFormatClicked();
+    void onBtnSelectOutputFormatClicked() override;
     void onOutputFormatSelected(int index);
     void onImageOutputFormatChanged(const ImageOutputFormat &fmt);
-    void updateUI();
-    bool hasRunningItem() const;
-    bool isAllFinishedOrFailed() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    QPushButton *formatButton() const override;
+    QString formatDescription() const override;
+    void retranslatePage() override;
 
 private:
-    void onBtnChangeFolderClicked();
-    void onHistoryItemAdded(const Database::ConvertHistoryItem &item);
-    void clearFinishedList();
-    void showRedPoint(bool show);
-
-    Ui::ImageConverterPage *ui;
-    WindowServices &m_services;
+    const std::unique_ptr<Ui::ImageFormatBar> m_bar;
+    ImageConverterListWidget *m_list = nullptr;
     ImageOutputFormat m_pageOutputFormat;
-    AddFileRunner *m_addFileRunner = nullptr;
 };
