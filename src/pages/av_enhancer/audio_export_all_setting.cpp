@@ -47,7 +47,6 @@ AudioExportAllSetting::AudioExportAllSetting(QWidget *parent)
 
 AudioExportAllSetting::~AudioExportAllSetting()
 {
-    delete ui;
 }
 
 void AudioExportAllSetting::onSave()

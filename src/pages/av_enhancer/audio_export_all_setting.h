@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "widgets/base_dialog.h"
 
 class QButtonGroup;
@@ -26,6 +28,6 @@ signals:
 private:
     void onSave();
 
-    Ui::audio_export_all_settingClass *ui;
+    const std::unique_ptr<Ui::audio_export_all_settingClass> ui;
     QButtonGroup *m_modeGroup;
 };

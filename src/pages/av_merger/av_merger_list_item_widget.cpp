@@ -40,7 +40,6 @@ AVMergerListItemWidget::AVMergerListItemWidget(QWidget *parent)
 
 AVMergerListItemWidget::~AVMergerListItemWidget()
 {
-    delete ui;
 }
 
 void AVMergerListItemWidget::setItem(AVConverterListWidgetItem *item)

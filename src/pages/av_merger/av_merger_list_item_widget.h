@@ -3,6 +3,7 @@
 #include "media/abstract_job.h"
 #include "pages/common/av_converter_list_row.h"
 
+#include <memory>
 #include <QString>
 #include <QWidget>
 
@@ -57,6 +58,6 @@ protected:
 private:
     // Created before the form, so every form widget lies above it.
     QWidget *progressFill;
-    Ui::AVMergerListItemWidget *ui;
+    const std::unique_ptr<Ui::AVMergerListItemWidget> ui;
     QString filePath;
 };

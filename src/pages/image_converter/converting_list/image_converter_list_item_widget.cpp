@@ -92,7 +92,6 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServ
 
 ImageConverterListItemWidget::~ImageConverterListItemWidget()
 {
-    delete ui;
 }
 
 void ImageConverterListItemWidget::setItem(ImageConverterListWidgetItem *item)

@@ -4,6 +4,7 @@
 #include "media/abstract_job.h"
 #include "pages/common/job_row_parts.h"
 
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -78,7 +79,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::ImageConverterListItemWidget *ui;
+    const std::unique_ptr<Ui::ImageConverterListItemWidget> ui;
     WindowServices &m_services;
     ImageConverterListWidgetItem *m_item = nullptr;
     QString m_fileBaseName;

@@ -66,7 +66,6 @@ ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget *parent)
 
 ImageOutputFormatDialog::~ImageOutputFormatDialog()
 {
-    delete ui;
 }
 
 void ImageOutputFormatDialog::setItemToApplyOutput(IImageOutputFormatChangable *item)

@@ -3,6 +3,7 @@
 #include "common/image_output_format.h"
 #include "widgets/base_dialog.h"
 
+#include <memory>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -62,7 +63,7 @@ private:
     void pickFrom(QTableWidget *table, int row);
     void handleOutputFormatChange(const ImageOutputFormat &fmt);
 
-    Ui::ImageOutputFormatDialog *ui;
+    const std::unique_ptr<Ui::ImageOutputFormatDialog> ui;
     QString m_currentSuffix;
     QMap<QString, QVector<ImageOutputFormat>> m_imageFormats;
     IImageOutputFormatChangable *m_item = nullptr;
