@@ -74,7 +74,8 @@ bool run_row(AVConverterListWidgetItem *item, qint64 *jobMs)
     QObject context;
     QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &context,
                      [&](int jobId, AbstractJob::JobState s) {
-                         if (jobId != row.getJobId() || (s != AbstractJob::Finished && s != AbstractJob::Failed))
+                         if (jobId != row.getJobId()
+                             || (s != AbstractJob::Finished && s != AbstractJob::Failed))
                              return;
                          ok = s == AbstractJob::Finished;
                          if (const AbstractJob *job = JobManager::instance()->getJob(jobId))
@@ -107,7 +108,8 @@ void BM_Row(benchmark::State &state, bool fast)
     Config::instance()->enableUltrafastConversion(false);
     if (failed)
         state.SkipWithError("a conversion failed");
-    state.counters["job_ms"] = benchmark::Counter(double(jobMs), benchmark::Counter::kAvgIterations);
+    state.counters["job_ms"] =
+        benchmark::Counter(double(jobMs), benchmark::Counter::kAvgIterations);
 }
 
 // ffmpeg run bare with the arguments the row's job would get.
@@ -117,12 +119,13 @@ void BM_BareFfmpeg(benchmark::State &state)
     const QString output = g_dir->filePath(QStringLiteral("bare.mp4"));
     auto item = record(false);
     FfmpegJob job;
-    set_conversion_arguments(&job, g_clip, output, item->getOutputFormat(), item->getVideoCutInfo(), false);
+    set_conversion_arguments(&job, g_clip, output, item->getOutputFormat(), item->getVideoCutInfo(),
+                             false);
     const QStringList args = job.getArguments();
     int failed = 0;
     for (auto _ : state) {
         QProcess p;
-        p.start(QStringLiteral("nice"), QStringList{"-n", "3", ffmpeg} + args);
+        p.start(QStringLiteral("nice"), QStringList {"-n", "3", ffmpeg} + args);
         if (!p.waitForFinished(-1) || p.exitCode() != 0)
             ++failed;
     }
@@ -142,9 +145,15 @@ void BM_PlainCopy(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Row, full_mp4, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK_CAPTURE(BM_Row, full_mp4, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_BareFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK_CAPTURE(BM_Row, fast_cut_60s, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Row, fast_cut_60s, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)

@@ -44,13 +44,16 @@ namespace {
 
 constexpr qint64 kSize = 256LL * 1024 * 1024;
 
-// Serves one body from memory on 127.0.0.1, each connection on a thread of its own and straight from
-// the buffer: GET with "Range: bytes=a-" or "bytes=a-b" (206) or without (200), then the connection
-// closes.
+// Serves one body from memory on 127.0.0.1, each connection on a thread of its own and straight
+// from the buffer: GET with "Range: bytes=a-" or "bytes=a-b" (206) or without (200), then the
+// connection closes.
 class MemoryServer
 {
 public:
-    explicit MemoryServer(QByteArray body) : m_body(std::move(body)) {}
+    explicit MemoryServer(QByteArray body)
+        : m_body(std::move(body))
+    {
+    }
 
     ~MemoryServer()
     {
@@ -67,11 +70,12 @@ public:
     quint16 start()
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        if (m_listener < 0
+            || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
             || ::listen(m_listener, 16) != 0
             || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
             return 0;
@@ -112,18 +116,21 @@ private:
                 last = std::min(last, std::strtoll(end + 1, nullptr, 10));
         }
         char reply[256];
-        const int n = ranged ? std::snprintf(reply, sizeof reply,
-                                             "HTTP/1.1 206 Partial Content\r\nContent-Length: %lld\r\n"
-                                             "Content-Range: bytes %lld-%lld/%lld\r\nAccept-Ranges: bytes\r\n"
-                                             "Connection: close\r\n\r\n",
-                                             last - first + 1, first, last, size)
-                             : std::snprintf(reply, sizeof reply,
-                                             "HTTP/1.1 200 OK\r\nContent-Length: %lld\r\nAccept-Ranges: bytes\r\n"
-                                             "Connection: close\r\n\r\n",
-                                             size);
+        const int n =
+            ranged ? std::snprintf(reply, sizeof reply,
+                                   "HTTP/1.1 206 Partial Content\r\nContent-Length: %lld\r\n"
+                                   "Content-Range: bytes %lld-%lld/%lld\r\nAccept-Ranges: bytes\r\n"
+                                   "Connection: close\r\n\r\n",
+                                   last - first + 1, first, last, size)
+                   : std::snprintf(
+                       reply, sizeof reply,
+                       "HTTP/1.1 200 OK\r\nContent-Length: %lld\r\nAccept-Ranges: bytes\r\n"
+                       "Connection: close\r\n\r\n",
+                       size);
         bool ok = ::send(client, reply, size_t(n), MSG_NOSIGNAL) == n;
         for (long long at = first; ok && at <= last;) {
-            const ssize_t sent = ::send(client, m_body.constData() + at, size_t(last + 1 - at), MSG_NOSIGNAL);
+            const ssize_t sent =
+                ::send(client, m_body.constData() + at, size_t(last + 1 - at), MSG_NOSIGNAL);
             ok = sent > 0;
             at += sent;
         }

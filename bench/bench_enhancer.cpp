@@ -92,7 +92,8 @@ long peak_rss_kb()
 bool run_ffmpeg(const QStringList &args)
 {
     QProcess process;
-    process.start(find_external_program("ffmpeg"), QStringList{"-hide_banner", "-nostdin", "-loglevel", "error"} + args);
+    process.start(find_external_program("ffmpeg"),
+                  QStringList {"-hide_banner", "-nostdin", "-loglevel", "error"} + args);
     return process.waitForFinished(kLongWaitMs) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
 }
@@ -214,7 +215,8 @@ void BM_BareFrameLoop(benchmark::State &state)
     const int frame = voice ? RnnoiseMode::FrameSize : SpeexdspMode::FrameSize;
     std::vector<qint16> second(static_cast<size_t>(rate));
     for (size_t i = 0; i < second.size(); ++i)
-        second[i] = qint16(8000.0 * std::sin(2 * M_PI * 220.0 * double(i) / rate) + (int(i * 7919) % 3000 - 1500));
+        second[i] = qint16(8000.0 * std::sin(2 * M_PI * 220.0 * double(i) / rate)
+                           + (int(i * 7919) % 3000 - 1500));
     const int64_t frames = int64_t(kSeconds) * rate / frame;
     for (auto _ : state) {
         for (int c = 0; c < format.channels; ++c) {
@@ -257,10 +259,11 @@ void BM_StageDecode(benchmark::State &state)
         job.setArguments(FFmpegCommand::convertAudioToPcm(fixture().input, out,
                                                           pcm_parameters(format_of(mode))));
         QEventLoop loop;
-        QObject::connect(&job, &AbstractJob::jobStateChanged, &loop, [&](int, AbstractJob::JobState s) {
-            if (s == AbstractJob::Finished || s == AbstractJob::Failed)
-                loop.quit();
-        });
+        QObject::connect(&job, &AbstractJob::jobStateChanged, &loop,
+                         [&](int, AbstractJob::JobState s) {
+                             if (s == AbstractJob::Finished || s == AbstractJob::Failed)
+                                 loop.quit();
+                         });
         job.start();
         loop.exec();
         if (job.getJobState() != AbstractJob::Finished)

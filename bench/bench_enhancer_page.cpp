@@ -59,7 +59,7 @@ struct Fixture
     std::unique_ptr<TestHttpServer> configurationHost;
     AVEnhancerPage *page = nullptr;
     QString tenMinutes;
-    QStringList oneMinute;  // 12 files
+    QStringList oneMinute; // 12 files
 };
 
 Fixture &fixture()
@@ -184,7 +184,8 @@ bool export_all()
 bool run_ffmpeg(const QStringList &args)
 {
     QProcess process;
-    process.start(find_external_program("ffmpeg"), QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + args);
+    process.start(find_external_program("ffmpeg"),
+                  QStringList {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + args);
     return process.waitForFinished(kLongWaitMs) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
 }
@@ -395,10 +396,25 @@ void BM_PageAddThousandFiles(benchmark::State &state)
     state.counters["rest_cpu_percent"] = restShare * 100.0;
 }
 
-BENCHMARK(BM_PageExportTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_BareStepsTenMinutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageExportTenMinutes)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_BareStepsTenMinutes)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_PageExportAllTwelve)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PageAddFiles)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageAddFiles)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -422,7 +438,8 @@ int main(int argc, char **argv)
     fprintf(stderr, "making the files...\n");
     f.tenMinutes = f.media->toneInNoise("ten minutes.wav", 220.0, 600.0, 48000, 1, 0.05);
     for (int i = 0; i < 12; ++i)
-        f.oneMinute << f.media->toneInNoise(QString("minute %1.wav").arg(i), 200.0 + 10 * i, 60.0, 48000, 1, 0.05);
+        f.oneMinute << f.media->toneInNoise(QString("minute %1.wav").arg(i), 200.0 + 10 * i, 60.0,
+                                            48000, 1, 0.05);
     if (f.tenMinutes.isEmpty() || f.oneMinute.contains(QString())) {
         fprintf(stderr, "%s\n", qPrintable(f.media->lastError()));
         return 1;

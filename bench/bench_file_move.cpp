@@ -36,7 +36,8 @@ Fixture &fixture()
 
 dev_t device_of(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : 0;
 }
 
@@ -76,7 +77,7 @@ void set_labels(benchmark::State &state)
 
 // Times `file(source, target)` on a fresh source, written to disk before each run as a job's
 // output would be, the same way for every contender.
-template <typename File>
+template<typename File>
 void run_filing(benchmark::State &state, const QString &targetName, File file)
 {
     const QString master = from_folder(state) + "/master.mp4";
@@ -89,7 +90,8 @@ void run_filing(benchmark::State &state, const QString &targetName, File file)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(target);
-        const bool fresh = QProcess::execute("cp", {master, source}) == 0 && QProcess::execute("sync", {}) == 0;
+        const bool fresh =
+            QProcess::execute("cp", {master, source}) == 0 && QProcess::execute("sync", {}) == 0;
         state.ResumeTiming();
         QString error;
         if (!fresh || !file(source, target, &error)) {
@@ -105,23 +107,27 @@ void run_filing(benchmark::State &state, const QString &targetName, File file)
 void BM_MoveFile(benchmark::State &state)
 {
     run_filing(state, "Filed result.mp4",
-               [](const QString &from, const QString &to, QString *error) { return move_file(from, to, error); });
+               [](const QString &from, const QString &to, QString *error) {
+                   return move_file(from, to, error);
+               });
 }
 
 void BM_Cp(benchmark::State &state)
 {
-    run_filing(state, "Copied result.mp4", [](const QString &from, const QString &to, QString *error) {
-        *error = "cp failed";
-        return QProcess::execute("cp", {from, to}) == 0;
-    });
+    run_filing(state, "Copied result.mp4",
+               [](const QString &from, const QString &to, QString *error) {
+                   *error = "cp failed";
+                   return QProcess::execute("cp", {from, to}) == 0;
+               });
 }
 
 void BM_CpAndSync(benchmark::State &state)
 {
-    run_filing(state, "Copied result.mp4", [](const QString &from, const QString &to, QString *error) {
-        *error = "cp failed";
-        return QProcess::execute("cp", {from, to}) == 0 && QProcess::execute("sync", {to}) == 0;
-    });
+    run_filing(
+        state, "Copied result.mp4", [](const QString &from, const QString &to, QString *error) {
+            *error = "cp failed";
+            return QProcess::execute("cp", {from, to}) == 0 && QProcess::execute("sync", {to}) == 0;
+        });
 }
 
 void directions(benchmark::internal::Benchmark *b)

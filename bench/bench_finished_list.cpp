@@ -2,8 +2,8 @@
 //
 // BM_InitialLoad: a Finished tab given 1000 and 5000 enhancer records (each with its 130x84
 // thumbnail and an output file on disk), from FinishedWd::initData until it is shown and the
-// event loop is idle, and the memory the filled tab holds (resident size before and after). One pass per size: a second pass would reuse the memory the first one gave
-// back.
+// event loop is idle, and the memory the filled tab holds (resident size before and after). One
+// pass per size: a second pass would reuse the memory the first one gave back.
 //
 // BM_WindowStart: the main window made and shown with 0, 1000 and 5000 records for each of the
 // seven tools, each start in a fresh process of this program: time from the first line of the
@@ -140,7 +140,7 @@ void BM_InitialLoad(benchmark::State &state)
 
 double cpu_seconds()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -225,7 +225,12 @@ void BM_WindowStart(benchmark::State &state)
         state.counters["over_empty_ms"] = startMs - g_startMs[0];
 }
 
-BENCHMARK(BM_InitialLoad)->ArgName("rows")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InitialLoad)
+    ->ArgName("rows")
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_WindowStart)
     ->ArgName("records")
     ->Arg(0)

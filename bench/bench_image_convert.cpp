@@ -96,7 +96,8 @@ void BM_RowRoad(benchmark::State &state)
             auto *job = new ImageConvertJob;
             JobManager::instance()->addJob(job);
             ids << job->getJobId();
-            const QString output = StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".jpg");
+            const QString output =
+                StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".jpg");
             job->setObjectName(output);
             job->setPostJobAction(new ImageConverterPostJobAction(output, item, QString()));
             job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
@@ -128,7 +129,8 @@ void BM_BareConvertOneAfterAnother(benchmark::State &state)
         state.ResumeTiming();
         for (const QString &source : qAsConst(g_sources)) {
             auto item = record(source);
-            const QString output = QDir(folder).filePath(QFileInfo(source).completeBaseName() + ".jpg");
+            const QString output =
+                QDir(folder).filePath(QFileInfo(source).completeBaseName() + ".jpg");
             QProcess tool;
             tool.start(convert, ImageConverterListItemWidget::conversionArguments(*item, output));
             if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
@@ -143,7 +145,10 @@ void BM_BareConvertOneAfterAnother(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RowRoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_BareConvertOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BareConvertOneAfterAnother)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 int main(int argc, char **argv)
 {
@@ -160,11 +165,13 @@ int main(int argc, char **argv)
         fprintf(stderr, "no ffmpeg or convert: %s\n", qPrintable(media.lastError()));
         return 1;
     }
-    fprintf(stderr, "making %d %dx%d PNGs...\n", kImages, kSourceSize.width(), kSourceSize.height());
+    fprintf(stderr, "making %d %dx%d PNGs...\n", kImages, kSourceSize.width(),
+            kSourceSize.height());
     for (int i = 0; i < kImages; ++i) {
         // Each its own picture, so that no run gains from another's caches.
-        const QString path = media.image(QStringLiteral("photo%1.png").arg(i), kSourceSize,
-                                         {QStringLiteral("-vf"), QStringLiteral("hue=h=%1").arg(i * 30)});
+        const QString path =
+            media.image(QStringLiteral("photo%1.png").arg(i), kSourceSize,
+                        {QStringLiteral("-vf"), QStringLiteral("hue=h=%1").arg(i * 30)});
         if (path.isEmpty()) {
             fprintf(stderr, "%s\n", qPrintable(media.lastError()));
             return 1;

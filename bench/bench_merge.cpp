@@ -70,7 +70,8 @@ void BM_MergeJob(benchmark::State &state)
         QObject context;
         QObject::connect(JobManager::instance(), &JobManager::jobStateChanged, &context,
                          [&](int jobId, AbstractJob::JobState s) {
-                             if (jobId == id && (s == AbstractJob::Finished || s == AbstractJob::Failed)) {
+                             if (jobId == id
+                                 && (s == AbstractJob::Finished || s == AbstractJob::Failed)) {
                                  failed += s == AbstractJob::Failed;
                                  loop.quit();
                              }
@@ -131,11 +132,13 @@ void BM_BareFfmpegCopy(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         use_new_output_folder();
-        const QString output = QDir(StoragePath::storagePath()).filePath(QStringLiteral("bare.mp4"));
+        const QString output =
+            QDir(StoragePath::storagePath()).filePath(QStringLiteral("bare.mp4"));
         state.ResumeTiming();
         QProcess ffmpeg;
-        ffmpeg.start(find_external_program(QStringLiteral("ffmpeg")),
-                     {"-v", "error", "-y", "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", output});
+        ffmpeg.start(
+            find_external_program(QStringLiteral("ffmpeg")),
+            {"-v", "error", "-y", "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", output});
         if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0)
             ++failed;
         state.PauseTiming();
@@ -170,18 +173,18 @@ int main(int argc, char **argv)
     }
     fprintf(stderr, "making two clips of 200 MB...\n");
     // Lossless pictures grow fast: about 200 MB of 1080p video is made in seconds.
-    const QString first = media.make(
-        QStringLiteral("clip1.mp4"),
-        {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-f", "lavfi", "-i", "sine=frequency=440"},
-        {"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-c:a", "aac", "-fs",
-         QString::number(kClipBytes)});
+    const QString first = media.make(QStringLiteral("clip1.mp4"),
+                                     {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-f",
+                                      "lavfi", "-i", "sine=frequency=440"},
+                                     {"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-c:a",
+                                      "aac", "-fs", QString::number(kClipBytes)});
     const QString second = QFileInfo(first).absolutePath() + QStringLiteral("/clip2.mp4");
     FFProbe probe;
     if (first.isEmpty() || !QFile::copy(first, second) || !probe.run(first, 10000)) {
         fprintf(stderr, "cannot make the clips: %s\n", qPrintable(media.lastError()));
         return 1;
     }
-    g_clips = QStringList{first, second};
+    g_clips = QStringList {first, second};
     g_info = probe.getMediaInfo();
     g_bytes = 2 * QFileInfo(first).size();
     fprintf(stderr, "clips of %lld bytes, %.1f s\n", QFileInfo(first).size(), g_info.meta.duration);

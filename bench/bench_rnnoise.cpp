@@ -31,7 +31,8 @@ std::vector<float> voiceInNoise()
 
 void setRates(benchmark::State &state, int64_t frames)
 {
-    state.counters["frames_per_second"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
     state.counters["realtime_factor"] =
         benchmark::Counter(double(frames) * kFrameSeconds, benchmark::Counter::kIsRate);
 }

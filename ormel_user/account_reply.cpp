@@ -45,13 +45,27 @@ QString json_string(const QString &text)
     out += QLatin1Char('"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\b':
+            out += QLatin1String("\\b");
+            break;
+        case '\f':
+            out += QLatin1String("\\f");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -127,8 +141,8 @@ bool finished_reply_body(QNetworkReply *reply, QString *body)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status << "QNetworkReply::NetworkError"
-                 << reply->error();
+        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status
+                 << "QNetworkReply::NetworkError" << reply->error();
         return false;
     }
     *body = QString::fromUtf8(reply->readAll());
@@ -156,7 +170,8 @@ QString reply_for_log(const QString &body)
 
 QString masked(const QString &secret)
 {
-    return secret.isEmpty() ? QStringLiteral("<empty>") : QStringLiteral("<%1 characters>").arg(secret.size());
+    return secret.isEmpty() ? QStringLiteral("<empty>")
+                            : QStringLiteral("<%1 characters>").arg(secret.size());
 }
 
 namespace {

@@ -45,11 +45,15 @@ Config *Config::Instance()
     return _config;
 }
 
-Config::Config() : m_database(Database::Instance()), m_secretStore(secret_service_name()) {}
+Config::Config()
+    : m_database(Database::Instance())
+    , m_secretStore(secret_service_name())
+{
+}
 
 void Config::loadSecrets()
 {
-    const QStringList keys{kRememberPwd, kAccountToken, kAccountPwd};
+    const QStringList keys {kRememberPwd, kAccountToken, kAccountPwd};
     const QHash<QString, QString> stored = m_secretStore.readAll(keys);
     for (const QString &key : keys) {
         Secret &entry = m_secrets[key];
@@ -116,10 +120,17 @@ void Config::moveClearSecretsAway()
         setUserInfo(info);
 }
 
-QString Config::getMemberName() { return value(kMemberName); }
-void Config::setMemberName(const QString &name) { setValue(kMemberName, name); }
+QString Config::getMemberName()
+{
+    return value(kMemberName);
+}
+void Config::setMemberName(const QString &name)
+{
+    setValue(kMemberName, name);
+}
 
-// The cached user information is kept without its token; the token comes back from the secret store.
+// The cached user information is kept without its token; the token comes back from the secret
+// store.
 QString Config::getUserInfo()
 {
     const QString info = value(kUserInfo);
@@ -138,13 +149,17 @@ void Config::setUserInfo(const QString &info)
     QJsonObject object;
     if (parse_json(info, &object) >= 0 && object.contains(kTokenMember)) {
         object.remove(kTokenMember);
-        setValue(kUserInfo, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+        setValue(kUserInfo,
+                 QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
         return;
     }
     setValue(kUserInfo, info);
 }
 
-bool Config::getRememberUserLogin() { return value(kRememberLogin) == QLatin1String("1"); }
+bool Config::getRememberUserLogin()
+{
+    return value(kRememberLogin) == QLatin1String("1");
+}
 
 void Config::setRememberUserLogin(bool remember)
 {
@@ -158,20 +173,62 @@ void Config::setRememberUserLogin(bool remember)
     }
 }
 
-QString Config::getRememberUserAccount() { return value(kRememberAccount); }
-void Config::setRememberUserAccount(const QString &account) { setValue(kRememberAccount, account); }
-QString Config::getRememberUserPwd() { return value(kRememberPwd); }
-void Config::setRememberUserPwd(const QString &pwd) { setValue(kRememberPwd, pwd); }
-QString Config::getRegisterEmail() { return value(kRegisterEmail); }
-void Config::setRegisterEmail(const QString &email) { setValue(kRegisterEmail, email); }
-QString Config::getRegisterPwdNotice() { return value(kRegisterPwdNotice); }
-void Config::setRegisterPwdNotice(const QString &notice) { setValue(kRegisterPwdNotice, notice); }
-QString Config::getAccountEmail() { return value(kAccountEmail); }
-void Config::setAccountEmail(const QString &email) { setValue(kAccountEmail, email); }
-QString Config::getAccountToken() { return value(kAccountToken); }
-void Config::setAccountToken(const QString &token) { setValue(kAccountToken, token); }
-QString Config::getAccountPwd() { return value(kAccountPwd); }
-void Config::setAccountPwd(const QString &pwd) { setValue(kAccountPwd, pwd); }
+QString Config::getRememberUserAccount()
+{
+    return value(kRememberAccount);
+}
+void Config::setRememberUserAccount(const QString &account)
+{
+    setValue(kRememberAccount, account);
+}
+QString Config::getRememberUserPwd()
+{
+    return value(kRememberPwd);
+}
+void Config::setRememberUserPwd(const QString &pwd)
+{
+    setValue(kRememberPwd, pwd);
+}
+QString Config::getRegisterEmail()
+{
+    return value(kRegisterEmail);
+}
+void Config::setRegisterEmail(const QString &email)
+{
+    setValue(kRegisterEmail, email);
+}
+QString Config::getRegisterPwdNotice()
+{
+    return value(kRegisterPwdNotice);
+}
+void Config::setRegisterPwdNotice(const QString &notice)
+{
+    setValue(kRegisterPwdNotice, notice);
+}
+QString Config::getAccountEmail()
+{
+    return value(kAccountEmail);
+}
+void Config::setAccountEmail(const QString &email)
+{
+    setValue(kAccountEmail, email);
+}
+QString Config::getAccountToken()
+{
+    return value(kAccountToken);
+}
+void Config::setAccountToken(const QString &token)
+{
+    setValue(kAccountToken, token);
+}
+QString Config::getAccountPwd()
+{
+    return value(kAccountPwd);
+}
+void Config::setAccountPwd(const QString &pwd)
+{
+    setValue(kAccountPwd, pwd);
+}
 
 void Config::readConfigKey(QString key)
 {

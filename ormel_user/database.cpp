@@ -18,11 +18,13 @@ namespace {
 
 const char kConnectionName[] = "userDB";
 
-const char kCreateConfig[] = "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT "
-                             "NOT NULL, value  TEXT NOT NULL)";
-const char kCreateLoginEmails[] = "CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
-                                  "email  TEXT NOT NULL, pwd  TEXT NOT NULL,createtm TIMESTAMP default "
-                                  "(datetime('now', 'localtime')))";
+const char kCreateConfig[] =
+    "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT "
+    "NOT NULL, value  TEXT NOT NULL)";
+const char kCreateLoginEmails[] =
+    "CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+    "email  TEXT NOT NULL, pwd  TEXT NOT NULL,createtm TIMESTAMP default "
+    "(datetime('now', 'localtime')))";
 
 // A null text binds as NULL; the columns take the empty text instead.
 QString text_value(const QString &text)
@@ -96,7 +98,8 @@ void Database::init()
 bool Database::tableExists(const QString &name)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
+    query.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
     query.bindValue(QStringLiteral(":name"), name);
     if (!query.exec()) {
         qDebug() << "Check table exists failed:" << query.lastError().text();
@@ -171,18 +174,21 @@ bool Database::commit()
 void Database::insertLoginEmail(QString email, QString pwd)
 {
     QSqlQuery find(m_db);
-    find.prepare(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email = :email "));
+    find.prepare(
+        QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email = :email "));
     find.bindValue(QStringLiteral(":email"), text_value(email));
     const bool known = find.exec() && find.next();
     find.finish();
 
     QSqlQuery write(m_db);
     if (known)
-        write.prepare(QStringLiteral("UPDATE login_emails SET pwd = :pwd, createtm = datetime('now', 'localtime') "
-                                     "WHERE email = :email"));
+        write.prepare(QStringLiteral(
+            "UPDATE login_emails SET pwd = :pwd, createtm = datetime('now', 'localtime') "
+            "WHERE email = :email"));
     else
-        write.prepare(QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) VALUES (:email, :pwd, "
-                                     "datetime('now', 'localtime'))"));
+        write.prepare(
+            QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) VALUES (:email, :pwd, "
+                           "datetime('now', 'localtime'))"));
     write.bindValue(QStringLiteral(":email"), text_value(email));
     write.bindValue(QStringLiteral(":pwd"), text_value(pwd));
     if (!write.exec())
@@ -193,8 +199,9 @@ QVector<QString> Database::loginEmailList(const QString &text)
 {
     QVector<QString> list;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails WHERE email LIKE :pattern "
-                                 "ESCAPE '\\' ORDER BY createtm DESC LIMIT 6"));
+    query.prepare(QStringLiteral(
+        "SELECT id, email, pwd, createtm FROM login_emails WHERE email LIKE :pattern "
+        "ESCAPE '\\' ORDER BY createtm DESC LIMIT 6"));
     query.bindValue(QStringLiteral(":pattern"), like_contains_pattern(text));
     if (query.exec()) {
         while (query.next())
@@ -207,7 +214,8 @@ QStringList Database::allLoginEmailList()
 {
     QStringList list;
     QSqlQuery query(m_db);
-    if (query.exec(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails ORDER BY createtm DESC"))) {
+    if (query.exec(QStringLiteral(
+            "SELECT id, email, pwd, createtm FROM login_emails ORDER BY createtm DESC"))) {
         while (query.next())
             list << query.value(1).toString();
     }

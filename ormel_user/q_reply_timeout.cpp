@@ -5,7 +5,8 @@
 
 namespace ormel_internal {
 
-QReplyTimeout::QReplyTimeout(QNetworkReply *reply, int timeout) : QObject(reply)
+QReplyTimeout::QReplyTimeout(QNetworkReply *reply, int timeout)
+    : QObject(reply)
 {
     if (reply && reply->isRunning())
         QTimer::singleShot(timeout, this, &QReplyTimeout::onTimeout);

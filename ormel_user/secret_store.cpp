@@ -11,8 +11,7 @@ namespace ormel_internal {
 
 namespace {
 
-template<typename JobType>
-JobType *make_job(const QString &service, const QString &key)
+template<typename JobType> JobType *make_job(const QString &service, const QString &key)
 {
     auto *job = new JobType(service);
     // Never fall back to a plain settings file.
@@ -29,14 +28,18 @@ bool is_failure(QKeychain::Error error)
 
 } // namespace
 
-SecretStore::SecretStore(const QString &service) : m_service(service) {}
+SecretStore::SecretStore(const QString &service)
+    : m_service(service)
+{
+}
 
 void SecretStore::markUnavailable(const QString &reason)
 {
     if (!m_available)
         return;
     m_available = false;
-    qDebug() << "[SecretStore] secret service unavailable:" << reason << "- secrets are kept for this run only";
+    qDebug() << "[SecretStore] secret service unavailable:" << reason
+             << "- secrets are kept for this run only";
 }
 
 QHash<QString, QString> SecretStore::readAll(const QStringList &keys)

@@ -21,7 +21,7 @@ using namespace ormel_internal;
 
 namespace {
 
-std::atomic<int> g_callbackCounter{0};
+std::atomic<int> g_callbackCounter {0};
 
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/36.0.1985.143 Safari/537.36";
@@ -39,8 +39,10 @@ int channel_status(QNetworkReply *reply)
     const int error = reply->error();
     if (error == QNetworkReply::NoError)
         return 200;
-    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool statusError =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError
+            && error <= QNetworkReply::UnknownServerError);
     return statusError ? http_status(reply) : 0;
 }
 
@@ -174,7 +176,8 @@ QString User::getToken()
 
     const AccountReply answer = read_account_reply(body);
     const QString newToken = answer.data.value(QStringLiteral("token")).toString();
-    qDebug() << "[getToken]" << url_for_log(request.url()) << "status" << status << reply_for_log(body);
+    qDebug() << "[getToken]" << url_for_log(request.url()) << "status" << status
+             << reply_for_log(body);
     if (error != QNetworkReply::NoError || !answer.success || newToken.isEmpty())
         return QString();
     return newToken;
@@ -219,8 +222,8 @@ void User::onNetworkFinished(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
     if (!status.isValid()) {
-        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status << "QNetworkReply::NetworkError"
-                 << reply->error();
+        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status
+                 << "QNetworkReply::NetworkError" << reply->error();
         retry();
         return;
     }
@@ -361,7 +364,8 @@ void User::login(const QString &email, const QString &pwd)
     }
     loginEmail = email;
     loginPassword = pwd;
-    loginCallbackId = performRemoteUrl(Parse::Instance()->login_url, loginBody(email, pwd), true, {});
+    loginCallbackId =
+        performRemoteUrl(Parse::Instance()->login_url, loginBody(email, pwd), true, {});
 }
 
 void User::onLogin(QString email, QString pwd)
@@ -374,7 +378,8 @@ void User::onPerformRemoteUrl(int callbackId, int httperror, QString response)
     if (callbackId != loginCallbackId)
         return;
     const AccountReply answer = read_account_reply(response);
-    qDebug() << "[Login]" << "callbackId" << callbackId << "httperror" << httperror << "response"
+    qDebug() << "[Login]"
+             << "callbackId" << callbackId << "httperror" << httperror << "response"
              << reply_for_log(response);
     if (answer.readable && !answer.success) {
         // The server said no: no retry, the count starts again.
@@ -401,7 +406,8 @@ void User::loginRetry()
 {
     if (loginRetries < kMaxRetries) {
         ++loginRetries;
-        QTimer::singleShot(kLoginRetryDelayMs, this, [this] { emit sLogin(loginEmail, loginPassword); });
+        QTimer::singleShot(kLoginRetryDelayMs, this,
+                           [this] { emit sLogin(loginEmail, loginPassword); });
         return;
     }
     loginRetries = 0;
@@ -476,7 +482,8 @@ void User::onTimerWebloginTimeout()
         emit sUserInfo(userInfoText);
 }
 
-int User::performRemoteUrl(const QString &url, const QString &body, bool post, QMap<QString, QString> headers)
+int User::performRemoteUrl(const QString &url, const QString &body, bool post,
+                           QMap<QString, QString> headers)
 {
     const int callbackId = g_callbackCounter.fetch_add(1, std::memory_order_seq_cst) + 1;
     QNetworkRequest request = account_json_request(url);
@@ -486,10 +493,12 @@ int User::performRemoteUrl(const QString &url, const QString &body, bool post, Q
     request.setTransferTimeout(requestTimeoutMs);
     if (!requestManager)
         requestManager = new QNetworkAccessManager(this);
-    QNetworkReply *reply = post ? requestManager->post(request, body.toUtf8()) : requestManager->get(request);
+    QNetworkReply *reply =
+        post ? requestManager->post(request, body.toUtf8()) : requestManager->get(request);
     reply->setProperty("callbackId", callbackId);
     channelReplies.insert(callbackId, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onChannelReplyFinished(reply); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply] { onChannelReplyFinished(reply); });
     return callbackId;
 }
 
@@ -499,7 +508,8 @@ void User::onChannelReplyFinished(QNetworkReply *reply)
     channelReplies.remove(callbackId);
     const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
     const int status = channel_status(reply);
-    qDebug() << "[Request]" << url_for_log(reply->url()) << "status" << status << reply_for_log(body);
+    qDebug() << "[Request]" << url_for_log(reply->url()) << "status" << status
+             << reply_for_log(body);
     reply->deleteLater();
     emit sPerformRemoteUrl(callbackId, status, body);
 }

@@ -40,7 +40,8 @@ public:
     void loginRetry();
     void sitePageReady();
 
-    int performRemoteUrl(const QString &url, const QString &body, bool post, QMap<QString, QString> headers);
+    int performRemoteUrl(const QString &url, const QString &body, bool post,
+                         QMap<QString, QString> headers);
     QString emailErrorCodeMsg(QString code);
 
     // The body of every login request: the indented JSON object with "email", "password", the

@@ -102,7 +102,8 @@ bool UserManager::eventFilter(QObject *watched, QEvent *event)
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->inherits("QFileDialog"))
             continue;
-        if (widget->isVisible() && widget->property("needMask").toString() == QLatin1String("true")) {
+        if (widget->isVisible()
+            && widget->property("needMask").toString() == QLatin1String("true")) {
             emit showMask(type == QEvent::WindowBlocked);
             break;
         }
@@ -115,12 +116,14 @@ QPoint UserManager::centerPoint(QWidget *widget, QWidget *dialog)
     const int dialogWidth = dialog ? dialog->width() : 0;
     const int dialogHeight = dialog ? dialog->height() : 0;
     if (widget)
-        return widget->mapToGlobal(QPoint((widget->width() - dialogWidth) / 2, (widget->height() - dialogHeight) / 2));
+        return widget->mapToGlobal(
+            QPoint((widget->width() - dialogWidth) / 2, (widget->height() - dialogHeight) / 2));
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return QPoint(0, 0);
     const QRect area = screens.first()->geometry();
-    return QPoint(area.x() + (area.width() - dialogWidth) / 2, area.y() + (area.height() - dialogHeight) / 2);
+    return QPoint(area.x() + (area.width() - dialogWidth) / 2,
+                  area.y() + (area.height() - dialogHeight) / 2);
 }
 
 // Every account dialog is a local object on the host window, centred on it and run modally; the
@@ -192,7 +195,8 @@ void UserManager::showUserDetailsDlg()
     UcNormal *popup = userCentre;
     popup->showUser();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int availableWidth = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
+    const int availableWidth =
+        screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
     // The whole window with its shadow margins, not the dialog base's content frame: the frame
     // must not end past the screen's edge.
     popup->move(popup_position(cursor, popup->QWidget::frameGeometry().width(), availableWidth));

@@ -49,7 +49,8 @@ QString file_dir(const QString &path)
 bool is_url(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('\n')) || trimmed.contains(QLatin1Char(' ')))
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('\n'))
+        || trimmed.contains(QLatin1Char(' ')))
         return false;
     static const QRegularExpression re(
         QStringLiteral("^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)"),
@@ -90,7 +91,8 @@ QString format_duration_string_use_hms(int seconds)
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     if (seconds < 3600)
         return QStringLiteral("%1m%2s").arg(two(seconds / 60), two(seconds % 60));
-    return QStringLiteral("%1h%2m%3s").arg(two(seconds / 3600), two((seconds % 3600) / 60), two(seconds % 60));
+    return QStringLiteral("%1h%2m%3s")
+        .arg(two(seconds / 3600), two((seconds % 3600) / 60), two(seconds % 60));
 }
 
 int format_text_width(QString text, QFont font)
@@ -164,9 +166,10 @@ void open_file_folder_and_select_file(QString path)
 
 QString format_tooltip_text(QString text)
 {
-    return QStringLiteral("<html><head/><body><p><span style=\" font-family:'PingFangSC-Regular','Open Sans',"
-                          "'Arial'; font-size:12pt; color:#333333;\">")
-        + text + QStringLiteral("</span></p></body></html>");
+    return QStringLiteral(
+               "<html><head/><body><p><span style=\" font-family:'PingFangSC-Regular','Open Sans',"
+               "'Arial'; font-size:12pt; color:#333333;\">")
+           + text + QStringLiteral("</span></p></body></html>");
 }
 
 bool is_png_file(QString path)
@@ -201,7 +204,8 @@ bool is_url_v2(QString text)
     if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char(' ')))
         return false;
     static const QRegularExpression re(
-        QStringLiteral("^((http|https|ftp)://|www\\.)[a-zA-Z0-9\\-]+(\\.[a-zA-Z0-9\\-]+)+([/?].*)?$"),
+        QStringLiteral(
+            "^((http|https|ftp)://|www\\.)[a-zA-Z0-9\\-]+(\\.[a-zA-Z0-9\\-]+)+([/?].*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(text).hasMatch();
 }
@@ -237,7 +241,11 @@ QString hexToRgbaString(const QString &hex, float alpha)
     const int r = hex.mid(1, 2).toInt(nullptr, 16);
     const int g = hex.mid(3, 2).toInt(nullptr, 16);
     const int b = hex.mid(5, 2).toInt(nullptr, 16);
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(r).arg(g).arg(b).arg(double(alpha), 0, 'g', 6);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(r)
+        .arg(g)
+        .arg(b)
+        .arg(double(alpha), 0, 'g', 6);
 }
 
 void string_to_rgba(QString text, int &r, int &g, int &b, int &a)
@@ -258,8 +266,8 @@ void string_to_rgba(QString text, int &r, int &g, int &b, int &a)
 
 QColor rgba_to_qcolor(const QString &text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("rgba\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*([01]?(\\.\\d+)?)\\s*\\)"));
+    static const QRegularExpression re(QStringLiteral(
+        "rgba\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*([01]?(\\.\\d+)?)\\s*\\)"));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch())
         return QColor();

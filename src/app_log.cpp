@@ -16,11 +16,7 @@ namespace {
 
 // Level tags by message type, 8 characters each.
 const char *const msgHead[] = {
-    "Debug   ",
-    "Warning ",
-    "Critical",
-    "Fatal   ",
-    "Info    ",
+    "Debug   ", "Warning ", "Critical", "Fatal   ", "Info    ",
 };
 
 const char *message_tag(QtMsgType type)
@@ -40,7 +36,8 @@ QString time_text(const QDateTime &time)
 
 QString AppLog::getLogPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs/");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QStringLiteral("/logs/");
 }
 
 void AppLog::initLogToAppLogDir(const QString &prefix)
@@ -48,7 +45,8 @@ void AppLog::initLogToAppLogDir(const QString &prefix)
     const QString folder = check_and_makedir(getLogPath());
 
     const QString name = folder + prefix + QLatin1Char('_')
-        + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+                         + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                         + QStringLiteral(".log");
     auto *file = new QFile(name);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Append)) {
         // Keep writing to the file already open, if any.
@@ -59,8 +57,8 @@ void AppLog::initLogToAppLogDir(const QString &prefix)
     qInstallMessageHandler(messageOutput);
 }
 
-QString AppLog::formatLine(QtMsgType type, const QMessageLogContext &context, const QString &message,
-                           const QDateTime &time)
+QString AppLog::formatLine(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message, const QDateTime &time)
 {
     return QStringLiteral("%1 | %6 | %2:%3, %4 | %5\n")
         .arg(QString::fromLatin1(message_tag(type)), QString::fromUtf8(context.file),
@@ -81,8 +79,8 @@ void messageOutput(QtMsgType type, const QMessageLogContext &context, const QStr
         stream << AppLog::formatLine(type, context, QString::fromLocal8Bit(local), now);
         return;
     }
-    fprintf(stderr, "%s | %s | %s:%u, %s | %s\n", message_tag(type), time_text(now).toLocal8Bit().constData(),
-            context.file ? context.file : "", unsigned(context.line), context.function ? context.function : "",
-            local.constData());
+    fprintf(stderr, "%s | %s | %s:%u, %s | %s\n", message_tag(type),
+            time_text(now).toLocal8Bit().constData(), context.file ? context.file : "",
+            unsigned(context.line), context.function ? context.function : "", local.constData());
     fflush(stderr);
 }

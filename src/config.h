@@ -72,7 +72,8 @@ public:
     QString getGaApiSecret();
     void setGaApiSecret(const QString &secret);
 
-    // Remote client configuration: the host serving it (also the account API host) and its AES key and IV.
+    // Remote client configuration: the host serving it (also the account API host) and its AES key
+    // and IV.
     QString getConfigHost();
     void setConfigHost(const QString &host);
     QString getConfigAesKey();

@@ -26,10 +26,14 @@ const char *const CREATE_CONFIG =
 const char *const CREATE_CONVERT_HISTORY =
     "CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
     "date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)";
-const char *const CREATE_CONVERT_HISTORY_PATCH_2_1 = "ALTER TABLE convert_history ADD COLUMN convert_type TEXT;";
-const char *const CREATE_CONVERT_HISTORY_PATCH_2_2 = "ALTER TABLE convert_history ADD COLUMN resolution TEXT;";
-const char *const CREATE_CONVERT_HISTORY_PATCH_2_3 = "ALTER TABLE convert_history ADD COLUMN duration TEXT;";
-const char *const CREATE_CONVERT_HISTORY_PATCH_2_4 = "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_1 =
+    "ALTER TABLE convert_history ADD COLUMN convert_type TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_2 =
+    "ALTER TABLE convert_history ADD COLUMN resolution TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_3 =
+    "ALTER TABLE convert_history ADD COLUMN duration TEXT;";
+const char *const CREATE_CONVERT_HISTORY_PATCH_2_4 =
+    "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;";
 
 // The full pass over the history's output files, for file systems that report no changes.
 constexpr int kFullCleanIntervalMs = 60 * 1000;
@@ -87,7 +91,9 @@ Database *Database::instance()
 }
 
 Database::Database(const QString &path, const QString &connectionName, QObject *parent)
-    : QObject(parent), m_connectionName(connectionName), m_path(path)
+    : QObject(parent)
+    , m_connectionName(connectionName)
+    , m_path(path)
 {
     qRegisterMetaType<Database::ConvertHistoryItem>();
     qRegisterMetaType<Database::ConvertType>();
@@ -99,12 +105,13 @@ Database::Database(const QString &path, const QString &connectionName, QObject *
     m_changeTimer.setSingleShot(true);
     m_changeTimer.setInterval(kChangeCleanDelayMs);
     connect(&m_changeTimer, &QTimer::timeout, this, [this] { cleanDeletedFiles(false); });
-    connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &folder) {
-        m_changedFolders << folder;
-        // At most one check a second however many changes come.
-        if (!m_changeTimer.isActive())
-            m_changeTimer.start();
-    });
+    connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
+            [this](const QString &folder) {
+                m_changedFolders << folder;
+                // At most one check a second however many changes come.
+                if (!m_changeTimer.isActive())
+                    m_changeTimer.start();
+            });
     // The start-up pass, once the event loop runs.
     QTimer::singleShot(0, this, &Database::onCleanDeletedFilesTimeout);
 }
@@ -137,8 +144,9 @@ QString Database::connectionName() const
     return m_connectionName;
 }
 
-QSqlDatabase Database::openConnection(const QString &path, const QString &connectionName, const QString &userName,
-                                    const QString &password, const char *failureText)
+QSqlDatabase Database::openConnection(const QString &path, const QString &connectionName,
+                                      const QString &userName, const QString &password,
+                                      const char *failureText)
 {
     check_and_makedir(QFileInfo(path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -152,7 +160,8 @@ QSqlDatabase Database::openConnection(const QString &path, const QString &connec
 
 void Database::open(const QString &path)
 {
-    m_db = openConnection(path, m_connectionName, connectionUserName(), connectionPassword(), "Open DataBase Failed:");
+    m_db = openConnection(path, m_connectionName, connectionUserName(), connectionPassword(),
+                          "Open DataBase Failed:");
     if (!m_db.isOpen())
         return;
     // A lock held by another program makes a statement fail soon instead of stalling the window.
@@ -244,8 +253,9 @@ QString Database::moveAside(const QString &path)
 
 void Database::migrate(bool fileExisted)
 {
-    const char *const patches[] = {CREATE_CONVERT_HISTORY_PATCH_2_1, CREATE_CONVERT_HISTORY_PATCH_2_2,
-                                   CREATE_CONVERT_HISTORY_PATCH_2_3, CREATE_CONVERT_HISTORY_PATCH_2_4};
+    const char *const patches[] = {
+        CREATE_CONVERT_HISTORY_PATCH_2_1, CREATE_CONVERT_HISTORY_PATCH_2_2,
+        CREATE_CONVERT_HISTORY_PATCH_2_3, CREATE_CONVERT_HISTORY_PATCH_2_4};
     const QString version = QString::number(kSchemaVersion);
     if (fileExisted && getDbVersion() >= kSchemaVersion)
         return;
@@ -288,8 +298,8 @@ bool Database::prepare(QSqlQuery &query, const QString &sql)
 {
     const bool ok = query.prepare(sql);
     if (!ok)
-        qDebug().noquote() << QStringLiteral("Database::prepare failed: ") + sql + QStringLiteral("LastError:")
-                                  + query.lastError().text();
+        qDebug().noquote() << QStringLiteral("Database::prepare failed: ") + sql
+                                  + QStringLiteral("LastError:") + query.lastError().text();
     return ok;
 }
 
@@ -306,15 +316,17 @@ void Database::upsertConfig(const QString &key, const QString &value)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    const QString sql = hasConfig(key) ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
-                                       : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
+    const QString sql =
+        hasConfig(key) ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
+                       : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
     run(query, sql, {{":key", textValue(key)}, {":value", textValue(value)}});
 }
 
 bool Database::selectConfig(QSqlQuery &query, const QString &key)
 {
-    return run(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"), {{":key", textValue(key)}})
-        && query.next();
+    return run(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"),
+               {{":key", textValue(key)}})
+           && query.next();
 }
 
 QString Database::configValue(const QString &key)
@@ -342,7 +354,8 @@ QString Database::typeName(ConvertType type)
 int Database::typeFromName(const QString &name)
 {
     bool ok = false;
-    const int value = QMetaEnum::fromType<ConvertType>().keyToValue(name.toLatin1().constData(), &ok);
+    const int value =
+        QMetaEnum::fromType<ConvertType>().keyToValue(name.toLatin1().constData(), &ok);
     return ok ? value : -1;
 }
 
@@ -374,7 +387,9 @@ QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertTy
 {
     QVector<ConvertHistoryItem> items;
     QSqlQuery query = newQuery();
-    if (!run(query, QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
+    if (!run(query,
+             QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
+                            "ORDER BY id DESC"),
              {{":convert_type", typeName(type)}}))
         return items;
     while (query.next())
@@ -382,14 +397,16 @@ QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItems(ConvertTy
     return items;
 }
 
-QVector<Database::ConvertHistoryItem> Database::getConvertHistoryItemsWithoutThumbnails(ConvertType type)
+QVector<Database::ConvertHistoryItem>
+Database::getConvertHistoryItemsWithoutThumbnails(ConvertType type)
 {
     QVector<ConvertHistoryItem> items;
     QSqlQuery query = newQuery();
     query.setForwardOnly(true);
     if (!run(query,
-             QStringLiteral("SELECT id, date, src_path, dest_path, convert_type, resolution, duration FROM "
-                            "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
+             QStringLiteral(
+                 "SELECT id, date, src_path, dest_path, convert_type, resolution, duration FROM "
+                 "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"),
              {{":convert_type", typeName(type)}}))
         return items;
     while (query.next())
@@ -401,7 +418,9 @@ QPixmap Database::thumbnail(int id)
 {
     QPixmap picture;
     QSqlQuery query = newQuery();
-    if (run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"), {{":id", id}}) && query.next())
+    if (run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"),
+            {{":id", id}})
+        && query.next())
         picture.loadFromData(query.value(0).toByteArray());
     return picture;
 }
@@ -413,17 +432,19 @@ bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
     {
         QMutexLocker locker(&m_mutex);
         QSqlQuery query = newQuery();
-        ok = run(query,
-                 QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, "
-                                "duration, thumbnail) VALUES (:date, :src_path, :dest_path, :convert_type, "
-                                ":resolution, :duration, :thumbnail)"),
-                 {{":date", textValue(item.date)},
-                  {":src_path", textValue(item.src_path)},
-                  {":dest_path", textValue(item.dest_path)},
-                  {":convert_type", typeName(item.convertType)},
-                  {":resolution", textValue(item.resolution)},
-                  {":duration", static_cast<qlonglong>(item.duration)},
-                  {":thumbnail", pngBytes(item.thumbnail)}});
+        ok = run(
+            query,
+            QStringLiteral(
+                "INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, "
+                "duration, thumbnail) VALUES (:date, :src_path, :dest_path, :convert_type, "
+                ":resolution, :duration, :thumbnail)"),
+            {{":date", textValue(item.date)},
+             {":src_path", textValue(item.src_path)},
+             {":dest_path", textValue(item.dest_path)},
+             {":convert_type", typeName(item.convertType)},
+             {":resolution", textValue(item.resolution)},
+             {":duration", static_cast<qlonglong>(item.duration)},
+             {":thumbnail", pngBytes(item.thumbnail)}});
         if (ok)
             stored.id = query.lastInsertId().toInt();
     }
@@ -460,7 +481,8 @@ void Database::clearConvertHistoryItems(ConvertType type)
     {
         QMutexLocker locker(&m_mutex);
         QSqlQuery query = newQuery();
-        run(query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"),
+        run(query,
+            QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"),
             {{":convert_type", typeName(type)}});
     }
     emit sConvertHistoryItemCleared(type);

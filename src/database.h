@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMetaType>
 #include <QFileSystemWatcher>
+#include <QMetaType>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
@@ -39,13 +39,13 @@ public:
     // One finished output file.
     struct ConvertHistoryItem
     {
-        int id = 0;                 // row id; 0 until stored
-        QString date;               // "yyyy-MM-dd"
+        int id = 0;   // row id; 0 until stored
+        QString date; // "yyyy-MM-dd"
         QString src_path;
         QString dest_path;
         ConvertType convertType = Convert;
         QString resolution;
-        qint64 duration = 0;        // whole seconds
+        qint64 duration = 0; // whole seconds
         QPixmap thumbnail;
     };
 
@@ -58,8 +58,9 @@ public:
 
     // Adds the SQLite connection `connectionName` over `path` (its folder made when missing) with
     // these credentials and opens it; logs `failureText`, the path and the error when it fails.
-    static QSqlDatabase openConnection(const QString &path, const QString &connectionName, const QString &userName,
-                                       const QString &password, const char *failureText);
+    static QSqlDatabase openConnection(const QString &path, const QString &connectionName,
+                                       const QString &userName, const QString &password,
+                                       const char *failureText);
 
     // Current schema version, kept in the `config` row "dbversion".
     static constexpr int kSchemaVersion = 2;
@@ -69,9 +70,10 @@ public:
 
     // Opens (creating or migrating) the database file at `path` on the named connection.
     // The process-wide object uses the default connection; other objects (tests) pass their own.
-    explicit Database(const QString &path,
-                      const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection),
-                      QObject *parent = nullptr);
+    explicit Database(
+        const QString &path,
+        const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection),
+        QObject *parent = nullptr);
     ~Database() override;
 
     bool isOpen() const;
@@ -94,11 +96,12 @@ public:
     int getDbVersion();
 
     // History rows.
-    QVector<ConvertHistoryItem> getConvertHistoryItems(ConvertType type);   // newest first
+    QVector<ConvertHistoryItem> getConvertHistoryItems(ConvertType type); // newest first
     // The same without the thumbnails (null), which thumbnail() reads one by one.
     QVector<ConvertHistoryItem> getConvertHistoryItemsWithoutThumbnails(ConvertType type);
     QPixmap thumbnail(int id);
-    // Stores a new row and announces the stored copy; false (and no signal) when nothing was stored.
+    // Stores a new row and announces the stored copy; false (and no signal) when nothing was
+    // stored.
     bool addConvertHistoryItem(const ConvertHistoryItem &item);
     void deleteConvertHistoryItem(int id);
     void updateConvertHistoryItemDestPath(int id, const QString &destPath);

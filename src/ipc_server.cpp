@@ -24,7 +24,7 @@ namespace {
 const int kMaxPendingBytes = 1 << 20;
 // How long a send may hold up the caller while the companion does not read.
 const int kSendWaitMs = 1000;
-}
+} // namespace
 
 QList<QByteArray> take_json_objects(QByteArray &buffer)
 {
@@ -41,7 +41,7 @@ QList<QByteArray> take_json_objects(QByteArray &buffer)
                 start = i;
                 depth = 1;
             } else {
-                consumed = i + 1;  // white space or stray text between objects
+                consumed = i + 1; // white space or stray text between objects
             }
             continue;
         }
@@ -74,7 +74,9 @@ IPCServer *IPCServer::instance()
     return &server;
 }
 
-IPCServer::IPCServer(QObject *parent) : QObject(parent), m_server(new QLocalServer(this))
+IPCServer::IPCServer(QObject *parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &IPCServer::onNewConnection);
@@ -121,7 +123,8 @@ qint64 IPCServer::companionPid() const
 
 bool IPCServer::isAcceptedPeer(QLocalSocket *socket) const
 {
-    struct ucred cred {};
+    struct ucred cred
+    { };
     socklen_t len = sizeof cred;
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
         return false;
@@ -213,8 +216,9 @@ void IPCServer::startSubProcess()
     QString lan = StoragePath::lan(QString());
     if (lan.isEmpty())
         lan = QStringLiteral("en");
-    const QStringList args = {"-m", "-product=Corlith", QStringLiteral("-version=%1").arg(TONVEXA_VERSION),
-                              QStringLiteral("-lan=%1").arg(lan), QStringLiteral("-isLogin=%1").arg(login ? 1 : 0)};
+    const QStringList args = {
+        "-m", "-product=Corlith", QStringLiteral("-version=%1").arg(TONVEXA_VERSION),
+        QStringLiteral("-lan=%1").arg(lan), QStringLiteral("-isLogin=%1").arg(login ? 1 : 0)};
     qDebug() << "[qx]:args:" << args;
 
     // Only the companion in the application folder is started, never one found elsewhere.

@@ -27,7 +27,8 @@ public:
 
     // Full path of the server socket for `name`.
     static QString serverPath(const QString &name);
-    // The "filePath" of a companion message when it names an existing regular file by an absolute path.
+    // The "filePath" of a companion message when it names an existing regular file by an absolute
+    // path.
     static QString messageFilePath(const QJsonObject &message);
 
     void startServer(const QString &name);

@@ -28,7 +28,8 @@ int main(int argc, char **argv)
     install_file_name_codec();
     // High-DPI set-up and what the browser engine needs before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     use_desktop_dpi_on_x11();
     QCefContext::initializeBeforeApplication(QString::fromLatin1(kBuiltinScheme));
@@ -80,8 +81,9 @@ int main(int argc, char **argv)
     make_data_folder();
 
     QCefConfig config;
-    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
-                                       "(KHTML, like Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setUserAgent(
+        QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                       "(KHTML, like Gecko) Chrome/127.0.0.0 Safari/537.36"));
     config.setLogLevel(99);
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setBuiltinSchemeName(QString::fromLatin1(kBuiltinScheme));
@@ -90,11 +92,13 @@ int main(int argc, char **argv)
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
     config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"),
+                                         QStringLiteral("1"));
     config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
     config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
     config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"),
+                                         QStringLiteral("*"));
     config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                         + QStringLiteral("/Cache"));
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
@@ -111,15 +115,18 @@ int main(int argc, char **argv)
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+        window->move((available.width() - window->width()) / 2,
+                     (available.height() - window->height()) / 2);
     }
 
     tell_about_damaged_database(window);
 
-    QObject::connect(&app, &QtSingleApplication::messageReceived, window, &MainWindow::showInstance);
+    QObject::connect(&app, &QtSingleApplication::messageReceived, window,
+                     &MainWindow::showInstance);
     // No job's child process outlives the program (the main window, while it exists, also sees to
     // it before it goes with the temporary folder).
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(), &JobManager::cleanup);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, JobManager::instance(),
+                     &JobManager::cleanup);
 
     start_hardware_encoder_check();
     start_encoder_list();

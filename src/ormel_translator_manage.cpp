@@ -13,7 +13,8 @@ OrmelTranslatorManage *OrmelTranslatorManage::Instance()
     return manager;
 }
 
-OrmelTranslatorManage::OrmelTranslatorManage(QObject *parent) : QObject(parent)
+OrmelTranslatorManage::OrmelTranslatorManage(QObject *parent)
+    : QObject(parent)
 {
 }
 

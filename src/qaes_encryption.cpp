@@ -21,7 +21,8 @@ const quint8 kSbox[256] = {
     0xe1, 0xf8, 0x98, 0x11, 0x69, 0xd9, 0x8e, 0x94, 0x9b, 0x1e, 0x87, 0xe9, 0xce, 0x55, 0x28, 0xdf,
     0x8c, 0xa1, 0x89, 0x0d, 0xbf, 0xe6, 0x42, 0x68, 0x41, 0x99, 0x2d, 0x0f, 0xb0, 0x54, 0xbb, 0x16};
 
-const quint8 kRcon[14] = {0x8d, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36, 0x6c, 0xd8, 0xab};
+const quint8 kRcon[14] = {0x8d, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20,
+                          0x40, 0x80, 0x1b, 0x36, 0x6c, 0xd8, 0xab};
 
 inline quint8 xTime(quint8 x)
 {
@@ -31,18 +32,19 @@ inline quint8 xTime(quint8 x)
 inline quint8 multiply(quint8 x, quint8 y)
 {
     return quint8(((y & 1) * x) ^ ((y >> 1 & 1) * xTime(x)) ^ ((y >> 2 & 1) * xTime(xTime(x)))
-                  ^ ((y >> 3 & 1) * xTime(xTime(xTime(x)))) ^ ((y >> 4 & 1) * xTime(xTime(xTime(xTime(x))))));
+                  ^ ((y >> 3 & 1) * xTime(xTime(xTime(x))))
+                  ^ ((y >> 4 & 1) * xTime(xTime(xTime(xTime(x))))));
 }
-}
+} // namespace
 
-QByteArray QAESEncryption::Crypt(Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key,
-                                 const QByteArray &iv, Padding padding)
+QByteArray QAESEncryption::Crypt(Aes level, Mode mode, const QByteArray &rawText,
+                                 const QByteArray &key, const QByteArray &iv, Padding padding)
 {
     return QAESEncryption(level, mode, padding).encode(rawText, key, iv);
 }
 
-QByteArray QAESEncryption::Decrypt(Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key,
-                                   const QByteArray &iv, Padding padding)
+QByteArray QAESEncryption::Decrypt(Aes level, Mode mode, const QByteArray &rawText,
+                                   const QByteArray &key, const QByteArray &iv, Padding padding)
 {
     return QAESEncryption(level, mode, padding).decode(rawText, key, iv);
 }
@@ -84,7 +86,9 @@ QByteArray QAESEncryption::RemovePadding(const QByteArray &rawText, Padding padd
 }
 
 QAESEncryption::QAESEncryption(Aes level, Mode mode, Padding padding)
-    : m_level(level), m_mode(mode), m_padding(padding)
+    : m_level(level)
+    , m_mode(mode)
+    , m_padding(padding)
 {
     std::memcpy(m_sbox, kSbox, sizeof m_sbox);
     for (int i = 0; i < 256; ++i)
@@ -140,9 +144,9 @@ QByteArray QAESEncryption::getPadding(int currentSize, int alignment)
 QByteArray QAESEncryption::expandKey(const QByteArray &key)
 {
     if (key.size() < m_keyLen)
-        return QByteArray();  // a short key is refused
+        return QByteArray(); // a short key is refused
     quint8 tempa[4];
-    QByteArray roundKey(key);  // bytes beyond the key length end up behind the schedule
+    QByteArray roundKey(key); // bytes beyond the key length end up behind the schedule
 
     for (int i = m_nk; i < m_nb * (m_nr + 1); ++i) {
         for (int k = 0; k < 4; ++k)
@@ -169,7 +173,8 @@ void QAESEncryption::addRoundKey(quint8 round, const QByteArray &expKey)
 {
     QByteArray::iterator it = m_state->begin();
     for (int i = 0; i < 16; ++i)
-        it[i] = char(quint8(it[i]) ^ quint8(expKey.at(round * m_nb * 4 + (i / 4) * m_nb + (i % 4))));
+        it[i] =
+            char(quint8(it[i]) ^ quint8(expKey.at(round * m_nb * 4 + (i / 4) * m_nb + (i % 4))));
 }
 
 void QAESEncryption::subBytes()
@@ -209,7 +214,8 @@ void QAESEncryption::mixColumns()
     QByteArray::iterator it = m_state->begin();
     for (int i = 0; i < 16; i += 4) {
         const quint8 t = quint8(it[i]);
-        const quint8 all = quint8(it[i]) ^ quint8(it[i + 1]) ^ quint8(it[i + 2]) ^ quint8(it[i + 3]);
+        const quint8 all =
+            quint8(it[i]) ^ quint8(it[i + 1]) ^ quint8(it[i + 2]) ^ quint8(it[i + 3]);
         quint8 tm = xTime(quint8(it[i]) ^ quint8(it[i + 1]));
         it[i] = char(quint8(it[i]) ^ tm ^ all);
         tm = xTime(quint8(it[i + 1]) ^ quint8(it[i + 2]));
@@ -243,11 +249,15 @@ void QAESEncryption::invMixColumns()
 {
     QByteArray::iterator it = m_state->begin();
     for (int i = 0; i < 16; i += 4) {
-        const quint8 a = quint8(it[i]), b = quint8(it[i + 1]), c = quint8(it[i + 2]), d = quint8(it[i + 3]);
+        const quint8 a = quint8(it[i]), b = quint8(it[i + 1]), c = quint8(it[i + 2]),
+                     d = quint8(it[i + 3]);
         it[i] = char(multiply(a, 0x0e) ^ multiply(b, 0x0b) ^ multiply(c, 0x0d) ^ multiply(d, 0x09));
-        it[i + 1] = char(multiply(a, 0x09) ^ multiply(b, 0x0e) ^ multiply(c, 0x0b) ^ multiply(d, 0x0d));
-        it[i + 2] = char(multiply(a, 0x0d) ^ multiply(b, 0x09) ^ multiply(c, 0x0e) ^ multiply(d, 0x0b));
-        it[i + 3] = char(multiply(a, 0x0b) ^ multiply(b, 0x0d) ^ multiply(c, 0x09) ^ multiply(d, 0x0e));
+        it[i + 1] =
+            char(multiply(a, 0x09) ^ multiply(b, 0x0e) ^ multiply(c, 0x0b) ^ multiply(d, 0x0d));
+        it[i + 2] =
+            char(multiply(a, 0x0d) ^ multiply(b, 0x09) ^ multiply(c, 0x0e) ^ multiply(d, 0x0b));
+        it[i + 3] =
+            char(multiply(a, 0x0b) ^ multiply(b, 0x0d) ^ multiply(c, 0x09) ^ multiply(d, 0x0e));
     }
 }
 
@@ -329,7 +339,8 @@ QByteArray QAESEncryption::ofbKeystream(const QByteArray &expKey, const QByteArr
     return keystream;
 }
 
-QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv)
+QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &key,
+                                  const QByteArray &iv)
 {
     const QByteArray expandedKey = checkedExpandedKey(key, iv);
     if (expandedKey.isEmpty())
@@ -364,7 +375,8 @@ QByteArray QAESEncryption::encode(const QByteArray &rawText, const QByteArray &k
     return ret;
 }
 
-QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv)
+QByteArray QAESEncryption::decode(const QByteArray &rawText, const QByteArray &key,
+                                  const QByteArray &iv)
 {
     const QByteArray expandedKey = checkedExpandedKey(key, iv);
     if (expandedKey.isEmpty())

@@ -14,22 +14,40 @@ public:
     enum Mode { ECB = 0, CBC = 1, CFB = 2, OFB = 3 };
     enum Padding { ZERO = 0, PKCS7 = 1, ISO = 2 };
 
-    struct AES128 { int nk = 4; int keylen = 16; int nr = 10; };
-    struct AES192 { int nk = 6; int keylen = 24; int nr = 12; };
-    struct AES256 { int nk = 8; int keylen = 32; int nr = 14; };
+    struct AES128
+    {
+        int nk = 4;
+        int keylen = 16;
+        int nr = 10;
+    };
+    struct AES192
+    {
+        int nk = 6;
+        int keylen = 24;
+        int nr = 12;
+    };
+    struct AES256
+    {
+        int nk = 8;
+        int keylen = 32;
+        int nr = 14;
+    };
 
     static QByteArray Crypt(Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key,
                             const QByteArray &iv = QByteArray(), Padding padding = ISO);
-    static QByteArray Decrypt(Aes level, Mode mode, const QByteArray &rawText, const QByteArray &key,
-                              const QByteArray &iv = QByteArray(), Padding padding = ISO);
+    static QByteArray Decrypt(Aes level, Mode mode, const QByteArray &rawText,
+                              const QByteArray &key, const QByteArray &iv = QByteArray(),
+                              Padding padding = ISO);
     static QByteArray ExpandKey(Aes level, Mode mode, const QByteArray &key);
     static QByteArray RemovePadding(const QByteArray &rawText, Padding padding = ISO);
 
     QAESEncryption(Aes level, Mode mode, Padding padding = ISO);
     ~QAESEncryption() override;
 
-    QByteArray encode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv = QByteArray());
-    QByteArray decode(const QByteArray &rawText, const QByteArray &key, const QByteArray &iv = QByteArray());
+    QByteArray encode(const QByteArray &rawText, const QByteArray &key,
+                      const QByteArray &iv = QByteArray());
+    QByteArray decode(const QByteArray &rawText, const QByteArray &key,
+                      const QByteArray &iv = QByteArray());
     QByteArray removePadding(const QByteArray &rawText);
     QByteArray expandKey(const QByteArray &key);
 

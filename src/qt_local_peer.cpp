@@ -118,13 +118,14 @@ void QtLocalPeer::receiveConnection()
         deadline->setSingleShot(true);
         connect(deadline, &QTimer::timeout, this, [this, socket] {
             if (m_pending.contains(socket))
-                qWarning("QtLocalPeer: message not complete within %d ms, connection dropped", kMessageDeadlineMs);
+                qWarning("QtLocalPeer: message not complete within %d ms, connection dropped",
+                         kMessageDeadlineMs);
             dropConnection(socket);
         });
         deadline->start(kMessageDeadlineMs);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            readMessage(socket);  // what came before the end
+            readMessage(socket); // what came before the end
             if (m_pending.contains(socket))
                 qWarning("QtLocalPeer: Peer disconnected");
             dropConnection(socket);

@@ -48,5 +48,5 @@ private:
     QString m_socketName;
     QLocalServer *m_server = nullptr;
     QtLockedFile m_lockFile;
-    QHash<QLocalSocket *, QByteArray> m_pending;  // what each connection sent so far
+    QHash<QLocalSocket *, QByteArray> m_pending; // what each connection sent so far
 };

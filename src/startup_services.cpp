@@ -29,12 +29,16 @@ void delete_old_logs()
 
 void register_fonts()
 {
-    static const char *const fonts[] = {
-        "OpenSans-Semibold",   "OpenSans-Regular",       "Poppins-Black",        "Poppins-BlackItalic",
-        "Poppins-Bold",        "Poppins-BoldItalic",     "Poppins-ExtraBold",    "Poppins-ExtraBoldItalic",
-        "Poppins-ExtraLight",  "Poppins-ExtraLightItalic", "Poppins-Italic",     "Poppins-Light",
-        "Poppins-LightItalic", "Poppins-Medium",         "Poppins-MediumItalic", "Poppins-Regular",
-        "Poppins-SemiBold",    "Poppins-SemiBoldItalic", "Poppins-Thin",         "Poppins-ThinItalic"};
+    static const char *const fonts[] = {"OpenSans-Semibold",    "OpenSans-Regular",
+                                        "Poppins-Black",        "Poppins-BlackItalic",
+                                        "Poppins-Bold",         "Poppins-BoldItalic",
+                                        "Poppins-ExtraBold",    "Poppins-ExtraBoldItalic",
+                                        "Poppins-ExtraLight",   "Poppins-ExtraLightItalic",
+                                        "Poppins-Italic",       "Poppins-Light",
+                                        "Poppins-LightItalic",  "Poppins-Medium",
+                                        "Poppins-MediumItalic", "Poppins-Regular",
+                                        "Poppins-SemiBold",     "Poppins-SemiBoldItalic",
+                                        "Poppins-Thin",         "Poppins-ThinItalic"};
     for (const char *font : fonts)
         loadFontFamilyFromFiles(QStringLiteral(":/font/%1.ttf").arg(QLatin1String(font)));
 }

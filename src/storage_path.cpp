@@ -22,8 +22,9 @@ struct LanguageName
     const char *code;
 };
 const LanguageName S_Lans[] = {
-    {"English", ""},     {"Italian", "it"}, {"German", "de"},  {"French", "fr"},      {"Polish", "pl"},
-    {"Portuguese", "pt"}, {"Swedish", "sv"}, {"Spanish", "es"}, {"Netherlands", "nl"}, {"Japanese", "ja"},
+    {"English", ""},       {"Italian", "it"},    {"German", "de"},  {"French", "fr"},
+    {"Polish", "pl"},      {"Portuguese", "pt"}, {"Swedish", "sv"}, {"Spanish", "es"},
+    {"Netherlands", "nl"}, {"Japanese", "ja"},
 };
 
 QString withSeparator(const QString &path)
@@ -37,16 +38,26 @@ QString withSeparator(const QString &path)
 QString systemLanguageCode()
 {
     switch (QLocale().language()) {
-    case QLocale::Italian: return QStringLiteral("it");
-    case QLocale::German: return QStringLiteral("de");
-    case QLocale::French: return QStringLiteral("fr");
-    case QLocale::Polish: return QStringLiteral("pl");
-    case QLocale::Portuguese: return QStringLiteral("pt");
-    case QLocale::Swedish: return QStringLiteral("sv");
-    case QLocale::Spanish: return QStringLiteral("es");
-    case QLocale::Dutch: return QStringLiteral("nl");
-    case QLocale::Japanese: return QStringLiteral("ja");
-    default: return QString(QLatin1String(""));
+    case QLocale::Italian:
+        return QStringLiteral("it");
+    case QLocale::German:
+        return QStringLiteral("de");
+    case QLocale::French:
+        return QStringLiteral("fr");
+    case QLocale::Polish:
+        return QStringLiteral("pl");
+    case QLocale::Portuguese:
+        return QStringLiteral("pt");
+    case QLocale::Swedish:
+        return QStringLiteral("sv");
+    case QLocale::Spanish:
+        return QStringLiteral("es");
+    case QLocale::Dutch:
+        return QStringLiteral("nl");
+    case QLocale::Japanese:
+        return QStringLiteral("ja");
+    default:
+        return QString(QLatin1String(""));
     }
 }
 
@@ -79,7 +90,8 @@ StoragePath *StoragePath::instance()
     return storage;
 }
 
-StoragePath::StoragePath(QObject *parent) : QObject(parent)
+StoragePath::StoragePath(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -87,7 +99,8 @@ StoragePath::~StoragePath() = default;
 
 QString StoragePath::defaultAppDataPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QLatin1Char('/');
 }
 
 QString StoragePath::defaultDBPath()
@@ -103,12 +116,14 @@ QString StoragePath::defaultDBPathName()
 
 QString StoragePath::defaultCachePath()
 {
-    return check_and_makedir(defaultAppDataPath() + QLatin1String(kHiddenRoot) + QStringLiteral("cache/"));
+    return check_and_makedir(defaultAppDataPath() + QLatin1String(kHiddenRoot)
+                             + QStringLiteral("cache/"));
 }
 
 QString StoragePath::defaultTempPath()
 {
-    return check_and_makedir(defaultAppDataPath() + QLatin1String(kHiddenRoot) + QStringLiteral("temp/"));
+    return check_and_makedir(defaultAppDataPath() + QLatin1String(kHiddenRoot)
+                             + QStringLiteral("temp/"));
 }
 
 QString StoragePath::unfiledOutputPath()
@@ -124,8 +139,9 @@ QString StoragePath::defaultOrmelPath()
 
 QString StoragePath::urlSnapshotPath(const QString &url)
 {
-    const QString folder = check_and_makedir(defaultAppDataPath() + QStringLiteral("../") + QLatin1String(kHiddenRoot)
-                                             + QStringLiteral("5a869/58bb80/snapshot/"));
+    const QString folder =
+        check_and_makedir(defaultAppDataPath() + QStringLiteral("../") + QLatin1String(kHiddenRoot)
+                          + QStringLiteral("5a869/58bb80/snapshot/"));
     return folder + md5(url) + QStringLiteral(".png");
 }
 
@@ -146,14 +162,16 @@ QString StoragePath::defaultStoragePath()
 
 QString StoragePath::defaultPlayerHtmlPath()
 {
-    return QStringLiteral("file:///") + QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/");
+    return QStringLiteral("file:///") + QCoreApplication::applicationDirPath()
+           + QStringLiteral("/../Resources/");
 }
 
 QString StoragePath::storagePath()
 {
     QString path = Config::instance()->getSettingStoragePath();
     if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QStringLiteral("/Tonvexa");
+        path = QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
+               + QStringLiteral("/Tonvexa");
     if (!path.isEmpty()) {
         path = withSeparator(path);
         check_and_makedir(path);
@@ -207,14 +225,16 @@ QString StoragePath::lan(const QString &code)
     check_and_makedir(defaultStoragePath());
     QFile file(languageFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        qWarning().noquote() << "[storage] language not stored:" << file.fileName() << file.errorString();
+        qWarning().noquote() << "[storage] language not stored:" << file.fileName()
+                             << file.errorString();
         return QString(QLatin1String(""));
     }
     const QByteArray bytes = code == QLatin1String("en") ? QByteArray() : code.toUtf8();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written) {
-        qWarning().noquote() << "[storage] language not stored:" << file.fileName() << file.errorString();
+        qWarning().noquote() << "[storage] language not stored:" << file.fileName()
+                             << file.errorString();
         return QString(QLatin1String(""));
     }
     return code;

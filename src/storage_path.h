@@ -13,19 +13,19 @@ public:
     ~StoragePath() override;
 
     // Fixed locations ("created" ones are made when missing).
-    static QString defaultAppDataPath();              // app data + "/"
-    static QString defaultDBPath();                   // hidden chain for the main database, created
-    static QString defaultDBPathName();               // defaultDBPath() + ".ormel.db"
-    static QString defaultCachePath();                // created
-    static QString defaultTempPath();                 // created
-    static QString unfiledOutputPath();               // app data + "unfiled/", created: outputs
-                                                      // that could not be filed
-    static QString defaultOrmelPath();                // created
+    static QString defaultAppDataPath(); // app data + "/"
+    static QString defaultDBPath();      // hidden chain for the main database, created
+    static QString defaultDBPathName();  // defaultDBPath() + ".ormel.db"
+    static QString defaultCachePath();   // created
+    static QString defaultTempPath();    // created
+    static QString unfiledOutputPath();  // app data + "unfiled/", created: outputs
+                                         // that could not be filed
+    static QString defaultOrmelPath();   // created
     static QString urlSnapshotPath(const QString &url); // folder created
-    static QString defaultVideoPath();                // the Movies folder + "/"
-    static QString defaultMusicPath();                // the Music folder + "/"
-    static QString defaultStoragePath();              // Movies folder + application name + "/"
-    static QString defaultPlayerHtmlPath();           // "file:///" + app dir + "/../Resources/"
+    static QString defaultVideoPath();                  // the Movies folder + "/"
+    static QString defaultMusicPath();                  // the Music folder + "/"
+    static QString defaultStoragePath();                // Movies folder + application name + "/"
+    static QString defaultPlayerHtmlPath();             // "file:///" + app dir + "/../Resources/"
 
     // Output folder chosen by the user, ending with a separator; falls back (and stores and
     // announces the fallback) when the folder is missing or unreadable.

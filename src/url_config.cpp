@@ -24,7 +24,7 @@ QByteArray up_to_zero(const QByteArray &bytes)
     const int zero = bytes.indexOf('\0');
     return zero < 0 ? bytes : bytes.left(zero);
 }
-}
+} // namespace
 
 UrlConfig *UrlConfig::instance()
 {
@@ -32,7 +32,8 @@ UrlConfig *UrlConfig::instance()
     return &config;
 }
 
-UrlConfig::UrlConfig(QObject *parent) : QObject(parent)
+UrlConfig::UrlConfig(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -83,7 +84,8 @@ void UrlConfig::getCfg(int timeoutMs)
     const QByteArray iv = Config::instance()->getConfigAesIv().toLatin1();
     const QByteArray cipher = QByteArray::fromBase64(data.toUtf8());
     const QByteArray plain = QAESEncryption::RemovePadding(
-        QAESEncryption::Decrypt(QAESEncryption::AES_256, QAESEncryption::CBC, cipher, key, iv, QAESEncryption::ISO),
+        QAESEncryption::Decrypt(QAESEncryption::AES_256, QAESEncryption::CBC, cipher, key, iv,
+                                QAESEncryption::ISO),
         QAESEncryption::PKCS7);
 
     QJsonObject table;
@@ -100,7 +102,8 @@ QString UrlConfig::text(const char *key, const QString &defaultValue) const
     return value.isString() ? value.toString() : defaultValue;
 }
 
-QString UrlConfig::address(const char *key, const QString &defaultValue, const QString &scheme) const
+QString UrlConfig::address(const char *key, const QString &defaultValue,
+                           const QString &scheme) const
 {
     const QJsonValue value = m_table.value(QLatin1String(key));
     if (!value.isString())
@@ -137,44 +140,91 @@ QString UrlConfig::downloadPage() const
 
 QString UrlConfig::downloadFileUrl() const
 {
-    return address("downloadFileUrlMac", QString(kDownloadSite) + "/download-software/tonvexa-mac.dmg");
+    return address("downloadFileUrlMac",
+                   QString(kDownloadSite) + "/download-software/tonvexa-mac.dmg");
 }
 
 QString UrlConfig::upgradeConfig() const
 {
-    return address("upgradeJsonMac", QString(kUpdateHost) + "/download-software/updates/tonvexa-mac.json");
+    return address("upgradeJsonMac",
+                   QString(kUpdateHost) + "/download-software/updates/tonvexa-mac.json");
 }
 
-QString UrlConfig::helpUrl() const { return address("helpUrl", QString(kWebSite) + "/tonvexa/guide/"); }
-QString UrlConfig::addFeedback() const { return address("addFeedback", QString(kBackendHost) + "/feedback/addFeedback"); }
-QString UrlConfig::registerUser() const { return address("registerUser", apiHost() + "/clvo/register"); }
-QString UrlConfig::resetPassword() const { return address("resetPassword", apiHost() + "/clvo/password/reset"); }
-QString UrlConfig::checkEmail() const { return address("checkEmail", apiHost() + "/clvo/checkEmail"); }
-QString UrlConfig::login() const { return address("login", apiHost() + "/clvo/login"); }
-QString UrlConfig::getUserInfo() const { return address("getUserInfo", apiHost() + "/clvo/getUserInfo"); }
+QString UrlConfig::helpUrl() const
+{
+    return address("helpUrl", QString(kWebSite) + "/tonvexa/guide/");
+}
+QString UrlConfig::addFeedback() const
+{
+    return address("addFeedback", QString(kBackendHost) + "/feedback/addFeedback");
+}
+QString UrlConfig::registerUser() const
+{
+    return address("registerUser", apiHost() + "/clvo/register");
+}
+QString UrlConfig::resetPassword() const
+{
+    return address("resetPassword", apiHost() + "/clvo/password/reset");
+}
+QString UrlConfig::checkEmail() const
+{
+    return address("checkEmail", apiHost() + "/clvo/checkEmail");
+}
+QString UrlConfig::login() const
+{
+    return address("login", apiHost() + "/clvo/login");
+}
+QString UrlConfig::getUserInfo() const
+{
+    return address("getUserInfo", apiHost() + "/clvo/getUserInfo");
+}
 QString UrlConfig::forgetPasswordEmail() const
 {
     return address("forgetPasswordEmail", apiHost() + "/clvo/password/email");
 }
-QString UrlConfig::setPassword() const { return address("setPassword", apiHost() + "/clvo/setPassword"); }
+QString UrlConfig::setPassword() const
+{
+    return address("setPassword", apiHost() + "/clvo/setPassword");
+}
 
 QString UrlConfig::productUrl() const
 {
-    return address("productUrl", QString(kUpdateHost) + "/client-tonvexa/11.0.0/download2/#/products");
+    return address("productUrl",
+                   QString(kUpdateHost) + "/client-tonvexa/11.0.0/download2/#/products");
 }
 
 QString UrlConfig::emailClientUrl() const
 {
-    return address("email_client_url",
-                   QString("mailto:") + kSupportEmail
-                       + "?subject=Tonvexa%20User%20Feedback&body=Please%20describe%20your%20problem%20and%20attach"
-                         "%20the%20screenshot%2C%20so%20we%20can%20help%20you%20solve%20the%20problem.",
-                   "mailto");
+    return address(
+        "email_client_url",
+        QString("mailto:") + kSupportEmail
+            + "?subject=Tonvexa%20User%20Feedback&body=Please%20describe%20your%20problem%20and%"
+              "20attach"
+              "%20the%20screenshot%2C%20so%20we%20can%20help%20you%20solve%20the%20problem.",
+        "mailto");
 }
 
-int UrlConfig::argSite() const { return number("argSite", 25); }
-int UrlConfig::argProduct() const { return number("argProduct", 1); }
-int UrlConfig::argPlatform() const { return number("argPlatformMac", 2); }
-QString UrlConfig::argProductName() const { return text("argProductName", "Clarivo"); }
-QString UrlConfig::argPlatformName() const { return text("argPlatformNameMac", "mac"); }
-QString UrlConfig::supportEmail() const { return text("supportEmail", kSupportEmail); }
+int UrlConfig::argSite() const
+{
+    return number("argSite", 25);
+}
+int UrlConfig::argProduct() const
+{
+    return number("argProduct", 1);
+}
+int UrlConfig::argPlatform() const
+{
+    return number("argPlatformMac", 2);
+}
+QString UrlConfig::argProductName() const
+{
+    return text("argProductName", "Clarivo");
+}
+QString UrlConfig::argPlatformName() const
+{
+    return text("argPlatformNameMac", "mac");
+}
+QString UrlConfig::supportEmail() const
+{
+    return text("supportEmail", kSupportEmail);
+}

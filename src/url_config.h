@@ -16,7 +16,8 @@ public:
     explicit UrlConfig(QObject *parent = nullptr);
     ~UrlConfig() override;
 
-    // Fetches and decrypts the configuration; blocks for at most `timeoutMs` in a nested event loop.
+    // Fetches and decrypts the configuration; blocks for at most `timeoutMs` in a nested event
+    // loop.
     void getCfg(int timeoutMs = 3000);
 
     QString downloadPage() const;
@@ -42,7 +43,8 @@ public:
 
 private:
     QString text(const char *key, const QString &defaultValue) const;
-    QString address(const char *key, const QString &defaultValue, const QString &scheme = "https") const;
+    QString address(const char *key, const QString &defaultValue,
+                    const QString &scheme = "https") const;
     int number(const char *key, int defaultValue) const;
     QString apiHost() const;
 

@@ -33,30 +33,39 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     ui.forgetEmailLabel->clear();
     ui.forgetEmailEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     const Parse *parse = Parse::Instance();
-    ui.widget_5->setStyleSheet(ui.widget_5->styleSheet()
-                               + QStringLiteral("QPushButton#sendMailBtn { border: 0; background: %1; border-radius: 4px; "
-                                                "font-size: 16px;  color: white; }QPushButton#sendMailBtn:hover { background: %2; }")
-                                     .arg(parse->normal_color, parse->hover_color));
-    ui.forgetEmailEdit->setStyleSheet(ui.forgetEmailEdit->styleSheet()
-                                      + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
+    ui.widget_5->setStyleSheet(
+        ui.widget_5->styleSheet()
+        + QStringLiteral(
+              "QPushButton#sendMailBtn { border: 0; background: %1; border-radius: 4px; "
+              "font-size: 16px;  color: white; }QPushButton#sendMailBtn:hover { background: %2; }")
+              .arg(parse->normal_color, parse->hover_color));
+    ui.forgetEmailEdit->setStyleSheet(
+        ui.forgetEmailEdit->styleSheet()
+        + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
 
     connect(ui.closeBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onClose);
     connect(ui.signupToLoginBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onToLoginBtn);
     connect(ui.sendMailBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onSendMailBtnClicked);
-    connect(ui.forgetEmailEdit, &StdLineedit::sStdLineeditFocusOut, this, &ForgetpwdWindow::onLoginEmailEditFocusOut);
-    connect(ui.forgetEmailEdit, &StdLineedit::sEnter, this, &ForgetpwdWindow::onLoginEmailEditEnter);
-    connect(this, &ForgetpwdWindow::sBeginNetworkLogin, this, &ForgetpwdWindow::onBeginNetworkLogin);
+    connect(ui.forgetEmailEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &ForgetpwdWindow::onLoginEmailEditFocusOut);
+    connect(ui.forgetEmailEdit, &StdLineedit::sEnter, this,
+            &ForgetpwdWindow::onLoginEmailEditEnter);
+    connect(this, &ForgetpwdWindow::sBeginNetworkLogin, this,
+            &ForgetpwdWindow::onBeginNetworkLogin);
 
     QTimer::singleShot(10, this, [this] { setStyleSheet(styleSheet()); });
 
     loadingWd = new LoadingWd(this);
     loadingWd->hide();
 
-    connect(&checkManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailCheck);
-    connect(&forgetManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailForget);
+    connect(&checkManager, &QNetworkAccessManager::finished, this,
+            &ForgetpwdWindow::onNetworkFinishedEmailCheck);
+    connect(&forgetManager, &QNetworkAccessManager::finished, this,
+            &ForgetpwdWindow::onNetworkFinishedEmailForget);
 
     ui.closeBtn->setFixedSize(24, 24);
-    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)").arg(QStringLiteral(":/image/nav_close.png")));
+    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)")
+                                   .arg(QStringLiteral(":/image/nav_close.png")));
 
     QTimer::singleShot(0, this, [this] {
         activateWindow();
@@ -120,7 +129,8 @@ void ForgetpwdWindow::onBeginNetworkLogin(QString email)
           {QStringLiteral("site"), parse->site}});
 }
 
-void ForgetpwdWindow::post(QNetworkAccessManager &manager, const QString &address, const QJsonObject &body)
+void ForgetpwdWindow::post(QNetworkAccessManager &manager, const QString &address,
+                           const QJsonObject &body)
 {
     QNetworkRequest request = account_json_request(address);
     request.setTransferTimeout(transferTimeoutMs);
@@ -170,7 +180,8 @@ void ForgetpwdWindow::processResponseEmailForget(const QString &body)
         return;
     }
     loadingWd->hide();
-    AutoCloseMessageBox::show(tr("Please check your inbox/spam to reset password."), geometry(), this, 0, 0, false, true);
+    AutoCloseMessageBox::show(tr("Please check your inbox/spam to reset password."), geometry(),
+                              this, 0, 0, false, true);
 }
 
 void ForgetpwdWindow::retry()
@@ -219,5 +230,6 @@ void ForgetpwdWindow::changeEvent(QEvent *event)
         return;
     }
     ui.retranslateUi(baseMainFrame);
-    ui.loginEmailLabel_3->setText(tr("Don't worry. We will send an email to help\nyou reset your password."));
+    ui.loginEmailLabel_3->setText(
+        tr("Don't worry. We will send an email to help\nyou reset your password."));
 }

@@ -10,21 +10,22 @@ namespace {
 constexpr int kIconSide = 12;
 constexpr int kIconRightInset = 30;
 const char kIconPath[] = ":/image/download_tips_close.png";
-}
+} // namespace
 
 QRect LoginItemDelegate::iconRect(const QRect &row)
 {
-    return QRect(row.left() + row.width() - kIconRightInset, row.top() + (row.height() - kIconSide) / 2, kIconSide,
-                 kIconSide);
+    return QRect(row.left() + row.width() - kIconRightInset,
+                 row.top() + (row.height() - kIconSide) / 2, kIconSide, kIconSide);
 }
 
 QRect LoginItemDelegate::hitRect(const QRect &row)
 {
-    return QRect(row.left() + row.width() - kIconRightInset, row.top() + (row.height() - 9) / 2, kIconSide,
-                 kIconSide);
+    return QRect(row.left() + row.width() - kIconRightInset, row.top() + (row.height() - 9) / 2,
+                 kIconSide, kIconSide);
 }
 
-void LoginItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void LoginItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     QStyleOptionViewItem plain(option);
     plain.state &= ~QStyle::State_HasFocus;
@@ -32,8 +33,8 @@ void LoginItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawPixmap(iconRect(option.rect), QPixmap(QLatin1String(kIconPath)));
 }
 
-bool LoginItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                                    const QModelIndex &index)
+bool LoginItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)

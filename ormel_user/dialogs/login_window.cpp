@@ -30,13 +30,16 @@ const char kDropUp[] = "url(:/image/std_dropup.png)";
 QString combo_style()
 {
     return QStringLiteral(
-               "QComboBox { padding: 0 15px; background: #FFFFFF; border: 1px solid #E5E3E1; border-radius: 4px; "
+               "QComboBox { padding: 0 15px; background: #FFFFFF; border: 1px solid #E5E3E1; "
+               "border-radius: 4px; "
                "font-size: 14px; color: #5C5C5C; }"
                "QComboBox QAbstractItemView { font-size: 12px; }"
-               "QComboBox QAbstractItemView::item { min-height: 24px; min-width: 60px; border: 0; color: #5C5C5C; "
+               "QComboBox QAbstractItemView::item { min-height: 24px; min-width: 60px; border: 0; "
+               "color: #5C5C5C; "
                "padding: 0 26px 0 16px; background: #FFFFFF; }"
                "QAbstractItemView::item:hover { background: rgb(245, 245, 247); color: #9C9C9C; }"
-               "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 50px; "
+               "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; "
+               "width: 50px; "
                "border-bottom-right-radius: 4px; }"
                "QComboBox::down-arrow { width: 20px; height: 20px; image: url(%1); }"
                "QComboBox::down-arrow:on { width: 20px; height: 20px; image: url(%1); }"
@@ -81,7 +84,8 @@ LoginWindow::LoginWindow(QWidget *parent)
     ui.loginEmailLabel->clear();
     ui.loginPwdLabel->clear();
     ui.loginPwdLabel->hide();
-    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)").arg(QStringLiteral(":/image/nav_close.png")));
+    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)")
+                                   .arg(QStringLiteral(":/image/nav_close.png")));
 
     // Before the check is connected: reflecting the stored choice writes nothing.
     if (Config::Instance()->getRememberUserLogin())
@@ -96,21 +100,27 @@ LoginWindow::LoginWindow(QWidget *parent)
     ui.loginPwdEye->onToggled(false);
 
     const Parse *parse = Parse::Instance();
-    ui.rememberCheck->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1)}QPushButton:checked{border-image:url(%2)}")
-                                        .arg(QStringLiteral(":/image/checkbox_unchecked.png"), parse->checkbox));
-    ui.widget_5->setStyleSheet(ui.widget_5->styleSheet()
-                               + QStringLiteral("QPushButton#loginBtn { border: 0; background: %1; border-radius: 4px; "
-                                                "font-size: 16px; color: white; }QPushButton#loginBtn:hover { background: %2 }")
-                                     .arg(parse->normal_color, parse->hover_color));
-    ui.widget_9->setStyleSheet(ui.widget_9->styleSheet()
-                               + QStringLiteral("StdLabel#loginForgetBtn {\tborder: 0; font-size: 14px;  color: #9C9C9C; }"
-                                                "StdLabel#loginForgetBtn:hover { color: %1;}")
-                                     .arg(parse->normal_color));
+    ui.rememberCheck->setStyleSheet(
+        QStringLiteral("QPushButton{border-image:url(%1)}QPushButton:checked{border-image:url(%2)}")
+            .arg(QStringLiteral(":/image/checkbox_unchecked.png"), parse->checkbox));
+    ui.widget_5->setStyleSheet(
+        ui.widget_5->styleSheet()
+        + QStringLiteral(
+              "QPushButton#loginBtn { border: 0; background: %1; border-radius: 4px; "
+              "font-size: 16px; color: white; }QPushButton#loginBtn:hover { background: %2 }")
+              .arg(parse->normal_color, parse->hover_color));
+    ui.widget_9->setStyleSheet(
+        ui.widget_9->styleSheet()
+        + QStringLiteral("StdLabel#loginForgetBtn {\tborder: 0; font-size: 14px;  color: #9C9C9C; }"
+                         "StdLabel#loginForgetBtn:hover { color: %1;}")
+              .arg(parse->normal_color));
     ui.loginSignupBtn->setStyleSheet(
-        QStringLiteral("QPushButton { border: 0; font-size: 14px; color: #4F4F4F; }QPushButton:hover { color: %1; }")
+        QStringLiteral("QPushButton { border: 0; font-size: 14px; color: #4F4F4F; "
+                       "}QPushButton:hover { color: %1; }")
             .arg(parse->normal_color));
-    ui.loginPwdEdit->setStyleSheet(ui.loginPwdEdit->styleSheet()
-                                   + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
+    ui.loginPwdEdit->setStyleSheet(
+        ui.loginPwdEdit->styleSheet()
+        + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
 
     UserManager *user = UserManager::Instance();
     auto *delegate = new LoginItemDelegate(this);
@@ -121,16 +131,21 @@ LoginWindow::LoginWindow(QWidget *parent)
     connect(ui.loginSignupBtn, &QPushButton::clicked, this, &LoginWindow::onLoginSignupBtnClicked);
     connect(ui.rememberCheck, &QPushButton::toggled, this, &LoginWindow::onRememberCheckToggled);
     connect(ui.loginBtn, &QPushButton::clicked, this, &LoginWindow::onLoginBtnClicked);
-    connect(emailEdit, &StdLineedit::sStdLineeditFocusOut, this, &LoginWindow::onLoginEmailEditFocusOut);
+    connect(emailEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &LoginWindow::onLoginEmailEditFocusOut);
     connect(emailEdit, &QLineEdit::textChanged, this, &LoginWindow::onLoginEmailText);
-    connect(emailEdit, &StdLineedit::sStdLineeditFocusIn, this, &LoginWindow::onLoginEmailEditFocusIn);
+    connect(emailEdit, &StdLineedit::sStdLineeditFocusIn, this,
+            &LoginWindow::onLoginEmailEditFocusIn);
     connect(emailEdit, &QLineEdit::returnPressed, this, &LoginWindow::onLoginPwdEditEnter);
     // The field keeps Return and Enter for itself and reports them as sEnter.
     connect(emailEdit, &StdLineedit::sEnter, this, &LoginWindow::onLoginPwdEditEnter);
-    connect(ui.loginPwdEdit, &StdLineedit::sStdLineeditFocusOut, this, &LoginWindow::onLoginPwdEditFocusOut);
-    connect(ui.loginPwdEdit, &StdLineedit::sStdLineeditFocusIn, this, &LoginWindow::onLoginPwdEditFocusIn);
+    connect(ui.loginPwdEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &LoginWindow::onLoginPwdEditFocusOut);
+    connect(ui.loginPwdEdit, &StdLineedit::sStdLineeditFocusIn, this,
+            &LoginWindow::onLoginPwdEditFocusIn);
     connect(ui.loginPwdEdit, &StdLineedit::sEnter, this, &LoginWindow::onLoginPwdEditEnter);
-    connect(&networkManager, &QNetworkAccessManager::finished, this, &LoginWindow::onNetworkFinished);
+    connect(&networkManager, &QNetworkAccessManager::finished, this,
+            &LoginWindow::onNetworkFinished);
     connect(user, &User::sPerformRemoteUrl, this, &LoginWindow::onPerformRemoteUrl);
     connect(this, &LoginWindow::sBeginNetworkLogin, this, &LoginWindow::onBeginNetworkLogin);
     connect(user, &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
@@ -191,7 +206,8 @@ bool LoginWindow::checkEmail(bool sendCheck)
         const QString body = one_line_body({{QStringLiteral("email"), email},
                                             {QStringLiteral("site"), parse->site},
                                             {QStringLiteral("action"), QStringLiteral("reset")}});
-        checkEmailCallbackId = UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
+        checkEmailCallbackId =
+            UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
     }
     return true;
 }
@@ -313,7 +329,8 @@ void LoginWindow::retry()
 {
     if (retryCount < kMaxRetries) {
         ++retryCount;
-        QTimer::singleShot(retryDelayMs, this, [this] { emit sBeginNetworkLogin(currentEmail, currentPwd); });
+        QTimer::singleShot(retryDelayMs, this,
+                           [this] { emit sBeginNetworkLogin(currentEmail, currentPwd); });
         return;
     }
     retryCount = 0;
@@ -330,7 +347,8 @@ void LoginWindow::onTokenLoginSuccess(bool bSuccess)
         return;
     }
     if (isVisible())
-        AutoCloseMessageBox::show(tr("Logged in successfully"), geometry(), this, 0, kSuccessToastMs, false, true);
+        AutoCloseMessageBox::show(tr("Logged in successfully"), geometry(), this, 0,
+                                  kSuccessToastMs, false, true);
     close();
 }
 

@@ -3,7 +3,7 @@
 namespace {
 constexpr int kMinLength = 6;
 constexpr int kMaxLength = 18;
-}
+} // namespace
 
 QString sent_password(const QString &fieldText)
 {

@@ -30,7 +30,8 @@ SignupWindow::SignupWindow(QWidget *parent)
     setBorderRadius(16);
 
     ui.closeBtn->move(20, 20);
-    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)").arg(QStringLiteral(":/image/nav_close.png")));
+    ui.closeBtn->setStyleSheet(QStringLiteral("border:0px;border-image:url(%1)")
+                                   .arg(QStringLiteral(":/image/nav_close.png")));
     ui.signupEmailLabel->clear();
     ui.signupPwdLabel->clear();
     ui.signupNameLabel->clear();
@@ -42,32 +43,43 @@ SignupWindow::SignupWindow(QWidget *parent)
     ui.loginPwdEye->onToggled(false);
 
     const Parse *parse = Parse::Instance();
-    ui.widget_5->setStyleSheet(ui.widget_5->styleSheet()
-                               + QStringLiteral("QPushButton#signupBtn{ border: 0; background:%1;color:white;border-radius:4px; "
-                                                "font-size: 16px;}QPushButton#signupBtn:hover{ background: %2; }")
-                                     .arg(parse->normal_color, parse->hover_color));
-    ui.signupToLoginBtn->setStyleSheet(ui.signupToLoginBtn->styleSheet()
-                                       + QStringLiteral("QPushButton:hover { color: %1; }").arg(parse->normal_color));
+    ui.widget_5->setStyleSheet(
+        ui.widget_5->styleSheet()
+        + QStringLiteral(
+              "QPushButton#signupBtn{ border: 0; background:%1;color:white;border-radius:4px; "
+              "font-size: 16px;}QPushButton#signupBtn:hover{ background: %2; }")
+              .arg(parse->normal_color, parse->hover_color));
+    ui.signupToLoginBtn->setStyleSheet(
+        ui.signupToLoginBtn->styleSheet()
+        + QStringLiteral("QPushButton:hover { color: %1; }").arg(parse->normal_color));
     for (StdLineedit *field : {ui.signupEmailEdit, ui.signupPwdEdit, ui.signupNameEdit}) {
         field->setAttribute(Qt::WA_MacShowFocusRect, false);
-        field->setStyleSheet(field->styleSheet()
-                             + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
+        field->setStyleSheet(
+            field->styleSheet()
+            + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
     }
 
     connect(ui.closeBtn, &QPushButton::clicked, this, &SignupWindow::onClose);
     connect(ui.loginPwdEye, &QPushButton::toggled, this, &SignupWindow::onPwdEyeToggle);
     connect(ui.signupToLoginBtn, &QPushButton::clicked, this, &SignupWindow::onToLoginBtnClicked);
-    connect(ui.signupEmailEdit, &StdLineedit::sStdLineeditFocusOut, this, &SignupWindow::onSignupEmailEditFocusOut);
-    connect(ui.signupEmailEdit, &StdLineedit::sStdLineeditFocusIn, this, &SignupWindow::onSignupEmailEditFocusIn);
+    connect(ui.signupEmailEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &SignupWindow::onSignupEmailEditFocusOut);
+    connect(ui.signupEmailEdit, &StdLineedit::sStdLineeditFocusIn, this,
+            &SignupWindow::onSignupEmailEditFocusIn);
     connect(ui.signupEmailEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupEmailEditEnter);
-    connect(ui.signupNameEdit, &StdLineedit::sStdLineeditFocusOut, this, &SignupWindow::onSignupNameEditFocusOut);
-    connect(ui.signupNameEdit, &StdLineedit::sStdLineeditFocusIn, this, &SignupWindow::onSignupNameEditFocusIn);
+    connect(ui.signupNameEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &SignupWindow::onSignupNameEditFocusOut);
+    connect(ui.signupNameEdit, &StdLineedit::sStdLineeditFocusIn, this,
+            &SignupWindow::onSignupNameEditFocusIn);
     connect(ui.signupNameEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupNameEditEnter);
-    connect(ui.signupPwdEdit, &StdLineedit::sStdLineeditFocusOut, this, &SignupWindow::onSignupPwdEditFocusOut);
-    connect(ui.signupPwdEdit, &StdLineedit::sStdLineeditFocusIn, this, &SignupWindow::onSignupPwdEditFocusIn);
+    connect(ui.signupPwdEdit, &StdLineedit::sStdLineeditFocusOut, this,
+            &SignupWindow::onSignupPwdEditFocusOut);
+    connect(ui.signupPwdEdit, &StdLineedit::sStdLineeditFocusIn, this,
+            &SignupWindow::onSignupPwdEditFocusIn);
     connect(ui.signupPwdEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
     connect(ui.signupBtn, &QPushButton::clicked, this, &SignupWindow::onSignupBtnClicked);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this, &SignupWindow::onPerformRemoteUrl);
+    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this,
+            &SignupWindow::onPerformRemoteUrl);
     connect(this, &SignupWindow::sBeginNetworkLogin, this, &SignupWindow::onBeginNetworkLogin);
 
     QTimer::singleShot(10, this, [this] { setStyleSheet(styleSheet()); });
@@ -129,7 +141,8 @@ bool SignupWindow::checkEmail(bool send)
         const QString body = one_line_body({{QStringLiteral("email"), typedEmail()},
                                             {QStringLiteral("site"), parse->site},
                                             {QStringLiteral("action"), QStringLiteral("store")}});
-        checkEmailCallbackId = UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
+        checkEmailCallbackId =
+            UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
     }
     return true;
 }
@@ -194,7 +207,8 @@ void SignupWindow::onBeginNetworkLogin(QString newEmail, QString name, QString n
                                         {QStringLiteral("site"), parse->site},
                                         {QStringLiteral("product"), parse->product},
                                         {QStringLiteral("platform"), parse->platform}});
-    registerCallbackId = UserManager::Instance()->performRemoteUrl(parse->register_url, body, true, {});
+    registerCallbackId =
+        UserManager::Instance()->performRemoteUrl(parse->register_url, body, true, {});
 }
 
 void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, QString response)
@@ -210,7 +224,8 @@ void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, QString res
 
 void SignupWindow::processRegisterReply(int httperror, const QString &response)
 {
-    qDebug() << "[Register]" << "status" << httperror << reply_for_log(response);
+    qDebug() << "[Register]"
+             << "status" << httperror << reply_for_log(response);
     const AccountReply answer = read_account_reply(response);
     // A refusal is an answer, whatever status it came with.
     if (answer.readable && !answer.success) {
@@ -241,7 +256,8 @@ void SignupWindow::processRegisterReply(int httperror, const QString &response)
     config->setRememberUserAccount(email);
     config->setRememberUserPwd(pwd);
     showOverlay(false);
-    AutoCloseMessageBox::show(tr("Sign up successfully."), geometry(), this, 0, kSuccessToastMs, false, true);
+    AutoCloseMessageBox::show(tr("Sign up successfully."), geometry(), this, 0, kSuccessToastMs,
+                              false, true);
     registeredEmail = email;
     close();
 }

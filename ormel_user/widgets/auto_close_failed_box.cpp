@@ -25,13 +25,12 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget *parent)
     toast_support::prepare(this);
     isOpen = true;
     // The flag follows the display time even when the toast was closed (and freed) earlier.
-    QTimer::singleShot(toast_support::kDefaultMs, QCoreApplication::instance(), [] { isOpen = false; });
+    QTimer::singleShot(toast_support::kDefaultMs, QCoreApplication::instance(),
+                       [] { isOpen = false; });
     toast_support::startCloseTimer(this, toast_support::kDefaultMs);
 }
 
-AutoCloseFailedBox::~AutoCloseFailedBox()
-{
-}
+AutoCloseFailedBox::~AutoCloseFailedBox() { }
 
 int AutoCloseFailedBox::setMsgText(QString text)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QRect>
+#include <memory>
 
 namespace Ui {
 class AutoCloseFailedBox;

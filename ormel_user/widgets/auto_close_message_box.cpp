@@ -11,10 +11,12 @@ void AutoCloseMessageBox::show(const QString &text, QRect rect, QWidget *parent,
                                int milliseconds, bool leftAligned, bool modal)
 {
     auto *box = new AutoCloseMessageBox(parent, milliseconds);
-    const QString shown = elideWidth != 0 ? format_middle_elide_text(text, box->ui->msgText->font(), elideWidth)
-                                          : text;
+    const QString shown = elideWidth != 0
+                              ? format_middle_elide_text(text, box->ui->msgText->font(), elideWidth)
+                              : text;
     const int width = box->setMsgText(shown);
-    toast_support::open(box, toast_support::position(rect, width, box->height(), leftAligned), modal);
+    toast_support::open(box, toast_support::position(rect, width, box->height(), leftAligned),
+                        modal);
 }
 
 QFont AutoCloseMessageBox::textFont()
@@ -30,12 +32,11 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int milliseconds)
     register_library_resources();
     ui->setupUi(this);
     toast_support::prepare(this);
-    toast_support::startCloseTimer(this, milliseconds == 0 ? toast_support::kDefaultMs : milliseconds);
+    toast_support::startCloseTimer(this,
+                                   milliseconds == 0 ? toast_support::kDefaultMs : milliseconds);
 }
 
-AutoCloseMessageBox::~AutoCloseMessageBox()
-{
-}
+AutoCloseMessageBox::~AutoCloseMessageBox() { }
 
 int AutoCloseMessageBox::setMsgText(QString text)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QFont>
 #include <QRect>
+#include <memory>
 
 namespace Ui {
 class AutoCloseMessageBox;
@@ -20,8 +20,8 @@ public:
     // `elideWidth` pixels when that is not 0, placed over rect (screen coordinates): centred, or
     // on its left edge with leftAligned. Modal: returns when the toast has closed; else at once.
     // The toast is freed when it closes.
-    static void show(const QString &text, QRect rect, QWidget *parent, int elideWidth, int milliseconds,
-                      bool leftAligned, bool modal);
+    static void show(const QString &text, QRect rect, QWidget *parent, int elideWidth,
+                     int milliseconds, bool leftAligned, bool modal);
     // The font the toast's text is measured and shown in.
     static QFont textFont();
 

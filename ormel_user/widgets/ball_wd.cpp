@@ -20,8 +20,8 @@ struct Flight
     int hideAfter;
 };
 
-const Flight kToWidget{QSize(20, 20), QSize(3, 3), 1500, QEasingCurve::OutInQuad, 2100};
-const Flight kToPoint{QSize(15, 15), QSize(5, 5), 1200, QEasingCurve::OutInSine, 1400};
+const Flight kToWidget {QSize(20, 20), QSize(3, 3), 1500, QEasingCurve::OutInQuad, 2100};
+const Flight kToPoint {QSize(15, 15), QSize(5, 5), 1200, QEasingCurve::OutInSine, 1400};
 
 } // namespace
 
@@ -110,8 +110,8 @@ void BallWd::flyToTarget(const QPoint &startGlobal)
         qDebug() << "[animation] the ball needs a parent widget and a target widget from init";
         return;
     }
-    fly(parent->mapFromGlobal(startGlobal), parent->mapFromGlobal(m_target->mapToGlobal(QPoint(10, 10))),
-        true);
+    fly(parent->mapFromGlobal(startGlobal),
+        parent->mapFromGlobal(m_target->mapToGlobal(QPoint(10, 10))), true);
 }
 
 void BallWd::fly(const QPoint &start, const QPoint &target, bool toWidget)

@@ -5,9 +5,9 @@
 
 #include "../ormel_user_global.h"
 
-#include <memory>
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 
 class QPropertyAnimation;
 

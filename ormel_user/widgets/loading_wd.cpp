@@ -14,9 +14,7 @@ LoadingWd::LoadingWd(QWidget *parent)
     ui->loadingGif->start();
 }
 
-LoadingWd::~LoadingWd()
-{
-}
+LoadingWd::~LoadingWd() { }
 
 void LoadingWd::showOver(QWidget *area)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QFrame>
+#include <memory>
 
 namespace Ui {
 class LoadingWd;

@@ -36,9 +36,7 @@ MaskWidget::MaskWidget(const QStringList &names, QWidget *mainWidget, QWidget *p
     show();
 }
 
-MaskWidget::~MaskWidget()
-{
-}
+MaskWidget::~MaskWidget() { }
 
 void MaskWidget::prepare()
 {

@@ -5,9 +5,9 @@
 
 #include "../ormel_user_global.h"
 
-#include <memory>
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
 namespace Ui {
 class MaskWidget;

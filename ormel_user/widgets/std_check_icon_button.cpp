@@ -38,11 +38,13 @@ void StdCheckIconButton::setIcon(QPixmap pixmap, QPixmap)
 void StdCheckIconButton::setStyleSheet(const QString &styleSheet)
 {
     const int s = m_iconSize;
-    const QString fixed = QStringLiteral(
-        "StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
-        "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } StdCheckIconButton:hover { color: #818181; } ");
+    const QString fixed =
+        QStringLiteral("StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
+                       "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } "
+                       "StdCheckIconButton:hover { color: #818181; } ");
     const QString padding =
-        QStringLiteral("StdCheckIconButton{ padding-left: %1px; text-align: left; font-size: %2px; } ")
+        QStringLiteral(
+            "StdCheckIconButton{ padding-left: %1px; text-align: left; font-size: %2px; } ")
             .arg(2 * s / 3 + 6)
             .arg(3 * s / 5);
     QWidget::setStyleSheet(rule_after(rule_in_front(fixed, styleSheet), styleSheet, padding));

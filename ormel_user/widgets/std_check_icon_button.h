@@ -21,7 +21,8 @@ public:
     void setIcon(QPixmap pixmap, QPixmap checkedPixmap);
 
 public slots:
-    // The given sheet with the built-in rules for the current height, each added unless it holds them.
+    // The given sheet with the built-in rules for the current height, each added unless it holds
+    // them.
     void setStyleSheet(const QString &styleSheet);
     void onToggled(bool checked);
 

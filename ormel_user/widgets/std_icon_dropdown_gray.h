@@ -22,7 +22,8 @@ public:
     void hidePopup() override;
 
 public slots:
-    // The given sheet with the built-in rules for the current height in front, unless it holds them.
+    // The given sheet with the built-in rules for the current height in front, unless it holds
+    // them.
     void setStyleSheet(const QString &styleSheet);
     void onToggled(bool checked);
 

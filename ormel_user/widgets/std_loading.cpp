@@ -74,7 +74,8 @@ void StdLoading::caculate()
     for (int i = 0; i < m_dotCount; ++i) {
         m_radii.append(m_maxDiameter / 2 - i * step);
         const double a = qDegreesToRadians(-double(angleStep * i));
-        m_centres.append(Location(float(half + m_orbitRadius * qCos(a)), float(half - m_orbitRadius * qSin(a))));
+        m_centres.append(
+            Location(float(half + m_orbitRadius * qCos(a)), float(half - m_orbitRadius * qSin(a))));
     }
 }
 

@@ -17,7 +17,11 @@ class StdLoading : public QWidget
 public:
     struct Location
     {
-        Location(float x, float y) : x(x), y(y) {}
+        Location(float x, float y)
+            : x(x)
+            , y(y)
+        {
+        }
         float x;
         float y;
     };

@@ -10,7 +10,8 @@ StdMessageBox::StdMessageBox(QWidget *parent)
     , ui(new Ui::StdMessageBox)
 {
     // With the dialog bits of the base this makes a frameless tool window that stays on top.
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint
+                   | Qt::BypassWindowManagerHint);
     showCaption(false);
     enableCaptionCanMove(true);
     // Taller than the box: a press anywhere on its background drags it.
@@ -23,21 +24,22 @@ StdMessageBox::StdMessageBox(QWidget *parent)
 
     const Parse *parse = Parse::Instance();
     ui->deleteMsgBox_deleteBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
-                       "color: %3; }QPushButton:hover { background: %2; }")
+        QStringLiteral(
+            "QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
+            "color: %3; }QPushButton:hover { background: %2; }")
             .arg(parse->normal_color, parse->hover_color, QStringLiteral("#FFFFFF")));
-    ui->cancelBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid rgba(239, 239, 239, 1); border-radius: 4px; font-size: 16px;font-weight: "
-        "460; color: rgba(156, 156, 156, 1); }QPushButton:hover { color: rgba(156, 156, 156, 0.7); }"));
+    ui->cancelBtn->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid rgba(239, 239, 239, 1); border-radius: "
+                       "4px; font-size: 16px;font-weight: "
+                       "460; color: rgba(156, 156, 156, 1); }QPushButton:hover { color: rgba(156, "
+                       "156, 156, 0.7); }"));
 
     connect(ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-StdMessageBox::~StdMessageBox()
-{
-}
+StdMessageBox::~StdMessageBox() { }
 
 bool StdMessageBox::show(const QString &text, const QString &deleteText, const QString &cancelText,
                          QWidget *parent)

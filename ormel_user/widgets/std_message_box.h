@@ -6,8 +6,8 @@
 #include "../ormel_user_global.h"
 #include "base_dialog.h"
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class StdMessageBox;
@@ -23,8 +23,8 @@ public:
 
     // Runs a box with these texts on `parent` (centred on it, or on the first screen); true only
     // when it ended through Delete.
-    ORMEL_USER_EXPORT static bool show(const QString &text, const QString &deleteText, const QString &cancelText,
-                                       QWidget *parent);
+    ORMEL_USER_EXPORT static bool show(const QString &text, const QString &deleteText,
+                                       const QString &cancelText, QWidget *parent);
 
     ORMEL_USER_EXPORT void setMsgText(QString text);
     ORMEL_USER_EXPORT void setDeleteBtnText(QString text);

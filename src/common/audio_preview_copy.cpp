@@ -121,7 +121,8 @@ void AudioPreviewCopy::start(const QString &source)
         if (log.size() > kLogTailBytes)
             log = log.right(kLogTailBytes);
     });
-    process->start(ffmpeg, {"-y", "-i", source, "-acodec", "libmp3lame", "-f", "mp3", copy.temporary});
+    process->start(ffmpeg,
+                   {"-y", "-i", source, "-acodec", "libmp3lame", "-f", "mp3", copy.temporary});
 }
 
 void AudioPreviewCopy::finish(QProcess *process, bool ok)
@@ -142,7 +143,8 @@ void AudioPreviewCopy::finish(QProcess *process, bool ok)
             emit sFinished(copy.source, copy.target, true);
             return;
         }
-        qWarning().noquote() << "[preview copy] cannot rename" << copy.temporary << "to" << copy.target;
+        qWarning().noquote() << "[preview copy] cannot rename" << copy.temporary << "to"
+                             << copy.target;
     } else {
         qWarning().noquote() << "[preview copy] ffmpeg failed for" << copy.source << ":"
                              << process->errorString() << QString::fromUtf8(copy.log).trimmed();

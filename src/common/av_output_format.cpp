@@ -12,29 +12,40 @@ const int g_registered = [] {
 }
 
 VideoFormat::VideoFormat(int width, int height, const QString &description)
-    : description(description), width(width), height(height)
+    : description(description)
+    , width(width)
+    , height(height)
 {
 }
 
 VideoFormat::VideoFormat(int width, int height, const QString &description, bool custom)
-    : custom(custom), description(description), width(width), height(height)
+    : custom(custom)
+    , description(description)
+    , width(width)
+    , height(height)
 {
 }
 
 VideoFormat::VideoFormat(int width, int height, const QString &description, DeviceFlag flag)
-    : deviceFlag(flag), description(description), width(width), height(height)
+    : deviceFlag(flag)
+    , description(description)
+    , width(width)
+    , height(height)
 {
 }
 
 VideoFormat::VideoFormat(int width, int height, const QString &description, const QString &website)
-    : description(description), website(website), width(width), height(height)
+    : description(description)
+    , website(website)
+    , width(width)
+    , height(height)
 {
 }
 
 bool VideoFormat::operator==(const VideoFormat &other) const
 {
     return custom == other.custom && description == other.description && width == other.width
-        && height == other.height && website == other.website;
+           && height == other.height && website == other.website;
 }
 
 QString VideoFormat::getResolutionString() const
@@ -54,7 +65,8 @@ QString VideoFormat::getDescription() const
 }
 
 AudioFormat::AudioFormat(AudioQuality quality, const QString &description)
-    : quality(quality), description(description)
+    : quality(quality)
+    , description(description)
 {
 }
 
@@ -80,8 +92,8 @@ QString AudioFormat::getBitRate() const
 
 bool AVOutputFormat::operator==(const AVOutputFormat &other) const
 {
-    return mediaType == other.mediaType && suffix == other.suffix && videoFormat == other.videoFormat
-        && audioFormat == other.audioFormat;
+    return mediaType == other.mediaType && suffix == other.suffix
+           && videoFormat == other.videoFormat && audioFormat == other.audioFormat;
 }
 
 QString AVOutputFormat::getResolution() const

@@ -4,7 +4,8 @@
 #include <QSize>
 #include <QString>
 
-// Size choice of a video output: a frame size, a device preset, a web-site preset or a user-made size.
+// Size choice of a video output: a frame size, a device preset, a web-site preset or a user-made
+// size.
 struct VideoFormat
 {
     enum DeviceFlag : int { NoDevice = 0, DevicePreset = 1 };
@@ -30,10 +31,16 @@ struct VideoFormat
     QString getDescription() const;
 };
 
-// Audio choice: a quality step and, once confirmed in the audio settings, an explicit codec, rate and channels.
+// Audio choice: a quality step and, once confirmed in the audio settings, an explicit codec, rate
+// and channels.
 struct AudioFormat
 {
-    enum AudioQuality : int { SameAsSource = 0, HighQuality = 1, MediumQuality = 2, LowQuality = 3 };
+    enum AudioQuality : int {
+        SameAsSource = 0,
+        HighQuality = 1,
+        MediumQuality = 2,
+        LowQuality = 3
+    };
 
     AudioQuality quality = SameAsSource;
     QString description;
@@ -53,7 +60,8 @@ struct AudioFormat
     QString getBitRate() const;
 };
 
-// Target of a conversion: media kind (1 video, 0 audio), container suffix and its video and audio parts.
+// Target of a conversion: media kind (1 video, 0 audio), container suffix and its video and audio
+// parts.
 struct AVOutputFormat
 {
     int mediaType = 1;

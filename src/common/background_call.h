@@ -16,7 +16,7 @@
 //
 //   run_in_background(this, [path] { return slow_look_at(path); },
 //                     [this](Answer answer) { show(answer); });
-template <typename Work, typename Done>
+template<typename Work, typename Done>
 void run_in_background(QObject *receiver, Work work, Done done)
 {
     using Result = std::invoke_result_t<Work &>;
@@ -24,12 +24,14 @@ void run_in_background(QObject *receiver, Work work, Done done)
     auto *relay = new QObject;
     relay->moveToThread(receiver->thread());
     QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start(QRunnable::create(
-        [relay, guard = std::move(guard), work = std::move(work), done = std::move(done)]() mutable {
+    QThreadPool::globalInstance()->start(
+        QRunnable::create([relay, guard = std::move(guard), work = std::move(work),
+                           done = std::move(done)]() mutable {
             Result result = work();
             QMetaObject::invokeMethod(
                 relay,
-                [relay, guard = std::move(guard), done = std::move(done), result = std::move(result)]() mutable {
+                [relay, guard = std::move(guard), done = std::move(done),
+                 result = std::move(result)]() mutable {
                     if (guard)
                         done(std::move(result));
                     relay->deleteLater();

@@ -9,7 +9,7 @@
 namespace {
 QMutex g_dirMutex;
 QString g_programDir;
-}
+} // namespace
 
 QString external_program_dir()
 {

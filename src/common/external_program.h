@@ -15,7 +15,8 @@ QString find_bundled_program(const QString &name);
 
 // An ImageMagick 6 tool ("identify", "convert"): the application folder's copy at `bundledName`,
 // then Debian's own name (`tool` + "-im6.q16"), then the bare `tool`; empty when none is found.
-// Debian's name comes before the bare one: a plain `tool` on the search path need not be ImageMagick.
+// Debian's name comes before the bare one: a plain `tool` on the search path need not be
+// ImageMagick.
 QString find_image_program(const QString &bundledName, const QString &tool);
 
 // The folder searched before the search path: the application folder unless set (tests point it

@@ -28,6 +28,6 @@ QString ImageOutputFormat::getDescription() const
 bool ImageOutputFormat::operator==(const ImageOutputFormat &other) const
 {
     return m_suffix == other.m_suffix && m_custom == other.m_custom
-        && m_description == other.m_description && m_height == other.m_height
-        && m_width == other.m_width;
+           && m_description == other.m_description && m_height == other.m_height
+           && m_width == other.m_width;
 }

@@ -94,8 +94,10 @@ int create_hidden_beside(const QString &to, QString *temp)
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         *temp = target.absoluteDir().filePath(
-            stem + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part"));
-        fd = ::open(QFile::encodeName(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            stem + QString::number(QRandomGenerator::global()->generate(), 36)
+            + QStringLiteral(".part"));
+        fd = ::open(QFile::encodeName(*temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -112,7 +114,8 @@ void sync_folder(const QString &path)
 }
 
 // Copies `from` into a hidden file beside `to`, flushes it to disk and renames it to `to`.
-bool copy_into_place(const QString &from, const QString &to, QString *error, const std::atomic_bool *cancel)
+bool copy_into_place(const QString &from, const QString &to, QString *error,
+                     const std::atomic_bool *cancel)
 {
     const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -122,7 +125,9 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
     if (out < 0) {
         const int code = errno;
         ::close(in);
-        return fail(error, QStringLiteral("cannot create a file beside %1: %2").arg(to, qt_error_string(code)));
+        return fail(
+            error,
+            QStringLiteral("cannot create a file beside %1: %2").arg(to, qt_error_string(code)));
     }
     ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
 
@@ -163,7 +168,8 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
         }
         copied += got;
     }
-    struct stat source {};
+    struct stat source
+    { };
     if (reason.isEmpty() && (::fstat(in, &source) != 0 || copied != qint64(source.st_size)))
         reason = QStringLiteral("copy of %1 is incomplete").arg(from);
     if (reason.isEmpty() && ::fsync(out) != 0)
@@ -178,7 +184,8 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
         if (code == EEXIST)
             reason = QStringLiteral("%1 exists already").arg(to);
         else if (code != 0)
-            reason = QStringLiteral("cannot move %1 to %2: %3").arg(temp, to, qt_error_string(code));
+            reason =
+                QStringLiteral("cannot move %1 to %2: %3").arg(temp, to, qt_error_string(code));
     }
     if (!reason.isEmpty()) {
         ::unlink(QFile::encodeName(temp).constData());
@@ -190,7 +197,8 @@ bool copy_into_place(const QString &from, const QString &to, QString *error, con
 
 } // namespace
 
-bool move_file(const QString &from, const QString &to, QString *error, const std::atomic_bool *cancel)
+bool move_file(const QString &from, const QString &to, QString *error,
+               const std::atomic_bool *cancel)
 {
     if (!QFileInfo(from).isFile())
         return fail(error, QStringLiteral("%1 does not exist").arg(from));
@@ -203,7 +211,8 @@ bool move_file(const QString &from, const QString &to, QString *error, const std
     if (code == EEXIST)
         return fail(error, QStringLiteral("%1 exists already").arg(to));
     if (code != EXDEV)
-        return fail(error, QStringLiteral("cannot move %1 to %2: %3").arg(from, to, qt_error_string(code)));
+        return fail(
+            error, QStringLiteral("cannot move %1 to %2: %3").arg(from, to, qt_error_string(code)));
 
     if (!copy_into_place(from, to, error, cancel))
         return false;

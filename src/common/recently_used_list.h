@@ -12,8 +12,7 @@
 // The list in memory is a working copy of the file. It is read from the file before the first
 // change, look-up or write, so that adding a value before anything has read the list does not
 // wipe the older entries when the list is written.
-template <class T>
-class RecentlyUsedList
+template<class T> class RecentlyUsedList
 {
 public:
     using FilePath = QString (*)();
@@ -22,7 +21,10 @@ public:
 
     RecentlyUsedList(FilePath filePath, const QString &arrayName, ReadEntry readEntry,
                      WriteEntry writeEntry)
-        : m_filePath(filePath), m_arrayName(arrayName), m_readEntry(readEntry), m_writeEntry(writeEntry)
+        : m_filePath(filePath)
+        , m_arrayName(arrayName)
+        , m_readEntry(readEntry)
+        , m_writeEntry(writeEntry)
     {
     }
 

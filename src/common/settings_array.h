@@ -11,14 +11,11 @@
 // read and written entry by entry with the caller's functions. Each call opens the file afresh.
 namespace settings_array {
 
-template <class T>
-using ReadEntry = T (*)(const QSettings &entry);
-template <class T>
-using WriteEntry = void (*)(QSettings &entry, const T &value);
+template<class T> using ReadEntry = T (*)(const QSettings &entry);
+template<class T> using WriteEntry = void (*)(QSettings &entry, const T &value);
 
 // The array's entries in stored order; none when the file or the array is missing.
-template <class T>
-QVector<T> read(const QString &path, const QString &array, ReadEntry<T> readEntry)
+template<class T> QVector<T> read(const QString &path, const QString &array, ReadEntry<T> readEntry)
 {
     QVector<T> items;
     QSettings settings(path, QSettings::IniFormat);
@@ -35,9 +32,9 @@ enum class OtherKeys { Keep, Remove };
 
 // Replaces the array by `items`; the file's other keys stay unless `others` says Remove. A missing
 // folder is made. False, with a log line, when the file could not be written.
-template <class T>
-bool replace(const QString &path, const QString &array, const QVector<T> &items, WriteEntry<T> writeEntry,
-             OtherKeys others = OtherKeys::Keep)
+template<class T>
+bool replace(const QString &path, const QString &array, const QVector<T> &items,
+             WriteEntry<T> writeEntry, OtherKeys others = OtherKeys::Keep)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);

@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QUrl>
 
-
 // ---- Text and time formatting -------------------------------------------------------------------
 
 // "--" for size <= 0 with dash set; else "123B", "1.00KB", "1.00MB", "1.00GB" (2 decimals, ".").

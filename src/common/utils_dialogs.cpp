@@ -1,6 +1,6 @@
 // The utility functions that need widgets.
-#include "common/utils.h"
 #include "common/utils_dialogs.h"
+#include "common/utils.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,11 +28,12 @@ bool warn_if_not_writable(const QString &path, QWidget *parent, const QString &t
     if (tested.isWritable() && can_create_file_in(tested.absoluteFilePath()))
         return false;
 
-    QMessageBox::warning(parent, title,
-                         QObject::tr("Unable to write file %1\nPerhaps you do not have permission.\n"
-                                     "Try again with a different folder.")
-                             .arg(info.fileName()),
-                         QMessageBox::Ok);
+    QMessageBox::warning(
+        parent, title,
+        QObject::tr("Unable to write file %1\nPerhaps you do not have permission.\n"
+                    "Try again with a different folder.")
+            .arg(info.fileName()),
+        QMessageBox::Ok);
     return true;
 }
 

@@ -23,7 +23,9 @@ QString format_duration_string(int seconds)
         return QStringLiteral("00:00");
     const QChar zero('0');
     if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
+        return QStringLiteral("%1:%2")
+            .arg(seconds / 60, 2, 10, zero)
+            .arg(seconds % 60, 2, 10, zero);
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600, 2, 10, zero)
         .arg((seconds % 3600) / 60, 2, 10, zero)
@@ -42,7 +44,7 @@ QString seconds_to_hhmmss(qint64 seconds)
 QString milliseconds_to_hhmmsszzz(qint64 milliseconds)
 {
     return seconds_to_hhmmss(milliseconds / 1000) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(milliseconds % 1000, 3, 10, QChar('0'));
+           + QStringLiteral("%1").arg(milliseconds % 1000, 3, 10, QChar('0'));
 }
 
 qint64 hhmmss_to_seconds(const QString &text)
@@ -76,7 +78,8 @@ qint64 hhmmss_to_miniseconds(const QString &text)
 
 QString format_path_name_string(const QString &name)
 {
-    static const QChar revertchars[] = {'\\', '/', ':', '*', '?', '"', '<', '>', '|', '\'', '%', '_', '#'};
+    static const QChar revertchars[] = {'\\', '/', ':',  '*', '?', '"', '<',
+                                        '>',  '|', '\'', '%', '_', '#'};
     static const QString ustrs = QString::fromUcs4(U"\U0001F979");
 
     QString result = name.simplified();
@@ -122,7 +125,7 @@ QString format_tooltip_text(const QString &text)
 {
     return QStringLiteral("<html><head/><body><p><span style=\"font-size:12pt; color:#333333; "
                           "background-color:white\">")
-        + text + QStringLiteral("</span></p></body></html>");
+           + text + QStringLiteral("</span></p></body></html>");
 }
 
 QString tooltip_stylesheet()

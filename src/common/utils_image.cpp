@@ -27,7 +27,8 @@ QImage make_thumbnail(const QString &path, int width, int height)
 namespace {
 
 // Opens a reader on the file, scaled into `limit` when that is valid and the picture exceeds it.
-bool open_scaled_reader(QImageReader &reader, const char *caller, const QString &path, const QSize &limit)
+bool open_scaled_reader(QImageReader &reader, const char *caller, const QString &path,
+                        const QSize &limit)
 {
     if (!QFileInfo::exists(path)) {
         qDebug() << caller << "[load_image_from_file] Image File not exist" << path;

@@ -18,8 +18,9 @@ const char kProxyQueryAddress[] = "https://duckduckgo.com/";
 
 bool matches_url_pattern(const QString &text)
 {
-    QRegExp pattern(QStringLiteral("^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)"),
-                    Qt::CaseInsensitive);
+    QRegExp pattern(
+        QStringLiteral("^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)"),
+        Qt::CaseInsensitive);
     return pattern.indexIn(text, 0) != -1;
 }
 
@@ -81,7 +82,8 @@ void clipboard_set_text(const QString &text)
 
 QString md5(const QString &text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
 QString md5_file(const QString &path)

@@ -25,11 +25,21 @@ QString js_string_literal(const QString &text)
             continue;
         }
         switch (code) {
-        case '\\': literal += QLatin1String("\\\\"); break;
-        case '\'': literal += QLatin1String("\\'"); break;
-        case '\n': literal += QLatin1String("\\n"); break;
-        case '\r': literal += QLatin1String("\\r"); break;
-        case '\t': literal += QLatin1String("\\t"); break;
+        case '\\':
+            literal += QLatin1String("\\\\");
+            break;
+        case '\'':
+            literal += QLatin1String("\\'");
+            break;
+        case '\n':
+            literal += QLatin1String("\\n");
+            break;
+        case '\r':
+            literal += QLatin1String("\\r");
+            break;
+        case '\t':
+            literal += QLatin1String("\\t");
+            break;
         default:
             if (code < 0x20 || code == 0x7f || code == 0x2028 || code == 0x2029 || code == '<'
                 || code == '>' || c.isSurrogate())

@@ -16,12 +16,11 @@ AboutDialog::AboutDialog(QWidget *parent)
     ui->btnClose->move(10, 10);
 
     connect(ui->btnClose, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
-    connect(ui->btnCheckForUpdates, &QPushButton::clicked, this, &AboutDialog::onBtnCheckUpdateClicked);
+    connect(ui->btnCheckForUpdates, &QPushButton::clicked, this,
+            &AboutDialog::onBtnCheckUpdateClicked);
 }
 
-AboutDialog::~AboutDialog()
-{
-}
+AboutDialog::~AboutDialog() { }
 
 void AboutDialog::setAppName(const QString &name)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
 #include "widgets/base_dialog.h"
 

@@ -24,9 +24,7 @@ AddFileDialog::AddFileDialog(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &AddFileDialog::onBarStep);
 }
 
-AddFileDialog::~AddFileDialog()
-{
-}
+AddFileDialog::~AddFileDialog() { }
 
 void AddFileDialog::onBtnCancelClicked()
 {

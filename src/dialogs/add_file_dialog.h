@@ -2,8 +2,8 @@
 
 #include "widgets/base_dialog.h"
 
-#include <memory>
 #include <QTimer>
+#include <memory>
 
 class IAddFileCancelDelegate;
 

@@ -27,7 +27,8 @@ public:
         return QSize(path.width(), path.height() + option.fontMetrics.height() + kGap);
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         const int line = option.fontMetrics.height();
         QStyleOptionViewItem path = option;
@@ -39,9 +40,10 @@ public:
         painter->save();
         painter->setPen(kReasonColor);
         painter->setFont(option.font);
-        painter->drawText(reasonRect, Qt::AlignLeft | Qt::AlignTop,
-                          option.fontMetrics.elidedText(index.data(AddFileFailedDialog::ReasonRole).toString(),
-                                                        Qt::ElideRight, reasonRect.width()));
+        painter->drawText(
+            reasonRect, Qt::AlignLeft | Qt::AlignTop,
+            option.fontMetrics.elidedText(index.data(AddFileFailedDialog::ReasonRole).toString(),
+                                          Qt::ElideRight, reasonRect.width()));
         painter->restore();
     }
 
@@ -69,9 +71,7 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
     ui->listView->setItemDelegate(new RefusalDelegate(ui->listView));
 }
 
-AddFileFailedDialog::~AddFileFailedDialog()
-{
-}
+AddFileFailedDialog::~AddFileFailedDialog() { }
 
 void AddFileFailedDialog::setTitle(const QString &title)
 {
@@ -101,7 +101,8 @@ void AddFileFailedDialog::setContent(const QStringList &unsupported, const QStri
     for (const QString &path : unsupported)
         add(path, tr("The format is not supported."));
     for (int i = 0; i < cantParse.size(); ++i)
-        add(cantParse.at(i), i < cantParseReasons.size() ? cantParseReasons.at(i) : tr("Invalid file."));
+        add(cantParse.at(i),
+            i < cantParseReasons.size() ? cantParseReasons.at(i) : tr("Invalid file."));
     ui->listView->setModel(m_model);
 }
 

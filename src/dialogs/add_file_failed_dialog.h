@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QPoint>
+#include <memory>
 
 class QStandardItemModel;
 

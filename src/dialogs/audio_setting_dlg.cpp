@@ -52,10 +52,11 @@ bool getAudioInfo(const QString &path, QString &codec, QString &sampleRate, QStr
         return false;
     }
     TiedProcess process;
-    process.start(program, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                            QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-                            QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
-                            QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    process.start(program,
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                   QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
+                   QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
     if (!process.waitForFinished(kProbeTimeoutMs)) {
         qWarning() << "[audio_setting] probe failed:" << process.errorString() << path;
         if (process.state() != QProcess::NotRunning) {
@@ -64,8 +65,9 @@ bool getAudioInfo(const QString &path, QString &codec, QString &sampleRate, QStr
         }
         return false;
     }
-    const QStringList parts =
-        QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList parts = QString::fromUtf8(process.readAllStandardOutput())
+                                  .trimmed()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (parts.size() < 3) {
         qDebug() << "[audio_setting] no audio stream values for" << path;
         return false;
@@ -93,9 +95,7 @@ AudioSettingDlg::AudioSettingDlg(QWidget *parent)
     connect(ui->ok_btn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-AudioSettingDlg::~AudioSettingDlg()
-{
-}
+AudioSettingDlg::~AudioSettingDlg() { }
 
 void AudioSettingDlg::initUI()
 {
@@ -235,17 +235,19 @@ void AudioSettingDlg::setFormatByApplyList(const QString &codec, const QString &
     if (codecIndex < 0)
         return;
     ui->com_codex->setCurrentIndex(codecIndex);
-    select_if_found(ui->com_sample_rate, ui->com_sample_rate->findText(sampleRate, Qt::MatchFixedString));
+    select_if_found(ui->com_sample_rate,
+                    ui->com_sample_rate->findText(sampleRate, Qt::MatchFixedString));
     select_if_found(ui->com_channels, channelIndex(channels));
 }
 
-void AudioSettingDlg::getFormat(QString &codec, QString &sampleRate, QString &channels, bool &differsFromSource,
-                                bool &applyToAll)
+void AudioSettingDlg::getFormat(QString &codec, QString &sampleRate, QString &channels,
+                                bool &differsFromSource, bool &applyToAll)
 {
     codec = ui->com_codex->currentText().toLower();
     sampleRate = ui->com_sample_rate->currentText();
-    channels = ui->com_channels->currentData().toString() == QLatin1String("1") ? QStringLiteral("1")
-                                                                                 : QStringLiteral("2");
+    channels = ui->com_channels->currentData().toString() == QLatin1String("1")
+                   ? QStringLiteral("1")
+                   : QStringLiteral("2");
     differsFromSource = codec != m_codec || sampleRate != m_sampleRate || channels != m_channels;
     applyToAll = ui->check_apply_all->isChecked();
     ui->check_apply_all->setChecked(false);
@@ -254,7 +256,8 @@ void AudioSettingDlg::getFormat(QString &codec, QString &sampleRate, QString &ch
 void AudioSettingDlg::resetAndReject()
 {
     ui->check_apply_all->setChecked(false);
-    const QString channelValue = m_channels == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const QString channelValue =
+        m_channels == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
     select_if_found(ui->com_channels, ui->com_channels->findData(channelValue));
     select_if_found(ui->com_codex, ui->com_codex->findText(m_codec.toUpper()));
     select_if_found(ui->com_sample_rate, ui->com_sample_rate->findText(m_sampleRate));

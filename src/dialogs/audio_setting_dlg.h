@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 #include "common/av_output_format.h"
 #include "widgets/base_dialog.h"
@@ -34,9 +34,10 @@ public:
     void setFormat(AVOutputFormat format, QString sourcePath);
     // Reselects a choice given as codec (any case), sample-rate text and channel text ("Mono" or
     // "Stereo"); a codec the list does not hold leaves everything as it is.
-    void setFormatByApplyList(const QString &codec, const QString &sampleRate, const QString &channels);
-    // Codec in lower case, sample-rate text, channels "1" (Mono) or "2", whether any of them differs
-    // from the source's audio, and the apply-to-all tick, which is then cleared.
+    void setFormatByApplyList(const QString &codec, const QString &sampleRate,
+                              const QString &channels);
+    // Codec in lower case, sample-rate text, channels "1" (Mono) or "2", whether any of them
+    // differs from the source's audio, and the apply-to-all tick, which is then cleared.
     void getFormat(QString &codec, QString &sampleRate, QString &channels, bool &differsFromSource,
                    bool &applyToAll);
 

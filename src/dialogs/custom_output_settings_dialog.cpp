@@ -19,7 +19,8 @@ constexpr int kMinHeight = 144;
 constexpr int kMaxHeight = 4320;
 
 // Worked out during static initialisation, before the application object and its name exist.
-const QString S_ConfigFilePath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+const QString S_ConfigFilePath =
+    QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
     + QStringLiteral("/data/custom_outputformat.ini");
 
 VideoFormat read_size(const QSettings &entry)
@@ -38,7 +39,8 @@ void write_size(QSettings &entry, const VideoFormat &format)
 
 } // namespace
 
-void CustomVideoOutputConfigManager::saveConfigurations(const QString &suffix, const QVector<VideoFormat> &formats)
+void CustomVideoOutputConfigManager::saveConfigurations(const QString &suffix,
+                                                        const QVector<VideoFormat> &formats)
 {
     QVector<VideoFormat> custom;
     for (const VideoFormat &format : formats) {
@@ -75,16 +77,16 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
     (new OpaqueWindowFrame(this, layout()))->addShadowWidget(ui->frame);
 
     connect(ui->btnYes, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onYesClicked);
-    connect(ui->btnClose, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);
+    connect(ui->btnClose, &QPushButton::clicked, this,
+            &CustomOutputSettingsDialog::onCancelClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this,
+            &CustomOutputSettingsDialog::onCancelClicked);
 
     ui->lineEdit_width->setValidator(new QIntValidator(kMinWidth, kMaxWidth, this));
     ui->lineEdit_height->setValidator(new QIntValidator(kMinHeight, kMaxHeight, this));
 }
 
-CustomOutputSettingsDialog::~CustomOutputSettingsDialog()
-{
-}
+CustomOutputSettingsDialog::~CustomOutputSettingsDialog() { }
 
 VideoFormat CustomOutputSettingsDialog::getVideoFormat() const
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QPoint>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 #include "common/av_output_format.h"
 

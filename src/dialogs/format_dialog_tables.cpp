@@ -17,8 +17,8 @@ void fill_format_list(QListWidget *list, const QStringList &texts, const QString
     list->setCurrentRow(0);
 }
 
-void set_up_format_table(QTableWidget *table, const QVector<int> &columnWidths, int columns, bool stretchLast,
-                         QObject *owner)
+void set_up_format_table(QTableWidget *table, const QVector<int> &columnWidths, int columns,
+                         bool stretchLast, QObject *owner)
 {
     table->setColumnCount(columns);
     for (int column = 0; column < columnWidths.size(); ++column)

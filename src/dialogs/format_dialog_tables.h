@@ -21,8 +21,8 @@ void fill_format_list(QListWidget *list, const QStringList &texts, const QString
 
 // Both headers hidden, no grid, no editing, whole-row single selection, the column widths, and a
 // delegate (owned by `owner`) that lights up the row under the pointer.
-void set_up_format_table(QTableWidget *table, const QVector<int> &columnWidths, int columns, bool stretchLast,
-                         QObject *owner);
+void set_up_format_table(QTableWidget *table, const QVector<int> &columnWidths, int columns,
+                         bool stretchLast, QObject *owner);
 
 // A first-column cell: the icon and no text.
 QTableWidgetItem *format_icon_item(const QString &icon);

@@ -45,9 +45,7 @@ HardwareAccelerationDialog::HardwareAccelerationDialog(QWidget *parent)
     setFocus();
 }
 
-HardwareAccelerationDialog::~HardwareAccelerationDialog()
-{
-}
+HardwareAccelerationDialog::~HardwareAccelerationDialog() { }
 
 void HardwareAccelerationDialog::closeEvent(QCloseEvent *event)
 {

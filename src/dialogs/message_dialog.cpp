@@ -29,9 +29,7 @@ MessageDialog::MessageDialog(const QString &message, QWidget *parent)
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-MessageDialog::~MessageDialog()
-{
-}
+MessageDialog::~MessageDialog() { }
 
 void MessageDialog::information(const QString &message, QWidget *parent)
 {
@@ -69,7 +67,8 @@ void MessageDialog::onMessageClicked()
     // The address comes from the remote configuration: open web and mail addresses only, never a
     // local file or program.
     const QString scheme = m_url.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http") && scheme != QLatin1String("mailto")) {
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")
+        && scheme != QLatin1String("mailto")) {
         qWarning() << "[message] not opening" << m_url.toString();
         return;
     }

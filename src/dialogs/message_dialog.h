@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QUrl>
+#include <memory>
 
 #include "widgets/base_dialog.h"
 

@@ -22,13 +22,13 @@ OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString &filePath, QWidget 
     centerWindow(false);
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->btnOpenFolder, &QPushButton::clicked, this, &OpenFolderOrFileDialog::onBtnOpenFolderClicked);
-    connect(ui->btnOpenFile, &QPushButton::clicked, this, &OpenFolderOrFileDialog::onBtnOpenFileClicked);
+    connect(ui->btnOpenFolder, &QPushButton::clicked, this,
+            &OpenFolderOrFileDialog::onBtnOpenFolderClicked);
+    connect(ui->btnOpenFile, &QPushButton::clicked, this,
+            &OpenFolderOrFileDialog::onBtnOpenFileClicked);
 }
 
-OpenFolderOrFileDialog::~OpenFolderOrFileDialog()
-{
-}
+OpenFolderOrFileDialog::~OpenFolderOrFileDialog() { }
 
 void OpenFolderOrFileDialog::setMessage(const QString &text)
 {

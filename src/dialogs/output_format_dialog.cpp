@@ -57,9 +57,7 @@ OutputFormatDialog::OutputFormatDialog(QWidget *parent)
             &OutputFormatDialog::updatePageRecently);
 }
 
-OutputFormatDialog::~OutputFormatDialog()
-{
-}
+OutputFormatDialog::~OutputFormatDialog() { }
 
 void OutputFormatDialog::setItemToApplyOutput(IOutputFormatChangable *item)
 {
@@ -85,7 +83,8 @@ void OutputFormatDialog::initVideoFormat()
     };
     for (const QString &suffix : output_video_suffixes())
         m_videoFormats[suffix] = common;
-    m_videoFormats[QStringLiteral("VOB")] = {VideoFormat(), VideoFormat(720, 480, QStringLiteral("480 DVD-Video"))};
+    m_videoFormats[QStringLiteral("VOB")] = {
+        VideoFormat(), VideoFormat(720, 480, QStringLiteral("480 DVD-Video"))};
     m_videoFormats[QStringLiteral("3GP")] = {VideoFormat(176, 144, QStringLiteral("3GP1")),
                                              VideoFormat(352, 288, QStringLiteral("3GP2"))};
 }
@@ -118,7 +117,8 @@ void OutputFormatDialog::initWebVideoFormat()
         QVector<VideoFormat> &formats = m_webVideoFormats[group.key];
         formats.clear();
         for (const OutputFormatPreset &preset : group.presets)
-            formats.append(VideoFormat(preset.width, preset.height, QString::fromUtf8(preset.name), group.key));
+            formats.append(VideoFormat(preset.width, preset.height, QString::fromUtf8(preset.name),
+                                       group.key));
     }
 }
 
@@ -144,8 +144,8 @@ void OutputFormatDialog::initUI()
     initPageWebVideo();
     initTabHeader();
 
-    for (QLineEdit *edit : {ui->lineEditSearchVideo, ui->lineEditSearchAudio, ui->lineEditSearchDevice,
-                            ui->lineEditSearchWebVideo})
+    for (QLineEdit *edit : {ui->lineEditSearchVideo, ui->lineEditSearchAudio,
+                            ui->lineEditSearchDevice, ui->lineEditSearchWebVideo})
         edit->installEventFilter(this);
 }
 
@@ -191,7 +191,8 @@ void OutputFormatDialog::initTabHeader()
 {
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (QPushButton *button : {ui->btnRecent, ui->btnVideo, ui->btnAudio, ui->btnDevice, ui->btnWebVideo}) {
+    for (QPushButton *button :
+         {ui->btnRecent, ui->btnVideo, ui->btnAudio, ui->btnDevice, ui->btnWebVideo}) {
         button->setCheckable(true);
         group->addButton(button);
     }
@@ -201,33 +202,48 @@ void OutputFormatDialog::initTabHeader()
 
 void OutputFormatDialog::initConnect()
 {
-    connect(ui->lineEditSearchVideo, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterVideo);
-    connect(ui->lineEditSearchAudio, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterAudio);
-    connect(ui->lineEditSearchDevice, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterDevice);
-    connect(ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterWebVideo);
+    connect(ui->lineEditSearchVideo, &QLineEdit::textChanged, this,
+            &OutputFormatDialog::onFilterVideo);
+    connect(ui->lineEditSearchAudio, &QLineEdit::textChanged, this,
+            &OutputFormatDialog::onFilterAudio);
+    connect(ui->lineEditSearchDevice, &QLineEdit::textChanged, this,
+            &OutputFormatDialog::onFilterDevice);
+    connect(ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this,
+            &OutputFormatDialog::onFilterWebVideo);
 
-    connect(ui->listVideo, &QListWidget::currentRowChanged, this, &OutputFormatDialog::onVideoSuffixChanged);
-    connect(ui->listAudio, &QListWidget::currentRowChanged, this, &OutputFormatDialog::onAudioSuffixChanged);
-    connect(ui->listDevice, &QListWidget::currentRowChanged, this, &OutputFormatDialog::onDeviceSuffixChanged);
+    connect(ui->listVideo, &QListWidget::currentRowChanged, this,
+            &OutputFormatDialog::onVideoSuffixChanged);
+    connect(ui->listAudio, &QListWidget::currentRowChanged, this,
+            &OutputFormatDialog::onAudioSuffixChanged);
+    connect(ui->listDevice, &QListWidget::currentRowChanged, this,
+            &OutputFormatDialog::onDeviceSuffixChanged);
     connect(ui->listWebVideo, &QListWidget::currentRowChanged, this,
             &OutputFormatDialog::onWebVideoSuffixChanged);
 
-    connect(ui->tableVideoFormat, &QTableWidget::cellClicked, this, &OutputFormatDialog::onSelectVideoFormat);
-    connect(ui->tableAudioFormat, &QTableWidget::cellClicked, this, &OutputFormatDialog::onSelectAudioFormat);
-    connect(ui->tableDeviceFormat, &QTableWidget::cellClicked, this, &OutputFormatDialog::onSelectDeviceFormat);
-    connect(ui->tableWebVideo, &QTableWidget::cellClicked, this, &OutputFormatDialog::onSelectWebVideoFormat);
-    connect(ui->tableRecently, &QTableWidget::cellClicked, this, &OutputFormatDialog::onSelectRecentlyFormat);
+    connect(ui->tableVideoFormat, &QTableWidget::cellClicked, this,
+            &OutputFormatDialog::onSelectVideoFormat);
+    connect(ui->tableAudioFormat, &QTableWidget::cellClicked, this,
+            &OutputFormatDialog::onSelectAudioFormat);
+    connect(ui->tableDeviceFormat, &QTableWidget::cellClicked, this,
+            &OutputFormatDialog::onSelectDeviceFormat);
+    connect(ui->tableWebVideo, &QTableWidget::cellClicked, this,
+            &OutputFormatDialog::onSelectWebVideoFormat);
+    connect(ui->tableRecently, &QTableWidget::cellClicked, this,
+            &OutputFormatDialog::onSelectRecentlyFormat);
 
     connect(ui->btnAddVideoCustomSettings, &QPushButton::clicked, this,
             &OutputFormatDialog::onVideoCustomSettingClicked);
 
     const QVector<QPair<QPushButton *, QWidget *>> tabs = {
-        {ui->btnRecent, ui->stackedWidgetRecently}, {ui->btnVideo, ui->stackedWidgetVideo},
-        {ui->btnAudio, ui->stackedWidgetAudio},     {ui->btnDevice, ui->stackedWidgetDevice},
+        {ui->btnRecent, ui->stackedWidgetRecently},
+        {ui->btnVideo, ui->stackedWidgetVideo},
+        {ui->btnAudio, ui->stackedWidgetAudio},
+        {ui->btnDevice, ui->stackedWidgetDevice},
         {ui->btnWebVideo, ui->stackedWidgetWebVideo}};
     for (const auto &tab : tabs) {
         QWidget *page = tab.second;
-        connect(tab.first, &QPushButton::clicked, this, [this, page] { ui->stackedWidget->setCurrentWidget(page); });
+        connect(tab.first, &QPushButton::clicked, this,
+                [this, page] { ui->stackedWidget->setCurrentWidget(page); });
     }
 }
 
@@ -254,7 +270,8 @@ void OutputFormatDialog::updatePageRecently()
             const QString resolution = format.getResolution();
             table->setItem(row, 1, new QTableWidgetItem(format.getDescription()));
             table->setItem(row, 2, new QTableWidgetItem(resolution));
-            table->setItem(row, 3, new QTableWidgetItem(resolution.isEmpty() ? tr("Auto") : resolution));
+            table->setItem(row, 3,
+                           new QTableWidgetItem(resolution.isEmpty() ? tr("Auto") : resolution));
         } else {
             table->setItem(row, 1, new QTableWidgetItem(format.suffix));
             table->setItem(row, 2, new QTableWidgetItem(format.getDescription()));
@@ -284,8 +301,9 @@ void OutputFormatDialog::fillSizeTable(QTableWidget *table, const QVector<VideoF
         if (!removable)
             continue;
         if (format.custom) {
-            QPushButton *remove = put_remove_button(table, row, kVideoRemoveColumn,
-                                                    QStringLiteral("btnDeleteVideoFormat"), tr("Remove"));
+            QPushButton *remove =
+                put_remove_button(table, row, kVideoRemoveColumn,
+                                  QStringLiteral("btnDeleteVideoFormat"), tr("Remove"));
             connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveVideoRow);
         } else {
             table->setItem(row, kVideoRemoveColumn, new QTableWidgetItem());
@@ -502,8 +520,8 @@ void OutputFormatDialog::mousePressEvent(QMouseEvent *event)
 void OutputFormatDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    for (QLineEdit *edit : {ui->lineEditSearchAudio, ui->lineEditSearchDevice, ui->lineEditSearchVideo,
-                            ui->lineEditSearchWebVideo})
+    for (QLineEdit *edit : {ui->lineEditSearchAudio, ui->lineEditSearchDevice,
+                            ui->lineEditSearchVideo, ui->lineEditSearchWebVideo})
         edit->clear();
 }
 

@@ -31,9 +31,7 @@ QuestionDialog::QuestionDialog(const QString &question, QWidget *parent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QuestionDialog::~QuestionDialog()
-{
-}
+QuestionDialog::~QuestionDialog() { }
 
 void QuestionDialog::setYesButtonText(const QString &text)
 {

@@ -60,9 +60,7 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
 }
 
 // A request still out goes with the network manager.
-ReportAnIssue::~ReportAnIssue()
-{
-}
+ReportAnIssue::~ReportAnIssue() { }
 
 void ReportAnIssue::setReportUrl(const QString &url)
 {
@@ -74,7 +72,8 @@ void ReportAnIssue::setUserEmail(const QString &email)
     ui->emailLineEdit->setText(email);
 }
 
-void ReportAnIssue::setProductInfo(const QString &name, const QString &version, const QString &platform)
+void ReportAnIssue::setProductInfo(const QString &name, const QString &version,
+                                   const QString &platform)
 {
     m_productName = name;
     m_productVersion = version;
@@ -98,7 +97,8 @@ void ReportAnIssue::setReplyTimeout(int milliseconds)
 QString ReportAnIssue::buildDisplayReportData() const
 {
     const QStringList lines = {
-        QStringLiteral("Product: ") + QStringLiteral("%1 %2 %3").arg(m_productName, m_productPlatform, m_productVersion),
+        QStringLiteral("Product: ")
+            + QStringLiteral("%1 %2 %3").arg(m_productName, m_productPlatform, m_productVersion),
         QStringLiteral("Os Version: ") + QSysInfo::prettyProductName(),
         QStringLiteral("ErrorCode: ") + QString::number(m_errorCode),
         QStringLiteral("Url: ") + m_downloadUrl,
@@ -120,14 +120,16 @@ QString ReportAnIssue::systemInfo(int errorCode, const QString &url) const
 }
 
 QByteArray ReportAnIssue::reportBody(int errorCode, const QString &url, const QString &description,
-                                     const QByteArray &emailField, const QString &format, int quality) const
+                                     const QByteArray &emailField, const QString &format,
+                                     int quality) const
 {
-    return "system_info=" + encoded(systemInfo(errorCode, url)) + "&description=" + encoded(description)
-           + "&email=" + emailField + "&format=" + encoded(format) + "&quality=" + QByteArray::number(quality);
+    return "system_info=" + encoded(systemInfo(errorCode, url))
+           + "&description=" + encoded(description) + "&email=" + emailField
+           + "&format=" + encoded(format) + "&quality=" + QByteArray::number(quality);
 }
 
-QByteArray ReportAnIssue::buildReportUrlData(int errorCode, QString url, QString description, QString email,
-                                             QString format, int quality) const
+QByteArray ReportAnIssue::buildReportUrlData(int errorCode, QString url, QString description,
+                                             QString email, QString format, int quality) const
 {
     return reportBody(errorCode, url, description, encoded(email), format, quality);
 }
@@ -157,8 +159,10 @@ void ReportAnIssue::reportIssue()
         return;
     const QString description = ui->questionTextEdit->toPlainText();
     const QString email = ui->emailLineEdit->text();
-    const QByteArray body = buildReportUrlData(m_errorCode, m_downloadUrl, description, email, m_format, m_quality);
-    const QByteArray logged = reportBody(m_errorCode, m_downloadUrl, description, "***", m_format, m_quality);
+    const QByteArray body =
+        buildReportUrlData(m_errorCode, m_downloadUrl, description, email, m_format, m_quality);
+    const QByteArray logged =
+        reportBody(m_errorCode, m_downloadUrl, description, "***", m_format, m_quality);
     qDebug("ReportAnIssue::reportIssue() = %s ? %s", qPrintable(m_reportUrl), logged.constData());
 
     // The report carries the user's address: https, or plain http to this machine only.
@@ -170,7 +174,8 @@ void ReportAnIssue::reportIssue()
     }
 
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     if (m_manager->networkAccessible() == QNetworkAccessManager::NotAccessible)

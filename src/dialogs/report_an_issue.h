@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class ReportAnIssue;

@@ -10,8 +10,8 @@
 
 namespace {
 
-const char kDefaultTitle[] = QT_TRANSLATE_NOOP("StdDeleteFileQuestionDialog",
-                                               "Are you sure to delete the selected item?");
+const char kDefaultTitle[] =
+    QT_TRANSLATE_NOOP("StdDeleteFileQuestionDialog", "Are you sure to delete the selected item?");
 
 } // namespace
 
@@ -45,9 +45,7 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
     connect(ui->btnDelete, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog()
-{
-}
+StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog() { }
 
 bool StdDeleteFileQuestionDialog::isAlsoDeleteFile() const
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class StdDeleteFileQuestionDialog;

@@ -20,7 +20,8 @@ constexpr qint64 kGifSpanMs = 10000;
 
 bool is_time_text(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*\\d{1,2}:\\d{1,2}:\\d{1,2}(\\.\\d{1,3})?\\s*$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*\\d{1,2}:\\d{1,2}:\\d{1,2}(\\.\\d{1,3})?\\s*$"));
     return pattern.match(text).hasMatch();
 }
 
@@ -45,9 +46,10 @@ QRect scaled_rect(const QRect &rect, const QSize &from, const QSize &to)
 {
     const double fx = double(to.width()) / from.width();
     const double fy = double(to.height()) / from.height();
-    return QRect(qRound(rect.x() * fx), qRound(rect.y() * fy), qRound(rect.width() * fx), qRound(rect.height() * fy));
+    return QRect(qRound(rect.x() * fx), qRound(rect.y() * fy), qRound(rect.width() * fx),
+                 qRound(rect.height() * fy));
 }
-}
+} // namespace
 
 VideoCutDialog::VideoCutDialog(QWidget *parent)
     : BaseDialog(parent, true)
@@ -86,7 +88,8 @@ VideoCutDialog::VideoCutDialog(QWidget *parent)
     connect(ui->editStart, &QLineEdit::editingFinished, this, [this] { onRangeEdited(true); });
     connect(ui->editEnd, &QLineEdit::editingFinished, this, [this] { onRangeEdited(false); });
     for (QSpinBox *spin : {ui->spinCropWidth, ui->spinCropHeight, ui->spinCropX, ui->spinCropY})
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &VideoCutDialog::onCropEdited);
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &VideoCutDialog::onCropEdited);
     connect(m_cropBox, &ResizableWidgetContainer::newGeometry, this, &VideoCutDialog::setCrop);
 
     setSource(QSize(), 0);
@@ -94,7 +97,8 @@ VideoCutDialog::VideoCutDialog(QWidget *parent)
 
 VideoCutDialog::~VideoCutDialog()
 {
-    // The children go after this body: a focus change among them must not reach the half-gone dialog.
+    // The children go after this body: a focus change among them must not reach the half-gone
+    // dialog.
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
 }
@@ -157,11 +161,12 @@ void VideoCutDialog::setVideoCutInfo(const AVCutInfo &info)
     if (ui->rangeSlider->getLowerValue() > 0)
         ui->playerPanel->seek(ui->rangeSlider->getLowerValue());
 
-    const bool drawn = info.cropX >= 0 && info.cropY >= 0 && info.cropWidth > 0 && info.cropHeight > 0
-                       && info.previewWidth > 0 && info.previewHeight > 0;
+    const bool drawn = info.cropX >= 0 && info.cropY >= 0 && info.cropWidth > 0
+                       && info.cropHeight > 0 && info.previewWidth > 0 && info.previewHeight > 0;
     if (hasPicture() && drawn) {
         const QRect stored(info.cropX, info.cropY, info.cropWidth, info.cropHeight);
-        setCrop(scaled_rect(stored, QSize(info.previewWidth, info.previewHeight), m_picture.size()));
+        setCrop(
+            scaled_rect(stored, QSize(info.previewWidth, info.previewHeight), m_picture.size()));
     } else {
         setCrop(QRect());
     }
@@ -275,7 +280,9 @@ void VideoCutDialog::setSource(const QSize &picture, qint64 durationMs)
     if (!m_source.isEmpty()) {
         const QSize area = ui->playerPanel->videoArea()->minimumSize();
         const QSize shown = m_source.scaled(area, Qt::KeepAspectRatio);
-        m_picture = QRect(QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2), shown);
+        m_picture =
+            QRect(QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2),
+                  shown);
     }
     m_cropHost->setGeometry(m_picture);
     m_cropBox->setGeometry(wholePicture());
@@ -329,7 +336,7 @@ void VideoCutDialog::onRangeEdited(bool start)
     qint64 lower = ui->rangeSlider->getLowerValue();
     qint64 upper = ui->rangeSlider->getUpperValue();
     if (m_durationMs <= 0 || !is_time_text(edit->text())) {
-        setRange(lower, upper);  // shows the range again
+        setRange(lower, upper); // shows the range again
         return;
     }
     const qint64 ms = hhmmss_to_miniseconds(edit->text());
@@ -339,7 +346,8 @@ void VideoCutDialog::onRangeEdited(bool start)
     else
         upper = qMax(ms, lower);
     setRange(lower, upper);
-    const qint64 after = start ? ui->rangeSlider->getLowerValue() : ui->rangeSlider->getUpperValue();
+    const qint64 after =
+        start ? ui->rangeSlider->getLowerValue() : ui->rangeSlider->getUpperValue();
     if (after != before)
         ui->playerPanel->seek(after);
 }
@@ -377,7 +385,8 @@ void VideoCutDialog::showCrop()
         return;
     const double fx = double(m_source.width()) / m_picture.width();
     const double fy = double(m_source.height()) / m_picture.height();
-    const int values[] = {int(rect.width() * fx), int(rect.height() * fy), int(rect.x() * fx), int(rect.y() * fy)};
+    const int values[] = {int(rect.width() * fx), int(rect.height() * fy), int(rect.x() * fx),
+                          int(rect.y() * fy)};
     QSpinBox *spins[] = {ui->spinCropWidth, ui->spinCropHeight, ui->spinCropX, ui->spinCropY};
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker block(spins[i]);
@@ -395,7 +404,8 @@ void VideoCutDialog::fillGifSizes(const QSize &current)
     if (sizes.isEmpty()) {
         // None fits: the record's own size stays.
         if (current.width() > 0 && current.height() > 0)
-            combo->addItem(QStringLiteral("%1*%2").arg(current.width()).arg(current.height()), current);
+            combo->addItem(QStringLiteral("%1*%2").arg(current.width()).arg(current.height()),
+                           current);
         combo->setEnabled(false);
         return;
     }
@@ -417,7 +427,8 @@ void VideoCutDialog::updateRows()
 void VideoCutDialog::updateSave()
 {
     // Only a GIF record mends an empty range itself.
-    const bool emptyRange = m_durationMs > 0 && ui->rangeSlider->getUpperValue() <= ui->rangeSlider->getLowerValue();
+    const bool emptyRange =
+        m_durationMs > 0 && ui->rangeSlider->getUpperValue() <= ui->rangeSlider->getLowerValue();
     ui->btnSave->setEnabled(!emptyRange || isGifRecord());
 }
 

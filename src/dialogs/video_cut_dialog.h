@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 #include "media/av_cut_info.h"
 #include "widgets/base_dialog.h"
@@ -81,15 +81,15 @@ private:
     void fitToContent();
 
     const std::unique_ptr<Ui::VideoCutDialog> ui;
-    QWidget *m_cropHost;  // lies over the picture, inside the picture area
+    QWidget *m_cropHost; // lies over the picture, inside the picture area
     ResizableWidgetContainer *m_cropBox;
 
     AVConverterListWidgetItem *m_item = nullptr;
-    AVCutInfo m_info;       // the record last loaded
-    bool m_probed = false;  // the file was probed; else the record's facts stand in
-    QSize m_source{0, 0};   // the file's picture; 0x0 without
+    AVCutInfo m_info;      // the record last loaded
+    bool m_probed = false; // the file was probed; else the record's facts stand in
+    QSize m_source {0, 0}; // the file's picture; 0x0 without
     qint64 m_durationMs = 0;
-    QRect m_picture;        // where the picture lies in the picture area; its size is the preview
-    QRect m_crop;           // in preview pixels; null for the whole picture
+    QRect m_picture; // where the picture lies in the picture area; its size is the preview
+    QRect m_crop;    // in preview pixels; null for the whole picture
     bool m_gifSizeShown = false;
 };

@@ -27,9 +27,7 @@ VideoPreviewDialog::VideoPreviewDialog(QWidget *parent)
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-VideoPreviewDialog::~VideoPreviewDialog()
-{
-}
+VideoPreviewDialog::~VideoPreviewDialog() { }
 
 void VideoPreviewDialog::setTitle(const QString &title)
 {
@@ -91,7 +89,8 @@ void VideoPreviewDialog::changeEvent(QEvent *event)
 
 void VideoPreviewDialog::elideTitle()
 {
-    ui->lblTitle->setText(format_middle_elide_text(m_title, ui->lblTitle->font(), ui->lblTitle->width()));
+    ui->lblTitle->setText(
+        format_middle_elide_text(m_title, ui->lblTitle->font(), ui->lblTitle->width()));
     ui->lblTitle->setToolTip(m_title);
 }
 

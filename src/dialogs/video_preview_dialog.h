@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 #include "widgets/base_dialog.h"
 
@@ -44,5 +44,5 @@ private:
 
     const std::unique_ptr<Ui::VideoPreviewDialog> ui;
     QString m_title;
-    int m_openRequest = 0;  // counts playVideoFile calls, so that a late deferred open is dropped
+    int m_openRequest = 0; // counts playVideoFile calls, so that a late deferred open is dropped
 };

@@ -29,9 +29,7 @@ AVDownloaderPage::AVDownloaderPage(WindowServices &services, QWidget *parent)
     });
 }
 
-AVDownloaderPage::~AVDownloaderPage()
-{
-}
+AVDownloaderPage::~AVDownloaderPage() { }
 
 bool AVDownloaderPage::isFilesDownloading()
 {

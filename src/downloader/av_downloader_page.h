@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 class DownloaderWd;
 class WindowServices;

@@ -53,8 +53,9 @@ CookiesManage::DomaionInfo::DomaionInfo(const QString &domain)
 
 QString CookiesManage::DomaionInfo::join(QList<QNetworkCookie> list)
 {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const QNetworkCookie &a, const QNetworkCookie &b) { return a.name() < b.name(); });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const QNetworkCookie &a, const QNetworkCookie &b) { return a.name() < b.name(); });
     QStringList pairs;
     for (const QNetworkCookie &cookie : list)
         pairs << QString::fromUtf8(cookie.name() + '=' + cookie.value());
@@ -90,8 +91,9 @@ void CookiesManage::DomaionInfo::pushCookies(const QNetworkCookie &cookie)
 {
     {
         QMutexLocker lock(&m_mutex);
-        auto same = std::find_if(m_cookies.begin(), m_cookies.end(),
-                                 [&](const QNetworkCookie &c) { return c.hasSameIdentifier(cookie); });
+        auto same = std::find_if(m_cookies.begin(), m_cookies.end(), [&](const QNetworkCookie &c) {
+            return c.hasSameIdentifier(cookie);
+        });
         if (same != m_cookies.end())
             *same = cookie;
         else
@@ -105,15 +107,17 @@ void CookiesManage::DomaionInfo::removeCookies(const QNetworkCookie &cookie)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_cookies.erase(std::remove_if(m_cookies.begin(), m_cookies.end(),
-                                       [&](const QNetworkCookie &c) { return c.hasSameIdentifier(cookie); }),
-                        m_cookies.end());
+        m_cookies.erase(
+            std::remove_if(m_cookies.begin(), m_cookies.end(),
+                           [&](const QNetworkCookie &c) { return c.hasSameIdentifier(cookie); }),
+            m_cookies.end());
     }
     if (Ormelmobileutil::IsLoginCookiesTagMatched(domain, QString::fromUtf8(cookie.name())))
         valid = false;
 }
 
-void CookiesManage::DomaionInfo::reset(const QString &url, const QString &parameter, OrmelmobileOperate operation)
+void CookiesManage::DomaionInfo::reset(const QString &url, const QString &parameter,
+                                       OrmelmobileOperate operation)
 {
     webUrl = url;
     param = parameter;
@@ -228,7 +232,8 @@ CookiesManage::DomaionInfoPtr CookiesManage::getCookieInfo(const QString &host)
     return info;
 }
 
-bool CookiesManage::checkCookies(const QString &url, QString &cookies, const QString &param, OrmelmobileOperate op)
+bool CookiesManage::checkCookies(const QString &url, QString &cookies, const QString &param,
+                                 OrmelmobileOperate op)
 {
     Q_UNUSED(param)
     Q_UNUSED(op)
@@ -243,8 +248,8 @@ bool CookiesManage::checkCookies(const QString &url, QString &cookies, const QSt
     return false;
 }
 
-void CookiesManage::openWebLogin(const QString &loginUrl, const QString &webUrl, const QString &param,
-                                 OrmelmobileOperate op)
+void CookiesManage::openWebLogin(const QString &loginUrl, const QString &webUrl,
+                                 const QString &param, OrmelmobileOperate op)
 {
     getCookieInfo(siteHost(loginUrl))->reset(webUrl, param, op);
     emit toWebLogin(loginUrl);

@@ -21,7 +21,14 @@ class CookiesManage : public QObject
     Q_OBJECT
 public:
     // The operations that may wait for a web login (bits).
-    enum OrmelmobileOperate { None = 0, Search = 1, ParsePage = 2, ParseUrl = 4, ParsePageFlagged = 8, Reparse = 16 };
+    enum OrmelmobileOperate {
+        None = 0,
+        Search = 1,
+        ParsePage = 2,
+        ParseUrl = 4,
+        ParsePageFlagged = 8,
+        Reparse = 16
+    };
     Q_ENUM(OrmelmobileOperate)
 
     // The cookies and the waiting operation of one site.
@@ -72,9 +79,11 @@ public:
 
     // Fills `cookies` with the cookies of the site that match the address; true when the site has
     // valid login cookies. `param` and `op` are the caller's and not used.
-    bool checkCookies(const QString &url, QString &cookies, const QString &param, OrmelmobileOperate op);
+    bool checkCookies(const QString &url, QString &cookies, const QString &param,
+                      OrmelmobileOperate op);
     DomaionInfoPtr getCookieInfo(const QString &host);
-    void openWebLogin(const QString &loginUrl, const QString &webUrl, const QString &param, OrmelmobileOperate op);
+    void openWebLogin(const QString &loginUrl, const QString &webUrl, const QString &param,
+                      OrmelmobileOperate op);
     // Deletes the search-engine domain's cookies (a downloader setting) from the engine's store.
     void clearGoogleCookie();
     // Connects the process-wide object to the engine's cookie store once the engine is set up.
@@ -94,7 +103,8 @@ public slots:
 
 signals:
     void toWebLogin(QString url);
-    void toOrmelMobileOpearate(QString webUrl, QString cookies, CookiesManage::OrmelmobileOperate op, QString param);
+    void toOrmelMobileOpearate(QString webUrl, QString cookies,
+                               CookiesManage::OrmelmobileOperate op, QString param);
     void toPage(int page);
     void toDownloadingWindow(QString sourceUrl);
 

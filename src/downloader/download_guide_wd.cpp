@@ -11,14 +11,15 @@ DownloadGuideWd::DownloadGuideWd(QWidget *parent)
 {
     ui->setupUi(this);
     DownloaderDataManage *manage = DownloaderDataManage::instance();
-    connect(ui->widget_guide, &StdWidget::sClicked, manage, &DownloaderDataManage::sPasteLinkClicked);
+    connect(ui->widget_guide, &StdWidget::sClicked, manage,
+            &DownloaderDataManage::sPasteLinkClicked);
     connect(ui->label_step2, &StdLabel::sClicked, manage, &DownloaderDataManage::sPasteLinkClicked);
 
     ui->label_icon->setPixmap(QPixmap(QStringLiteral(":/image/download@2x.png")));
     ui->label_title->setText(tr("Download MP4/MP3"));
     ui->label_step1->setText(tr("Step 1: Copy the link of audio or video."));
-    ui->label_step2->setText(
-        tr("<p>Step 2: Click <span style=\" font-weight:bold;\">+ Paste Link </span> to download from website.</p>"));
+    ui->label_step2->setText(tr("<p>Step 2: Click <span style=\" font-weight:bold;\">+ Paste Link "
+                                "</span> to download from website.</p>"));
     // Polished first: a sheet set on an unpolished box kept the rules of the form's sheet.
     ui->widget_guide->ensurePolished();
     ui->widget_guide->setStyleSheet(QStringLiteral("\n            QWidget#widget_guide{\n"
@@ -32,6 +33,4 @@ DownloadGuideWd::DownloadGuideWd(QWidget *parent)
                                                    "            "));
 }
 
-DownloadGuideWd::~DownloadGuideWd()
-{
-}
+DownloadGuideWd::~DownloadGuideWd() { }

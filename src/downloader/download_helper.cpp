@@ -26,7 +26,8 @@ void open_download_page()
 }
 
 // Yes or no of a question box over `parent`; a closed box counts as no.
-bool ask(QWidget *parent, const QString &question, const QString &yes, const QString &no, bool closable)
+bool ask(QWidget *parent, const QString &question, const QString &yes, const QString &no,
+         bool closable)
 {
     QuestionDialog box(question, parent);
     box.setYesButtonText(yes);
@@ -80,24 +81,27 @@ bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text, QWidg
     if (normalizeUrl(text).size() != 1)
         return false;
     if (text.contains(QLatin1String(kLoginSiteDomain), Qt::CaseSensitive)) {
-        const bool download = ask(dialogParent,
-                                  QCoreApplication::translate("QObject",
-                                                              "The link you paste requires login to download. (APP "
-                                                              "does not support downloading, if you need to download "
-                                                              "this video, please download other APP)"),
-                                  QCoreApplication::translate("QObject", "Download"),
-                                  QCoreApplication::translate("QObject", "OK"), true);
+        const bool download =
+            ask(dialogParent,
+                QCoreApplication::translate("QObject",
+                                            "The link you paste requires login to download. (APP "
+                                            "does not support downloading, if you need to download "
+                                            "this video, please download other APP)"),
+                QCoreApplication::translate("QObject", "Download"),
+                QCoreApplication::translate("QObject", "OK"), true);
         if (download)
             open_download_page();
         return true;
     }
-    if (Ormelmobileutil::IsSearchlistUrl(text) || text.contains(QLatin1String("&list="), Qt::CaseSensitive)) {
-        const bool clip = ask(dialogParent,
-                              QCoreApplication::translate("QObject",
-                                                          "This video is a part of a playlist. Would you like to "
-                                                          "download the whole playlist or only the clip?"),
-                              QCoreApplication::translate("QObject", "Clip"),
-                              QCoreApplication::translate("QObject", "Playlist"), false);
+    if (Ormelmobileutil::IsSearchlistUrl(text)
+        || text.contains(QLatin1String("&list="), Qt::CaseSensitive)) {
+        const bool clip =
+            ask(dialogParent,
+                QCoreApplication::translate("QObject",
+                                            "This video is a part of a playlist. Would you like to "
+                                            "download the whole playlist or only the clip?"),
+                QCoreApplication::translate("QObject", "Clip"),
+                QCoreApplication::translate("QObject", "Playlist"), false);
         if (clip)
             return false;
         open_download_page();
@@ -119,9 +123,9 @@ int DownloadHelper::startDownload(const DownloadParam &param)
         record.quality = param.quality;
         record.title = url;
         record.source_url = url;
-        record.downloading_path = QDir(DownloaderStoragePath::defaultDownloadingPath()).absolutePath()
-                                  + QLatin1Char('/') + QUuid::createUuid().toString() + QLatin1Char('.')
-                                  + param.format;
+        record.downloading_path =
+            QDir(DownloaderStoragePath::defaultDownloadingPath()).absolutePath() + QLatin1Char('/')
+            + QUuid::createUuid().toString() + QLatin1Char('.') + param.format;
         record.filetype = mapping.filetype;
         record.format = mapping.format;
         const LibraryItemPtr item = DownloaderDataManage::instance()->insertLibrary(record);
@@ -131,9 +135,10 @@ int DownloadHelper::startDownload(const DownloadParam &param)
             qWarning() << "[DownloadHelper] no download library bridge";
             continue;
         }
-        library->ParseUrl(mapping.parseType, url, param.quality,
-                          param.subtitleLanguage.isEmpty() ? QString() : DownloaderConfig::SUBTITLES_FILE_SUFFIX,
-                          param.subtitleLanguage, item->downloading_path, false, QString::number(item->fileId));
+        library->ParseUrl(
+            mapping.parseType, url, param.quality,
+            param.subtitleLanguage.isEmpty() ? QString() : DownloaderConfig::SUBTITLES_FILE_SUFFIX,
+            param.subtitleLanguage, item->downloading_path, false, QString::number(item->fileId));
     }
     return Started;
 }
@@ -150,9 +155,9 @@ QStringList DownloadHelper::downloaderMediaFormatValueList()
 
 QStringList DownloadHelper::downloaderVideoQualityList()
 {
-    return {QStringLiteral("Best"), QStringLiteral("8K"),   QStringLiteral("4K"),
+    return {QStringLiteral("Best"), QStringLiteral("8K"),         QStringLiteral("4K"),
             QStringLiteral("2K"),   QStringLiteral("1080p (HD)"), QStringLiteral("720p (HD)"),
-            QStringLiteral("480p"), QStringLiteral("360p"), QStringLiteral("240p")};
+            QStringLiteral("480p"), QStringLiteral("360p"),       QStringLiteral("240p")};
 }
 
 QList<int> DownloadHelper::downloaderVideoQualityValueList()
@@ -162,8 +167,10 @@ QList<int> DownloadHelper::downloaderVideoQualityValueList()
 
 QStringList DownloadHelper::downloaderAudioQualityList()
 {
-    return {QCoreApplication::translate("QObject", "Best"), QCoreApplication::translate("QObject", "High"),
-            QCoreApplication::translate("QObject", "Medium"), QCoreApplication::translate("QObject", "Low")};
+    return {QCoreApplication::translate("QObject", "Best"),
+            QCoreApplication::translate("QObject", "High"),
+            QCoreApplication::translate("QObject", "Medium"),
+            QCoreApplication::translate("QObject", "Low")};
 }
 
 QList<int> DownloadHelper::downloaderAudioQualityValueList()

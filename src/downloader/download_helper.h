@@ -10,11 +10,11 @@ class QWidget;
 // One request to download the addresses of a pasted text.
 struct DownloadParam
 {
-    QString urls;               // addresses separated by line breaks
-    bool isSmartMode = false;   // from the one-click mode
-    int quality = 240;          // a value of the video or of the audio quality table
-    QString format;             // "mp4", "mp3" or "photo"
-    QString subtitleLanguage;   // ISO 639-1 code, empty for none
+    QString urls;             // addresses separated by line breaks
+    bool isSmartMode = false; // from the one-click mode
+    int quality = 240;        // a value of the video or of the audio quality table
+    QString format;           // "mp4", "mp3" or "photo"
+    QString subtitleLanguage; // ISO 639-1 code, empty for none
 };
 
 // Turns pasted text into download tasks, asks the questions that can stop a download and offers

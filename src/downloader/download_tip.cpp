@@ -12,9 +12,7 @@ DownloadTip::DownloadTip(QWidget *parent)
     connect(ui->closeBtn, &QPushButton::clicked, this, &DownloadTip::onCloseClicked);
 }
 
-DownloadTip::~DownloadTip()
-{
-}
+DownloadTip::~DownloadTip() { }
 
 void DownloadTip::onCloseClicked()
 {

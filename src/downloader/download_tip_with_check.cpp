@@ -14,9 +14,7 @@ DownloadTipWithCheck::DownloadTipWithCheck(QWidget *parent)
             &DownloadTipWithCheck::onCheckClicked);
 }
 
-DownloadTipWithCheck::~DownloadTipWithCheck()
-{
-}
+DownloadTipWithCheck::~DownloadTipWithCheck() { }
 
 void DownloadTipWithCheck::onCloseClicked()
 {

@@ -41,7 +41,8 @@ QString name_style(const char *colour)
 
 } // namespace
 
-DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *item, QWidget *parent)
+DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *item,
+                                                   QWidget *parent)
     : QWidget(parent)
     , listItem(item)
     , ui(new Ui::DownloadedListItemWidget)
@@ -56,12 +57,17 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
     ui->btnPlay->hide();
     ui->lblSnapshot->setFixedSize(124, 70);
 
-    connect(ui->btnOpenFileLocation, &QPushButton::clicked, this, &DownloadedListItemWidget::onFileLocation);
-    connect(ui->btnShowMenu, &QPushButton::clicked, this, &DownloadedListItemWidget::onMoreBtnClicked);
+    connect(ui->btnOpenFileLocation, &QPushButton::clicked, this,
+            &DownloadedListItemWidget::onFileLocation);
+    connect(ui->btnShowMenu, &QPushButton::clicked, this,
+            &DownloadedListItemWidget::onMoreBtnClicked);
     connect(ui->btnPlay, &QPushButton::clicked, this, &DownloadedListItemWidget::onPlay);
-    connect(ui->btnShowAddToOtherMneu, &QPushButton::clicked, this, &DownloadedListItemWidget::onShowAddToOtherMenu);
-    connect(ui->btnRename, &QPushButton::clicked, this, &DownloadedListItemWidget::onBtnRenameClicked);
-    connect(ui->lineEditRename, &QLineEdit::editingFinished, this, &DownloadedListItemWidget::onRenameDone);
+    connect(ui->btnShowAddToOtherMneu, &QPushButton::clicked, this,
+            &DownloadedListItemWidget::onShowAddToOtherMenu);
+    connect(ui->btnRename, &QPushButton::clicked, this,
+            &DownloadedListItemWidget::onBtnRenameClicked);
+    connect(ui->lineEditRename, &QLineEdit::editingFinished, this,
+            &DownloadedListItemWidget::onRenameDone);
     favicon->setIconSuffix(QStringLiteral(".ico"));
     connect(snapshot, &RowPictureFetch::sShow, this,
             [this](const QString &path) { ui->lblSnapshot->setPixmap(QPixmap(path)); });
@@ -70,7 +76,8 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
     connect(snapshot, &RowPictureFetch::sBegun, this, &DownloadedListItemWidget::onPictureBegun);
     connect(favicon, &RowPictureFetch::sBegun, this, &DownloadedListItemWidget::onPictureBegun);
 
-    set_button_icons(ui->btnRename, QStringLiteral(":/image/rename@2x.png"), QStringLiteral(":/image/rename.hover@2x.png"));
+    set_button_icons(ui->btnRename, QStringLiteral(":/image/rename@2x.png"),
+                     QStringLiteral(":/image/rename.hover@2x.png"));
     set_button_icons(ui->btnOpenFileLocation, QStringLiteral(":/image/folder_18x18@2x.png"),
                      QStringLiteral(":/image/folder_18x18.hover@2x.png"));
     ui->btnOpenFileLocation->setToolTip(format_tooltip_text(QStringLiteral("Open File Location")));
@@ -81,9 +88,7 @@ DownloadedListItemWidget::DownloadedListItemWidget(int fileId, QListWidgetItem *
                      QStringLiteral(":/image/add_file_18x18.hover@2x.png"));
 }
 
-DownloadedListItemWidget::~DownloadedListItemWidget()
-{
-}
+DownloadedListItemWidget::~DownloadedListItemWidget() { }
 
 void DownloadedListItemWidget::setFileName(const QString &path)
 {
@@ -214,14 +219,15 @@ QString DownloadedListItemWidget::renameTarget(const QString &path, const QStrin
     if (wanted.isEmpty() || wanted == current.completeBaseName())
         return QString();
     // The name stays a name: nothing that reaches another folder or cuts the path short.
-    if (wanted.contains(QLatin1Char('/')) || wanted.contains(QChar(0)) || wanted == QLatin1String(".")
-        || wanted == QLatin1String("..")) {
+    if (wanted.contains(QLatin1Char('/')) || wanted.contains(QChar(0))
+        || wanted == QLatin1String(".") || wanted == QLatin1String("..")) {
         qWarning().noquote() << "[downloaded] rename refused:" << wanted;
         return QString();
     }
     const QString suffix = current.suffix();
     const QString fitted = fit_file_base_name(wanted, suffix);
-    const QString target = current.absolutePath() + QLatin1Char('/') + fitted + QLatin1Char('.') + suffix;
+    const QString target =
+        current.absolutePath() + QLatin1Char('/') + fitted + QLatin1Char('.') + suffix;
     return QFileInfo(generate_not_duplication_filename(target)).absoluteFilePath();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QListWidget;
 class QListWidgetItem;
@@ -51,7 +51,6 @@ public:
     void show(bool show);
     bool isShow() const;
 
-
     // The path a rename of `path` to the typed `name` moves the file to, or empty when the name
     // changes nothing or is refused. The folder and the last suffix are kept.
     static QString renameTarget(const QString &path, const QString &name);
@@ -90,7 +89,8 @@ protected:
 private:
     // The "new" look goes on any touch of the row, except on a row whose file is missing.
     void markSeen();
-    // A picture fetch that began with a redirect or another status short of an error is asked again.
+    // A picture fetch that began with a redirect or another status short of an error is asked
+    // again.
     void onPictureBegun(int httpCode);
 
     QListWidgetItem *listItem;

@@ -9,15 +9,17 @@ DownloadedMenu::DownloadedMenu(QWidget *parent)
     ui->setupUi(mainFrame);
     finishSetup();
     connect(ui->downloadedMenuPlayBtn, &QPushButton::clicked, this, &DownloadedMenu::onPlayClicked);
-    connect(ui->downloadedMenuCopyLinkBtn, &QPushButton::clicked, this, &DownloadedMenu::onCopyLinkClicked);
-    connect(ui->downloadedMenuOpenLinkBtn, &QPushButton::clicked, this, &DownloadedMenu::onOpenLinkClicked);
-    connect(ui->downloadedMenuDeleteBtn, &QPushButton::clicked, this, &DownloadedMenu::onDeleteClicked);
-    connect(ui->downloadedMenuFileLocationBtn, &QPushButton::clicked, this, &DownloadedMenu::onFileLocationClicked);
+    connect(ui->downloadedMenuCopyLinkBtn, &QPushButton::clicked, this,
+            &DownloadedMenu::onCopyLinkClicked);
+    connect(ui->downloadedMenuOpenLinkBtn, &QPushButton::clicked, this,
+            &DownloadedMenu::onOpenLinkClicked);
+    connect(ui->downloadedMenuDeleteBtn, &QPushButton::clicked, this,
+            &DownloadedMenu::onDeleteClicked);
+    connect(ui->downloadedMenuFileLocationBtn, &QPushButton::clicked, this,
+            &DownloadedMenu::onFileLocationClicked);
 }
 
-DownloadedMenu::~DownloadedMenu()
-{
-}
+DownloadedMenu::~DownloadedMenu() { }
 
 void DownloadedMenu::onPlayClicked()
 {

@@ -19,7 +19,6 @@ public:
     explicit DownloadedMenu(QWidget *parent);
     ~DownloadedMenu() override;
 
-
 signals:
     void sPlay();
     void sFileLocation();

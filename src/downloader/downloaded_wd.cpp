@@ -29,13 +29,16 @@ DownloadedWd::DownloadedWd(QWidget *parent)
     StdSearchInput *search = ui->downloadedSearchEdit;
     search->setCleanIcon(QStringLiteral(":/image/downloaded_search_x.png"), 20);
     search->setEnterIcon(QStringLiteral(":/image/downloaded_search_o.png"), 16);
-    search->setStyleSheet(QStringLiteral("SearchInput { font-size: 14px; font-family: Poppins; border-color: #c5c5c5; }"));
+    search->setStyleSheet(QStringLiteral(
+        "SearchInput { font-size: 14px; font-family: Poppins; border-color: #c5c5c5; }"));
     connect(search, &QLineEdit::textChanged, this, &DownloadedWd::onSearchEditChanged);
     connect(search, &StdSearchInput::sEnterIconClicked, this, &DownloadedWd::onSearch);
 
     DownloaderDataManage *manage = DownloaderDataManage::instance();
-    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this, &DownloadedWd::onArchiveLibraryItem);
-    connect(manage, &DownloaderDataManage::sRemoveLibraryItem, this, &DownloadedWd::onRemoveLibraryItem);
+    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this,
+            &DownloadedWd::onArchiveLibraryItem);
+    connect(manage, &DownloaderDataManage::sRemoveLibraryItem, this,
+            &DownloadedWd::onRemoveLibraryItem);
 
     ui->downloadedTable->verticalScrollBar()->setMinimumHeight(40);
     ui->downloadedTable->setSpacing(8);
@@ -44,9 +47,7 @@ DownloadedWd::DownloadedWd(QWidget *parent)
     onItemCountChanged();
 }
 
-DownloadedWd::~DownloadedWd()
-{
-}
+DownloadedWd::~DownloadedWd() { }
 
 void DownloadedWd::initData()
 {
@@ -93,12 +94,16 @@ DownloadedListItemWidget *DownloadedWd::addLibraryItem(LibraryItemPtr item)
 
     ui->downloadedTable->setItemWidget(entry, row);
     connect(row, &DownloadedListItemWidget::sPlayItem, this, &DownloadedWd::onPlayItem);
-    connect(row, &DownloadedListItemWidget::sOpenFileLocation, this, &DownloadedWd::onOpenFileLocation);
+    connect(row, &DownloadedListItemWidget::sOpenFileLocation, this,
+            &DownloadedWd::onOpenFileLocation);
     connect(row, &DownloadedListItemWidget::sCopyLink, this, &DownloadedWd::onCopyLink);
-    connect(row, &DownloadedListItemWidget::sOpenLinkInBrowser, this, &DownloadedWd::onOpenLinkInBrowser);
-    connect(row, &DownloadedListItemWidget::sRemoveItem, this, &DownloadedWd::onOperateWdRemoveItem);
+    connect(row, &DownloadedListItemWidget::sOpenLinkInBrowser, this,
+            &DownloadedWd::onOpenLinkInBrowser);
+    connect(row, &DownloadedListItemWidget::sRemoveItem, this,
+            &DownloadedWd::onOperateWdRemoveItem);
     connect(row, &DownloadedListItemWidget::sClickedItem, this, &DownloadedWd::onClickedItem);
-    connect(row, &DownloadedListItemWidget::sRightClickedItem, this, &DownloadedWd::onRightClickedItem);
+    connect(row, &DownloadedListItemWidget::sRightClickedItem, this,
+            &DownloadedWd::onRightClickedItem);
 
     // With a search word in the field the new row is filtered like the others.
     if (searchActive)
@@ -188,8 +193,9 @@ void DownloadedWd::showCanNotSearchText(bool show, QString word)
     QLabel *label = ui->could_not_find_label;
     // The word is the user's text, never markup.
     const QString shown = format_elide_text(word, label->font(), kNoMatchWordWidth).toHtmlEscaped();
-    label->setText(tr("We couldn't find a match for \"") + QStringLiteral("<span style=\"color: #7419E3\">")
-                   + shown + QStringLiteral("</span>\""));
+    label->setText(tr("We couldn't find a match for \"")
+                   + QStringLiteral("<span style=\"color: #7419E3\">") + shown
+                   + QStringLiteral("</span>\""));
     showDownloadedPage(false);
 }
 
@@ -210,7 +216,8 @@ void DownloadedWd::onItemCountChanged()
 DownloadedListItemWidget *DownloadedWd::rowOf(int fileId) const
 {
     for (int i = 0; i < ui->downloadedTable->count(); ++i) {
-        auto *row = qobject_cast<DownloadedListItemWidget *>(ui->downloadedTable->itemWidget(ui->downloadedTable->item(i)));
+        auto *row = qobject_cast<DownloadedListItemWidget *>(
+            ui->downloadedTable->itemWidget(ui->downloadedTable->item(i)));
         if (row && row->getFileId() == fileId)
             return row;
     }
@@ -227,7 +234,8 @@ void DownloadedWd::onRemoveLibraryItem(LibraryItemPtr item)
         QListWidgetItem *entry = list->item(i);
         auto *row = qobject_cast<DownloadedListItemWidget *>(list->itemWidget(entry));
         if (row && row->getFileId() == item->fileId) {
-            // The request may come from this row's own handler: the row goes once that has returned.
+            // The request may come from this row's own handler: the row goes once that has
+            // returned.
             list->removeItemWidget(entry);
             row->hide();
             row->deleteLater();

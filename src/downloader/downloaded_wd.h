@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "downloader/library_item.h"
 

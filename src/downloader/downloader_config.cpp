@@ -22,7 +22,8 @@ DownloaderConfig *DownloaderConfig::Instance()
 }
 
 DownloaderConfig::DownloaderConfig(DownloaderDatabase *db, QObject *parent)
-    : QObject(parent), m_db(db ? db : DownloaderDatabase::Instance())
+    : QObject(parent)
+    , m_db(db ? db : DownloaderDatabase::Instance())
 {
 }
 
@@ -58,73 +59,151 @@ void DownloaderConfig::setNumber(const char *key, int value)
     setText(key, QString::number(value));
 }
 
-bool DownloaderConfig::isDontShowDeleleMessageBox() { return flag("dont_show_delete_messagebox"); }
-void DownloaderConfig::setDontShowDeleleMessageBox(bool dontShow) { setFlag("dont_show_delete_messagebox", dontShow); }
+bool DownloaderConfig::isDontShowDeleleMessageBox()
+{
+    return flag("dont_show_delete_messagebox");
+}
+void DownloaderConfig::setDontShowDeleleMessageBox(bool dontShow)
+{
+    setFlag("dont_show_delete_messagebox", dontShow);
+}
 
-bool DownloaderConfig::isSmartModeEnabled() { return flag("smart_mode"); }
-void DownloaderConfig::enableSmartMode(bool enable) { setFlag("smart_mode", enable); }
+bool DownloaderConfig::isSmartModeEnabled()
+{
+    return flag("smart_mode");
+}
+void DownloaderConfig::enableSmartMode(bool enable)
+{
+    setFlag("smart_mode", enable);
+}
 
-int DownloaderConfig::getSmartModeVideoQuality() { return number("smart_mode_video_quality", kBestVideoQuality); }
-void DownloaderConfig::setSmartModeVideoQuality(int quality) { setNumber("smart_mode_video_quality", quality); }
+int DownloaderConfig::getSmartModeVideoQuality()
+{
+    return number("smart_mode_video_quality", kBestVideoQuality);
+}
+void DownloaderConfig::setSmartModeVideoQuality(int quality)
+{
+    setNumber("smart_mode_video_quality", quality);
+}
 
-int DownloaderConfig::getSmartModeAudioQuality() { return number("smart_mode_audio_quality", kBestAudioQuality); }
-void DownloaderConfig::setSmarModeAudioQuality(int quality) { setNumber("smart_mode_audio_quality", quality); }
+int DownloaderConfig::getSmartModeAudioQuality()
+{
+    return number("smart_mode_audio_quality", kBestAudioQuality);
+}
+void DownloaderConfig::setSmarModeAudioQuality(int quality)
+{
+    setNumber("smart_mode_audio_quality", quality);
+}
 
 QString DownloaderConfig::getSmartModeSubtitleLanguage()
 {
     return text("smart_mode_subtitle_language", QLatin1String(kDefaultSubtitleLanguage));
 }
-void DownloaderConfig::setSmartModeSubtitleLanguage(const QString &code) { setText("smart_mode_subtitle_language", code); }
+void DownloaderConfig::setSmartModeSubtitleLanguage(const QString &code)
+{
+    setText("smart_mode_subtitle_language", code);
+}
 
-bool DownloaderConfig::isSmartModeDownloadSubtitle() { return flag("is_smart_mode_download_subtitle"); }
-void DownloaderConfig::setSmartModeDownloadSubtitle(bool download) { setFlag("is_smart_mode_download_subtitle", download); }
+bool DownloaderConfig::isSmartModeDownloadSubtitle()
+{
+    return flag("is_smart_mode_download_subtitle");
+}
+void DownloaderConfig::setSmartModeDownloadSubtitle(bool download)
+{
+    setFlag("is_smart_mode_download_subtitle", download);
+}
 
-QString DownloaderConfig::getSmartModeMediaFormat() { return text("smart_mode_media_format"); }
-void DownloaderConfig::setSmartModeMediaFormat(const QString &format) { setText("smart_mode_media_format", format); }
+QString DownloaderConfig::getSmartModeMediaFormat()
+{
+    return text("smart_mode_media_format");
+}
+void DownloaderConfig::setSmartModeMediaFormat(const QString &format)
+{
+    setText("smart_mode_media_format", format);
+}
 
-bool DownloaderConfig::isSettingDownloadSubtitle() { return flag("is_settings_download_subtitle"); }
-void DownloaderConfig::setSettingDownloadSubtitle(bool download) { setFlag("is_settings_download_subtitle", download); }
+bool DownloaderConfig::isSettingDownloadSubtitle()
+{
+    return flag("is_settings_download_subtitle");
+}
+void DownloaderConfig::setSettingDownloadSubtitle(bool download)
+{
+    setFlag("is_settings_download_subtitle", download);
+}
 
 QString DownloaderConfig::getSettingSubtitleLanguage()
 {
     return text("settings_subtitle_language", QLatin1String(kDefaultSubtitleLanguage));
 }
-void DownloaderConfig::setSettingSubtitleLanguage(const QString &code) { setText("settings_subtitle_language", code); }
+void DownloaderConfig::setSettingSubtitleLanguage(const QString &code)
+{
+    setText("settings_subtitle_language", code);
+}
 
 int DownloaderConfig::getSettingVideoDownloadQuality()
 {
     return number("settings_video_download_quality", kBestVideoQuality);
 }
-void DownloaderConfig::setSettingVideoDownloadQuality(int quality) { setNumber("settings_video_download_quality", quality); }
+void DownloaderConfig::setSettingVideoDownloadQuality(int quality)
+{
+    setNumber("settings_video_download_quality", quality);
+}
 
 int DownloaderConfig::getSettingAudioDownloadQuality()
 {
     return number("settings_audio_download_quality", kBestAudioQuality);
 }
-void DownloaderConfig::setSettingAudioDownloadQuality(int quality) { setNumber("settings_audio_download_quality", quality); }
+void DownloaderConfig::setSettingAudioDownloadQuality(int quality)
+{
+    setNumber("settings_audio_download_quality", quality);
+}
 
 QString DownloaderConfig::getSettingSubtitleFormat()
 {
     // Only one subtitle format is offered; whatever was stored reads as it.
     return SUBTITLES_FILE_SUFFIX;
 }
-void DownloaderConfig::setSettingSubtitleFormat(const QString &format) { setText("settings_subtitle_format", format); }
+void DownloaderConfig::setSettingSubtitleFormat(const QString &format)
+{
+    setText("settings_subtitle_format", format);
+}
 
-int DownloaderConfig::getSettingMaxDownloadTasks() { return number("settings_max_download_tasks"); }
+int DownloaderConfig::getSettingMaxDownloadTasks()
+{
+    return number("settings_max_download_tasks");
+}
 void DownloaderConfig::setSettingMaxDownloadTasks(int count)
 {
     setNumber("settings_max_download_tasks", count);
     emit sSettingMaxDownloadTasksChange(count);
 }
 
-QString DownloaderConfig::getSettingLanguage() { return text("settings_language"); }
-void DownloaderConfig::setSettingLanguage(const QString &language) { setText("settings_language", language); }
+QString DownloaderConfig::getSettingLanguage()
+{
+    return text("settings_language");
+}
+void DownloaderConfig::setSettingLanguage(const QString &language)
+{
+    setText("settings_language", language);
+}
 
-QString DownloaderConfig::getSettingMediaFormat() { return text("settings_media_format"); }
-void DownloaderConfig::setSettingMediaFormat(const QString &format) { setText("settings_media_format", format); }
+QString DownloaderConfig::getSettingMediaFormat()
+{
+    return text("settings_media_format");
+}
+void DownloaderConfig::setSettingMediaFormat(const QString &format)
+{
+    setText("settings_media_format", format);
+}
 
-QString DownloaderConfig::getSettingStoragePath() { return text("settings_storage_path"); }
-void DownloaderConfig::setSettingStoragePath(const QString &path) { setText("settings_storage_path", path); }
+QString DownloaderConfig::getSettingStoragePath()
+{
+    return text("settings_storage_path");
+}
+void DownloaderConfig::setSettingStoragePath(const QString &path)
+{
+    setText("settings_storage_path", path);
+}
 
 QString DownloaderConfig::getSearchEngineCookieDomain()
 {

@@ -26,26 +26,26 @@ public:
 
     bool isSmartModeEnabled();
     void enableSmartMode(bool enable);
-    int getSmartModeVideoQuality();                 // 8640 ("Best") when unset or 0
+    int getSmartModeVideoQuality(); // 8640 ("Best") when unset or 0
     void setSmartModeVideoQuality(int quality);
-    int getSmartModeAudioQuality();                 // 512 ("Best") when unset or 0
+    int getSmartModeAudioQuality(); // 512 ("Best") when unset or 0
     void setSmarModeAudioQuality(int quality);
-    QString getSmartModeSubtitleLanguage();         // "en" when unset or empty
+    QString getSmartModeSubtitleLanguage(); // "en" when unset or empty
     void setSmartModeSubtitleLanguage(const QString &code);
     bool isSmartModeDownloadSubtitle();
     void setSmartModeDownloadSubtitle(bool download);
-    QString getSmartModeMediaFormat();              // empty when unset
+    QString getSmartModeMediaFormat(); // empty when unset
     void setSmartModeMediaFormat(const QString &format);
 
     bool isSettingDownloadSubtitle();
     void setSettingDownloadSubtitle(bool download);
-    QString getSettingSubtitleLanguage();           // "en" when unset or empty
+    QString getSettingSubtitleLanguage(); // "en" when unset or empty
     void setSettingSubtitleLanguage(const QString &code);
-    int getSettingVideoDownloadQuality();           // 8640 when unset or 0
+    int getSettingVideoDownloadQuality(); // 8640 when unset or 0
     void setSettingVideoDownloadQuality(int quality);
-    int getSettingAudioDownloadQuality();           // 512 when unset or 0
+    int getSettingAudioDownloadQuality(); // 512 when unset or 0
     void setSettingAudioDownloadQuality(int quality);
-    QString getSettingSubtitleFormat();             // always SUBTITLES_FILE_SUFFIX
+    QString getSettingSubtitleFormat(); // always SUBTITLES_FILE_SUFFIX
     void setSettingSubtitleFormat(const QString &format);
     int getSettingMaxDownloadTasks();
     // Also emits sSettingMaxDownloadTasksChange.

@@ -67,7 +67,8 @@ int json_text_int(const QJsonValue &value)
 QString file_path_for_title(const QString &folder, const QString &title, const QString &ext)
 {
     const QString base = fit_file_base_name(format_path_name_string(title), ext);
-    return QDir(folder).filePath(ext.isEmpty() ? base + QLatin1Char('.') : base + QLatin1Char('.') + ext);
+    return QDir(folder).filePath(ext.isEmpty() ? base + QLatin1Char('.')
+                                               : base + QLatin1Char('.') + ext);
 }
 
 bool is_inside_folder(const QString &path, const QString &folder)
@@ -76,7 +77,8 @@ bool is_inside_folder(const QString &path, const QString &folder)
     if (canonicalFolder.isEmpty())
         return false;
     const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    return !parent.isEmpty() && (parent == canonicalFolder || parent.startsWith(canonicalFolder + QLatin1Char('/')));
+    return !parent.isEmpty()
+           && (parent == canonicalFolder || parent.startsWith(canonicalFolder + QLatin1Char('/')));
 }
 
 } // namespace
@@ -94,12 +96,18 @@ DownloaderDataManage::DownloaderDataManage(DownloaderDatabase *db, QObject *pare
     , m_db(db ? db : DownloaderDatabase::Instance())
 {
     if (Ormelmobileutil *library = Ormelmobileutil::Instance()) {
-        connect(library, &Ormelmobileutil::sDownloading, this, &DownloaderDataManage::onDownloading);
-        connect(library, &Ormelmobileutil::sDownloadBegin, this, &DownloaderDataManage::onDownloadBegin);
-        connect(library, &Ormelmobileutil::sDownloadDone, this, &DownloaderDataManage::onDownloadDone);
-        connect(library, &Ormelmobileutil::sDownloadOperateState, this, &DownloaderDataManage::onDownloadOperateState);
-        connect(library, &Ormelmobileutil::sConvertProgress, this, &DownloaderDataManage::onOrmelConvertProgress);
-        connect(library, &Ormelmobileutil::sReparseDownloadItem, this, &DownloaderDataManage::onReparseDownloadItem);
+        connect(library, &Ormelmobileutil::sDownloading, this,
+                &DownloaderDataManage::onDownloading);
+        connect(library, &Ormelmobileutil::sDownloadBegin, this,
+                &DownloaderDataManage::onDownloadBegin);
+        connect(library, &Ormelmobileutil::sDownloadDone, this,
+                &DownloaderDataManage::onDownloadDone);
+        connect(library, &Ormelmobileutil::sDownloadOperateState, this,
+                &DownloaderDataManage::onDownloadOperateState);
+        connect(library, &Ormelmobileutil::sConvertProgress, this,
+                &DownloaderDataManage::onOrmelConvertProgress);
+        connect(library, &Ormelmobileutil::sReparseDownloadItem, this,
+                &DownloaderDataManage::onReparseDownloadItem);
         connect(library, &Ormelmobileutil::sRequestFromRemoteWwebServer, this,
                 &DownloaderDataManage::onOrmelDllParseResultCallback);
     } else {
@@ -114,8 +122,9 @@ DownloaderDataManage::~DownloaderDataManage() = default;
 
 // ---- Download reports ---------------------------------------------------------------------------
 
-void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize,
-                                         qint64 threadBlocksize, qint64 downloadedSize, int downloadSpeed)
+void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int threadIdx,
+                                         qint64 totalSize, qint64 threadBlocksize,
+                                         qint64 downloadedSize, int downloadSpeed)
 {
     LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
     if (!item)
@@ -133,7 +142,8 @@ void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int thr
     emit sUpdateLibraryItem(item);
 }
 
-void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qint64 totalSize, bool isHttpLive)
+void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qint64 totalSize,
+                                           bool isHttpLive)
 {
     LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
     if (!item)
@@ -181,7 +191,8 @@ void DownloaderDataManage::onOrmelConvertProgress(int callbackId, int filetype, 
     LibraryItemPtr item = getLibraryItemPtrByCallbackId(callbackId);
     if (!item)
         return;
-    item->progressState = (filetype & LibraryItem::Music) ? AVDownloader::ConvertingMusic : AVDownloader::MergingVideo;
+    item->progressState = (filetype & LibraryItem::Music) ? AVDownloader::ConvertingMusic
+                                                          : AVDownloader::MergingVideo;
     item->setConvertProgress(progress);
     emit sUpdateLibraryItem(item);
 }
@@ -192,7 +203,8 @@ LibraryItemPtr DownloaderDataManage::insertLibrary(LibraryItem item)
 {
     LibraryItemPtr task(new LibraryItem(item));
     if (task->filesize < 0) {
-        qDebug("[Download insertLibrary] filesize(%lld) < 0", static_cast<long long>(task->filesize));
+        qDebug("[Download insertLibrary] filesize(%lld) < 0",
+               static_cast<long long>(task->filesize));
         task->filesize = 0;
     }
     task->display_state = 1;
@@ -334,8 +346,9 @@ void DownloaderDataManage::onFiled(LibraryItemPtr item, std::shared_ptr<std::ato
     }
     item->download_state = 1;
     item->progressState = AVDownloader::Idle;
-    updateLibrary(item, LibraryItem::Duration | LibraryItem::Title | LibraryItem::FileSize | LibraryItem::Quality
-                            | LibraryItem::DownloadState | LibraryItem::DownloadedPath);
+    updateLibrary(item, LibraryItem::Duration | LibraryItem::Title | LibraryItem::FileSize
+                            | LibraryItem::Quality | LibraryItem::DownloadState
+                            | LibraryItem::DownloadedPath);
     {
         QMutexLocker locker(&m_mutex);
         if (m_downloadMap.value(item->downloadCallbackId) == item)
@@ -423,11 +436,14 @@ void DownloaderDataManage::viewSourceLink(int fileId)
     const LibraryItemPtr row = m_db->libraryGetByFileId(fileId);
     if (!row)
         return;
-    const QString text = Ormelmobileutil::remove_batch_parse_param_in_url(row->source_url).trimmed();
-    const QUrl url = text.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QUrl::fromUserInput(text)
-                                                                                   : QUrl(text);
+    const QString text =
+        Ormelmobileutil::remove_batch_parse_param_in_url(row->source_url).trimmed();
+    const QUrl url = text.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
+                         ? QUrl::fromUserInput(text)
+                         : QUrl(text);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         qWarning().noquote() << "[DownloaderDataManage] not opened, no web address:" << text;
         return;
     }
@@ -489,7 +505,8 @@ void DownloaderDataManage::cleanAllDeletedFiles()
 
 // ---- Parse answers and download start -----------------------------------------------------------
 
-void DownloaderDataManage::onOrmelDllParseResultCallback(int callbackId, int httperror, const QString &response)
+void DownloaderDataManage::onOrmelDllParseResultCallback(int callbackId, int httperror,
+                                                         const QString &response)
 {
     if (httperror != 200) {
         batchParseError(callbackId, response.trimmed().toInt(), httperror);
@@ -509,7 +526,8 @@ void DownloaderDataManage::onOrmelDllParseResultCallback(int callbackId, int htt
         const QJsonObject code = info.value(QLatin1String("code")).toObject();
         const QString errorText = code.value(QLatin1String("error")).toString();
         if (errorText == QLatin1String("10003"))
-            batchParseErrorByFileId(fileId, 10003, code.value(QLatin1String("redirect_url")).toString());
+            batchParseErrorByFileId(fileId, 10003,
+                                    code.value(QLatin1String("redirect_url")).toString());
         else
             batchParseErrorByFileId(fileId, errorText.toInt());
     }
@@ -530,7 +548,8 @@ QString DownloaderDataManage::acceptedSaveLocation(const QString &location)
     if (is_inside_folder(path, DownloaderStoragePath::defaultDownloadingPath())
         || is_inside_folder(path, DownloaderStoragePath::storagePath()))
         return path;
-    qWarning().noquote() << "[DownloaderDataManage] save location outside the downloader's folders:" << location;
+    qWarning().noquote() << "[DownloaderDataManage] save location outside the downloader's folders:"
+                         << location;
     return QString();
 }
 
@@ -560,8 +579,9 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
     const bool m3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
     const bool mpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
     const QJsonValue subtitleValue = answer.value(QLatin1String("subtitles"));
-    const QString subtitleUrl =
-        (subtitleValue.isNull() || subtitleValue.isUndefined()) ? QString() : subtitleValue.toString().trimmed();
+    const QString subtitleUrl = (subtitleValue.isNull() || subtitleValue.isUndefined())
+                                    ? QString()
+                                    : subtitleValue.toString().trimmed();
     int hasSubtitles = subtitleUrl.isEmpty() ? 0 : 1;
 
     QString metaInfo;
@@ -571,10 +591,12 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
     int videoQuality = 0;
     int audioQuality = 0;
     const QJsonObject info = answer.value(QLatin1String("downloadInfo")).toObject();
-    const QString location = acceptedSaveLocation(answer.value(QLatin1String("saveLocation")).toString());
+    const QString location =
+        acceptedSaveLocation(answer.value(QLatin1String("saveLocation")).toString());
     if (!info.isEmpty()) {
         if (info.contains(QLatin1String("meta")))
-            metaInfo = QString::fromUtf8(QJsonDocument(info.value(QLatin1String("meta")).toObject()).toJson());
+            metaInfo = QString::fromUtf8(
+                QJsonDocument(info.value(QLatin1String("meta")).toObject()).toJson());
         bits = json_text_int(info.value(QLatin1String("bit")));
         if (bits == 1 && ext.isEmpty())
             ext = QStringLiteral("mp3");
@@ -584,7 +606,8 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
             videoQuality = video.toObject().value(QLatin1String("quality")).toInt();
             ext = QStringLiteral("mp4");
             if (Ormelmobileutil *library = Ormelmobileutil::Instance())
-                backupUrls = library->getParseUrl(Ormelmobileutil::PAGE_VIDEO, pageUrl, videoQuality);
+                backupUrls =
+                    library->getParseUrl(Ormelmobileutil::PAGE_VIDEO, pageUrl, videoQuality);
         }
         const QJsonValue audio = info.value(QLatin1String("audio"));
         if ((bits & 1) && audio.isObject()) {
@@ -595,16 +618,19 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
             if (!audioUrl.isEmpty()) {
                 if (!mediaUrls.isEmpty())
                     mediaUrls += QLatin1Char(';');
-                mediaUrls += audioUrl + QStringLiteral("&kestrov_quality=") + QString::number(audioQuality);
+                mediaUrls +=
+                    audioUrl + QStringLiteral("&kestrov_quality=") + QString::number(audioQuality);
             }
         }
         const QJsonValue image = info.value(QLatin1String("image"));
         if ((bits & 4) && image.isObject()) {
             if (ext.isEmpty())
                 ext = QStringLiteral("png");
-            const QString folder = location.isEmpty() ? DownloaderStoragePath::defaultDownloadingPath()
-                                                      : QFileInfo(location).absolutePath();
-            downloadImage(folder, name, ext, image.toObject().value(QLatin1String("link")).toString());
+            const QString folder = location.isEmpty()
+                                       ? DownloaderStoragePath::defaultDownloadingPath()
+                                       : QFileInfo(location).absolutePath();
+            downloadImage(folder, name, ext,
+                          image.toObject().value(QLatin1String("link")).toString());
             return;
         }
     }
@@ -629,9 +655,10 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
     // An extension that is no plain suffix gives way to the file type's.
     if (ext.isEmpty() && !givenExt.isEmpty())
         ext = archive_extension(filetype);
-    const QString saveLocation = location.isEmpty() ? DownloaderStoragePath::defaultDownloadingPath()
-                                                          + QUuid::createUuid().toString() + QLatin1Char('.') + ext
-                                                    : location;
+    const QString saveLocation = location.isEmpty()
+                                     ? DownloaderStoragePath::defaultDownloadingPath()
+                                           + QUuid::createUuid().toString() + QLatin1Char('.') + ext
+                                     : location;
 
     if (mediaUrls.isEmpty())
         return;
@@ -699,9 +726,10 @@ void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
     } else {
         return;
     }
-    SubtitleDownloader::Instance()->download(
-        fileId, subtitleUrl,
-        DownloaderStoragePath::defaultDownloadingPath() + QUuid::createUuid().toString() + QLatin1Char('.') + suffix);
+    SubtitleDownloader::Instance()->download(fileId, subtitleUrl,
+                                             DownloaderStoragePath::defaultDownloadingPath()
+                                                 + QUuid::createUuid().toString() + QLatin1Char('.')
+                                                 + suffix);
 }
 
 void DownloaderDataManage::download(LibraryItemPtr item)
@@ -739,15 +767,18 @@ void DownloaderDataManage::download(LibraryItemPtr item)
     if (!library)
         return;
     QString savePath = item->downloading_path;
-    if (item->download_url.contains(QLatin1Char(';')) && !item->download_url.contains(QLatin1String("&brivanetype=")))
-        savePath = item->downloading_path + QLatin1Char(';') + item->downloading_path + QStringLiteral(".mp3");
+    if (item->download_url.contains(QLatin1Char(';'))
+        && !item->download_url.contains(QLatin1String("&brivanetype=")))
+        savePath = item->downloading_path + QLatin1Char(';') + item->downloading_path
+                   + QStringLiteral(".mp3");
     int id;
     if (item->isSubtitles()) {
         id = library->DownloadFile(item->download_url, savePath, QString(), false, 0, 0);
     } else {
         int flags = item->isM3u8() ? 4 : item->isMPD() ? 8 : 0;
         flags |= item->isVideo() ? 2 : 1;
-        id = library->DownloadFile(item->download_url, savePath, item->backupUrls, true, flags, item->quality);
+        id = library->DownloadFile(item->download_url, savePath, item->backupUrls, true, flags,
+                                   item->quality);
     }
     if (id < 0) {
         item->setHttpCode(kOpenFileError);
@@ -780,7 +811,8 @@ void DownloaderDataManage::downloadBeforeParse(LibraryItemPtr item)
     }
     int id;
     if (item->source_url.indexOf(QLatin1String("\"quality")) <= 0) {
-        id = library->ParseUrl(item->isMusic() ? Ormelmobileutil::FILE_MUSIC : Ormelmobileutil::FILE_VIDEO,
+        id = library->ParseUrl(item->isMusic() ? Ormelmobileutil::FILE_MUSIC
+                                               : Ormelmobileutil::FILE_VIDEO,
                                item->source_url, item->quality, subtitleFormat, subtitleLanguage,
                                item->downloading_path, false, QString::number(item->fileId));
     } else {
@@ -814,11 +846,13 @@ void DownloaderDataManage::reparseDownloadItem(LibraryItemPtr item)
     if (item->quality < 1)
         qualityText = music ? QStringLiteral("128k") : QStringLiteral("1080p");
     else
-        qualityText = QString::number(item->quality) + (music ? QLatin1Char('k') : QLatin1Char('p'));
-    const QString request = Ormelmobileutil::make_batch_parse_param_for_url(
-                                item->source_url, qualityText, music ? QStringLiteral("music") : QStringLiteral("video"),
-                                QStringLiteral("auto"))
-                            + QString::number(item->fileId);
+        qualityText =
+            QString::number(item->quality) + (music ? QLatin1Char('k') : QLatin1Char('p'));
+    const QString request =
+        Ormelmobileutil::make_batch_parse_param_for_url(
+            item->source_url, qualityText,
+            music ? QStringLiteral("music") : QStringLiteral("video"), QStringLiteral("auto"))
+        + QString::number(item->fileId);
     {
         QMutexLocker locker(&m_mutex);
         if (m_downloadMap.value(item->downloadCallbackId) == item)
@@ -832,8 +866,8 @@ void DownloaderDataManage::reparseDownloadItem(LibraryItemPtr item)
     emit sUpdateLibraryItem(item);
 }
 
-void DownloaderDataManage::downloadImage(const QString &folder, const QString &title, const QString &ext,
-                                         const QString &url)
+void DownloaderDataManage::downloadImage(const QString &folder, const QString &title,
+                                         const QString &ext, const QString &url)
 {
     Ormelmobileutil *library = bridge();
     if (!library)

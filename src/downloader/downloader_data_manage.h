@@ -31,7 +31,8 @@ public:
 
     static DownloaderDataManage *instance();
 
-    // Works on `db`, or on DownloaderDatabase::Instance() when none is given (tests pass their own).
+    // Works on `db`, or on DownloaderDatabase::Instance() when none is given (tests pass their
+    // own).
     explicit DownloaderDataManage(DownloaderDatabase *db = nullptr, QObject *parent = nullptr);
     ~DownloaderDataManage() override;
 
@@ -66,7 +67,8 @@ public:
     void downloadBeforeParse(LibraryItemPtr item);
     void downloadPause(LibraryItemPtr item);
     void reparseDownloadItem(LibraryItemPtr item);
-    void downloadImage(const QString &folder, const QString &title, const QString &ext, const QString &url);
+    void downloadImage(const QString &folder, const QString &title, const QString &ext,
+                       const QString &url);
     void batchParseError(int callbackId, int fileId, int httpCode);
     void batchParseErrorByFileId(int fileId, int code, const QString &redirectUrl);
     void batchParseErrorByFileId(int fileId, int code);
@@ -76,12 +78,13 @@ public:
     // The save location of a parse answer when it lies in the downloading or the storage folder,
     // else empty.
     static QString acceptedSaveLocation(const QString &location);
-    // The extension of a parse answer when it is a plain suffix (letters and digits, 1 to 8), else empty.
+    // The extension of a parse answer when it is a plain suffix (letters and digits, 1 to 8), else
+    // empty.
     static QString acceptedExtension(const QString &ext);
 
 public slots:
-    void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize, qint64 threadBlocksize,
-                       qint64 downloadedSize, int downloadSpeed);
+    void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize,
+                       qint64 threadBlocksize, qint64 downloadedSize, int downloadSpeed);
     void onDownloadBegin(int callbackId, int httpCode, qint64 totalSize, bool isHttpLive);
     void onDownloadDone(int callbackId, int threadIdx);
     void onDownloadOperateState(int callbackId, int operatecode);

@@ -13,25 +13,29 @@
 
 namespace {
 
-const char *const CREATE_CONFIG =
-    "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)";
+const char *const CREATE_CONFIG = "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+                                  "NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)";
 const char *const CREATE_LIBRARY =
-    "CREATE TABLE IF NOT EXISTS library (fileId INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT,"
+    "CREATE TABLE IF NOT EXISTS library (fileId INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title "
+    "TEXT,"
     "filesize  INTEGER,download_url  TEXT,source_url  TEXT,format  TEXT,duration TEXT,"
-    "createtm TIMESTAMP default (datetime('now', 'localtime')),filetype INTEGER,download_state INTEGER,"
+    "createtm TIMESTAMP default (datetime('now', 'localtime')),filetype INTEGER,download_state "
+    "INTEGER,"
     "downloading_path TEXT,downloaded_path TEXT,display_state INTEGER,snapshot TEXT,favicon TEXT,"
-    "quality INTEGER DEFAULT 0 NOT NULL,spec_quality INTEGER DEFAULT 0 NOT NULL,has_cc INTEGER DEFAULT 0 NOT NULL,"
+    "quality INTEGER DEFAULT 0 NOT NULL,spec_quality INTEGER DEFAULT 0 NOT NULL,has_cc INTEGER "
+    "DEFAULT 0 NOT NULL,"
     "show_snapshot INTEGER DEFAULT 0 NOT NULL,is_batch INTEGER DEFAULT 0 NOT NULL)";
-const char *const CREATE_DOWNLOADED_SUBTITLES = "CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)";
+const char *const CREATE_DOWNLOADED_SUBTITLES =
+    "CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)";
 
 const char *const kDbVersionKey = "dbversion";
 const char *const kDefaultUserName = "root";
 const char *const kDefaultPassword = "qmwt5837";
 
 // Music and video tasks, plain or HLS, of one download state, newest first.
-const char *const kTaskListSql =
-    "SELECT * FROM library lib WHERE lib.download_state = %1  AND (lib.filetype = %2 or lib.filetype = %3 or "
-    "lib.filetype = %4 or lib.filetype = %5) ORDER BY lib.fileId DESC";
+const char *const kTaskListSql = "SELECT * FROM library lib WHERE lib.download_state = %1  AND "
+                                 "(lib.filetype = %2 or lib.filetype = %3 or "
+                                 "lib.filetype = %4 or lib.filetype = %5) ORDER BY lib.fileId DESC";
 
 QString taskListSql(int downloadState)
 {
@@ -70,20 +74,34 @@ const UpdateColumn kUpdateColumns[] = {
 QVariant updateValue(const LibraryItem &item, LibraryItem::FieldToUpdate field)
 {
     switch (field) {
-    case LibraryItem::Duration: return item.duration;
-    case LibraryItem::DownloadUrl: return item.download_url;
-    case LibraryItem::Title: return item.title;
-    case LibraryItem::FileSize: return qlonglong(item.filesize);
-    case LibraryItem::Snapshot: return item.snapshot;
-    case LibraryItem::ShowSnapshot: return item.show_snapshot;
-    case LibraryItem::Favicon: return item.favicon;
-    case LibraryItem::Quality: return item.quality;
-    case LibraryItem::SpecQuality: return item.spec_quality;
-    case LibraryItem::HasCc: return item.has_cc;
-    case LibraryItem::FileType: return uint(item.filetype);
-    case LibraryItem::DisplayState: return item.display_state;
-    case LibraryItem::DownloadedPath: return item.downloaded_path;
-    case LibraryItem::DownloadState: return item.download_state;
+    case LibraryItem::Duration:
+        return item.duration;
+    case LibraryItem::DownloadUrl:
+        return item.download_url;
+    case LibraryItem::Title:
+        return item.title;
+    case LibraryItem::FileSize:
+        return qlonglong(item.filesize);
+    case LibraryItem::Snapshot:
+        return item.snapshot;
+    case LibraryItem::ShowSnapshot:
+        return item.show_snapshot;
+    case LibraryItem::Favicon:
+        return item.favicon;
+    case LibraryItem::Quality:
+        return item.quality;
+    case LibraryItem::SpecQuality:
+        return item.spec_quality;
+    case LibraryItem::HasCc:
+        return item.has_cc;
+    case LibraryItem::FileType:
+        return uint(item.filetype);
+    case LibraryItem::DisplayState:
+        return item.display_state;
+    case LibraryItem::DownloadedPath:
+        return item.downloaded_path;
+    case LibraryItem::DownloadState:
+        return item.download_state;
     }
     return QVariant();
 }
@@ -101,22 +119,26 @@ DownloaderDatabase *DownloaderDatabase::_DownloaderDataBase = nullptr;
 DownloaderDatabase *DownloaderDatabase::Instance()
 {
     if (!_DownloaderDataBase)
-        _DownloaderDataBase = new DownloaderDatabase(DownloaderStoragePath::Instance()->defaultDBPathName());
+        _DownloaderDataBase =
+            new DownloaderDatabase(DownloaderStoragePath::Instance()->defaultDBPathName());
     return _DownloaderDataBase;
 }
 
 QString DownloaderDatabase::connectionUserName()
 {
-    return Database::userSetting(QStringLiteral("downloader_database/user_name"), QLatin1String(kDefaultUserName));
+    return Database::userSetting(QStringLiteral("downloader_database/user_name"),
+                                 QLatin1String(kDefaultUserName));
 }
 
 QString DownloaderDatabase::connectionPassword()
 {
-    return Database::userSetting(QStringLiteral("downloader_database/password"), QLatin1String(kDefaultPassword));
+    return Database::userSetting(QStringLiteral("downloader_database/password"),
+                                 QLatin1String(kDefaultPassword));
 }
 
 DownloaderDatabase::DownloaderDatabase(const QString &path, const QString &connectionName)
-    : m_connectionName(connectionName), m_path(path)
+    : m_connectionName(connectionName)
+    , m_path(path)
 {
     init(path);
 }
@@ -136,8 +158,8 @@ bool DownloaderDatabase::isOpen() const
 void DownloaderDatabase::init(const QString &path)
 {
     const bool fileExisted = QFile::exists(path);
-    m_db = Database::openConnection(path, m_connectionName, connectionUserName(), connectionPassword(),
-                                    "Open database file failed");
+    m_db = Database::openConnection(path, m_connectionName, connectionUserName(),
+                                    connectionPassword(), "Open database file failed");
 
     if (fileExisted) {
         upgrade();
@@ -178,7 +200,8 @@ bool DownloaderDatabase::exec(const QString &sql, std::initializer_list<Binding>
     return runQuietly(query, sql, values);
 }
 
-bool DownloaderDatabase::runQuietly(QSqlQuery &query, const QString &sql, std::initializer_list<Binding> values)
+bool DownloaderDatabase::runQuietly(QSqlQuery &query, const QString &sql,
+                                    std::initializer_list<Binding> values)
 {
     if (!query.prepare(sql))
         return false;
@@ -199,12 +222,14 @@ bool DownloaderDatabase::exec(QSqlQuery &query)
 {
     const bool ok = query.exec();
     if (!ok)
-        qDebug().noquote() << QStringLiteral("DownloaderDownloaderDataBase::exec sql Error:") + query.lastQuery()
-                                  + QStringLiteral(" lastError:") + query.lastError().text();
+        qDebug().noquote() << QStringLiteral("DownloaderDownloaderDataBase::exec sql Error:")
+                                  + query.lastQuery() + QStringLiteral(" lastError:")
+                                  + query.lastError().text();
     return ok;
 }
 
-bool DownloaderDatabase::run(QSqlQuery &query, const QString &sql, std::initializer_list<Binding> values)
+bool DownloaderDatabase::run(QSqlQuery &query, const QString &sql,
+                             std::initializer_list<Binding> values)
 {
     // A failed prepare still runs, so that its failure is logged as the statement's too.
     prepare(query, sql);
@@ -217,15 +242,18 @@ void DownloaderDatabase::upsertConfig(const QString &key, const QString &value)
     // `value` is NOT NULL: a null text goes in as "".
     const QVariant text = value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
     if (hasConfig(key))
-        exec(QStringLiteral("UPDATE config SET value = :value WHERE param = :key"), {{":value", text}, {":key", key}});
+        exec(QStringLiteral("UPDATE config SET value = :value WHERE param = :key"),
+             {{":value", text}, {":key", key}});
     else
-        exec(QStringLiteral("INSERT INTO config(param, value) VALUES(:key, :value)"), {{":key", key}, {":value", text}});
+        exec(QStringLiteral("INSERT INTO config(param, value) VALUES(:key, :value)"),
+             {{":key", key}, {":value", text}});
 }
 
 bool DownloaderDatabase::selectConfig(QSqlQuery &query, const QString &key)
 {
-    return runQuietly(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"), {{":key", key}})
-        && query.next();
+    return runQuietly(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"),
+                      {{":key", key}})
+           && query.next();
 }
 
 QString DownloaderDatabase::configValue(const QString &key)
@@ -245,7 +273,8 @@ int DownloaderDatabase::getDbVersion()
     return configValue(QString::fromLatin1(kDbVersionKey)).toInt();
 }
 
-int DownloaderDatabase::sqlInsertAndGetLastId(const QString &sql, std::initializer_list<Binding> values)
+int DownloaderDatabase::sqlInsertAndGetLastId(const QString &sql,
+                                              std::initializer_list<Binding> values)
 {
     QSqlQuery query = newQuery();
     return runQuietly(query, sql, values) ? query.lastInsertId().toInt() : 0;
@@ -265,12 +294,16 @@ int DownloaderDatabase::libraryInsert(LibraryItem item)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    const bool ok = run(query,
-        QStringLiteral("INSERT INTO library(quality, spec_quality, has_cc, title, filesize, format, filetype, "
-                       "downloading_path, duration, show_snapshot, download_url, source_url, is_batch, download_state, "
-                       "display_state) VALUES (:quality, :spec_quality, :has_cc, :title, :filesize, :format, :filetype, "
-                       ":downloading_path, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
-                       ":download_state, :display_state)"),
+    const bool ok = run(
+        query,
+        QStringLiteral(
+            "INSERT INTO library(quality, spec_quality, has_cc, title, filesize, format, filetype, "
+            "downloading_path, duration, show_snapshot, download_url, source_url, is_batch, "
+            "download_state, "
+            "display_state) VALUES (:quality, :spec_quality, :has_cc, :title, :filesize, :format, "
+            ":filetype, "
+            ":downloading_path, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
+            ":download_state, :display_state)"),
         {{":quality", item.quality},
          {":spec_quality", item.spec_quality},
          {":has_cc", item.has_cc},
@@ -294,12 +327,14 @@ bool DownloaderDatabase::libraryUpdate(LibraryItem item, LibraryItem::FieldToUpd
     QStringList assignments;
     for (const UpdateColumn &column : kUpdateColumns) {
         if (fields & column.field)
-            assignments << QLatin1String(column.column) + QStringLiteral(" = ") + QLatin1String(column.placeholder);
+            assignments << QLatin1String(column.column) + QStringLiteral(" = ")
+                               + QLatin1String(column.placeholder);
     }
 
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    prepare(query, QStringLiteral("UPDATE library SET %1 WHERE fileId = :fileId").arg(assignments.join(QLatin1Char(','))));
+    prepare(query, QStringLiteral("UPDATE library SET %1 WHERE fileId = :fileId")
+                       .arg(assignments.join(QLatin1Char(','))));
     query.bindValue(QStringLiteral(":fileId"), item.fileId);
     for (const UpdateColumn &column : kUpdateColumns) {
         if (fields & column.field)
@@ -312,7 +347,8 @@ void DownloaderDatabase::libraryLogicRemove(int fileId)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
-    run(query, QStringLiteral("UPDATE library SET display_state = %1 WHERE fileId = :fileId").arg(2),
+    run(query,
+        QStringLiteral("UPDATE library SET display_state = %1 WHERE fileId = :fileId").arg(2),
         {{":fileId", fileId}});
 }
 
@@ -323,7 +359,8 @@ void DownloaderDatabase::libraryForceRemove(int fileId)
     run(query, QStringLiteral("DELETE FROM library WHERE fileId = :fileId"), {{":fileId", fileId}});
 }
 
-QVector<LibraryItemPtr> DownloaderDatabase::librarysGet(const QString &sql, std::initializer_list<Binding> values)
+QVector<LibraryItemPtr> DownloaderDatabase::librarysGet(const QString &sql,
+                                                        std::initializer_list<Binding> values)
 {
     QVector<LibraryItemPtr> items;
     QMutexLocker locker(&m_mutex);
@@ -347,15 +384,20 @@ QVector<LibraryItemPtr> DownloaderDatabase::librarysAllDownloadedLibrarys()
 
 QVector<LibraryItemPtr> DownloaderDatabase::allLibraryExceptDownloading()
 {
-    return librarysGet(QStringLiteral("SELECT * FROM library lib WHERE lib.download_state != %1 ORDER BY lib.fileId DESC").arg(0));
+    return librarysGet(
+        QStringLiteral(
+            "SELECT * FROM library lib WHERE lib.download_state != %1 ORDER BY lib.fileId DESC")
+            .arg(0));
 }
 
 QVector<LibraryItemPtr> DownloaderDatabase::libraryFindSubtitleByFileId(int hasCc)
 {
-    return librarysGet(QStringLiteral("SELECT * FROM library lib WHERE lib.has_cc = :has_cc"), {{":has_cc", hasCc}});
+    return librarysGet(QStringLiteral("SELECT * FROM library lib WHERE lib.has_cc = :has_cc"),
+                       {{":has_cc", hasCc}});
 }
 
-LibraryItemPtr DownloaderDatabase::libraryItemGet(const QString &sql, std::initializer_list<Binding> values)
+LibraryItemPtr DownloaderDatabase::libraryItemGet(const QString &sql,
+                                                  std::initializer_list<Binding> values)
 {
     QMutexLocker locker(&m_mutex);
     QSqlQuery query = newQuery();
@@ -366,21 +408,27 @@ LibraryItemPtr DownloaderDatabase::libraryItemGet(const QString &sql, std::initi
 
 LibraryItemPtr DownloaderDatabase::libraryGetByFileId(int fileId)
 {
-    return libraryItemGet(QStringLiteral("SELECT * FROM library lib WHERE fileId = :fileId"), {{":fileId", fileId}});
+    return libraryItemGet(QStringLiteral("SELECT * FROM library lib WHERE fileId = :fileId"),
+                          {{":fileId", fileId}});
 }
 
 LibraryItemPtr DownloaderDatabase::libraryGetByDownloadUrl(const QString &url)
 {
-    return libraryItemGet(QStringLiteral("SELECT * FROM library lib WHERE (lib.display_state = 1 OR "
-                                         "lib.display_state = 3) AND lib.download_url = :download_url"),
-                          {{":download_url", url}});
+    return libraryItemGet(
+        QStringLiteral("SELECT * FROM library lib WHERE (lib.display_state = 1 OR "
+                       "lib.display_state = 3) AND lib.download_url = :download_url"),
+        {{":download_url", url}});
 }
 
 LibraryItemPtr DownloaderDatabase::queryToLibraryItemPtr(const QSqlQuery &query)
 {
     LibraryItemPtr item(new LibraryItem);
-    const auto text = [&query](const char *column) { return query.value(QLatin1String(column)).toString(); };
-    const auto number = [&query](const char *column) { return query.value(QLatin1String(column)).toInt(); };
+    const auto text = [&query](const char *column) {
+        return query.value(QLatin1String(column)).toString();
+    };
+    const auto number = [&query](const char *column) {
+        return query.value(QLatin1String(column)).toInt();
+    };
     item->downloading_path = text("downloading_path");
     item->downloaded_path = text("downloaded_path");
     item->format = text("format");
@@ -392,7 +440,8 @@ LibraryItemPtr DownloaderDatabase::queryToLibraryItemPtr(const QSqlQuery &query)
     item->fileId = number("fileId");
     item->display_state = number("display_state");
     item->duration = text("duration");
-    item->createtm = query.value(QStringLiteral("createtm")).toDateTime().toString(QStringLiteral("yyyy/MM/dd"));
+    item->createtm =
+        query.value(QStringLiteral("createtm")).toDateTime().toString(QStringLiteral("yyyy/MM/dd"));
     item->snapshot = text("snapshot");
     item->favicon = text("favicon");
     item->quality = number("quality");
@@ -406,27 +455,31 @@ LibraryItemPtr DownloaderDatabase::queryToLibraryItemPtr(const QSqlQuery &query)
 
 void DownloaderDatabase::insertDownloadedSubtitles(int fileId, const QString &path)
 {
-    sqlInsertAndGetLastId(QStringLiteral("INSERT INTO downloaded_subtitles (fileId, path) VALUES (:fileId, :path)"),
-                          {{":fileId", fileId}, {":path", path}});
+    sqlInsertAndGetLastId(
+        QStringLiteral("INSERT INTO downloaded_subtitles (fileId, path) VALUES (:fileId, :path)"),
+        {{":fileId", fileId}, {":path", path}});
 }
 
 QStringList DownloaderDatabase::getDownloadedSubtitles(int fileId)
 {
     QStringList paths;
     QSqlQuery query = newQuery();
-    if (!runQuietly(query, QStringLiteral("SELECT fileId, path FROM downloaded_subtitles WHERE fileId = :fileId"),
-                    {{":fileId", fileId}}))
+    if (!runQuietly(
+            query,
+            QStringLiteral("SELECT fileId, path FROM downloaded_subtitles WHERE fileId = :fileId"),
+            {{":fileId", fileId}}))
         return paths;
     while (query.next())
         paths << query.value(QStringLiteral("path")).toString();
     return paths;
 }
 
-void DownloaderDatabase::updateDownloadedSubtitles(int fileId, const QString &oldPath, const QString &path)
+void DownloaderDatabase::updateDownloadedSubtitles(int fileId, const QString &oldPath,
+                                                   const QString &path)
 {
-    sqlInsertAndGetLastId(
-        QStringLiteral("UPDATE downloaded_subtitles SET path = :path WHERE fileId = :fileId AND path = :oldPath"),
-        {{":path", path}, {":fileId", fileId}, {":oldPath", oldPath}});
+    sqlInsertAndGetLastId(QStringLiteral("UPDATE downloaded_subtitles SET path = :path WHERE "
+                                         "fileId = :fileId AND path = :oldPath"),
+                          {{":path", path}, {":fileId", fileId}, {":oldPath", oldPath}});
 }
 
 void DownloaderDatabase::removeDownloadedSubtitles(int fileId)

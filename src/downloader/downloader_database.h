@@ -25,7 +25,8 @@ public:
 
     static constexpr int kSchemaVersion = 5;
 
-    // The process-wide database over DownloaderStoragePath::defaultDBPathName(), opened on first use.
+    // The process-wide database over DownloaderStoragePath::defaultDBPathName(), opened on first
+    // use.
     static DownloaderDatabase *Instance();
 
     // Connection user name and password; the SQLite driver ignores both. Read from the user's
@@ -33,9 +34,10 @@ public:
     static QString connectionUserName();
     static QString connectionPassword();
 
-    // Opens (creating or upgrading) the file at `path` on the named connection; tests pass their own.
-    explicit DownloaderDatabase(const QString &path,
-                                const QString &connectionName = QStringLiteral("DownloaderDatabase"));
+    // Opens (creating or upgrading) the file at `path` on the named connection; tests pass their
+    // own.
+    explicit DownloaderDatabase(
+        const QString &path, const QString &connectionName = QStringLiteral("DownloaderDatabase"));
     ~DownloaderDatabase();
     DownloaderDatabase(const DownloaderDatabase &) = delete;
     DownloaderDatabase &operator=(const DownloaderDatabase &) = delete;
@@ -62,11 +64,12 @@ public:
     bool commit();
 
     // Task rows.
-    int libraryInsert(LibraryItem item);                                  // the new fileId, 0 on failure
+    int libraryInsert(LibraryItem item); // the new fileId, 0 on failure
     bool libraryUpdate(LibraryItem item, LibraryItem::FieldToUpdate fields);
-    void libraryLogicRemove(int fileId);                                  // display_state 2
+    void libraryLogicRemove(int fileId); // display_state 2
     void libraryForceRemove(int fileId);
-    QVector<LibraryItemPtr> librarysGet(const QString &sql, std::initializer_list<Binding> values = {});
+    QVector<LibraryItemPtr> librarysGet(const QString &sql,
+                                        std::initializer_list<Binding> values = {});
     // Unfinished and finished music and video tasks (filetype 1, 2, 33, 34), newest first.
     QVector<LibraryItemPtr> librarysAllDownloadingLibrarys();
     QVector<LibraryItemPtr> librarysAllDownloadedLibrarys();

@@ -62,7 +62,8 @@ DownloaderStoragePath *DownloaderStoragePath::Instance()
     return _storagePath;
 }
 
-DownloaderStoragePath::DownloaderStoragePath(QObject *parent) : QObject(parent)
+DownloaderStoragePath::DownloaderStoragePath(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -88,7 +89,8 @@ QString DownloaderStoragePath::defaultDBPathName()
 
 QString DownloaderStoragePath::defaultDownloadingPath()
 {
-    return check_and_makedir(defaultAppDataPath() + QLatin1String(kDownloaderRoot) + QStringLiteral("downloading/"));
+    return check_and_makedir(defaultAppDataPath() + QLatin1String(kDownloaderRoot)
+                             + QStringLiteral("downloading/"));
 }
 
 QString DownloaderStoragePath::defaultCachePath()
@@ -98,8 +100,8 @@ QString DownloaderStoragePath::defaultCachePath()
 
 QString DownloaderStoragePath::urlSnapshotPath(const QString &url)
 {
-    const QString folder =
-        check_and_makedir(defaultAppDataPath() + QLatin1String(kDownloaderRoot) + QStringLiteral("snapshot/"));
+    const QString folder = check_and_makedir(defaultAppDataPath() + QLatin1String(kDownloaderRoot)
+                                             + QStringLiteral("snapshot/"));
     return folder + md5(url) + QStringLiteral(".png");
 }
 
@@ -121,7 +123,8 @@ QString DownloaderStoragePath::storagePath()
         setStoragePath(path);
         // Made now, so that a download filed right after the fallback has a folder to land in.
         check_and_makedir(path);
-        qWarning().noquote() << "[downloader] storage folder" << unusable << "unusable, now" << path;
+        qWarning().noquote() << "[downloader] storage folder" << unusable << "unusable, now"
+                             << path;
     }
     return path;
 }

@@ -19,20 +19,22 @@ class DownloaderStoragePath : public QObject
 public:
     static DownloaderStoragePath *Instance();
 
-    static QString defaultAppDataPath();                // created
-    static QString cookiesPath();                       // the browser engine's cookie database file
-    static QString defaultDBPath();                     // the main database's folder, created
-    static QString defaultDBPathName();                 // defaultDBPath() + ".ormel_downloader.db"
-    static QString defaultDownloadingPath();            // partial downloads, created
-    static QString defaultCachePath();                  // created
+    static QString defaultAppDataPath();     // created
+    static QString cookiesPath();            // the browser engine's cookie database file
+    static QString defaultDBPath();          // the main database's folder, created
+    static QString defaultDBPathName();      // defaultDBPath() + ".ormel_downloader.db"
+    static QString defaultDownloadingPath(); // partial downloads, created
+    static QString defaultCachePath();       // created
     // Local copy of a thumbnail or icon address (the folder is created).
     static QString urlSnapshotPath(const QString &url);
-    static QString defaultStoragePath();                // the movies folder
+    static QString defaultStoragePath(); // the movies folder
 
     // Folder of finished downloads, ending with a separator and created when missing; falls back
-    // to the movies folder (storing and announcing it) when the stored one is missing or unreadable.
+    // to the movies folder (storing and announcing it) when the stored one is missing or
+    // unreadable.
     static QString storagePath();
-    // Stores a new folder; emits sStoragePathChanged on Instance() when it differs from the stored one.
+    // Stores a new folder; emits sStoragePathChanged on Instance() when it differs from the stored
+    // one.
     static void setStoragePath(const QString &path);
 
 signals:

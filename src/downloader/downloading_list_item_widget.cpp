@@ -24,7 +24,8 @@ namespace {
 
 const int kMenuWidth = 186;
 
-const char kGreyStatusSheet[] = "QLabel#downloadingStatus \n{\ncolor: #9C9C9C;\nfont-size: 14px;\n}";
+const char kGreyStatusSheet[] =
+    "QLabel#downloadingStatus \n{\ncolor: #9C9C9C;\nfont-size: 14px;\n}";
 const char kRedStatusSheet[] = "QLabel#downloadingStatus \n{\ncolor: #FF5555;\nfont-size: 14px;\n}";
 
 } // namespace
@@ -51,9 +52,12 @@ DownloadingListItemWidget::DownloadingListItemWidget(int fileId, AVDownloader::P
     ui->ormel_progesstxt_2->show();
     ui->downloading_op_btn->setToolTip(format_tooltip_text(tr("Download")));
     ui->download_erase_btn->setToolTip(format_tooltip_text(tr("Delete")));
-    connect(ui->download_end_btn, &QPushButton::clicked, this, &DownloadingListItemWidget::onEndDownloadClicked);
-    connect(ui->downloading_op_btn, &QPushButton::clicked, this, &DownloadingListItemWidget::onOperateBtnClicked);
-    connect(ui->download_erase_btn, &QPushButton::clicked, this, &DownloadingListItemWidget::onEraseBtnClicked);
+    connect(ui->download_end_btn, &QPushButton::clicked, this,
+            &DownloadingListItemWidget::onEndDownloadClicked);
+    connect(ui->downloading_op_btn, &QPushButton::clicked, this,
+            &DownloadingListItemWidget::onOperateBtnClicked);
+    connect(ui->download_erase_btn, &QPushButton::clicked, this,
+            &DownloadingListItemWidget::onEraseBtnClicked);
     refreshOperateBtnStyleSheet();
     ui->download_end_btn->setToolTip(format_tooltip_text(tr("End Download")));
     ui->download_end_btn->hide();
@@ -65,12 +69,11 @@ DownloadingListItemWidget::DownloadingListItemWidget(int fileId, AVDownloader::P
             [this](const QString &path) { ui->downloadingFavicon->setPixmap(QPixmap(path)); });
     connect(m_snapshot, &RowPictureFetch::sBegun, this, &DownloadingListItemWidget::onPictureBegun);
     connect(m_favicon, &RowPictureFetch::sBegun, this, &DownloadingListItemWidget::onPictureBegun);
-    connect(ui->downloadingStatus, &StdLabel::sClicked, this, &DownloadingListItemWidget::onReportAnIssue);
+    connect(ui->downloadingStatus, &StdLabel::sClicked, this,
+            &DownloadingListItemWidget::onReportAnIssue);
 }
 
-DownloadingListItemWidget::~DownloadingListItemWidget()
-{
-}
+DownloadingListItemWidget::~DownloadingListItemWidget() { }
 
 void DownloadingListItemWidget::onPictureBegun(int, bool isHttpLive)
 {
@@ -241,7 +244,8 @@ void DownloadingListItemWidget::refreshOperateBtnStyleSheet()
     }
 }
 
-void DownloadingListItemWidget::refreshOperateBtn(const QString &normalImage, const QString &hoverImage)
+void DownloadingListItemWidget::refreshOperateBtn(const QString &normalImage,
+                                                  const QString &hoverImage)
 {
     ui->downloading_op_btn->setStyleSheet(
         QStringLiteral("QPushButton#downloading_op_btn\t{ border: 0; image: url(%1); }"
@@ -330,12 +334,12 @@ void DownloadingListItemWidget::onReportAnIssue()
     QWidget *window = this->window();
     ReportAnIssue report(window);
     report.setReportUrl(UrlConfig::instance()->addFeedback());
-    report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                          QStringLiteral("mac"));
+    report.setProductInfo(QCoreApplication::applicationName(),
+                          QCoreApplication::applicationVersion(), QStringLiteral("mac"));
     report.setDownloadError(errorCode, sourceUrl, downloadFormat, downloadSpecQuality);
     if (window)
-        report.move(window->mapToGlobal(
-            QPoint((window->width() - report.width()) / 2, (window->height() - report.height()) / 2)));
+        report.move(window->mapToGlobal(QPoint((window->width() - report.width()) / 2,
+                                               (window->height() - report.height()) / 2)));
     report.exec();
 }
 
@@ -381,10 +385,13 @@ void DownloadingListItemWidget::contextMenuEvent(QContextMenuEvent *event)
     at -= QPoint(9, 9);
 
     connect(menu, &DownloadingMenu::sCopyLink, this, &DownloadingListItemWidget::onCopyLink);
-    connect(menu, &DownloadingMenu::sOpenLink, this, &DownloadingListItemWidget::onOpenLinkInBrowser);
-    connect(menu, &DownloadingMenu::sEndClicked, this, &DownloadingListItemWidget::onEndDownloadClicked);
+    connect(menu, &DownloadingMenu::sOpenLink, this,
+            &DownloadingListItemWidget::onOpenLinkInBrowser);
+    connect(menu, &DownloadingMenu::sEndClicked, this,
+            &DownloadingListItemWidget::onEndDownloadClicked);
     if (g_downloadingWd)
-        connect(menu, &DownloadingMenu::sClearTasks, g_downloadingWd.data(), &DownloadingWd::onEmptyall);
+        connect(menu, &DownloadingMenu::sClearTasks, g_downloadingWd.data(),
+                &DownloadingWd::onEmptyall);
     menu->popupAt(at);
 }
 

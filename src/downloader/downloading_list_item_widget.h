@@ -2,9 +2,9 @@
 
 #include "downloader/library_item.h"
 
-#include <memory>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class DownloadingListItemWidget;
@@ -22,7 +22,8 @@ class DownloadingListItemWidget : public QWidget
 {
     Q_OBJECT
 public:
-    DownloadingListItemWidget(int fileId, AVDownloader::ProgressState state, QListWidgetItem *item, QWidget *parent);
+    DownloadingListItemWidget(int fileId, AVDownloader::ProgressState state, QListWidgetItem *item,
+                              QWidget *parent);
     ~DownloadingListItemWidget() override;
 
     void setTitle(const QString &title);

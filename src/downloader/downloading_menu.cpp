@@ -11,14 +11,13 @@ DownloadingMenu::DownloadingMenu(QWidget *parent)
     ui->setupUi(mainFrame);
     finishSetup();
     connect(ui->btnEndDownload, &QPushButton::clicked, this, &DownloadingMenu::onEndBtnClick);
-    connect(ui->btnOpenLinkInBrowser, &QPushButton::clicked, this, &DownloadingMenu::onOpenLinkClicked);
+    connect(ui->btnOpenLinkInBrowser, &QPushButton::clicked, this,
+            &DownloadingMenu::onOpenLinkClicked);
     connect(ui->btnCopyLink, &QPushButton::clicked, this, &DownloadingMenu::onCopyLinkClicked);
     connect(ui->btnClearTask, &QPushButton::clicked, this, &DownloadingMenu::onClearTasksClicked);
 }
 
-DownloadingMenu::~DownloadingMenu()
-{
-}
+DownloadingMenu::~DownloadingMenu() { }
 
 void DownloadingMenu::showEndBtn(bool show)
 {

@@ -36,7 +36,8 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     connect(ui->downloading_pauseallBtn, &QPushButton::clicked, this, &DownloadingWd::onPauseAll);
     connect(ui->downloading_startallBtn, &QPushButton::clicked, this, &DownloadingWd::onStartall);
     connect(ui->downloading_changeBtn, &QPushButton::clicked, this, &DownloadingWd::onSelectFolder);
-    connect(ui->downloading_openfolderBtn, &QPushButton::clicked, this, &DownloadingWd::onOpenfolderClicked);
+    connect(ui->downloading_openfolderBtn, &QPushButton::clicked, this,
+            &DownloadingWd::onOpenfolderClicked);
 
     ui->downloading_changeBtn->installEventFilter(this);
     ui->downloading_openfolderBtn->installEventFilter(this);
@@ -46,10 +47,14 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     setFileLocationText(DownloaderStoragePath::storagePath());
 
     DownloaderDataManage *manage = DownloaderDataManage::instance();
-    connect(manage, &DownloaderDataManage::sInsertLibraryBatchItems, this, &DownloadingWd::onInsertLibraryBatchItems);
-    connect(manage, &DownloaderDataManage::sInsertLibraryItem, this, &DownloadingWd::onInsertLibraryItem);
-    connect(manage, &DownloaderDataManage::sUpdateLibraryItem, this, &DownloadingWd::onUpdateLibraryItem);
-    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this, &DownloadingWd::onArchivesLibraryItem);
+    connect(manage, &DownloaderDataManage::sInsertLibraryBatchItems, this,
+            &DownloadingWd::onInsertLibraryBatchItems);
+    connect(manage, &DownloaderDataManage::sInsertLibraryItem, this,
+            &DownloadingWd::onInsertLibraryItem);
+    connect(manage, &DownloaderDataManage::sUpdateLibraryItem, this,
+            &DownloadingWd::onUpdateLibraryItem);
+    connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this,
+            &DownloadingWd::onArchivesLibraryItem);
     connect(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged, this,
             &DownloadingWd::onStoragePathChanged);
     connect(DownloaderConfig::Instance(), &DownloaderConfig::sSettingMaxDownloadTasksChange, this,
@@ -57,7 +62,8 @@ DownloadingWd::DownloadingWd(QWidget *parent)
 
     DownloaderConfig::Instance()->setSettingMaxDownloadTasks(3);
     if (Ormelmobileutil::Instance())
-        Ormelmobileutil::SetDownloadTask(DownloaderConfig::Instance()->getSettingMaxDownloadTasks());
+        Ormelmobileutil::SetDownloadTask(
+            DownloaderConfig::Instance()->getSettingMaxDownloadTasks());
 
     ui->downloading_tab->verticalScrollBar()->setMinimumHeight(40);
     ui->downloading_tab->setSpacing(8);
@@ -73,19 +79,22 @@ void DownloadingWd::initTheme()
 {
     const QColor accent(QStringLiteral("#BD7DFF"));
     const QString sheet =
-        QStringLiteral("QPushButton { border-radius: 20px; font-size: 16px; line-height: 18px;"
-                       " color: rgba(%1,%2,%3, 1); border: 1px solid rgba(%1,%2,%3, 1); background: transparent; }"
-                       "QPushButton:hover { background: rgba(%1,%2,%3, 0.05); }"
-                       "QPushButton:pressed { background: rgba(%1,%2,%3, 0.2); color: rgba(%1,%2,%3, 0.95);"
-                       " border: 1px solid rgba(%1,%2,%3, 0.95); }"
-                       "QPushButton:disabled { color: rgba(%1,%2,%3, 0.2); border: 1px solid rgba(%1,%2,%3, 0.2); }")
+        QStringLiteral(
+            "QPushButton { border-radius: 20px; font-size: 16px; line-height: 18px;"
+            " color: rgba(%1,%2,%3, 1); border: 1px solid rgba(%1,%2,%3, 1); background: "
+            "transparent; }"
+            "QPushButton:hover { background: rgba(%1,%2,%3, 0.05); }"
+            "QPushButton:pressed { background: rgba(%1,%2,%3, 0.2); color: rgba(%1,%2,%3, 0.95);"
+            " border: 1px solid rgba(%1,%2,%3, 0.95); }"
+            "QPushButton:disabled { color: rgba(%1,%2,%3, 0.2); border: 1px solid rgba(%1,%2,%3, "
+            "0.2); }")
             .arg(accent.red())
             .arg(accent.green())
             .arg(accent.blue());
     ui->downloading_startallBtn->setStyleSheet(sheet);
     ui->downloading_pauseallBtn->setStyleSheet(sheet);
-    const QString plain = QStringLiteral(
-        "QPushButton { border: none; } QToolTip {border: 1px solid gray; border-radius: 0px; background: white}");
+    const QString plain = QStringLiteral("QPushButton { border: none; } QToolTip {border: 1px "
+                                         "solid gray; border-radius: 0px; background: white}");
     ui->downloading_changeBtn->setStyleSheet(plain);
     ui->downloading_openfolderBtn->setStyleSheet(plain);
 }
@@ -102,7 +111,8 @@ void DownloadingWd::initData()
         itemsInfo.clear();
     }
     ui->downloading_tab->clear();
-    const QVector<LibraryItemPtr> tasks = DownloaderDataManage::instance()->allDownloadingLibrarys();
+    const QVector<LibraryItemPtr> tasks =
+        DownloaderDataManage::instance()->allDownloadingLibrarys();
     for (int i = tasks.size() - 1; i >= 0; --i)
         addLibraryItem(tasks.at(i));
     updateUI();
@@ -111,7 +121,8 @@ void DownloadingWd::initData()
 void DownloadingWd::updateUI()
 {
     const bool any = itemCount() > 0;
-    ui->stackedWidget->setCurrentWidget(any ? ui->downloading_list_page : ui->downloading_guide_page);
+    ui->stackedWidget->setCurrentWidget(any ? ui->downloading_list_page
+                                            : ui->downloading_guide_page);
     ui->downloading_startallBtn->setEnabled(any);
     ui->downloading_pauseallBtn->setEnabled(any);
 }
@@ -155,10 +166,13 @@ bool DownloadingWd::newItem(LibraryItemPtr task)
     }
     row->showCC(task->has_cc == 1);
     ui->downloading_tab->setItemWidget(entry, row);
-    connect(row, &DownloadingListItemWidget::oprateBtnClicked, this, &DownloadingWd::onOprateBtnClicked);
-    connect(row, &DownloadingListItemWidget::sRemoveItem, this, &DownloadingWd::onRemoveDowloadingItem);
+    connect(row, &DownloadingListItemWidget::oprateBtnClicked, this,
+            &DownloadingWd::onOprateBtnClicked);
+    connect(row, &DownloadingListItemWidget::sRemoveItem, this,
+            &DownloadingWd::onRemoveDowloadingItem);
     QMutexLocker locker(&itemsMutex);
-    itemsInfo.insert(task->fileId, QSharedPointer<DownloadingWdItemsInfo>::create(row, entry, task));
+    itemsInfo.insert(task->fileId,
+                     QSharedPointer<DownloadingWdItemsInfo>::create(row, entry, task));
     return true;
 }
 
@@ -168,7 +182,8 @@ QSharedPointer<DownloadingWdItemsInfo> DownloadingWd::getDownloadWdItemsInfo(int
     const QSharedPointer<DownloadingWdItemsInfo> info = itemsInfo.value(fileId);
     if (!info)
         return info;
-    if (const LibraryItemPtr task = DownloaderDataManage::instance()->getLibraryItemPtr(fileId, false))
+    if (const LibraryItemPtr task =
+            DownloaderDataManage::instance()->getLibraryItemPtr(fileId, false))
         info->libraryItem->setDownloadCallbackId(task->getCallbackId());
     return info;
 }
@@ -275,7 +290,8 @@ void DownloadingWd::onStartall()
         QListWidgetItem *entry = ui->downloading_tab->item(i);
         if (!entry)
             break;
-        auto *row = qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry));
+        auto *row =
+            qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry));
         if (row && row->getState() != AVDownloader::Downloading)
             row->onOperateBtnClicked();
     }
@@ -291,7 +307,8 @@ void DownloadingWd::onPauseAll()
         QListWidgetItem *entry = ui->downloading_tab->item(i);
         if (!entry)
             break;
-        if (auto *row = qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry)))
+        if (auto *row =
+                qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry)))
             onOprateBtnClicked(row->getFileId(), AVDownloader::Paused);
     }
     QTimer::singleShot(1000, this, &DownloadingWd::updateUI);
@@ -340,7 +357,8 @@ void DownloadingWd::onEmptyall()
         QListWidgetItem *entry = ui->downloading_tab->item(i);
         if (!entry)
             break;
-        if (auto *row = qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry)))
+        if (auto *row =
+                qobject_cast<DownloadingListItemWidget *>(ui->downloading_tab->itemWidget(entry)))
             onRemoveDowloadingItem(row->getFileId());
     }
     updateUI();
@@ -387,7 +405,8 @@ void DownloadingWd::onSettingMaxDownloadTasksChange(int taskCount)
 
 void DownloadingWd::onSelectFolder()
 {
-    const QString folder = getExistingDirectory(this, QString(), DownloaderStoragePath::storagePath());
+    const QString folder =
+        getExistingDirectory(this, QString(), DownloaderStoragePath::storagePath());
     if (!folder.isEmpty())
         DownloaderStoragePath::setStoragePath(folder);
 }
@@ -408,10 +427,12 @@ bool DownloadingWd::eventFilter(QObject *watched, QEvent *event)
     if (enter || leave) {
         if (watched == ui->downloading_openfolderBtn)
             ui->downloading_openfolderBtn->setIcon(
-                QIcon(enter ? QStringLiteral(":/image/folder_hover.png") : QStringLiteral(":/image/folder.png")));
+                QIcon(enter ? QStringLiteral(":/image/folder_hover.png")
+                            : QStringLiteral(":/image/folder.png")));
         else if (watched == ui->downloading_changeBtn)
-            ui->downloading_changeBtn->setIcon(QIcon(enter ? QStringLiteral(":/image/select_folder_hover.png")
-                                                           : QStringLiteral(":/image/select_folder.png")));
+            ui->downloading_changeBtn->setIcon(
+                QIcon(enter ? QStringLiteral(":/image/select_folder_hover.png")
+                            : QStringLiteral(":/image/select_folder.png")));
     }
     return QWidget::eventFilter(watched, event);
 }

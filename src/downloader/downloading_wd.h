@@ -2,13 +2,13 @@
 
 #include "downloader/library_item.h"
 
-#include <memory>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class DownloadingWd;
@@ -20,7 +20,8 @@ class QListWidgetItem;
 // One row of the running list: its widget and entry (owned by the list widget) and its task.
 struct DownloadingWdItemsInfo
 {
-    DownloadingWdItemsInfo(DownloadingListItemWidget *widget, QListWidgetItem *item, LibraryItemPtr libraryItem)
+    DownloadingWdItemsInfo(DownloadingListItemWidget *widget, QListWidgetItem *item,
+                           LibraryItemPtr libraryItem)
         : itemWidget(widget)
         , listItem(item)
         , libraryItem(libraryItem)

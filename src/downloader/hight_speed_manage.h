@@ -35,8 +35,8 @@ public:
     bool isApplied(int id);
 
 public slots:
-    void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totoalSize, qint64 threadBlocksize,
-                       qint64 downloadedSize, int downloadSpeed);
+    void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totoalSize,
+                       qint64 threadBlocksize, qint64 downloadedSize, int downloadSpeed);
 
 private:
     void apply(int id, bool on);

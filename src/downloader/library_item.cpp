@@ -170,10 +170,13 @@ QString seconds_to_hhmmss_v2(qint64 seconds)
     if (seconds / 3600 > 0)
         return seconds_to_hhmmss(seconds);
     const QChar zero('0');
-    return QStringLiteral("%1:%2").arg((seconds / 60) % 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2")
+        .arg((seconds / 60) % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
 }
 
-LibraryItem::LibraryItem() : createtm(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+LibraryItem::LibraryItem()
+    : createtm(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
 {
 }
 
@@ -229,8 +232,8 @@ int LibraryItem::getThreadNumber() const
 
 void LibraryItem::setThreadBlockAndDownloadSize(int index, qint64 block, qint64 downloaded)
 {
-    qDebug("[Download thread]Id: %d,Block: %lld,Downloaded: %lld", index, static_cast<long long>(block),
-           static_cast<long long>(downloaded));
+    qDebug("[Download thread]Id: %d,Block: %lld,Downloaded: %lld", index,
+           static_cast<long long>(block), static_cast<long long>(downloaded));
     if (!validSlot(index))
         return;
     threadActive[index] = 1;
@@ -240,9 +243,11 @@ void LibraryItem::setThreadBlockAndDownloadSize(int index, qint64 block, qint64 
 
 int LibraryItem::getIndexThreadDownloadProgress(int index) const
 {
-    if (downloadCallbackId < 0 || !validSlot(index) || threadActive[index] != 1 || threadBlockSize[index] == 0)
+    if (downloadCallbackId < 0 || !validSlot(index) || threadActive[index] != 1
+        || threadBlockSize[index] == 0)
         return 0;
-    const int progress = int(100.0 * double(threadDownloadedSize[index]) / double(threadBlockSize[index]));
+    const int progress =
+        int(100.0 * double(threadDownloadedSize[index]) / double(threadBlockSize[index]));
     qDebug("thread: %d, progress: %d", index, progress);
     return progress;
 }
@@ -259,10 +264,11 @@ int LibraryItem::getDownloadProgress() const
 
 QString LibraryItem::getFormatFileSize() const
 {
-    if (progressState == AVDownloader::ConvertingMusic || progressState == AVDownloader::MergingVideo
-        || download_state != 0)
+    if (progressState == AVDownloader::ConvertingMusic
+        || progressState == AVDownloader::MergingVideo || download_state != 0)
         return format_size_string(filesize, false);
-    return format_size_string(getDownloadedSize(), false) + QLatin1Char('/') + format_size_string(filesize, false);
+    return format_size_string(getDownloadedSize(), false) + QLatin1Char('/')
+           + format_size_string(filesize, false);
 }
 
 QString LibraryItem::getDownloadSpeedString() const
@@ -281,7 +287,9 @@ QString LibraryItem::getDownloadErrorString() const
 {
     if (isOkCode(httpCode))
         return QStringLiteral("success");
-    return QStringLiteral("Error Code(%1): %2").arg(httpCode).arg(getNetworkErrorCodeMessage(httpCode));
+    return QStringLiteral("Error Code(%1): %2")
+        .arg(httpCode)
+        .arg(getNetworkErrorCodeMessage(httpCode));
 }
 
 bool LibraryItem::fileExists() const

@@ -13,14 +13,14 @@ Q_NAMESPACE
 // Run-time state of a download task. The download library reports its own busy codes in the
 // same values, so they are stored unchanged.
 enum ProgressState {
-    Idle = 0,               // nothing running; also a finished task
+    Idle = 0, // nothing running; also a finished task
     Downloading = 1,
     Paused = 2,
-    Waiting = 8,            // queued
+    Waiting = 8, // queued
     ConvertingMusic = 16,
     MergingVideo = 32,
     Failed = 64,
-    Processing = 1024,      // busy inside the download library
+    Processing = 1024, // busy inside the download library
     Reparsing = 4096,
 };
 Q_ENUM_NS(ProgressState)
@@ -39,9 +39,9 @@ public:
         Music = 0x1,
         Video = 0x2,
         Photo = 0x4,
-        Subtitles = 0x8,    // a plain file, fetched without media handling
-        M3u8 = 0x20,        // HLS playlist
-        Mpd = 0x40,         // DASH manifest
+        Subtitles = 0x8, // a plain file, fetched without media handling
+        M3u8 = 0x20,     // HLS playlist
+        Mpd = 0x40,      // DASH manifest
     };
 
     // Columns written by a partial update (DownloaderDatabase::libraryUpdate); combinable.
@@ -123,10 +123,10 @@ public:
     int getDownloadProgress() const;
 
     // Texts of the lists.
-    QString getFormatFileSize() const;         // "1.50KB/1.00MB" while downloading
-    QString getDownloadSpeedString() const;    // "1.00KB/s"
-    QString getDownloadingInfo() const;        // the speed, or "Error Code: 404"
-    QString getDownloadErrorString() const;    // "success", or "Error Code(404): HTTP FILE NOT FOUND"
+    QString getFormatFileSize() const;      // "1.50KB/1.00MB" while downloading
+    QString getDownloadSpeedString() const; // "1.00KB/s"
+    QString getDownloadingInfo() const;     // the speed, or "Error Code: 404"
+    QString getDownloadErrorString() const; // "success", or "Error Code(404): HTTP FILE NOT FOUND"
 
     bool fileExists() const;
     // Probes `downloaded_path`: a file the probe cannot examine counts as valid.
@@ -147,7 +147,7 @@ public:
     qint64 filesize = 0;
     quint32 filetype = 0;
     QString duration;
-    QString createtm;           // "yyyy/MM/dd"
+    QString createtm; // "yyyy/MM/dd"
     QString title;
     QString download_url;
     QString source_url;
@@ -155,11 +155,11 @@ public:
     QString format;
     QString downloaded_path;
     QString downloading_path;
-    QString backupUrls;         // ";"-separated alternative media addresses
-    QString metaInfo;           // JSON text
+    QString backupUrls; // ";"-separated alternative media addresses
+    QString metaInfo;   // JSON text
     AVDownloader::ProgressState progressState = AVDownloader::Idle;
-    int download_state = 0;     // 0 unfinished, 1 finished
-    int display_state = 1;      // 1 new, 0 seen, 2 removed
+    int download_state = 0; // 0 unfinished, 1 finished
+    int display_state = 1;  // 1 new, 0 seen, 2 removed
     int threadBits = 0;
     int convertProgress = -1;
     int parseCallbackId = -1;
@@ -168,12 +168,13 @@ public:
     qint64 downloadedTotalSize = 0;
     int httpCode = 200;
     int downloadCallbackId = -1;
-    std::array<int, kThreadSlots> threadActive{};
-    std::array<qint64, kThreadSlots> threadBlockSize{};
-    std::array<qint64, kThreadSlots> threadDownloadedSize{};
+    std::array<int, kThreadSlots> threadActive {};
+    std::array<qint64, kThreadSlots> threadBlockSize {};
+    std::array<qint64, kThreadSlots> threadDownloadedSize {};
 };
 
-inline LibraryItem::FieldToUpdate operator|(LibraryItem::FieldToUpdate a, LibraryItem::FieldToUpdate b)
+inline LibraryItem::FieldToUpdate operator|(LibraryItem::FieldToUpdate a,
+                                            LibraryItem::FieldToUpdate b)
 {
     return LibraryItem::FieldToUpdate(quint32(a) | quint32(b));
 }

@@ -34,7 +34,8 @@ QString text_of(const char *text)
 }
 
 // The C callbacks: each hands its report to the bridge that is alive, if any.
-void sDownloadingCallback(int id, int threadIdx, long long total, long long block, long long downloaded, int speed)
+void sDownloadingCallback(int id, int threadIdx, long long total, long long block,
+                          long long downloaded, int speed)
 {
     if (Ormelmobileutil *bridge = Ormelmobileutil::Instance())
         bridge->onDownloading(id, threadIdx, total, block, downloaded, speed);
@@ -125,7 +126,8 @@ void Ormelmobileutil::ParsePageInfo::SingleParseInfo::reset()
     url.clear();
 }
 
-void Ormelmobileutil::ParsePageInfo::resetLocked(int callbackId, int page, int downloadIdx, const QString &url)
+void Ormelmobileutil::ParsePageInfo::resetLocked(int callbackId, int page, int downloadIdx,
+                                                 const QString &url)
 {
     auto info = QSharedPointer<SingleParseInfo>::create();
     info->callbackId = callbackId;
@@ -135,7 +137,8 @@ void Ormelmobileutil::ParsePageInfo::resetLocked(int callbackId, int page, int d
     m_infos.insert(callbackId, info);
 }
 
-bool Ormelmobileutil::ParsePageInfo::getParsePageInfo(int callbackId, int &page, int &downloadIdx, QString &url)
+bool Ormelmobileutil::ParsePageInfo::getParsePageInfo(int callbackId, int &page, int &downloadIdx,
+                                                      QString &url)
 {
     page = -1;
     downloadIdx = -1;
@@ -159,7 +162,8 @@ void Ormelmobileutil::SearchPageInfo::SinglePageInfo::reset()
     searchSiteType = -1;
 }
 
-void Ormelmobileutil::SearchPageInfo::resetLocked(int callbackId, int searchIndxId, int datetime, int searchSiteType)
+void Ormelmobileutil::SearchPageInfo::resetLocked(int callbackId, int searchIndxId, int datetime,
+                                                  int searchSiteType)
 {
     QSharedPointer<SinglePageInfo> info = m_byIndex.value(searchIndxId);
     if (!info) {
@@ -173,8 +177,8 @@ void Ormelmobileutil::SearchPageInfo::resetLocked(int callbackId, int searchIndx
     m_byCallback.insert(callbackId, info);
 }
 
-bool Ormelmobileutil::SearchPageInfo::getSearchPageInfo(int callbackId, int &searchIndxId, int &datetime,
-                                                        int &searchSiteType)
+bool Ormelmobileutil::SearchPageInfo::getSearchPageInfo(int callbackId, int &searchIndxId,
+                                                        int &datetime, int &searchSiteType)
 {
     searchIndxId = -1;
     datetime = -1;
@@ -191,7 +195,8 @@ bool Ormelmobileutil::SearchPageInfo::getSearchPageInfo(int callbackId, int &sea
     return true;
 }
 
-// ---- Life ----------------------------------------------------------------------------------------
+// ---- Life
+// ----------------------------------------------------------------------------------------
 
 Ormelmobileutil::Ormelmobileutil(QObject *parent)
     : QObject(parent)
@@ -199,8 +204,10 @@ Ormelmobileutil::Ormelmobileutil(QObject *parent)
     g_instance.storeRelease(this);
     loadLibrary();
     CookiesManage *cookies = CookiesManage::Instance(nullptr);
-    connect(cookies, &CookiesManage::toOrmelMobileOpearate, this, &Ormelmobileutil::onToOrmelMobileOpearate);
-    connect(this, &Ormelmobileutil::sSitesLoginUrlInfo, cookies, &CookiesManage::onSitesLoginUrlInfo);
+    connect(cookies, &CookiesManage::toOrmelMobileOpearate, this,
+            &Ormelmobileutil::onToOrmelMobileOpearate);
+    connect(this, &Ormelmobileutil::sSitesLoginUrlInfo, cookies,
+            &CookiesManage::onSitesLoginUrlInfo);
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &Ormelmobileutil::TerminationAll);
 }
@@ -235,22 +242,24 @@ void Ormelmobileutil::loadLibrary()
     setSitesLoginUrlInfoCallback(&sSitesLoginUrlInfoCallback);
 }
 
-// ---- Downloads -----------------------------------------------------------------------------------
+// ---- Downloads
+// -----------------------------------------------------------------------------------
 
-int Ormelmobileutil::DownloadFile(const QString &url, const QString &savePath, const QString &extra, bool flag,
-                                  int flags, int quality)
+int Ormelmobileutil::DownloadFile(const QString &url, const QString &savePath, const QString &extra,
+                                  bool flag, int flags, int quality)
 {
     const QString address = addressWithoutQuality(url);
     const QByteArray path = savePath.toLocal8Bit();
     if (path.size() >= kSavePathBufferSize) {
-        qWarning() << "[Ormelmobileutil] save path too long for the download library:" << path.size() << "bytes";
+        qWarning() << "[Ormelmobileutil] save path too long for the download library:"
+                   << path.size() << "bytes";
         return -1;
     }
     std::vector<char> buffer(kSavePathBufferSize, '\0');
     std::memcpy(buffer.data(), path.constData(), size_t(path.size()));
 
-    const int id = downloadFile(address.toLocal8Bit().constData(), buffer.data(), flag, flags, quality,
-                                extra.toLocal8Bit().constData());
+    const int id = downloadFile(address.toLocal8Bit().constData(), buffer.data(), flag, flags,
+                                quality, extra.toLocal8Bit().constData());
     if (flags != 0 && !(flags & 0x40) && !savePath.endsWith(QLatin1String(".exe"))
         && !savePath.endsWith(QLatin1String(".dmg")) && !savePath.endsWith(QLatin1String(".json")))
         HightSpeedManage::Instance(this)->insertDownloadId(id);
@@ -275,16 +284,29 @@ void Ormelmobileutil::CancelDownoad(int id)
     HightSpeedManage::eraseIfPresent(id);
 }
 
-void Ormelmobileutil::StopDownload(int id) { stopDownload(id); }
-void Ormelmobileutil::SetHightSpeedDownload(int id, bool on) { setHightSpeedDownload(id, on); }
-int Ormelmobileutil::SetDownloadTask(int count) { return setDownloadTask(count); }
-void Ormelmobileutil::TerminationAll() { terminationAll(); }
+void Ormelmobileutil::StopDownload(int id)
+{
+    stopDownload(id);
+}
+void Ormelmobileutil::SetHightSpeedDownload(int id, bool on)
+{
+    setHightSpeedDownload(id, on);
+}
+int Ormelmobileutil::SetDownloadTask(int count)
+{
+    return setDownloadTask(count);
+}
+void Ormelmobileutil::TerminationAll()
+{
+    terminationAll();
+}
 
-// ---- Parses and searches -------------------------------------------------------------------------
+// ---- Parses and searches
+// -------------------------------------------------------------------------
 
-int Ormelmobileutil::ParseUrl(FILE_TYPE fileType, const QString &url, int quality, const QString &subtitleFormat,
-                              const QString &subtitleLanguage, const QString &savePath, bool flag,
-                              const QString &param)
+int Ormelmobileutil::ParseUrl(FILE_TYPE fileType, const QString &url, int quality,
+                              const QString &subtitleFormat, const QString &subtitleLanguage,
+                              const QString &savePath, bool flag, const QString &param)
 {
     QString parameter;
     CookiesManage::serail(fileType, parameter);
@@ -296,12 +318,14 @@ int Ormelmobileutil::ParseUrl(FILE_TYPE fileType, const QString &url, int qualit
     CookiesManage::serialStr(param, parameter);
     QString cookies;
     CookiesManage::Instance()->checkCookies(url, cookies, parameter, CookiesManage::ParseUrl);
-    return parseUrl(fileType, url.toUtf8().constData(), quality, subtitleFormat.toUtf8().constData(),
-                    subtitleLanguage.toUtf8().constData(), savePath.toUtf8().constData(),
-                    cookies.toUtf8().constData(), flag, param.toUtf8().constData());
+    return parseUrl(fileType, url.toUtf8().constData(), quality,
+                    subtitleFormat.toUtf8().constData(), subtitleLanguage.toUtf8().constData(),
+                    savePath.toUtf8().constData(), cookies.toUtf8().constData(), flag,
+                    param.toUtf8().constData());
 }
 
-int Ormelmobileutil::parseUtubedlUrlAndRecord(const QString &url, const QString &cookies, int page, int downloadIdx)
+int Ormelmobileutil::parseUtubedlUrlAndRecord(const QString &url, const QString &cookies, int page,
+                                              int downloadIdx)
 {
     // Held across the call: an answer that comes at once waits for its record.
     QMutexLocker lock(m_parsePageInfo.mutex());
@@ -310,8 +334,8 @@ int Ormelmobileutil::parseUtubedlUrlAndRecord(const QString &url, const QString 
     return id;
 }
 
-int Ormelmobileutil::searchAndRecord(const QString &url, const QString &cookies, int searchIndxId, int datetime,
-                                     int searchSiteType)
+int Ormelmobileutil::searchAndRecord(const QString &url, const QString &cookies, int searchIndxId,
+                                     int datetime, int searchSiteType)
 {
     QMutexLocker lock(m_searchPageInfo.mutex());
     const int id = search(url.toUtf8().constData(), cookies.toUtf8().constData());
@@ -325,8 +349,8 @@ int Ormelmobileutil::ParseUtubedlUrl(const QString &url, int page, int downloadI
     CookiesManage::serail(page, parameter);
     CookiesManage::serail(downloadIdx, parameter);
     QString cookies;
-    CookiesManage::Instance()->checkCookies(url, cookies, parameter,
-                                            flag ? CookiesManage::ParsePageFlagged : CookiesManage::ParsePage);
+    CookiesManage::Instance()->checkCookies(
+        url, cookies, parameter, flag ? CookiesManage::ParsePageFlagged : CookiesManage::ParsePage);
     return parseUtubedlUrlAndRecord(url, cookies, page, downloadIdx);
 }
 
@@ -346,7 +370,8 @@ int Ormelmobileutil::Search(const QString &url, int searchSiteType, int datetime
     CookiesManage::serail(datetime, parameter);
     CookiesManage::serail(searchSiteType, parameter);
     QString cookies;
-    if (url.endsWith(QLatin1String("&BrivaneSearch = 1")) || url.endsWith(QLatin1String("&BrivaneSearch=1")))
+    if (url.endsWith(QLatin1String("&BrivaneSearch = 1"))
+        || url.endsWith(QLatin1String("&BrivaneSearch=1")))
         CookiesManage::Instance()->checkCookies(url, cookies, parameter, CookiesManage::Search);
     else
         qDebug() << "[Cookies check failed]";
@@ -370,9 +395,10 @@ void Ormelmobileutil::onToOrmelMobileOpearate(const QString &webUrl, const QStri
         break;
     case CookiesManage::ParseUrl:
         if (f.size() == 7)
-            parseUrl(f[0].toInt(), webUrl.toUtf8().constData(), f[1].toInt(), f[2].toUtf8().constData(),
-                     f[3].toUtf8().constData(), f[4].toUtf8().constData(), cookies.toUtf8().constData(),
-                     f[5].toInt() != 0, f[6].toUtf8().constData());
+            parseUrl(f[0].toInt(), webUrl.toUtf8().constData(), f[1].toInt(),
+                     f[2].toUtf8().constData(), f[3].toUtf8().constData(),
+                     f[4].toUtf8().constData(), cookies.toUtf8().constData(), f[5].toInt() != 0,
+                     f[6].toUtf8().constData());
         break;
     case CookiesManage::Reparse:
         emit sReparseDownloadItem(param.toInt());
@@ -382,21 +408,43 @@ void Ormelmobileutil::onToOrmelMobileOpearate(const QString &webUrl, const QStri
     }
 }
 
-// ---- Plain wrappers ------------------------------------------------------------------------------
+// ---- Plain wrappers
+// ------------------------------------------------------------------------------
 
-int Ormelmobileutil::Associate(const QString &text) { return associate(text.toUtf8().constData()); }
-void Ormelmobileutil::AssociateHistory() { associateHistory(); }
-void Ormelmobileutil::SaveAssociateHistory(const QString &text) { saveAssociateHistory(text.toUtf8().constData()); }
-void Ormelmobileutil::EraseAssociateHistory(const QString &text) { eraseAssociateHistory(text.toUtf8().constData()); }
+int Ormelmobileutil::Associate(const QString &text)
+{
+    return associate(text.toUtf8().constData());
+}
+void Ormelmobileutil::AssociateHistory()
+{
+    associateHistory();
+}
+void Ormelmobileutil::SaveAssociateHistory(const QString &text)
+{
+    saveAssociateHistory(text.toUtf8().constData());
+}
+void Ormelmobileutil::EraseAssociateHistory(const QString &text)
+{
+    eraseAssociateHistory(text.toUtf8().constData());
+}
 
 int Ormelmobileutil::PerformRemoteUrl(const QString &first, const QString &second, bool flag)
 {
     return performRemoteUrl(first.toUtf8().constData(), second.toUtf8().constData(), flag);
 }
 
-int Ormelmobileutil::GetMediaDuration(const QString &path) { return getMediaDuration(path.toLocal8Bit().constData()); }
-bool Ormelmobileutil::IsSearchlistUrl(const QString &url) { return isSearchlistUrl(url.toUtf8().constData()); }
-bool Ormelmobileutil::IsSearchMixedUlr(const QString &url) { return isSearchMixedUlr(url.toUtf8().constData()); }
+int Ormelmobileutil::GetMediaDuration(const QString &path)
+{
+    return getMediaDuration(path.toLocal8Bit().constData());
+}
+bool Ormelmobileutil::IsSearchlistUrl(const QString &url)
+{
+    return isSearchlistUrl(url.toUtf8().constData());
+}
+bool Ormelmobileutil::IsSearchMixedUlr(const QString &url)
+{
+    return isSearchMixedUlr(url.toUtf8().constData());
+}
 
 bool Ormelmobileutil::IsUrlInSupportedSites(const QString &url)
 {
@@ -405,7 +453,8 @@ bool Ormelmobileutil::IsUrlInSupportedSites(const QString &url)
 
 bool Ormelmobileutil::IsLoginCookiesTagMatched(const QString &domain, const QString &cookieName)
 {
-    return isLoginCookiesTagMatched(domain.toLocal8Bit().constData(), cookieName.toLocal8Bit().constData());
+    return isLoginCookiesTagMatched(domain.toLocal8Bit().constData(),
+                                    cookieName.toLocal8Bit().constData());
 }
 
 bool Ormelmobileutil::SetMediaMetadatas(const QString &first, const QString &second)
@@ -428,10 +477,22 @@ void Ormelmobileutil::SetProxyServer(const QString &first, const QString &second
     setProxyServer(first.toLocal8Bit().constData(), second.toLocal8Bit().constData());
 }
 
-void Ormelmobileutil::Unzipfile(const QString &path) { unzipfile(path.toLocal8Bit().constData()); }
-void Ormelmobileutil::CheckUpdateYoutbueDl(const QString &path) { checkUpdateYoutbueDl(path.toLocal8Bit().constData()); }
-QString Ormelmobileutil::RsaEncrypt(const QString &text) { return rsa(&rsaEncrypt, text); }
-QString Ormelmobileutil::RsaDecrypt(const QString &text) { return rsa(&rsaDecrypt, text); }
+void Ormelmobileutil::Unzipfile(const QString &path)
+{
+    unzipfile(path.toLocal8Bit().constData());
+}
+void Ormelmobileutil::CheckUpdateYoutbueDl(const QString &path)
+{
+    checkUpdateYoutbueDl(path.toLocal8Bit().constData());
+}
+QString Ormelmobileutil::RsaEncrypt(const QString &text)
+{
+    return rsa(&rsaEncrypt, text);
+}
+QString Ormelmobileutil::RsaDecrypt(const QString &text)
+{
+    return rsa(&rsaDecrypt, text);
+}
 
 QString Ormelmobileutil::addressWithoutQuality(const QString &url)
 {
@@ -439,10 +500,12 @@ QString Ormelmobileutil::addressWithoutQuality(const QString &url)
     return cut > 0 ? url.left(cut) : url;
 }
 
-// ---- Batch addresses and parsed pages ------------------------------------------------------------
+// ---- Batch addresses and parsed pages
+// ------------------------------------------------------------
 
 QString Ormelmobileutil::make_batch_parse_param_for_url(const QString &url, const QString &quality,
-                                                        const QString &type, const QString &subtitleLan)
+                                                        const QString &type,
+                                                        const QString &subtitleLan)
 {
     return url + QLatin1String("\"quality*") + quality + QLatin1String("\"type*") + type
            + QLatin1String("\"subtitleLan*") + subtitleLan + QLatin1String("\"param*");
@@ -460,12 +523,14 @@ void Ormelmobileutil::pushUrlParseInfo(const QString &url, const QString &respon
     if (!doc.isObject())
         return;
     const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("code")).toObject().value(QLatin1String("error")) != QJsonValue(QStringLiteral("0000")))
+    if (root.value(QLatin1String("code")).toObject().value(QLatin1String("error"))
+        != QJsonValue(QStringLiteral("0000")))
         return;
 
     auto info = QSharedPointer<UrlParseInfo>::create();
     info->created = QDateTime::currentMSecsSinceEpoch();
-    const QJsonArray videos = root.value(QLatin1String("data")).toObject().value(QLatin1String("videos")).toArray();
+    const QJsonArray videos =
+        root.value(QLatin1String("data")).toObject().value(QLatin1String("videos")).toArray();
     for (const QJsonValue &video : videos) {
         QString note = video.toObject().value(QLatin1String("formatNote")).toString();
         note.chop(1);
@@ -507,15 +572,17 @@ int Ormelmobileutil::newTimeIndexId()
     return ++g_timeIndexCounter;
 }
 
-// ---- Callback handlers ---------------------------------------------------------------------------
+// ---- Callback handlers
+// ---------------------------------------------------------------------------
 
 int Ormelmobileutil::threadBits(int threadIdx)
 {
     return threadIdx > 0 && threadIdx < 32 ? int(1u << threadIdx) : 0;
 }
 
-void Ormelmobileutil::onDownloading(int callbackId, int threadIdx, qint64 totalSize, qint64 threadBlocksize,
-                                    qint64 downloadedSize, int downloadSpeed)
+void Ormelmobileutil::onDownloading(int callbackId, int threadIdx, qint64 totalSize,
+                                    qint64 threadBlocksize, qint64 downloadedSize,
+                                    int downloadSpeed)
 {
     qDebug().noquote() << QStringLiteral("[Ormelmobileutil] downloading %1 thread %2: %3 %4 %5 %6")
                               .arg(callbackId)
@@ -524,8 +591,8 @@ void Ormelmobileutil::onDownloading(int callbackId, int threadIdx, qint64 totalS
                               .arg(threadBlocksize)
                               .arg(downloadedSize)
                               .arg(downloadSpeed);
-    emit sDownloading(callbackId, threadBits(threadIdx), threadIdx, totalSize, threadBlocksize, downloadedSize,
-                      downloadSpeed);
+    emit sDownloading(callbackId, threadBits(threadIdx), threadIdx, totalSize, threadBlocksize,
+                      downloadedSize, downloadSpeed);
 }
 
 void Ormelmobileutil::onDownloadBegin(int callbackId, int code, qint64 totalSize)
@@ -560,7 +627,8 @@ void Ormelmobileutil::onParseUtubedlUrl(int callbackId, int httpcode, const QStr
     pushUrlParseInfo(url, response);
 }
 
-void Ormelmobileutil::onRequestFromRemoteWwebServer(int callbackId, int httperror, const QString &response)
+void Ormelmobileutil::onRequestFromRemoteWwebServer(int callbackId, int httperror,
+                                                    const QString &response)
 {
     emit sRequestFromRemoteWwebServer(callbackId, httperror, response);
 }
@@ -582,7 +650,8 @@ void Ormelmobileutil::onAssociateCallback(int callbackId, const QString &arrayJs
 
 void Ormelmobileutil::onAssociateHistoryCallback(int callbackId, const QString &historyArrayJson)
 {
-    qDebug().noquote() << QStringLiteral("[Ormelmobileutil] associate history: ") + historyArrayJson;
+    qDebug().noquote() << QStringLiteral("[Ormelmobileutil] associate history: ")
+                              + historyArrayJson;
     emit sAssociateHistory(callbackId, historyArrayJson);
 }
 
@@ -596,7 +665,8 @@ void Ormelmobileutil::onConvertProgressCallback(int callbackId, int filetype, in
     emit sConvertProgress(callbackId, filetype, progress);
 }
 
-void Ormelmobileutil::onConvertSubtitleToLyricsCallback(int callbackId, const QString &resultLyricFile)
+void Ormelmobileutil::onConvertSubtitleToLyricsCallback(int callbackId,
+                                                        const QString &resultLyricFile)
 {
     emit sConvertSubtitleToLyric(callbackId, resultLyricFile);
 }

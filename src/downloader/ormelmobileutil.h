@@ -64,7 +64,8 @@ public:
         QMutex *mutex() { return &m_mutex; }
         // The caller holds mutex().
         void resetLocked(int callbackId, int searchIndxId, int datetime, int searchSiteType);
-        bool getSearchPageInfo(int callbackId, int &searchIndxId, int &datetime, int &searchSiteType);
+        bool getSearchPageInfo(int callbackId, int &searchIndxId, int &datetime,
+                               int &searchSiteType);
 
     private:
         QMutex m_mutex;
@@ -87,8 +88,8 @@ public:
 
     // Downloads. DownloadFile answers the download id, or -1 when the save path is too long for
     // the library (nothing is started then).
-    int DownloadFile(const QString &url, const QString &savePath, const QString &extra, bool flag, int flags,
-                     int quality);
+    int DownloadFile(const QString &url, const QString &savePath, const QString &extra, bool flag,
+                     int flags, int quality);
     static void PauseDownload(int id);
     static void GoonDownload(int id);
     static void CancelDownoad(int id);
@@ -99,7 +100,8 @@ public:
 
     // Parses and searches; each asks the cookie reader for the site's login cookies first.
     int ParseUrl(FILE_TYPE fileType, const QString &url, int quality, const QString &subtitleFormat,
-                 const QString &subtitleLanguage, const QString &savePath, bool flag, const QString &param);
+                 const QString &subtitleLanguage, const QString &savePath, bool flag,
+                 const QString &param);
     int ParseUtubedlUrl(const QString &url, int page, int downloadIdx, bool flag);
     int RequestFromRemoteWwebServer(const QString &url);
     // Answers the search index id (not the library's).
@@ -124,9 +126,10 @@ public:
     static QString RsaEncrypt(const QString &text);
     static QString RsaDecrypt(const QString &text);
 
-    // Batch addresses: the address with `"quality*Q"type*T"subtitleLan*S"param*` appended, and back.
-    static QString make_batch_parse_param_for_url(const QString &url, const QString &quality, const QString &type,
-                                                  const QString &subtitleLan);
+    // Batch addresses: the address with `"quality*Q"type*T"subtitleLan*S"param*` appended, and
+    // back.
+    static QString make_batch_parse_param_for_url(const QString &url, const QString &quality,
+                                                  const QString &type, const QString &subtitleLan);
     static QString remove_batch_parse_param_in_url(const QString &url);
 
     // Addresses a parsed page yielded (empty when there are none).
@@ -160,17 +163,20 @@ public:
 
 public slots:
     // Repeats an operation that waited for a web login (`param` as the wrappers built it).
-    void onToOrmelMobileOpearate(const QString &webUrl, const QString &cookies, int op, const QString &param);
+    void onToOrmelMobileOpearate(const QString &webUrl, const QString &cookies, int op,
+                                 const QString &param);
 
 signals:
-    void sDownloading(int callbackId, int threadbits, int threadIdx, qint64 totoalSize, qint64 threadBlocksize,
-                      qint64 downloadedSize, int downloadSpeed);
+    void sDownloading(int callbackId, int threadbits, int threadIdx, qint64 totoalSize,
+                      qint64 threadBlocksize, qint64 downloadedSize, int downloadSpeed);
     void sDownloadBegin(int callbackId, int httpCode, qint64 totoalSize, bool isHttpLive);
     void sDownloadDone(int callbackId, int threadIdx);
     void sDownloadOperateState(int callbackId, int operatecode);
-    void sParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
+    void sParseUtubedlUrl(int callbackId, int httpcode, QString response, int page,
+                          int downloadIdx);
     void sRequestFromRemoteWwebServer(int callbackId, int httperror, QString response);
-    void sSearchResult(int searchIndxId, int datetime, int searchSiteType, int httpcode, QString response);
+    void sSearchResult(int searchIndxId, int datetime, int searchSiteType, int httpcode,
+                       QString response);
     void sConvertProgress(int callbackId, int filetype, int progress);
     void sAssociate(int callbackId, QString arrayJson);
     void sAssociateHistory(int callbackId, QString historyArrayJson);
@@ -182,7 +188,8 @@ signals:
 
 private:
     void loadLibrary();
-    int parseUtubedlUrlAndRecord(const QString &url, const QString &cookies, int page, int downloadIdx);
+    int parseUtubedlUrlAndRecord(const QString &url, const QString &cookies, int page,
+                                 int downloadIdx);
     int searchAndRecord(const QString &url, const QString &cookies, int searchIndxId, int datetime,
                         int searchSiteType);
 

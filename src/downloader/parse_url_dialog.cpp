@@ -60,9 +60,7 @@ ParseUrlDialog::ParseUrlDialog(QWidget *parent)
                                     config->getSettingSubtitleLanguage());
 }
 
-ParseUrlDialog::~ParseUrlDialog()
-{
-}
+ParseUrlDialog::~ParseUrlDialog() { }
 
 void ParseUrlDialog::setUrls(const QString &urls)
 {

@@ -2,8 +2,8 @@
 
 #include "downloader/download_choice_dialog.h"
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class ParseUrlDialog;

@@ -20,9 +20,7 @@ PasteTips::PasteTips(QWidget *parent)
     setFocus();
 }
 
-PasteTips::~PasteTips()
-{
-}
+PasteTips::~PasteTips() { }
 
 void PasteTips::focusOutEvent(QFocusEvent *event)
 {

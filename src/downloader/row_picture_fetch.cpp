@@ -17,7 +17,8 @@ RowPictureFetch::RowPictureFetch(Kind kind, QObject *parent)
     if (Ormelmobileutil *bridge = Ormelmobileutil::Instance()) {
         connect(bridge, &Ormelmobileutil::sDownloadDone, this, &RowPictureFetch::onDownloadDone);
         connect(bridge, &Ormelmobileutil::sDownloadBegin, this, &RowPictureFetch::onDownloadBegin);
-        connect(bridge, &Ormelmobileutil::sDownloadOperateState, this, &RowPictureFetch::onDownloadOperateState);
+        connect(bridge, &Ormelmobileutil::sDownloadOperateState, this,
+                &RowPictureFetch::onDownloadOperateState);
     }
 }
 

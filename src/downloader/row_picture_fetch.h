@@ -16,7 +16,8 @@ class RowPictureFetch : public QObject
     Q_OBJECT
 public:
     enum Kind {
-        Thumbnail, // cache file of the address without its query; must be an image; cut to the row's ratio
+        Thumbnail, // cache file of the address without its query; must be an image; cut to the
+                   // row's ratio
         Icon,      // cache file of the whole address plus a suffix; must only exist
     };
     static constexpr int maxFetches = 3;
@@ -42,8 +43,8 @@ public:
     // How often `url` was asked of the bridge by this object.
     int fetchCount(const QString &url) const { return m_fetches.value(url); }
 
-    // Cuts a thumbnail file to the band of the row's 124 x 70 ratio in its middle and saves it back;
-    // false when the file is not a readable image.
+    // Cuts a thumbnail file to the band of the row's 124 x 70 ratio in its middle and saves it
+    // back; false when the file is not a readable image.
     static bool cropThumbnail(const QString &path);
 
 signals:

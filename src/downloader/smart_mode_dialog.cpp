@@ -40,9 +40,7 @@ SmartModeDialog::SmartModeDialog(QWidget *parent)
     resize(size().expandedTo(sizeHint()));
 }
 
-SmartModeDialog::~SmartModeDialog()
-{
-}
+SmartModeDialog::~SmartModeDialog() { }
 
 void SmartModeDialog::enableControls()
 {

@@ -38,8 +38,10 @@ SubtitleDownloader::SubtitleDownloader(DownloaderDatabase *db, QObject *parent)
 {
     if (Ormelmobileutil *bridge = Ormelmobileutil::Instance()) {
         connect(bridge, &Ormelmobileutil::sDownloadDone, this, &SubtitleDownloader::onDownloadDone);
-        connect(bridge, &Ormelmobileutil::sConvertSubtitleToLyric, this, &SubtitleDownloader::onConvertSubtitleToLyric);
-        connect(bridge, &Ormelmobileutil::sDownloadBegin, this, &SubtitleDownloader::onDownloadBegin);
+        connect(bridge, &Ormelmobileutil::sConvertSubtitleToLyric, this,
+                &SubtitleDownloader::onConvertSubtitleToLyric);
+        connect(bridge, &Ormelmobileutil::sDownloadBegin, this,
+                &SubtitleDownloader::onDownloadBegin);
     } else {
         qWarning() << "[SubtitleDownloader] made before the download library bridge";
     }
@@ -52,7 +54,8 @@ DownloaderDatabase *SubtitleDownloader::database() const
 
 int SubtitleDownloader::download(int fileId, const QString &url, const QString &savePath)
 {
-    qDebug().noquote() << QStringLiteral("[SubtitleDownloader::download] %1 %2 %3").arg(url, savePath).arg(fileId);
+    qDebug().noquote()
+        << QStringLiteral("[SubtitleDownloader::download] %1 %2 %3").arg(url, savePath).arg(fileId);
     Ormelmobileutil *bridge = Ormelmobileutil::Instance();
     if (!bridge)
         return -1;
@@ -87,7 +90,9 @@ void SubtitleDownloader::onDownloadBegin(int callbackId, int httpCode, qint64, b
     // A failed subtitle download never completes: stop waiting for it.
     if (httpCode == 200 || httpCode == 206 || !m_items.contains(callbackId))
         return;
-    qDebug().noquote() << QStringLiteral("[SubtitleDownloader] download %1 failed with %2").arg(callbackId).arg(httpCode);
+    qDebug().noquote() << QStringLiteral("[SubtitleDownloader] download %1 failed with %2")
+                              .arg(callbackId)
+                              .arg(httpCode);
     m_items.remove(callbackId);
 }
 
@@ -110,7 +115,8 @@ void SubtitleDownloader::moveSubtitlesAfterMediaDownloaded(int fileId, const QSt
         moveBeside(fileId, path, mediaPath);
 }
 
-void SubtitleDownloader::moveBeside(int fileId, const QString &subtitlePath, const QString &mediaPath)
+void SubtitleDownloader::moveBeside(int fileId, const QString &subtitlePath,
+                                    const QString &mediaPath)
 {
     const QFileInfo media(mediaPath);
     const QFileInfo subtitle(subtitlePath);
@@ -119,7 +125,8 @@ void SubtitleDownloader::moveBeside(int fileId, const QString &subtitlePath, con
         return; // already beside its media
     const QString target = free_path(folder, media.completeBaseName(), subtitle.suffix());
     if (!QFile::rename(subtitlePath, target)) {
-        qWarning().noquote() << QStringLiteral("[SubtitleDownloader] could not move %1 to %2").arg(subtitlePath, target);
+        qWarning().noquote() << QStringLiteral("[SubtitleDownloader] could not move %1 to %2")
+                                    .arg(subtitlePath, target);
         return;
     }
     database()->updateDownloadedSubtitles(fileId, subtitlePath, target);

@@ -22,7 +22,8 @@ public:
 
     static SubtitleDownloader *Instance();
 
-    // Works on `db`, or on DownloaderDatabase::Instance() when none is given (tests pass their own).
+    // Works on `db`, or on DownloaderDatabase::Instance() when none is given (tests pass their
+    // own).
     explicit SubtitleDownloader(DownloaderDatabase *db = nullptr, QObject *parent = nullptr);
 
     // The library's download id, -1 when nothing was started.

@@ -2,7 +2,10 @@
 
 AVPcmPostJobAction::AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
                                        QString suffixOverride, bool flag)
-    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row), m_flag(flag)
+    : m_tempPath(tempPath)
+    , m_suffixOverride(std::move(suffixOverride))
+    , m_row(row)
+    , m_flag(flag)
 {
 }
 

@@ -57,7 +57,8 @@ void DenoiseThread::run()
     int outcome = 0;
     m_mode->toPcm(m_pcmFormat);
     waitForEvent();
-    if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer() && !isCancelled())
+    if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer()
+        && !isCancelled())
         outcome = m_mode->toWav(cancelFlag());
     // A run cancelled while its WAV was being finished leaves no WAV either.
     if (outcome && isCancelled()) {

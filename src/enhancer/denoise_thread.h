@@ -74,5 +74,5 @@ private:
     QMutex m_mutex;
     QWaitCondition m_condition;
     int m_state = AbstractJob::New;
-    std::atomic_bool m_cancelled{false};
+    std::atomic_bool m_cancelled {false};
 };

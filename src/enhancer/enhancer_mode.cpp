@@ -1,12 +1,12 @@
 #include "enhancer/enhancer_mode.h"
 
 #include "common/external_program.h"
-#include "media/tied_process.h"
+#include "enhancer/av_pcm_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
-#include "enhancer/av_pcm_post_job_action.h"
+#include "media/tied_process.h"
 #include "storage_path.h"
 
 #include <QDeadlineTimer>
@@ -22,7 +22,7 @@
 namespace {
 // How often a running WAV conversion looks whether the run was cancelled.
 constexpr int kCancelPollMs = 50;
-}
+} // namespace
 
 EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
     : QObject(parent)
@@ -36,8 +36,8 @@ EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, Q
     auto *job = new FfmpegJob;
     m_job = job;
     m_jobId = job->getJobId();
-    m_sourceFile =
-        QFileInfo(StoragePath::defaultTempPath() + job->getTempFileName() + ".pcm").absoluteFilePath();
+    m_sourceFile = QFileInfo(StoragePath::defaultTempPath() + job->getTempFileName() + ".pcm")
+                       .absoluteFilePath();
     m_destFile = m_sourceFile + ".out.pcm";
     // Deleted without ending (the queue cleared at quit): nobody may wait for it any longer.
     connect(job, &QObject::destroyed, this, &EnhancerMode::releaseJob);
@@ -63,11 +63,15 @@ void EnhancerMode::toPcm(const PcmFormat &format)
 
 void EnhancerMode::stopPcmJob()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_job && m_job->getJobState() != AbstractJob::Finished && m_job->getJobState() != AbstractJob::Failed
-            && m_job->getJobState() != AbstractJob::Stopped)
-            JobManager::instance()->stopJob(m_jobId);
-    }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_job && m_job->getJobState() != AbstractJob::Finished
+                && m_job->getJobState() != AbstractJob::Failed
+                && m_job->getJobState() != AbstractJob::Stopped)
+                JobManager::instance()->stopJob(m_jobId);
+        },
+        Qt::AutoConnection);
 }
 
 void EnhancerMode::removePcmFiles() const
@@ -150,7 +154,8 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
             qDebug().noquote() << "FFmpeg error: " + process.errorString();
         });
         connect(&process, &QProcess::readyReadStandardError, [&process] {
-            qDebug().noquote() << "Error Output: " + QString::fromUtf8(process.readAllStandardError());
+            qDebug().noquote() << "Error Output: "
+                                      + QString::fromUtf8(process.readAllStandardError());
         });
         // A WAV left half-written by a failed conversion would later pass for a result.
         const bool wavExisted = QFileInfo::exists(m_wavPath);
@@ -168,7 +173,8 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
                 qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
                 break;
             }
-            finished = process.waitForFinished(int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
+            finished = process.waitForFinished(
+                int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
         }
         if (finished) {
             outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0

@@ -70,7 +70,10 @@ public:
     QString getWavFile() const { return m_wavPath; }
     QString inputFile() const { return m_inputFile; }
     int getJobId() const { return m_jobId; }
-    AbstractJob::JobState getJobState() const { return AbstractJob::JobState(m_jobState.loadAcquire()); }
+    AbstractJob::JobState getJobState() const
+    {
+        return AbstractJob::JobState(m_jobState.loadAcquire());
+    }
     int sampleRate() const { return m_format.sampleRate; }
 
     // The arguments of the WAV conversion.
@@ -99,7 +102,7 @@ private:
     QString m_destFile;
     QPointer<FfmpegJob> m_job;
     int m_jobId = -1;
-    QAtomicInt m_jobState{AbstractJob::New};
+    QAtomicInt m_jobState {AbstractJob::New};
     PcmFormat m_format;
     int m_wavBaseTimeLimitMs = WavBaseTimeLimitMs;
 };

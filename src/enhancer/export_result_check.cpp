@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-ExportResultSound read_export_result_sound(const QString &ffprobe, const QString &path, int timeoutMs)
+ExportResultSound read_export_result_sound(const QString &ffprobe, const QString &path,
+                                           int timeoutMs)
 {
     ExportResultSound sound;
     if (ffprobe.isEmpty()) {
@@ -20,8 +21,9 @@ ExportResultSound read_export_result_sound(const QString &ffprobe, const QString
     }
     // Started at the same cost however large the program has grown.
     ChildProcess probe;
-    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                          QStringLiteral("a:0"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-select_streams"), QStringLiteral("a:0"),
+                          QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
                           QStringLiteral("stream=nb_read_packets,duration:format=duration"),
                           QStringLiteral("-of"), QStringLiteral("json"), path});
     if (!probe.waitForFinished(timeoutMs)) {
@@ -38,7 +40,11 @@ ExportResultSound read_export_result_sound(const QString &ffprobe, const QString
     const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     sound.read = true;
     const QJsonArray streams = root.value(QLatin1String("streams")).toArray();
-    double seconds = root.value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble();
+    double seconds = root.value(QLatin1String("format"))
+                         .toObject()
+                         .value(QLatin1String("duration"))
+                         .toString()
+                         .toDouble();
     if (!streams.isEmpty()) {
         const QJsonObject stream = streams.first().toObject();
         sound.audioPackets = stream.value(QLatin1String("nb_read_packets")).toString().toInt();
@@ -53,10 +59,13 @@ ExportResultSound read_export_result_sound(const QString &ffprobe, const QString
 QString export_result_problem(const ExportResultSound &sound, double inputSeconds)
 {
     if (!sound.read || sound.audioPackets <= 0 || sound.seconds <= 0)
-        return QCoreApplication::translate("ExportResultCheck", "The result holds no sound; the file may be too short.");
-    const double tolerance = std::max(kExportShortfallSeconds, inputSeconds * kExportShortfallShare);
+        return QCoreApplication::translate("ExportResultCheck",
+                                           "The result holds no sound; the file may be too short.");
+    const double tolerance =
+        std::max(kExportShortfallSeconds, inputSeconds * kExportShortfallShare);
     if (inputSeconds > 0 && sound.seconds < inputSeconds - tolerance) {
-        return QCoreApplication::translate("ExportResultCheck", "The result is shorter than the file (%1 s of %2 s).")
+        return QCoreApplication::translate("ExportResultCheck",
+                                           "The result is shorter than the file (%1 s of %2 s).")
             .arg(sound.seconds, 0, 'f', 1)
             .arg(inputSeconds, 0, 'f', 1);
     }

@@ -5,9 +5,9 @@
 // The sound an export wrote, as ffprobe reads it back.
 struct ExportResultSound
 {
-    bool read = false;        // ffprobe read the file
-    int audioPackets = 0;     // audio frames of the first audio stream (0 without one)
-    double seconds = 0.0;     // their length, the container's when the stream has none
+    bool read = false;    // ffprobe read the file
+    int audioPackets = 0; // audio frames of the first audio stream (0 without one)
+    double seconds = 0.0; // their length, the container's when the stream has none
 };
 
 // An export result may be shorter than its input by this much: the larger of the two. The Voice

@@ -50,18 +50,19 @@ bool LoudnorMmode::start()
 {
     if (!m_job) {
         m_job = new FfmpegJob;
-        connect(m_job, &FfmpegJob::jobStateChanged, this,
-                [this](int, AbstractJob::JobState state) {
-                    if (state != AbstractJob::Finished && state != AbstractJob::Failed)
-                        return;
-                    // What a failed run leaves at the output would later be taken for a result.
-                    if (state == AbstractJob::Failed && QFile::exists(m_runOutFile)) {
-                        qWarning().noquote() << "[loudnorm] removing the unfinished" << m_runOutFile;
-                        QFile::remove(m_runOutFile);
-                    }
-                    emit finish(m_runInFile, state == AbstractJob::Finished);
-                },
-                Qt::DirectConnection);
+        connect(
+            m_job, &FfmpegJob::jobStateChanged, this,
+            [this](int, AbstractJob::JobState state) {
+                if (state != AbstractJob::Finished && state != AbstractJob::Failed)
+                    return;
+                // What a failed run leaves at the output would later be taken for a result.
+                if (state == AbstractJob::Failed && QFile::exists(m_runOutFile)) {
+                    qWarning().noquote() << "[loudnorm] removing the unfinished" << m_runOutFile;
+                    QFile::remove(m_runOutFile);
+                }
+                emit finish(m_runInFile, state == AbstractJob::Finished);
+            },
+            Qt::DirectConnection);
     } else if (m_probing || m_job->getJobState() == AbstractJob::Running) {
         qWarning().noquote() << "[loudnorm] still normalising" << m_runInFile << "- not starting"
                              << m_inFile;

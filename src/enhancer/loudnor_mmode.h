@@ -39,5 +39,5 @@ private:
     QString m_runInFile;
     QString m_runOutFile;
     FfmpegJob *m_job = nullptr;
-    bool m_probing = false;  // a run is reading its input's rate
+    bool m_probing = false; // a run is reading its input's rate
 };

@@ -26,7 +26,8 @@ RnnoiseMode::~RnnoiseMode()
 
 bool RnnoiseMode::doEnhancer()
 {
-    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(), cancelFlag());
+    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(),
+                       cancelFlag());
 }
 
 qint16 RnnoiseMode::toSample(float value)
@@ -41,7 +42,8 @@ qint16 RnnoiseMode::toSample(float value)
     return qint16(value);
 }
 
-bool RnnoiseMode::denoiseFile(const QString &input, const QString &output, const std::atomic_bool *cancel)
+bool RnnoiseMode::denoiseFile(const QString &input, const QString &output,
+                              const std::atomic_bool *cancel)
 {
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);

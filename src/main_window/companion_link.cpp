@@ -19,7 +19,7 @@ const int kDownloaderLastTick = 50;
 
 QJsonObject typed_message(const char *type)
 {
-    return QJsonObject{{QStringLiteral("type"), QLatin1String(type)}};
+    return QJsonObject {{QStringLiteral("type"), QLatin1String(type)}};
 }
 
 } // namespace
@@ -66,7 +66,8 @@ void CompanionLink::onDownloaderWaitTick(QTimer *timer)
 void CompanionLink::showDownloader()
 {
     sendShow();
-    GAnalytics::instance()->sendEvent(QLatin1String(tool_page_entry(WindowPage::Downloader).analyticsEvent));
+    GAnalytics::instance()->sendEvent(
+        QLatin1String(tool_page_entry(WindowPage::Downloader).analyticsEvent));
 }
 
 void CompanionLink::sendShow()
@@ -84,14 +85,14 @@ void CompanionLink::sendClose()
 
 void CompanionLink::sendActive(bool isLogin)
 {
-    IPCServer::instance()->sendData(
-        QJsonObject{{QStringLiteral("type"), QStringLiteral("active")}, {QStringLiteral("isLogin"), isLogin}});
+    IPCServer::instance()->sendData(QJsonObject {{QStringLiteral("type"), QStringLiteral("active")},
+                                                 {QStringLiteral("isLogin"), isLogin}});
 }
 
 void CompanionLink::sendLanguage(const QString &code)
 {
-    IPCServer::instance()->sendData(
-        QJsonObject{{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), code}});
+    IPCServer::instance()->sendData(QJsonObject {{QStringLiteral("type"), QStringLiteral("lan")},
+                                                 {QStringLiteral("value"), code}});
 }
 
 void CompanionLink::onMessage(const QString &data)

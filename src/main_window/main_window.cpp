@@ -86,7 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
             close();
         });
     }
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &MainWindow::onAboutToQuit);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &MainWindow::onAboutToQuit);
 
     dimOverlay = new QWidget(this);
     dimOverlay->setObjectName(QStringLiteral("dimOverlay"));
@@ -169,9 +170,11 @@ void MainWindow::initMenu()
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         button->setFixedHeight(30);
         // Above the divider, or below it before the closing spacer.
-        column->insertWidget(entry.belowDivider ? column->count() - 1 : column->indexOf(ui->line), button);
+        column->insertWidget(entry.belowDivider ? column->count() - 1 : column->indexOf(ui->line),
+                             button);
         button->setTitle(tr(entry.title));
-        button->setIcon(QPixmap(QLatin1String(entry.icon)), QPixmap(QLatin1String(entry.selectedIcon)));
+        button->setIcon(QPixmap(QLatin1String(entry.icon)),
+                        QPixmap(QLatin1String(entry.selectedIcon)));
         if (!entry.shownAtStart)
             button->hide();
         m_buttons << button;
@@ -182,7 +185,8 @@ void MainWindow::initMenu()
     repolishLeft();
 
     for (const ToolPageEntry &entry : table)
-        connect(button(entry.id), &QAbstractButton::clicked, this, [this, id = entry.id] { showPage(id); });
+        connect(button(entry.id), &QAbstractButton::clicked, this,
+                [this, id = entry.id] { showPage(id); });
     for (MenuButton *button : qAsConst(m_buttons))
         button->setTextNormalColor(QLatin1String(kNormalTextColor));
 
@@ -233,8 +237,10 @@ void MainWindow::initUser()
 
     UserManager *user = UserManager::Instance();
     connect(user, &User::sUserInfoUpdate, this, &MainWindow::onUserInfoUpdate);
-    connect(ui->titleWd, &TitleBar::sBtnUserClicked, this, [] { UserManager::Instance()->showUserDetailsDlg(); });
-    connect(ui->titleWd, &TitleBar::sLogin, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
+    connect(ui->titleWd, &TitleBar::sBtnUserClicked, this,
+            [] { UserManager::Instance()->showUserDetailsDlg(); });
+    connect(ui->titleWd, &TitleBar::sLogin, this,
+            [] { UserManager::Instance()->showLoginDlg(QString()); });
     user->setConfig(urlsJson, styleJson);
     user->setParentDlg(this);
     user->tryLogin();
@@ -365,7 +371,8 @@ void MainWindow::showHomePage()
 
 // The entry the home page asks for comes to the front, as its button would bring it; the
 // converter and the trimmer may go on into their add-file dialogs.
-void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting)
+void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile,
+                                      bool openAudioSetting)
 {
     for (const ToolPageEntry &entry : tool_page_table()) {
         if (entry.homePageType == 0 || entry.homePageType != nPageType)
@@ -397,13 +404,9 @@ void MainWindow::addFileToMerger(const QString &fileName)
     addFileToPage(WindowPage::Merger, fileName);
 }
 
-void MainWindow::onBtnMinClicked()
-{
-}
+void MainWindow::onBtnMinClicked() { }
 
-void MainWindow::onBtnMaxRestoreClicked()
-{
-}
+void MainWindow::onBtnMaxRestoreClicked() { }
 
 void MainWindow::onMaximizedChanged(bool maximized)
 {
@@ -423,15 +426,23 @@ void MainWindow::onBtnFeedbackClicked()
 void MainWindow::onBtnOptionClicked(const QPoint &menuPos)
 {
     auto *menu = new OptionMenu(this);
-    connect(menu, &OptionMenu::sLanguageChosen, this, [this](const QString &code, const QString &value) {
-        changeLang(code);
-        GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
-                                          QStringLiteral("language_id"), value);
-    }, Qt::QueuedConnection);
-    connect(menu, &OptionMenu::sHelpCenterChosen, this, &MainWindow::onOptionOpenHelpCenter, Qt::QueuedConnection);
-    connect(menu, &OptionMenu::sCheckForUpdatesChosen, this, &MainWindow::onCheckUpdate, Qt::QueuedConnection);
-    connect(menu, &OptionMenu::sFeedbackChosen, this, &MainWindow::onBtnFeedbackClicked, Qt::QueuedConnection);
-    connect(menu, &OptionMenu::sAboutChosen, this, &MainWindow::onOptionAbout, Qt::QueuedConnection);
+    connect(
+        menu, &OptionMenu::sLanguageChosen, this,
+        [this](const QString &code, const QString &value) {
+            changeLang(code);
+            GAnalytics::instance()->sendEvent(QStringLiteral("User"),
+                                              QStringLiteral("set_language"),
+                                              QStringLiteral("language_id"), value);
+        },
+        Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sHelpCenterChosen, this, &MainWindow::onOptionOpenHelpCenter,
+            Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sCheckForUpdatesChosen, this, &MainWindow::onCheckUpdate,
+            Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sFeedbackChosen, this, &MainWindow::onBtnFeedbackClicked,
+            Qt::QueuedConnection);
+    connect(menu, &OptionMenu::sAboutChosen, this, &MainWindow::onOptionAbout,
+            Qt::QueuedConnection);
     menu->popup(menuPos);
 }
 
@@ -467,9 +478,7 @@ void MainWindow::onOptionAbout()
         StdUpgradeManager::getInstance()->checkForUpdates();
 }
 
-void MainWindow::onChangeLanguage()
-{
-}
+void MainWindow::onChangeLanguage() { }
 
 void MainWindow::onAnalysisReply(QString data)
 {
@@ -563,7 +572,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ApplicationStateChange && watched == QCoreApplication::instance()) {
-        const Qt::ApplicationState state = static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
+        const Qt::ApplicationState state =
+            static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
         // Reported active while active: the user asked the running program to come forward.
         if (lastAppState == Qt::ApplicationActive && state == Qt::ApplicationActive)
             showNormal();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "main_window/shared_dialogs.h"
 #include "pages/common/window_services.h"
@@ -54,7 +54,10 @@ public:
     QWidget *dialogParent() override { return this; }
     OutputFormatDialog *outputFormatDialog() override { return m_dialogs.outputFormatDialog(); }
     VideoCutDialog *videoCutDialog() override { return m_dialogs.videoCutDialog(); }
-    ImageOutputFormatDialog *imageOutputFormatDialog() override { return m_dialogs.imageOutputFormatDialog(); }
+    ImageOutputFormatDialog *imageOutputFormatDialog() override
+    {
+        return m_dialogs.imageOutputFormatDialog();
+    }
 
 public slots:
     // Shows the window in its normal state, raises and activates it.
@@ -72,7 +75,8 @@ public slots:
     void onBtnEnhancerClicked();
     void onBtnDownloaderClicked();
 
-    void onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting);
+    void onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile,
+                              bool openAudioSetting);
 
     // Hand one file to a tool page, which shows itself once it has accepted the file
     // (addFileToPage).

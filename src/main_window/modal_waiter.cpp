@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
-ModalWaiter::ModalWaiter(QObject *parent) : QObject(parent)
+ModalWaiter::ModalWaiter(QObject *parent)
+    : QObject(parent)
 {
 }
 

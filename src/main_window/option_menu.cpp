@@ -38,17 +38,21 @@ OptionMenu::OptionMenu(QWidget *parent)
         const QString value = QLatin1String(language.analyticsValue);
         if (code == current)
             action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
-        connect(action, &QAction::triggered, this, [this, code, value] { emit sLanguageChosen(code, value); });
+        connect(action, &QAction::triggered, this,
+                [this, code, value] { emit sLanguageChosen(code, value); });
         languages->addAction(action);
         if (i + 1 < table.size())
             languages->addSeparator();
     }
 
-    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Help Center")), &OptionMenu::sHelpCenterChosen);
+    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Help Center")),
+             &OptionMenu::sHelpCenterChosen);
     addSeparator();
-    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Check for Updates")), &OptionMenu::sCheckForUpdatesChosen);
+    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Check for Updates")),
+             &OptionMenu::sCheckForUpdatesChosen);
     addSeparator();
-    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Feedback")), &OptionMenu::sFeedbackChosen);
+    addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "Feedback")),
+             &OptionMenu::sFeedbackChosen);
     addSeparator();
     addEntry(window_text(QT_TRANSLATE_NOOP("MainWindow", "About Us")), &OptionMenu::sAboutChosen);
 }

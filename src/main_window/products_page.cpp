@@ -65,10 +65,12 @@ void ProductsPage::setUp()
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     m_view = new CefViewWidget(url, &setting, kProductViewId, m_page);
-    connect(m_view, &CefViewWidget::sLoadFinished, m_view, [this](bool) { onLoadFinished(); },
-            Qt::DirectConnection);
-    connect(m_view, &CefViewWidget::sWebCall, m_view, [this](const QString &data, int, int) { onWebCall(data); },
-            Qt::DirectConnection);
+    connect(
+        m_view, &CefViewWidget::sLoadFinished, m_view, [this](bool) { onLoadFinished(); },
+        Qt::DirectConnection);
+    connect(
+        m_view, &CefViewWidget::sWebCall, m_view,
+        [this](const QString &data, int, int) { onWebCall(data); }, Qt::DirectConnection);
     layout->addWidget(m_view);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

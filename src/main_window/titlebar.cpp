@@ -41,7 +41,8 @@ TitleBar::TitleBar(QWidget *parent)
 
     ui->label->setMinimumSize(32, 32);
     ui->label->setMaximumSize(32, 32);
-    ui->label->setPixmap(QPixmap(QStringLiteral(":/image/logo_%1.png").arg(QLatin1String(kProductBuildCode))));
+    ui->label->setPixmap(
+        QPixmap(QStringLiteral(":/image/logo_%1.png").arg(QLatin1String(kProductBuildCode))));
     ui->label->setScaledContents(true);
 
     connect(ui->btnMax, &QPushButton::clicked, this, &TitleBar::sBtnMaxClicked);
@@ -56,9 +57,7 @@ TitleBar::TitleBar(QWidget *parent)
     ui->widgetMinMaxClose->hide();
 }
 
-TitleBar::~TitleBar()
-{
-}
+TitleBar::~TitleBar() { }
 
 void TitleBar::initIcon()
 {
@@ -66,8 +65,9 @@ void TitleBar::initIcon()
     {
         StdButton *button;
         const char *name;
-    } buttons[] = {{ui->btnFeedback, "nav_feedback"}, {ui->btnOption, "nav_option"}, {ui->btnMin, "nav_min"},
-                   {ui->btnMax, "nav_max"},           {ui->btnRestore, "nav_restore"}, {ui->btnClose, "nav_close"}};
+    } buttons[] = {{ui->btnFeedback, "nav_feedback"}, {ui->btnOption, "nav_option"},
+                   {ui->btnMin, "nav_min"},           {ui->btnMax, "nav_max"},
+                   {ui->btnRestore, "nav_restore"},   {ui->btnClose, "nav_close"}};
     for (const auto &b : buttons) {
         const QString name = QLatin1String(b.name);
         const QPixmap hover(QStringLiteral(":/image/%1_hover_main@2x.png").arg(name));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class TitleBar;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QAtomicInt g_nextJobId{0};
+QAtomicInt g_nextJobId {0};
 
 int register_job_state_type()
 {
@@ -204,9 +204,7 @@ void AbstractJob::onReadyRead()
     }
 }
 
-void AbstractJob::onStarted()
-{
-}
+void AbstractJob::onStarted() { }
 
 void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
 {
@@ -228,7 +226,7 @@ void AbstractJob::startNiced(const QString &program, const QStringList &argument
         QProcess::start(program, arguments, QIODevice::ReadWrite);
         return;
     }
-    QProcess::start(nice, QStringList{"-n", "3", program} + arguments, QIODevice::ReadWrite);
+    QProcess::start(nice, QStringList {"-n", "3", program} + arguments, QIODevice::ReadWrite);
 }
 
 void AbstractJob::failToStart(const QString &reason)

@@ -110,11 +110,11 @@ private:
     QString m_log;
     PostJobAction *m_postJobAction = nullptr;
     PostJobAction *m_postJobFailedAction = nullptr;
-    QAtomicInt m_state{New};
+    QAtomicInt m_state {New};
     const int m_jobId;
     bool m_highPriority = false;
-    int m_run = 0;  // counts process starts, so a late start failure cannot end a newer run
-    bool m_inPostJobAction = false;  // the success action was started and has not reported
+    int m_run = 0; // counts process starts, so a late start failure cannot end a newer run
+    bool m_inPostJobAction = false; // the success action was started and has not reported
     Failure m_failure = NoFailure;
 };
 

@@ -12,7 +12,7 @@ struct AVCutInfo
     {
         bool edited = false;
         bool trim = false;
-        double trimStart = 0;  // seconds
+        double trimStart = 0; // seconds
         double trimEnd = 0;
         bool fadeIn = false;
         double fadeInSeconds = 0;
@@ -26,17 +26,17 @@ struct AVCutInfo
         bool autoLevel = false;
     };
 
-    int cropX = -1;        // crop rectangle in preview pixels; -1 when none was drawn
+    int cropX = -1; // crop rectangle in preview pixels; -1 when none was drawn
     int cropY = -1;
     int cropWidth = 0;
     int cropHeight = 0;
-    int previewWidth = 0;  // preview area the rectangle was drawn on
+    int previewWidth = 0; // preview area the rectangle was drawn on
     int previewHeight = 0;
-    int sourceWidth = 0;   // source picture; 0 for an audio-only source
+    int sourceWidth = 0; // source picture; 0 for an audio-only source
     int sourceHeight = 0;
-    QSize gifSize = QSize(0, 0);  // 0 x 0 keeps the source size
-    QString startTime;     // "hh:mm:ss[.zzz]"; empty from the beginning
-    QString endTime;       // empty to the end
+    QSize gifSize = QSize(0, 0); // 0 x 0 keeps the source size
+    QString startTime;           // "hh:mm:ss[.zzz]"; empty from the beginning
+    QString endTime;             // empty to the end
     bool flag = true;
     AudioCropOptions audioCropOptions;
     // Length of the source in seconds, so that a range with an empty end measures to its end.
@@ -55,7 +55,7 @@ struct CompressOptions
 {
     int quality = 20;
     double ratio = 0.7;
-    int videoBitrate = 0;  // probed source bit rates, bits per second
+    int videoBitrate = 0; // probed source bit rates, bits per second
     int audioBitrate = 0;
 };
 

@@ -31,34 +31,82 @@ qint64 truncated(double value)
     return qint64(value < 0 ? std::ceil(value - 1e-6) : std::floor(value + 1e-6));
 }
 
-QStringList make_vcodec_h264() { return {"-c:v", "h264", "-pix_fmt", "yuv420p", "-profile:v", "main"}; }
-QStringList make_vcodec_vp9() { return {"-c:v", "libvpx-vp9"}; }
-QStringList make_vcodec_wmv2() { return {"-c:v", "wmv2"}; }
-QStringList make_vcodec_mpeg2() { return {"-c:v", "mpeg2video"}; }
-QStringList make_vcodec_theora() { return {"-c:v", "theora"}; }
-QStringList make_vcodec_h263() { return {"-c:v", "h263"}; }
-QStringList make_acodec_aac() { return {"-c:a", "aac"}; }
-QStringList make_acodec_libopus() { return {"-c:a", "libopus"}; }
-QStringList make_acodec_wma() { return {"-ac", "2", "-c:a", "wmav2"}; }
-QStringList make_acodec_mp3() { return {"-c:a", "mp3"}; }
-QStringList make_acodec_mp2() { return {"-c:a", "mp2"}; }
-QStringList make_acodec_amr_nb() { return {"-c:a", "amr_nb"}; }
-QStringList make_acodec_pcm_s16le() { return {"-c:a", "pcm_s16le"}; }
-QStringList make_acodec_flac() { return {"-c:a", "flac"}; }
-QStringList make_acodec_ac3() { return {"-c:a", "ac3"}; }
-QStringList make_acodec_libvorbis() { return {"-c:a", "libvorbis"}; }
+QStringList make_vcodec_h264()
+{
+    return {"-c:v", "h264", "-pix_fmt", "yuv420p", "-profile:v", "main"};
+}
+QStringList make_vcodec_vp9()
+{
+    return {"-c:v", "libvpx-vp9"};
+}
+QStringList make_vcodec_wmv2()
+{
+    return {"-c:v", "wmv2"};
+}
+QStringList make_vcodec_mpeg2()
+{
+    return {"-c:v", "mpeg2video"};
+}
+QStringList make_vcodec_theora()
+{
+    return {"-c:v", "theora"};
+}
+QStringList make_vcodec_h263()
+{
+    return {"-c:v", "h263"};
+}
+QStringList make_acodec_aac()
+{
+    return {"-c:a", "aac"};
+}
+QStringList make_acodec_libopus()
+{
+    return {"-c:a", "libopus"};
+}
+QStringList make_acodec_wma()
+{
+    return {"-ac", "2", "-c:a", "wmav2"};
+}
+QStringList make_acodec_mp3()
+{
+    return {"-c:a", "mp3"};
+}
+QStringList make_acodec_mp2()
+{
+    return {"-c:a", "mp2"};
+}
+QStringList make_acodec_amr_nb()
+{
+    return {"-c:a", "amr_nb"};
+}
+QStringList make_acodec_pcm_s16le()
+{
+    return {"-c:a", "pcm_s16le"};
+}
+QStringList make_acodec_flac()
+{
+    return {"-c:a", "flac"};
+}
+QStringList make_acodec_ac3()
+{
+    return {"-c:a", "ac3"};
+}
+QStringList make_acodec_libvorbis()
+{
+    return {"-c:a", "libvorbis"};
+}
 
-}  // namespace
+} // namespace
 
 // Shared with the merge builders below. Without an AMR-NB encoder, 3GP carries AAC audio.
 static QStringList make_codec_by_suffix(QString suffix, bool amrNbEncoder = true)
 {
     suffix = suffix.toLower();
-    const QStringList vn{"-vn"};
+    const QStringList vn {"-vn"};
     if (suffix == "mp4" || suffix == "mkv" || suffix == "mov" || suffix == "m4v" || suffix == "f4v")
         return make_vcodec_h264() + make_acodec_aac();
     if (suffix == "flv")
-        return make_vcodec_h264() + make_acodec_aac() + QStringList{"-ar", "11025"};
+        return make_vcodec_h264() + make_acodec_aac() + QStringList {"-ar", "11025"};
     if (suffix == "webm")
         return make_vcodec_vp9() + make_acodec_libopus();
     if (suffix == "wmv")
@@ -73,7 +121,7 @@ static QStringList make_codec_by_suffix(QString suffix, bool amrNbEncoder = true
         return make_vcodec_theora() + make_acodec_libopus();
     if (suffix == "3gp")
         return make_vcodec_h263() + (amrNbEncoder ? make_acodec_amr_nb() : make_acodec_aac())
-               + QStringList{"-ar", "8000", "-ac", "1", "-b:v", "200k", "-b:a", "12.2k"};
+               + QStringList {"-ar", "8000", "-ac", "1", "-b:v", "200k", "-b:a", "12.2k"};
     if (suffix == "mp3")
         return vn + make_acodec_mp3();
     if (suffix == "wav")
@@ -125,8 +173,9 @@ static bool has_custom_audio(const AVOutputFormat &format)
 
 static QStringList custom_audio_options(const AudioFormat &audio)
 {
-    return {"-c:a", FFmpegCommand::audioEncoderName(audio.codec), "-ar", audio.sampleRate, "-ac",
-            audio.channels};
+    return {"-c:a", FFmpegCommand::audioEncoderName(audio.codec),
+            "-ar",  audio.sampleRate,
+            "-ac",  audio.channels};
 }
 
 // Replaces the suffix table's audio encoder by the user's choice.
@@ -150,13 +199,16 @@ static QStringList audio_trim_cmd(const AVCutInfo &cutInfo, bool audioOutput)
     const AVCutInfo::AudioCropOptions &a = cutInfo.audioCropOptions;
     QStringList filters;
     if (a.trim && audioOutput) {
-        filters << QString("atrim=start=%1:end=%2").arg(short_number(a.trimStart), short_number(a.trimEnd))
+        filters << QString("atrim=start=%1:end=%2")
+                       .arg(short_number(a.trimStart), short_number(a.trimEnd))
                 << "asetpts=PTS-STARTPTS";
     }
     // Without any range the whole source is kept: a fade-out belongs at its end when its length
     // is known.
     const bool whole = cutInfo.startTime.isEmpty() && cutInfo.endTime.isEmpty();
-    const double span = a.trim ? a.trimEnd - a.trimStart : whole ? qMax(0.0, cutInfo.sourceDuration) : 0.0;
+    const double span = a.trim  ? a.trimEnd - a.trimStart
+                        : whole ? qMax(0.0, cutInfo.sourceDuration)
+                                : 0.0;
     if (a.fadeIn)
         filters << QString("afade=t=in:ss=0:d=%1").arg(short_number(a.fadeInSeconds));
     if (a.fadeOut) {
@@ -248,7 +300,8 @@ static QStringList make_mp3_to_mp4_string_arg1(const FFmpegCommand::Context &con
     return {"-loop", "1", "-i", context.stillPicture};
 }
 
-static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format, const AVCutInfo &cutInfo)
+static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format,
+                                               const AVCutInfo &cutInfo)
 {
     Q_UNUSED(format)
     Q_UNUSED(cutInfo)
@@ -259,7 +312,7 @@ static QStringList make_mp3_to_mp4_string_arg2(const AVOutputFormat &format, con
 
 static bool is_h264_suffix(const QString &suffix)
 {
-    static const QStringList h264Suffixes{"mp4", "mkv", "mov", "m4v", "flv", "avi", "f4v"};
+    static const QStringList h264Suffixes {"mp4", "mkv", "mov", "m4v", "flv", "avi", "f4v"};
     return h264Suffixes.contains(suffix);
 }
 
@@ -270,20 +323,24 @@ static bool uses_hardware_codec(bool hardware, const AVOutputFormat &format, con
     return hardware && format.mediaType == 1 && suffix != "3gp" && !compress;
 }
 
-static QStringList hardware_video_codec(const QString &suffix, const FFmpegCommand::Context &context)
+static QStringList hardware_video_codec(const QString &suffix,
+                                        const FFmpegCommand::Context &context)
 {
     QStringList args;
     if (is_h264_suffix(suffix)) {
         const QString encoder = context.h264Encoder;
         if (encoder.isEmpty()) {
-            args << "-c:v" << "libx264";
+            args << "-c:v"
+                 << "libx264";
         } else {
             args << "-c:v" << encoder;
             if (encoder == "h264_qsv")
-                args << "-pix_fmt" << "nv12";
+                args << "-pix_fmt"
+                     << "nv12";
         }
         if (suffix == "flv")
-            args << "-ar" << "11025";
+            args << "-ar"
+                 << "11025";
     } else if (suffix == "webm") {
         const QString encoder = context.vp9Encoder;
         if (!encoder.isEmpty())
@@ -313,8 +370,8 @@ static QStringList compression_options(const AVOutputFormat &format, const QStri
 }
 
 FFmpegCommand::Context FFmpegCommand::conversionContext(const AVOutputFormat &format,
-                                                       const AVCutInfo &cutInfo,
-                                                       const CompressOptions *compress)
+                                                        const AVCutInfo &cutInfo,
+                                                        const CompressOptions *compress)
 {
     Context context;
     Config *config = Config::instance();
@@ -355,11 +412,12 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
     const bool hardware = context.hardwareAcceleration;
     const AVCutInfo::AudioCropOptions &audio = cutInfo.audioCropOptions;
 
-    QStringList args{"-hide_banner", "-y"};
+    QStringList args {"-hide_banner", "-y"};
     if (stillPicture)
         args << make_mp3_to_mp4_string_arg1(context);
     if (hardware && video && !compress)
-        args << "-hwaccel" << "auto";
+        args << "-hwaccel"
+             << "auto";
     // The audio range of a video output is cut on input, so the audio filters, and the fade-out
     // measured from the range length, work on the kept range.
     if (video && audio.trim)
@@ -386,7 +444,8 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
             args << "-an";
         } else {
             if (QFileInfo(output).suffix().toLower() == "swf")
-                args << "-ar" << "44100";
+                args << "-ar"
+                     << "44100";
             else if (has_custom_audio(format))
                 args << custom_audio_options(format.audioFormat);
             args << audio_trim_cmd(cutInfo, false);
@@ -401,9 +460,17 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
     if (compress)
         args << compression_options(format, suffix, *compress);
     if (suffix == "webm" && !compress)
-        args << "-crf" << "26" << "-b:v" << "0" << "-deadline" << "realtime" << "-row-mt" << "1";
+        args << "-crf"
+             << "26"
+             << "-b:v"
+             << "0"
+             << "-deadline"
+             << "realtime"
+             << "-row-mt"
+             << "1";
     if (video && !compress && context.ultrafastConversion)
-        args << "-preset" << "veryfast";
+        args << "-preset"
+             << "veryfast";
     if (stillPicture)
         args << make_mp3_to_mp4_string_arg2(format, cutInfo);
     args << output;
@@ -414,7 +481,7 @@ QStringList FFmpegCommand::convertVideoFast(const QString &input, const QString 
                                             const AVCutInfo &cutInfo, const QString &audioJson,
                                             bool disableAudio)
 {
-    QStringList args{"-hide_banner", "-y"};
+    QStringList args {"-hide_banner", "-y"};
     const bool seek = !cutInfo.startTime.isEmpty();
     const bool end = !cutInfo.endTime.isEmpty();
     if (seek) {
@@ -424,7 +491,8 @@ QStringList FFmpegCommand::convertVideoFast(const QString &input, const QString 
         if (end)
             args << "-to" << cutInfo.endTime;
     }
-    args << "-i" << input << "-c:v" << "copy";
+    args << "-i" << input << "-c:v"
+         << "copy";
 
     const QJsonObject json = QJsonDocument::fromJson(audioJson.toUtf8()).object();
     const QString codec = json.value("codec").toString("aac").toLower();
@@ -432,10 +500,12 @@ QStringList FFmpegCommand::convertVideoFast(const QString &input, const QString 
         if (disableAudio)
             args << "-an";
         else
-            args << "-c:a" << "copy";
+            args << "-c:a"
+                 << "copy";
     } else {
-        args << "-c:a" << audioEncoderName(codec) << "-ar" << json.value("sampleRate").toString("44100")
-             << "-ac" << json.value("channel").toString("2");
+        args << "-c:a" << audioEncoderName(codec) << "-ar"
+             << json.value("sampleRate").toString("44100") << "-ac"
+             << json.value("channel").toString("2");
     }
     if (end && !seek)
         args << "-to" << cutInfo.endTime;
@@ -446,22 +516,27 @@ QStringList FFmpegCommand::convertVideoFast(const QString &input, const QString 
 QStringList FFmpegCommand::convertVideoToM4R(const QString &input, const QString &output,
                                              const AVOutputFormat &format, const AVCutInfo &cutInfo)
 {
-    QStringList args{"-hide_banner", "-y", "-i", input};
+    QStringList args {"-hide_banner", "-y", "-i", input};
     if (!cutInfo.startTime.isEmpty())
         args << "-ss" << cutInfo.startTime;
     if (!cutInfo.endTime.isEmpty())
         args << "-to" << cutInfo.endTime;
     send_quality_event(format.audioFormat);
-    args << "-vn" << "-c:a" << "aac" << to_ffmpeg_bitrate(format.audioFormat) << output;
+    args << "-vn"
+         << "-c:a"
+         << "aac" << to_ffmpeg_bitrate(format.audioFormat) << output;
     return args;
 }
 
 QStringList FFmpegCommand::convertAudioToPcm(const QString &input, const QString &output,
                                              const QString &json)
 {
-    QStringList args{"-i", input, "-f", "s16le"};
+    QStringList args {"-i", input, "-f", "s16le"};
     if (json.isEmpty()) {
-        args << "-ar" << "16000" << "-ac" << "1";
+        args << "-ar"
+             << "16000"
+             << "-ac"
+             << "1";
     } else {
         const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
         args << "-ar" << object.value("sampleRate").toString("16000") << "-ac"
@@ -479,7 +554,7 @@ QStringList FFmpegCommand::loudnorm(const QString &input, const QString &output)
 QStringList FFmpegCommand::mergeVideoFast(const QString &listFile, const QString &output, bool copy,
                                           const AVOutputFormat &format)
 {
-    QStringList args{"-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", listFile};
+    QStringList args {"-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", listFile};
     const bool scale = is_need_scale(format);
     if (scale) {
         const QSize size = format.getRepairedVideoSize();
@@ -487,7 +562,8 @@ QStringList FFmpegCommand::mergeVideoFast(const QString &listFile, const QString
     }
     // ffmpeg cannot filter streams it copies: a scaled merge is re-encoded.
     if (copy && !scale)
-        args << "-c" << "copy";
+        args << "-c"
+             << "copy";
     else
         args << make_codec_by_suffix(format.suffix);
     args << output;
@@ -517,25 +593,37 @@ QStringList FFmpegCommand::mergeVideoByConcatVideoFilter(const QVector<VideoToMe
     QString graph;
     for (int i = 0; i < n; ++i) {
         const QString idx = QString::number(i);
-        graph += "[" + idx + ":v]scale=" + w + ":" + h + ":force_original_aspect_ratio=decrease,pad="
-                 + w + ":" + h + ":-1:-1,setsar=1,fps=30,format=yuv420p[v" + idx + "];";
+        graph += "[" + idx + ":v]scale=" + w + ":" + h
+                 + ":force_original_aspect_ratio=decrease,pad=" + w + ":" + h
+                 + ":-1:-1,setsar=1,fps=30,format=yuv420p[v" + idx + "];";
     }
     for (int i = 0; i < n; ++i) {
         if (clips.at(i).mediaInfo.audio.hasAudio)
-            graph += QString("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
+            graph +=
+                QString("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
     }
     for (int i = 0; i < n; ++i) {
         graph += QString("[v%1]").arg(i);
-        graph += clips.at(i).mediaInfo.audio.hasAudio ? QString("[a%1]").arg(i) : QString("[%1a]").arg(n);
+        graph += clips.at(i).mediaInfo.audio.hasAudio ? QString("[a%1]").arg(i)
+                                                      : QString("[%1a]").arg(n);
     }
     graph += QString("concat=n=%1:v=1:a=1[v][a]").arg(n);
 
-    QStringList args{"-y"};
+    QStringList args {"-y"};
     for (const VideoToMerge &clip : clips)
         args << "-i" << clip.path;
-    args << "-t" << "0.1" << "-f" << "lavfi" << "-i" << "anullsrc=channel_layout=stereo:sample_rate=48000";
-    args << "-filter_complex" << graph << "-map" << "[v]" << "-map" << "[a]";
-    args << make_codec_by_suffix(format.suffix) << "-movflags" << "+faststart" << output;
+    args << "-t"
+         << "0.1"
+         << "-f"
+         << "lavfi"
+         << "-i"
+         << "anullsrc=channel_layout=stereo:sample_rate=48000";
+    args << "-filter_complex" << graph << "-map"
+         << "[v]"
+         << "-map"
+         << "[a]";
+    args << make_codec_by_suffix(format.suffix) << "-movflags"
+         << "+faststart" << output;
     return args;
 }
 
@@ -551,11 +639,13 @@ QStringList FFmpegCommand::mergeAudioByConcatAudioFilter(const QVector<VideoToMe
         graph += QString("[a%1]").arg(i);
     graph += QString("concat=n=%1:v=0:a=1[aout]").arg(n);
 
-    QStringList args{"-y"};
+    QStringList args {"-y"};
     for (const VideoToMerge &clip : clips)
         args << "-i" << clip.path;
-    args << "-filter_complex" << graph << "-map" << "[aout]";
-    args << make_codec_by_suffix(format.suffix) << "-movflags" << "+faststart" << output;
+    args << "-filter_complex" << graph << "-map"
+         << "[aout]";
+    args << make_codec_by_suffix(format.suffix) << "-movflags"
+         << "+faststart" << output;
     return args;
 }
 
@@ -579,17 +669,21 @@ QStringList FFmpegCommand::videoToGif(const QString &input, const QString &outpu
                                       const QString &start, const QString &end,
                                       const QString &scale, const QString &crop)
 {
-    QStringList args{"-hide_banner", "-y", "-i", input};
+    QStringList args {"-hide_banner", "-y", "-i", input};
     if (!start.isEmpty())
         args << "-ss" << start;
     if (!end.isEmpty())
         args << "-to" << end;
     if (start.isEmpty() && end.isEmpty())
-        args << "-ss" << "0" << "-t" << "10";
+        args << "-ss"
+             << "0"
+             << "-t"
+             << "10";
     args << "-vf"
          << "fps=10," + crop + "scale=" + scale
                 + ":flags=lanczos,split[s0][s1];[s0]palettegen[p];[s1][p]paletteuse";
-    args << "-loop" << "0" << output;
+    args << "-loop"
+         << "0" << output;
     return args;
 }
 

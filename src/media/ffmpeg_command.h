@@ -79,9 +79,8 @@ public:
     static QStringList videoToGif(const QString &input, const QString &output,
                                   const AVCutInfo &cutInfo);
     // `crop` is empty or a crop filter followed by ",".
-    static QStringList videoToGif(const QString &input, const QString &output,
-                                  const QString &start, const QString &end, const QString &scale,
-                                  const QString &crop);
+    static QStringList videoToGif(const QString &input, const QString &output, const QString &start,
+                                  const QString &end, const QString &scale, const QString &crop);
 
     // The frame at one second.
     static QStringList thumbnails(const QString &input, const QString &output);

@@ -28,7 +28,10 @@ FfmpegEncoderList *FfmpegEncoderList::instance()
     return list;
 }
 
-FfmpegEncoderList::FfmpegEncoderList(QObject *parent) : QObject(parent) {}
+FfmpegEncoderList::FfmpegEncoderList(QObject *parent)
+    : QObject(parent)
+{
+}
 
 FfmpegEncoderList::~FfmpegEncoderList()
 {
@@ -41,7 +44,8 @@ FfmpegEncoderList::~FfmpegEncoderList()
 QStringList FfmpegEncoderList::parseEncoderCodecs(const QString &listing)
 {
     // " A....D aac                  AAC (Advanced Audio Coding)" or, for a library encoder,
-    // " A..... libopencore_amrnb    OpenCORE AMR-NB (Adaptive Multi-Rate Narrow-Band) (codec amr_nb)"
+    // " A..... libopencore_amrnb    OpenCORE AMR-NB (Adaptive Multi-Rate Narrow-Band) (codec
+    // amr_nb)"
     static const QRegularExpression line(QStringLiteral("^\\s*[VASFXBD.]{6}\\s+(\\S+)\\s*(.*)$"));
     static const QRegularExpression codec(QStringLiteral("\\(codec (\\S+)\\)\\s*$"));
     QStringList codecs;

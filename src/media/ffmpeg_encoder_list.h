@@ -43,6 +43,6 @@ private:
     QThread *m_thread = nullptr;
     bool m_finished = false;
     QMutex m_mutex;
-    QStringList m_listed;  // written by the worker
-    QStringList m_codecs;  // GUI thread, once finished
+    QStringList m_listed; // written by the worker
+    QStringList m_codecs; // GUI thread, once finished
 };

@@ -21,7 +21,10 @@ public:
     QString getTempFileName() const { return m_pendingName; }
 
     void setArguments(const QStringList &arguments) { m_arguments = arguments; }
-    void setSecondStageArguments(const QStringList &arguments) { m_secondStageArguments = arguments; }
+    void setSecondStageArguments(const QStringList &arguments)
+    {
+        m_secondStageArguments = arguments;
+    }
     QStringList getArguments() const { return m_arguments; }
     QStringList getSecondStageArguments() const { return m_secondStageArguments; }
     bool isInSecondStage() const { return m_inSecondStage; }

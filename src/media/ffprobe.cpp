@@ -37,10 +37,11 @@ double text_to_double(const QJsonValue &v)
 
 // How long a killed probe may take to end.
 constexpr int kStopWaitMs = 1000;
-}
+} // namespace
 
 FFProbe::FFProbe(QObject *parent)
-    : QObject(parent), d(new Private)
+    : QObject(parent)
+    , d(new Private)
 {
     makeProcess();
 }
@@ -64,7 +65,8 @@ bool FFProbe::start(const QString &file)
 {
     if (m_proc->state() != QProcess::NotRunning)
         return false;
-    const QStringList args = {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i", file};
+    const QStringList args = {
+        "-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i", file};
     QString program = m_program.isEmpty() ? find_external_program("ffprobe") : m_program;
     if (program.isEmpty())
         program = external_program_dir() + "/ffprobe";
@@ -125,9 +127,7 @@ bool FFProbe::available()
     return probe.start(QString());
 }
 
-void FFProbe::m_proc_started()
-{
-}
+void FFProbe::m_proc_started() { }
 
 void FFProbe::m_proc_finished(int exitCode)
 {
@@ -155,7 +155,8 @@ void FFProbe::parseReport(const QString &text, MediaInfo *info)
     for (const QJsonValue &value : streams) {
         const QJsonObject stream = value.toObject();
         const QString type = stream.value("codec_type").toString();
-        const int attachedPic = stream.value("disposition").toObject().value("attached_pic").toInt();
+        const int attachedPic =
+            stream.value("disposition").toObject().value("attached_pic").toInt();
         if (type == QLatin1String("video") && attachedPic != 1) {
             info->video.hasVideo = true;
             info->video.width = stream.value("width").toInt();
@@ -189,25 +190,74 @@ bool FFProbe::MediaInfo::isSameFormat(const MediaInfo &other) const
     const VideoInformation &v = video;
     const VideoInformation &w = other.video;
     return meta.bitRate == other.meta.bitRate && a.hasAudio == b.hasAudio
-        && a.sampleRate == b.sampleRate && a.bitRate == b.bitRate && a.channels == b.channels
-        && a.codec == b.codec && v.hasVideo == w.hasVideo && v.streamIndex == w.streamIndex
-        && v.width == w.width && v.height == w.height && v.bitRate == w.bitRate
-        && v.frameRate == w.frameRate && v.codec == w.codec && v.codecLongName == w.codecLongName;
+           && a.sampleRate == b.sampleRate && a.bitRate == b.bitRate && a.channels == b.channels
+           && a.codec == b.codec && v.hasVideo == w.hasVideo && v.streamIndex == w.streamIndex
+           && v.width == w.width && v.height == w.height && v.bitRate == w.bitRate
+           && v.frameRate == w.frameRate && v.codec == w.codec
+           && v.codecLongName == w.codecLongName;
 }
 
-FFProbe::MediaInfo FFProbe::getMediaInfo() const { return d->info; }
-double FFProbe::mediaDuration() const { return d->info.meta.duration; }
-int FFProbe::mediaBitRate() const { return d->info.meta.bitRate; }
-bool FFProbe::hasAudio() const { return d->info.audio.hasAudio; }
-int FFProbe::audioSampleRate() const { return d->info.audio.sampleRate; }
-int FFProbe::audioBitRate() const { return d->info.audio.bitRate; }
-int FFProbe::audioChannels() const { return d->info.audio.channels; }
-QString FFProbe::audioCodec() const { return d->info.audio.codec; }
-bool FFProbe::hasVideo() const { return d->info.video.hasVideo; }
-int FFProbe::videoStreamIndex() const { return d->info.video.streamIndex; }
-int FFProbe::videoWidth() const { return d->info.video.width; }
-int FFProbe::videoHeight() const { return d->info.video.height; }
-int FFProbe::videoBitRate() const { return d->info.video.bitRate; }
-double FFProbe::videoFrameRate() const { return d->info.video.frameRate; }
-QString FFProbe::videoCodec() const { return d->info.video.codec; }
-bool FFProbe::isValidMedia() const { return d->validMedia; }
+FFProbe::MediaInfo FFProbe::getMediaInfo() const
+{
+    return d->info;
+}
+double FFProbe::mediaDuration() const
+{
+    return d->info.meta.duration;
+}
+int FFProbe::mediaBitRate() const
+{
+    return d->info.meta.bitRate;
+}
+bool FFProbe::hasAudio() const
+{
+    return d->info.audio.hasAudio;
+}
+int FFProbe::audioSampleRate() const
+{
+    return d->info.audio.sampleRate;
+}
+int FFProbe::audioBitRate() const
+{
+    return d->info.audio.bitRate;
+}
+int FFProbe::audioChannels() const
+{
+    return d->info.audio.channels;
+}
+QString FFProbe::audioCodec() const
+{
+    return d->info.audio.codec;
+}
+bool FFProbe::hasVideo() const
+{
+    return d->info.video.hasVideo;
+}
+int FFProbe::videoStreamIndex() const
+{
+    return d->info.video.streamIndex;
+}
+int FFProbe::videoWidth() const
+{
+    return d->info.video.width;
+}
+int FFProbe::videoHeight() const
+{
+    return d->info.video.height;
+}
+int FFProbe::videoBitRate() const
+{
+    return d->info.video.bitRate;
+}
+double FFProbe::videoFrameRate() const
+{
+    return d->info.video.frameRate;
+}
+QString FFProbe::videoCodec() const
+{
+    return d->info.video.codec;
+}
+bool FFProbe::isValidMedia() const
+{
+    return d->validMedia;
+}

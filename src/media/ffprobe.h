@@ -6,8 +6,9 @@
 
 class ChildProcess;
 
-// Runs ffprobe on one file and reads its JSON report. One probe per use, on the thread that made it.
-// ffprobe is started as a ChildProcess, whose start costs the same however large this program is.
+// Runs ffprobe on one file and reads its JSON report. One probe per use, on the thread that made
+// it. ffprobe is started as a ChildProcess, whose start costs the same however large this program
+// is.
 class FFProbe : public QObject
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     {
         double duration = 0.0;
         double start = 0.0;
-        qint64 size = 0;  // bytes; 64 bits so that files of 2 GiB and more keep their size
+        qint64 size = 0; // bytes; 64 bits so that files of 2 GiB and more keep their size
         int bitRate = 0;
         void clear() { *this = MetaInformation(); }
     };

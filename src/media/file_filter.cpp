@@ -2,13 +2,13 @@
 
 QStringList FileFilter::videoSuffixList()
 {
-    return {"mp4", "m4v", "flv", "rm",  "rmvb", "avi",  "mkv",   "mpg", "mpeg", "mov",  "qt",  "wmv",
+    return {"mp4", "m4v", "flv", "rm",  "rmvb", "avi",   "mkv", "mpg", "mpeg", "mov", "qt",  "wmv",
             "asf", "dat", "ts",  "3gp", "3gp2", "h.264", "ogv", "vob", "webm", "f4v", "m3u8"};
 }
 
 QStringList FileFilter::audioSuffixList()
 {
-    return {"mp3", "aa", "aax", "wav", "m4a", "aac", "flac", "ac3",
+    return {"mp3", "aa",  "aax", "wav", "m4a", "aac",  "flac", "ac3",
             "mka", "m4r", "m4b", "ogg", "wma", "midi", "aiff"};
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/external_program.h"
 #include "database.h"
-#include "media/tied_process.h"
 #include "media/ffmpeg_job.h"
+#include "media/tied_process.h"
 #include "storage_path.h"
 
 #include <QCoreApplication>
@@ -55,10 +55,10 @@ void ensure_sample_input(const QString &path)
         return;
     }
     if (!QFile::rename(part, path))
-        QFile::remove(part);  // another process made it first
+        QFile::remove(part); // another process made it first
 }
 
-}  // namespace
+} // namespace
 
 QString HardwareAccelerationDetect::sampleInputPath()
 {
@@ -119,7 +119,8 @@ bool HardwareAccelerationDetect::isHardwareEncoderSupported(const QString &encod
     job->processSetHighPriorityClass();
     const QString output = testOutputPath();
     QFile::remove(output);
-    job->setArguments({"-y", "-i", sample, "-ss", "00:00:00", "-t", "0.01", "-c:v", encoder, output});
+    job->setArguments(
+        {"-y", "-i", sample, "-ss", "00:00:00", "-t", "0.01", "-c:v", encoder, output});
     job->start();
     const bool ended = job->waitForFinished(kTestTimeoutMs);
     const int exitCode = job->exitCode();
@@ -133,13 +134,15 @@ bool HardwareAccelerationDetect::isHardwareEncoderSupported(const QString &encod
     return supported;
 }
 
-FunctionTimer::FunctionTimer(const QString &name) : m_name(name)
+FunctionTimer::FunctionTimer(const QString &name)
+    : m_name(name)
 {
     m_timer.start();
 }
 
 FunctionTimer::~FunctionTimer()
 {
-    qDebug().noquote() << "Function" << m_name << "elapsed time:"
-                       << QString::number(m_timer.nsecsElapsed() / 1000000.0) << "milliseconds";
+    qDebug().noquote() << "Function" << m_name
+                       << "elapsed time:" << QString::number(m_timer.nsecsElapsed() / 1000000.0)
+                       << "milliseconds";
 }

@@ -19,7 +19,10 @@ HardwareEncoderCheck *HardwareEncoderCheck::instance()
     return check;
 }
 
-HardwareEncoderCheck::HardwareEncoderCheck(QObject *parent) : QObject(parent) {}
+HardwareEncoderCheck::HardwareEncoderCheck(QObject *parent)
+    : QObject(parent)
+{
+}
 
 HardwareEncoderCheck::~HardwareEncoderCheck()
 {

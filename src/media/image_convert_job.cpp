@@ -28,12 +28,13 @@ ImageConvertJob::~ImageConvertJob()
 QString ImageConvertJob::convertProgram()
 {
     // The bundle keeps the tool in a sub-folder of the application folder.
-    return find_image_program(QStringLiteral("image_converter/bin/convert"), QStringLiteral("convert"));
+    return find_image_program(QStringLiteral("image_converter/bin/convert"),
+                              QStringLiteral("convert"));
 }
 
 QStringList ImageConvertJob::thumbnailArguments(const QString &source, const QString &target)
 {
-    QStringList args{"-verbose"};
+    QStringList args {"-verbose"};
     const QString suffix = QFileInfo(source).suffix().toLower();
     if (suffix == "svg")
         args << source << target;

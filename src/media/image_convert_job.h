@@ -7,8 +7,9 @@
 class QTimer;
 
 // Runs the image tool "convert" of the application folder (its "image_converter/bin/" sub-folder,
-// else ImageMagick's convert on the search path, see find_image_program) under "nice" "-n" "3". Progress is always fake: one point every
-// 400 ms up to 99. The tool's messages go to the debug log only.
+// else ImageMagick's convert on the search path, see find_image_program) under "nice" "-n" "3".
+// Progress is always fake: one point every 400 ms up to 99. The tool's messages go to the debug log
+// only.
 class ImageConvertJob : public AbstractJob
 {
     Q_OBJECT

@@ -19,7 +19,7 @@ struct ImageProbe::Private
     // No parent: it belongs to the thread that made the probe. Started the vfork way, at the same
     // cost however large this program is.
     ChildProcess process;
-    QString program;  // empty: identifyProgram()
+    QString program; // empty: identifyProgram()
     int exitCode = 0;
 
     void clear()
@@ -30,7 +30,8 @@ struct ImageProbe::Private
 };
 
 ImageProbe::ImageProbe(QObject *parent)
-    : QObject(parent), d(new Private)
+    : QObject(parent)
+    , d(new Private)
 {
     d->process.setErrorChannel(ChildProcess::DiscardErrors);
     connect(&d->process, &ChildProcess::finished, this,
@@ -98,9 +99,7 @@ ImageProbe::MetaInfo ImageProbe::getMetaInfo() const
     return d->metaInfo;
 }
 
-void ImageProbe::m_proc_started()
-{
-}
+void ImageProbe::m_proc_started() { }
 
 void ImageProbe::m_proc_finished(int exitCode)
 {
@@ -111,9 +110,11 @@ void ImageProbe::m_proc_finished(int exitCode)
         const QString text = QString::fromUtf8(d->process.readAllStandardOutput());
         qDebug().noquote() << "ImageProbe output:" << text;
         // "w\nh\n" per frame: the first frame's pair, then at least an empty rest.
-        const QStringList parts = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        const QStringList parts =
+            text.split(QLatin1Char('\n'), Qt::KeepEmptyParts, Qt::CaseSensitive);
         if (parts.size() > 2)
-            d->metaInfo.size = QSize(parts.at(0).toInt(nullptr, 10), parts.at(1).toInt(nullptr, 10));
+            d->metaInfo.size =
+                QSize(parts.at(0).toInt(nullptr, 10), parts.at(1).toInt(nullptr, 10));
     }
     emit process_finished();
 }

@@ -20,7 +20,7 @@ public:
     struct MetaInfo
     {
         // Pixels; of the first frame for a file of several frames.
-        QSize size{0, 0};
+        QSize size {0, 0};
 
         bool isValidImage() const { return size.width() > 0 && size.height() > 0; }
         void clear() { size = QSize(0, 0); }

@@ -53,7 +53,7 @@ OutputFormatRecently::OutputFormatRecently(QObject *parent)
 QString OutputFormatRecently::getConfigFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/data/output_format_recently.ini");
+           + QStringLiteral("/data/output_format_recently.ini");
 }
 
 void OutputFormatRecently::readConfig()

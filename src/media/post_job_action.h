@@ -25,7 +25,7 @@ public:
     // after it was deleted; until then the job stays running.
     virtual void startAction(Done done) { done(doAction(), QString()); }
     // The job was stopped while a started action works: it should end soon; `done` still comes.
-    virtual void cancelAction() {}
+    virtual void cancelAction() { }
     // After a run whose output the action could not file: true when the output could not be put
     // anywhere else either and stays where the job wrote it, so the job must not delete it.
     virtual bool outputLeftInPlace() const { return false; }

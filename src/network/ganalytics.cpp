@@ -23,11 +23,14 @@ Q_LOGGING_CATEGORY(lcAnalytics, "tonvexa.analytics", QtWarningMsg)
 const QString GAnalyticsWorker::dateTimeFormat = QStringLiteral("yyyy,MM,dd-hh:mm::ss:zzz");
 
 GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
-    : QObject(parent), q(parent), logLevel(GAnalytics::Error)
+    : QObject(parent)
+    , q(parent)
+    , logLevel(GAnalytics::Error)
 {
     appName = QCoreApplication::applicationName();
     appVersion = QCoreApplication::applicationVersion();
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json; charset=utf-8"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray("application/json; charset=utf-8"));
     request.setHeader(QNetworkRequest::UserAgentHeader, getUserAgent());
     language = QLocale::system().name().toLower().replace('_', '-');
     screenResolution = getScreenResolution();
@@ -43,7 +46,7 @@ GAnalyticsWorker::~GAnalyticsWorker() = default;
 void GAnalyticsWorker::enqueQueryWithCurrentTime(const QJsonObject &query)
 {
     QMutexLocker lock(&queueMutex);
-    messageQueue.enqueue(QueryBuffer{query, QDateTime::currentDateTime()});
+    messageQueue.enqueue(QueryBuffer {query, QDateTime::currentDateTime()});
 }
 
 void GAnalyticsWorker::enable(bool state)
@@ -92,7 +95,8 @@ void GAnalyticsWorker::postMessage()
                 return;
             }
             timer->stop();
-            connection = messageQueue.size() > 1 ? QStringLiteral("keep-alive") : QStringLiteral("close");
+            connection =
+                messageQueue.size() > 1 ? QStringLiteral("keep-alive") : QStringLiteral("close");
             if (messageQueue.head().time.msecsTo(QDateTime::currentDateTime()) > kMaxQueueAgeMs) {
                 messageQueue.dequeue();
                 continue;
@@ -144,7 +148,8 @@ void GAnalyticsWorker::postMessageFinished()
         }
         postMessage();
     } else {
-        logMessage(GAnalytics::Error, QStringLiteral("Error posting message: %1").arg(reply->errorString()));
+        logMessage(GAnalytics::Error,
+                   QStringLiteral("Error posting message: %1").arg(reply->errorString()));
         timer->start();
     }
     reply->deleteLater();
@@ -170,7 +175,8 @@ void GAnalyticsWorker::readMessagesFromFile(const QStringList &dataList)
         const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError)
             qDebug().noquote() << "===> please check the string " + json;
-        messageQueue.enqueue(QueryBuffer{doc.object(), QDateTime::fromString(dataList.at(i + 1), dateTimeFormat)});
+        messageQueue.enqueue(
+            QueryBuffer {doc.object(), QDateTime::fromString(dataList.at(i + 1), dateTimeFormat)});
     }
 }
 
@@ -180,7 +186,9 @@ GAnalytics *GAnalytics::instance()
     return client;
 }
 
-GAnalytics::GAnalytics(QObject *parent) : QObject(parent), d(new GAnalyticsWorker(this))
+GAnalytics::GAnalytics(QObject *parent)
+    : QObject(parent)
+    , d(new GAnalyticsWorker(this))
 {
 }
 
@@ -189,8 +197,8 @@ GAnalytics::~GAnalytics()
     delete d;
 }
 
-void GAnalytics::sendEvent(const QString &category, const QString &eventName, const QString &eventParamName,
-                           const QString &eventParamValue)
+void GAnalytics::sendEvent(const QString &category, const QString &eventName,
+                           const QString &eventParamName, const QString &eventParamValue)
 {
     Q_UNUSED(eventParamName)
     QString clientId;
@@ -211,7 +219,7 @@ void GAnalytics::sendEvent(const QString &category, const QString &eventName, co
     QJsonObject message;
     message.insert("client_id", clientId);
     message.insert("user_id", clientId);
-    message.insert("events", QJsonArray{event});
+    message.insert("events", QJsonArray {event});
     d->enqueQueryWithCurrentTime(message);
 }
 
@@ -220,8 +228,14 @@ void GAnalytics::sendEvent(const QString &eventName)
     sendEvent(QString(), eventName, QString(), QString());
 }
 
-void GAnalytics::setMeasurementId(const QString &id) { d->measurementId = id; }
-void GAnalytics::setApiSecret(const QString &secret) { d->apiSecret = secret; }
+void GAnalytics::setMeasurementId(const QString &id)
+{
+    d->measurementId = id;
+}
+void GAnalytics::setApiSecret(const QString &secret)
+{
+    d->apiSecret = secret;
+}
 
 void GAnalytics::setClientID(const QString &clientID)
 {
@@ -235,28 +249,76 @@ QString GAnalytics::clientID() const
     return d->clientID;
 }
 
-void GAnalytics::setLogLevel(LogLevel level) { d->logLevel = level; }
-GAnalytics::LogLevel GAnalytics::logLevel() const { return d->logLevel; }
+void GAnalytics::setLogLevel(LogLevel level)
+{
+    d->logLevel = level;
+}
+GAnalytics::LogLevel GAnalytics::logLevel() const
+{
+    return d->logLevel;
+}
 
 void GAnalytics::setSendInterval(int milliseconds)
 {
     d->timer->setInterval(milliseconds);
 }
 
-int GAnalytics::sendInterval() const { return d->timer->interval(); }
-void GAnalytics::enable(bool state) { d->enable(state); }
-bool GAnalytics::isEnabled() const { return d->isEnabled; }
-void GAnalytics::setViewportSize(const QString &viewportSize) { d->viewportSize = viewportSize; }
-QString GAnalytics::viewportSize() const { return d->viewportSize; }
-void GAnalytics::setLanguage(const QString &language) { d->language = language; }
-QString GAnalytics::language() const { return d->language; }
-void GAnalytics::setAnonymizeIPs(bool anonymize) { d->anonymizeIp = anonymize; }
-bool GAnalytics::anonymizeIPs() const { return d->anonymizeIp; }
-void GAnalytics::setVertion(int version) { d->version = version; }
-int GAnalytics::version() const { return d->version; }
-void GAnalytics::setEndpoint(const QString &endpoint) { d->endpoint = endpoint; }
-QString GAnalytics::endpoint() const { return d->endpoint; }
-void GAnalytics::setRequestTimeout(int milliseconds) { d->requestTimeoutMs = milliseconds; }
+int GAnalytics::sendInterval() const
+{
+    return d->timer->interval();
+}
+void GAnalytics::enable(bool state)
+{
+    d->enable(state);
+}
+bool GAnalytics::isEnabled() const
+{
+    return d->isEnabled;
+}
+void GAnalytics::setViewportSize(const QString &viewportSize)
+{
+    d->viewportSize = viewportSize;
+}
+QString GAnalytics::viewportSize() const
+{
+    return d->viewportSize;
+}
+void GAnalytics::setLanguage(const QString &language)
+{
+    d->language = language;
+}
+QString GAnalytics::language() const
+{
+    return d->language;
+}
+void GAnalytics::setAnonymizeIPs(bool anonymize)
+{
+    d->anonymizeIp = anonymize;
+}
+bool GAnalytics::anonymizeIPs() const
+{
+    return d->anonymizeIp;
+}
+void GAnalytics::setVertion(int version)
+{
+    d->version = version;
+}
+int GAnalytics::version() const
+{
+    return d->version;
+}
+void GAnalytics::setEndpoint(const QString &endpoint)
+{
+    d->endpoint = endpoint;
+}
+QString GAnalytics::endpoint() const
+{
+    return d->endpoint;
+}
+void GAnalytics::setRequestTimeout(int milliseconds)
+{
+    d->requestTimeoutMs = milliseconds;
+}
 
 void GAnalytics::setNetworkAccessManager(QNetworkAccessManager *networkAccessManager)
 {
@@ -267,7 +329,10 @@ void GAnalytics::setNetworkAccessManager(QNetworkAccessManager *networkAccessMan
     d->networkManager = networkAccessManager;
 }
 
-QNetworkAccessManager *GAnalytics::networkAccessManager() const { return d->networkManager; }
+QNetworkAccessManager *GAnalytics::networkAccessManager() const
+{
+    return d->networkManager;
+}
 
 int GAnalytics::queueSize() const
 {

@@ -71,7 +71,8 @@ public:
     int queueSize() const;
 
 public slots:
-    void sendEvent(const QString &category, const QString &eventName, const QString &eventParamName = QString(),
+    void sendEvent(const QString &category, const QString &eventName,
+                   const QString &eventParamName = QString(),
                    const QString &eventParamValue = QString());
     void sendEvent(const QString &eventName);
 
@@ -97,7 +98,7 @@ public:
     GAnalytics *q;
     QNetworkAccessManager *networkManager = nullptr;
     QQueue<QueryBuffer> messageQueue;
-    QMutex queueMutex;  // sendEvent may append from worker threads
+    QMutex queueMutex; // sendEvent may append from worker threads
     QTimer *timer;
     QNetworkRequest request;
     GAnalytics::LogLevel logLevel;
@@ -113,8 +114,8 @@ public:
     bool isEnabled = false;
     int timerInterval = 30000;
     int version = 0;
-    QString endpoint;           // scheme and host of the collection endpoint
-    int requestTimeoutMs = 30000;  // a hung reply counts as a failed post
+    QString endpoint;             // scheme and host of the collection endpoint
+    int requestTimeoutMs = 30000; // a hung reply counts as a failed post
 
     void enqueQueryWithCurrentTime(const QJsonObject &query);
     void enable(bool state);

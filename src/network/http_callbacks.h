@@ -43,7 +43,7 @@ bool isMethod(const char *text);
 
 // Binds one entry to one signal; true when a connection was made. F is the function type whose
 // argument list equals the signal's.
-template <typename F, typename Sender, typename Signal>
+template<typename F, typename Sender, typename Signal>
 bool httpResponseConnect(Sender *sender, Signal signal, const QString &key, const QVariant &value)
 {
     if (key == QLatin1String(QMetaType::typeName(qMetaTypeId<F>()))) {

@@ -2,7 +2,10 @@
 
 namespace Quillnet {
 
-HttpClient::HttpClient(QObject *parent) : QNetworkAccessManager(parent) {}
+HttpClient::HttpClient(QObject *parent)
+    : QNetworkAccessManager(parent)
+{
+}
 
 HttpClient::~HttpClient() = default;
 

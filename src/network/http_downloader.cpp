@@ -12,7 +12,9 @@
 
 namespace Quillnet {
 
-HttpDownloader::HttpDownloader(const HttpRequest &request, QObject *parent) : QObject(parent), m_request(request)
+HttpDownloader::HttpDownloader(const HttpRequest &request, QObject *parent)
+    : QObject(parent)
+    , m_request(request)
 {
     // A re-sent copy still names the reply it came from and the resume point of that attempt;
     // only this attempt's probe decides where the transfer starts.
@@ -41,21 +43,24 @@ QString HttpDownloader::plainFileName(const QString &name)
 HttpResponse *HttpDownloader::exec()
 {
     QPointer<HttpDownloader> self(this);
-    HttpRequest probe = HttpClient::instance()->get(m_request.m_request.url().toString(QUrl::FullyEncoded));
+    HttpRequest probe =
+        HttpClient::instance()->get(m_request.m_request.url().toString(QUrl::FullyEncoded));
     probe.timeout(30)
         .block(m_request.m_block)
-        .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
+        .attribute(QNetworkRequest::RedirectPolicyAttribute,
+                   QNetworkRequest::NoLessSafeRedirectPolicy)
         .onHead(this, "1onHead(QList<QNetworkReply::RawHeaderPair>)")
         .onHead(this, "1onHead(QMap<QString, QString>)")
         .onReadyRead(this, "1onReadyRead(QNetworkReply *)")
         .onFailed(this, "1onResponse(QNetworkReply::NetworkError)");
     // A probe that ends without data still decides and goes on.
-    probe.onResponse(HttpRequest::Finished, QVariant::fromValue(std::function<void(QNetworkReply *)>(
-                                                [self](QNetworkReply *reply) {
-                                                    if (self)
-                                                        self->onProbeFinished(reply);
-                                                    reply->deleteLater();
-                                                })));
+    probe.onResponse(
+        HttpRequest::Finished,
+        QVariant::fromValue(std::function<void(QNetworkReply *)>([self](QNetworkReply *reply) {
+            if (self)
+                self->onProbeFinished(reply);
+            reply->deleteLater();
+        })));
     probe.exec();
     m_response = new HttpResponse(m_request, nullptr);
     // A blocking download is over here and reported through the transfer's own response; this
@@ -89,7 +94,8 @@ void HttpDownloader::onHead(QMap<QString, QString> headerForMap)
         } else if (name.contains(QLatin1String("Content-Range"), Qt::CaseInsensitive)) {
             m_supportRanges = true;
         } else if (name.contains(QLatin1String("Accept-Ranges"), Qt::CaseInsensitive)) {
-            m_supportRanges = it.value().trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) != 0;
+            m_supportRanges =
+                it.value().trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) != 0;
         }
     }
 }
@@ -119,15 +125,19 @@ void HttpDownloader::decide(QNetworkReply *probe)
 {
     HttpRequest::Downloader &downloader = m_request.m_downloader;
     if (downloader.fileName.isEmpty() || QFileInfo(downloader.fileName).isDir()) {
-        downloader.fileName = downloader.fileName.isEmpty() ? m_fileName : QDir(downloader.fileName).filePath(m_fileName);
+        downloader.fileName = downloader.fileName.isEmpty()
+                                  ? m_fileName
+                                  : QDir(downloader.fileName).filePath(m_fileName);
         const QString name = downloader.fileName;
-        HttpResponse::notifyDetached(m_request, [name](HttpResponse *r) { emit r->downloadFileNameChanged(name); });
+        HttpResponse::notifyDetached(
+            m_request, [name](HttpResponse *r) { emit r->downloadFileNameChanged(name); });
     }
     downloader.totalSize = m_contentLength;
     downloader.supportBreakpointDownload = m_supportRanges;
 
     // Only a successful answer with a known length says anything about the local file.
-    const int status = probe ? probe->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const int status =
+        probe ? probe->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     if (status < 200 || status >= 300 || m_contentLength <= 0)
         return;
     if (!downloader.breakpointDownload || !downloader.supportBreakpointDownload)
@@ -162,7 +172,8 @@ void HttpDownloader::decide(QNetworkReply *probe)
             qWarning().noquote() << "[http] cannot empty" << downloader.fileName;
         downloader.currentSize = 0;
     } else {
-        m_request.m_request.setRawHeader("Range", QStringLiteral("bytes=%1-").arg(localSize).toUtf8());
+        m_request.m_request.setRawHeader("Range",
+                                         QStringLiteral("bytes=%1-").arg(localSize).toUtf8());
     }
 }
 

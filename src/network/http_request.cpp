@@ -16,7 +16,8 @@ namespace {
 // Header values that carry credentials are never written into descriptions.
 bool is_secret_header(const QByteArray &name)
 {
-    static const QList<QByteArray> secrets = {"authorization", "proxy-authorization", "cookie", "set-cookie"};
+    static const QList<QByteArray> secrets = {"authorization", "proxy-authorization", "cookie",
+                                              "set-cookie"};
     return secrets.contains(name.toLower());
 }
 
@@ -25,7 +26,8 @@ QString header_pairs_to_string(const QList<QNetworkReply::RawHeaderPair> &pairs)
     QString text;
     for (const auto &pair : pairs) {
         const QByteArray value = is_secret_header(pair.first) ? QByteArray("******") : pair.second;
-        text += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(pair.first), QString::fromUtf8(value));
+        text +=
+            QStringLiteral("%1: %2\n").arg(QString::fromUtf8(pair.first), QString::fromUtf8(value));
     }
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -63,7 +65,8 @@ QHttpMultiPart *build_multipart(const HttpRequest::BodyType type, const QVariant
 } // namespace
 
 HttpRequest::HttpRequest(QNetworkAccessManager::Operation operation, HttpClient *manager)
-    : m_operation(operation), m_manager(manager)
+    : m_operation(operation)
+    , m_manager(manager)
 {
 }
 
@@ -242,7 +245,8 @@ HttpResponse *HttpRequest::exec(const HttpRequest &request, HttpResponse *respon
     if (verb.isEmpty()) {
         if (copy.m_logLevel > 1) {
             qCritical().noquote() << QStringLiteral("Url: [%1]; Method: [%2] not support!")
-                                         .arg(copy.m_request.url().toString(), QString::fromUtf8(verb));
+                                         .arg(copy.m_request.url().toString(),
+                                              QString::fromUtf8(verb));
         }
         return nullptr;
     }
@@ -253,7 +257,8 @@ HttpResponse *HttpRequest::exec(const HttpRequest &request, HttpResponse *respon
     const BodyType type = copy.m_body.first;
     const QVariant &data = copy.m_body.second;
     if (type == MultiPart || type == FileMap || type == FormData) {
-        QHttpMultiPart *multiPart = type == MultiPart ? data.value<QHttpMultiPart *>() : build_multipart(type, data);
+        QHttpMultiPart *multiPart =
+            type == MultiPart ? data.value<QHttpMultiPart *>() : build_multipart(type, data);
         if (multiPart) {
             networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                                      QStringLiteral("multipart/form-data;boundary=%1")
@@ -265,7 +270,8 @@ HttpResponse *HttpRequest::exec(const HttpRequest &request, HttpResponse *respon
                 delete multiPart;
         }
     } else {
-        reply = manager ? manager->sendCustomRequest(networkRequest, verb, data.toByteArray()) : nullptr;
+        reply = manager ? manager->sendCustomRequest(networkRequest, verb, data.toByteArray())
+                        : nullptr;
     }
 
     if (!reply) {
@@ -292,12 +298,15 @@ HttpResponse *HttpRequest::exec(const HttpRequest &request, HttpResponse *respon
 
 QString HttpRequest::toString() const
 {
-    QString text = QStringLiteral("General: \n    Request URL: %{url} \n    Request Method: %{method} \n"
-                                  "Request Headers: \n%{requestHeaders} \nRequest Body: \n%{requestBody}");
+    QString text =
+        QStringLiteral("General: \n    Request URL: %{url} \n    Request Method: %{method} \n"
+                       "Request Headers: \n%{requestHeaders} \nRequest Body: \n%{requestBody}");
     text.replace(QLatin1String("%{url}"), m_request.url().toString());
     text.replace(QLatin1String("%{method}"), networkOperation2String(m_operation));
-    text.replace(QLatin1String("%{requestHeaders}"), lineIndent(networkHeader2String(m_request), QStringLiteral("    ")));
-    text.replace(QLatin1String("%{requestBody}"), lineIndent(networkBody2String(m_body), QStringLiteral("    ")));
+    text.replace(QLatin1String("%{requestHeaders}"),
+                 lineIndent(networkHeader2String(m_request), QStringLiteral("    ")));
+    text.replace(QLatin1String("%{requestBody}"),
+                 lineIndent(networkBody2String(m_body), QStringLiteral("    ")));
     return text;
 }
 
@@ -315,13 +324,20 @@ QString networkOperation2String(QNetworkAccessManager::Operation operation)
 QString networkBodyType2String(HttpRequest::BodyType type)
 {
     switch (type) {
-    case HttpRequest::Raw: return QStringLiteral("Raw");
-    case HttpRequest::RawJson: return QStringLiteral("RawJson");
-    case HttpRequest::x_www_form_urlencoded: return QStringLiteral("x_www_form_urlencoded");
-    case HttpRequest::FileMap: return QStringLiteral("FileMap");
-    case HttpRequest::MultiPart: return QStringLiteral("MultiPart");
-    case HttpRequest::FormData: return QStringLiteral("FormData");
-    default: return QStringLiteral("None");
+    case HttpRequest::Raw:
+        return QStringLiteral("Raw");
+    case HttpRequest::RawJson:
+        return QStringLiteral("RawJson");
+    case HttpRequest::x_www_form_urlencoded:
+        return QStringLiteral("x_www_form_urlencoded");
+    case HttpRequest::FileMap:
+        return QStringLiteral("FileMap");
+    case HttpRequest::MultiPart:
+        return QStringLiteral("MultiPart");
+    case HttpRequest::FormData:
+        return QStringLiteral("FormData");
+    default:
+        return QStringLiteral("None");
     }
 }
 
@@ -335,7 +351,8 @@ QString networkHeader2String(const QNetworkRequest &request)
 
 QString networkReplyHeader2String(const QNetworkReply *reply)
 {
-    return header_pairs_to_string(reply ? reply->rawHeaderPairs() : QList<QNetworkReply::RawHeaderPair>());
+    return header_pairs_to_string(reply ? reply->rawHeaderPairs()
+                                        : QList<QNetworkReply::RawHeaderPair>());
 }
 
 QString networkBody2String(const QPair<HttpRequest::BodyType, QVariant> &body)
@@ -369,8 +386,8 @@ QString networkBody2String(const QPair<HttpRequest::BodyType, QVariant> &body)
     }
     if (data.isEmpty())
         data = QStringLiteral("null");
-    QString text = QStringLiteral("Type: ") + networkBodyType2String(body.first) + QStringLiteral("\nData: \n")
-                   + lineIndent(data, QStringLiteral("=>    "));
+    QString text = QStringLiteral("Type: ") + networkBodyType2String(body.first)
+                   + QStringLiteral("\nData: \n") + lineIndent(data, QStringLiteral("=>    "));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;

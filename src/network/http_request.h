@@ -135,7 +135,7 @@ private:
     HttpClient *m_manager;
     QNetworkReply *m_reply = nullptr;
     QNetworkRequest m_request;
-    QPair<BodyType, QVariant> m_body{None, QByteArray()};
+    QPair<BodyType, QVariant> m_body {None, QByteArray()};
     int m_timeoutMs = -1;
     bool m_block = false;
     int m_retryCount = 0;

@@ -26,8 +26,7 @@ using AuthFn = std::function<void(QAuthenticator *)>;
 using HeaderListFn = std::function<void(QList<QNetworkReply::RawHeaderPair>)>;
 using HeaderMapFn = std::function<void(QMap<QString, QString>)>;
 
-template <typename F>
-struct FnTag
+template<typename F> struct FnTag
 {
     using type = F;
 };
@@ -60,7 +59,9 @@ qint64 content_range_end(const QByteArray &value)
 } // namespace
 
 HttpResponse::HttpResponse(const HttpRequest &request, QObject *parent)
-    : QObject(parent), m_request(request), m_retriesLeft(request.m_retryCount)
+    : QObject(parent)
+    , m_request(request)
+    , m_retriesLeft(request.m_retryCount)
 {
     setHttpRequest(request);
 }
@@ -88,20 +89,24 @@ void HttpResponse::setHttpRequest(const HttpRequest &request)
         connect(reply, SIGNAL(finished()), this, SLOT(onFinished()));
         connect(reply, SIGNAL(errorOccurred(QNetworkReply::NetworkError)), this,
                 SLOT(onError(QNetworkReply::NetworkError)));
-        connect(reply, SIGNAL(downloadProgress(qint64, qint64)), this, SLOT(onDownloadProgress(qint64, qint64)));
-        connect(reply, SIGNAL(uploadProgress(qint64, qint64)), this, SLOT(onUploadProgress(qint64, qint64)));
+        connect(reply, SIGNAL(downloadProgress(qint64, qint64)), this,
+                SLOT(onDownloadProgress(qint64, qint64)));
+        connect(reply, SIGNAL(uploadProgress(qint64, qint64)), this,
+                SLOT(onUploadProgress(qint64, qint64)));
         connect(reply, SIGNAL(readyRead()), this, SLOT(onReadOnceReplyHeader()));
         connect(reply, SIGNAL(readyRead()), this, SLOT(onHandleHead()));
         connect(reply, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
         connect(reply, SIGNAL(encrypted()), this, SLOT(onEncrypted()));
         connect(reply, SIGNAL(metaDataChanged()), this, SLOT(onMetaDataChanged()));
         connect(reply, SIGNAL(redirected(QUrl)), this, SLOT(onRedirected(QUrl)));
-        connect(reply, SIGNAL(sslErrors(QList<QSslError>)), this, SLOT(onSslErrors(QList<QSslError>)));
+        connect(reply, SIGNAL(sslErrors(QList<QSslError>)), this,
+                SLOT(onSslErrors(QList<QSslError>)));
         connect(reply, SIGNAL(redirectAllowed()), this, SLOT(onRedirectAllowed()));
-        connect(reply, SIGNAL(preSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)), this,
-                SLOT(onPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)));
+        connect(reply, SIGNAL(preSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)),
+                this, SLOT(onPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)));
         if (reply->manager()) {
-            connect(reply->manager(), SIGNAL(authenticationRequired(QNetworkReply *, QAuthenticator *)), this,
+            connect(reply->manager(),
+                    SIGNAL(authenticationRequired(QNetworkReply *, QAuthenticator *)), this,
                     SLOT(onAuthenticationRequired(QNetworkReply *, QAuthenticator *)));
         }
         bindCallbacks(request);
@@ -129,7 +134,8 @@ void HttpResponse::bindCallbacks(const HttpRequest &request)
             if (isMethod(text.toLocal8Bit().constData()))
                 text.remove(0, 1);
             if (request.m_logLevel > 2)
-                qWarning().noquote() << QStringLiteral("%1 method[%2] is invalid").arg(type).arg(text);
+                qWarning().noquote()
+                    << QStringLiteral("%1 method[%2] is invalid").arg(type).arg(text);
         }
     }
 }
@@ -144,84 +150,87 @@ int HttpResponse::bindEntry(HttpRequest::HandleType type, const QString &key, co
     };
     switch (type) {
     case HttpRequest::Finished:
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::finished));
-        bind(FnTag<BytesFn>{}, QOverload<QByteArray>::of(&HttpResponse::finished));
-        bind(FnTag<MapFn>{}, QOverload<QVariantMap>::of(&HttpResponse::finished));
-        bind(FnTag<ReplyFn>{}, QOverload<QNetworkReply *>::of(&HttpResponse::finished));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::finished));
+        bind(FnTag<BytesFn> {}, QOverload<QByteArray>::of(&HttpResponse::finished));
+        bind(FnTag<MapFn> {}, QOverload<QVariantMap>::of(&HttpResponse::finished));
+        bind(FnTag<ReplyFn> {}, QOverload<QNetworkReply *>::of(&HttpResponse::finished));
         break;
     case HttpRequest::Error:
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::error));
-        bind(FnTag<BytesFn>{}, QOverload<QByteArray>::of(&HttpResponse::error));
-        bind(FnTag<ReplyFn>{}, QOverload<QNetworkReply *>::of(&HttpResponse::error));
-        bind(FnTag<CodeFn>{}, QOverload<QNetworkReply::NetworkError>::of(&HttpResponse::error));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::error));
+        bind(FnTag<BytesFn> {}, QOverload<QByteArray>::of(&HttpResponse::error));
+        bind(FnTag<ReplyFn> {}, QOverload<QNetworkReply *>::of(&HttpResponse::error));
+        bind(FnTag<CodeFn> {}, QOverload<QNetworkReply::NetworkError>::of(&HttpResponse::error));
         break;
     case HttpRequest::DownloadProgress:
-        bind(FnTag<ProgressFn>{}, &HttpResponse::downloadProgress);
+        bind(FnTag<ProgressFn> {}, &HttpResponse::downloadProgress);
         break;
     case HttpRequest::UploadProgress:
-        bind(FnTag<ProgressFn>{}, &HttpResponse::uploadProgress);
+        bind(FnTag<ProgressFn> {}, &HttpResponse::uploadProgress);
         break;
     case HttpRequest::Timeout:
-        bind(FnTag<ReplyFn>{}, QOverload<QNetworkReply *>::of(&HttpResponse::timeout));
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::timeout));
+        bind(FnTag<ReplyFn> {}, QOverload<QNetworkReply *>::of(&HttpResponse::timeout));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::timeout));
         break;
     case HttpRequest::ReadyRead:
-        bind(FnTag<ReplyFn>{}, &HttpResponse::readyRead);
+        bind(FnTag<ReplyFn> {}, &HttpResponse::readyRead);
         break;
     case HttpRequest::DownloadFileFinished:
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::downloadFileFinished));
-        bind(FnTag<StringFn>{}, QOverload<QString>::of(&HttpResponse::downloadFileFinished));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::downloadFileFinished));
+        bind(FnTag<StringFn> {}, QOverload<QString>::of(&HttpResponse::downloadFileFinished));
         break;
     case HttpRequest::DownloadFileError:
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::downloadFileError));
-        bind(FnTag<StringFn>{}, QOverload<QString>::of(&HttpResponse::downloadFileError));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::downloadFileError));
+        bind(FnTag<StringFn> {}, QOverload<QString>::of(&HttpResponse::downloadFileError));
         break;
     case HttpRequest::Encrypted:
-        bind(FnTag<VoidFn>{}, &HttpResponse::encrypted);
+        bind(FnTag<VoidFn> {}, &HttpResponse::encrypted);
         break;
     case HttpRequest::MetaDataChanged:
-        bind(FnTag<VoidFn>{}, &HttpResponse::metaDataChanged);
+        bind(FnTag<VoidFn> {}, &HttpResponse::metaDataChanged);
         break;
     case HttpRequest::PreSharedKeyAuthenticationRequired:
-        bind(FnTag<PskFn>{}, &HttpResponse::preSharedKeyAuthenticationRequired);
+        bind(FnTag<PskFn> {}, &HttpResponse::preSharedKeyAuthenticationRequired);
         break;
     case HttpRequest::RedirectAllowed:
-        bind(FnTag<VoidFn>{}, &HttpResponse::redirectAllowed);
+        bind(FnTag<VoidFn> {}, &HttpResponse::redirectAllowed);
         break;
     case HttpRequest::Redirected:
-        bind(FnTag<UrlFn>{}, &HttpResponse::redirected);
+        bind(FnTag<UrlFn> {}, &HttpResponse::redirected);
         break;
     case HttpRequest::SslErrors:
-        bind(FnTag<SslFn>{}, &HttpResponse::sslErrors);
+        bind(FnTag<SslFn> {}, &HttpResponse::sslErrors);
         break;
     case HttpRequest::Retried:
-        bind(FnTag<VoidFn>{}, &HttpResponse::retried);
+        bind(FnTag<VoidFn> {}, &HttpResponse::retried);
         break;
     case HttpRequest::Repeated:
-        bind(FnTag<VoidFn>{}, &HttpResponse::repeated);
+        bind(FnTag<VoidFn> {}, &HttpResponse::repeated);
         break;
     case HttpRequest::AuthenticationRequired:
-        bind(FnTag<AuthFn>{}, &HttpResponse::authenticationRequired);
+        bind(FnTag<AuthFn> {}, &HttpResponse::authenticationRequired);
         break;
     case HttpRequest::AuthenticationRequireFailed:
-        bind(FnTag<VoidFn>{}, QOverload<>::of(&HttpResponse::authenticationRequireFailed));
-        bind(FnTag<ReplyFn>{}, QOverload<QNetworkReply *>::of(&HttpResponse::authenticationRequireFailed));
+        bind(FnTag<VoidFn> {}, QOverload<>::of(&HttpResponse::authenticationRequireFailed));
+        bind(FnTag<ReplyFn> {},
+             QOverload<QNetworkReply *>::of(&HttpResponse::authenticationRequireFailed));
         break;
     case HttpRequest::Head:
-        bind(FnTag<HeaderListFn>{}, QOverload<QList<QNetworkReply::RawHeaderPair>>::of(&HttpResponse::head));
-        bind(FnTag<HeaderMapFn>{}, QOverload<QMap<QString, QString>>::of(&HttpResponse::head));
+        bind(FnTag<HeaderListFn> {},
+             QOverload<QList<QNetworkReply::RawHeaderPair>>::of(&HttpResponse::head));
+        bind(FnTag<HeaderMapFn> {}, QOverload<QMap<QString, QString>>::of(&HttpResponse::head));
         break;
     case HttpRequest::DownloadFileProgress:
-        bind(FnTag<ProgressFn>{}, &HttpResponse::downloadFileProgress);
+        bind(FnTag<ProgressFn> {}, &HttpResponse::downloadFileProgress);
         break;
     case HttpRequest::DownloadFileNameChanged:
-        bind(FnTag<StringFn>{}, &HttpResponse::downloadFileNameChanged);
+        bind(FnTag<StringFn> {}, &HttpResponse::downloadFileNameChanged);
         break;
     }
     return count;
 }
 
-void HttpResponse::notifyDetached(const HttpRequest &request, const std::function<void(HttpResponse *)> &emitter)
+void HttpResponse::notifyDetached(const HttpRequest &request,
+                                  const std::function<void(HttpResponse *)> &emitter)
 {
     HttpRequest detached(request);
     detached.m_reply = nullptr;
@@ -243,7 +252,8 @@ void HttpResponse::onFinished()
         return;
 
     if (m_request.m_logLevel > 3) {
-        for (HttpResponse *response : reply->findChildren<HttpResponse *>(QString(), Qt::FindDirectChildrenOnly))
+        for (HttpResponse *response :
+             reply->findChildren<HttpResponse *>(QString(), Qt::FindDirectChildrenOnly))
             qDebug().noquote() << response->toString();
     }
 
@@ -255,13 +265,16 @@ void HttpResponse::onFinished()
         return;
     }
 
-    if (isDownload && !m_file.isOpen()) { // an answer without the file, e.g. a redirect not followed
+    if (isDownload
+        && !m_file.isOpen()) { // an answer without the file, e.g. a redirect not followed
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        handleError(QNetworkReply::UnknownContentError, QStringLiteral("unexpected HTTP status %1").arg(status));
+        handleError(QNetworkReply::UnknownContentError,
+                    QStringLiteral("unexpected HTTP status %1").arg(status));
         return;
     }
     // The connection can end early without an error being reported: never call a short file done.
-    if (isDownload && m_file.isOpen() && m_expectedEnd >= 0 && m_request.m_downloader.currentSize != m_expectedEnd) {
+    if (isDownload && m_file.isOpen() && m_expectedEnd >= 0
+        && m_request.m_downloader.currentSize != m_expectedEnd) {
         m_file.close();
         handleError(QNetworkReply::RemoteHostClosedError,
                     QStringLiteral("incomplete transfer: %1 of %2 bytes")
@@ -305,7 +318,8 @@ void HttpResponse::onError(QNetworkReply::NetworkError code)
     if (!reply || sender() != reply)
         return;
     if (m_request.m_logLevel > 4)
-        qDebug().noquote() << QStringLiteral("%1 error: %2").arg(reply->url().toString()).arg(int(code));
+        qDebug().noquote()
+            << QStringLiteral("%1 error: %2").arg(reply->url().toString()).arg(int(code));
     handleError(code, QString());
 }
 
@@ -326,10 +340,12 @@ void HttpResponse::handleError(QNetworkReply::NetworkError code, const QString &
     if (text.isEmpty()) {
         text = detail.isEmpty() ? reply->errorString() : detail;
         if (text.isEmpty())
-            text = QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code));
+            text = QString::fromLatin1(
+                QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code));
         if (m_request.m_downloader.enabled) {
-            const QString fileText = QStringLiteral("Url: %1 file: %2 error: %3")
-                                         .arg(m_request.m_request.url().toString(), downloadFileName(), text);
+            const QString fileText =
+                QStringLiteral("Url: %1 file: %2 error: %3")
+                    .arg(m_request.m_request.url().toString(), downloadFileName(), text);
             emit downloadFileError();
             emit downloadFileError(fileText);
         }
@@ -414,7 +430,8 @@ void HttpResponse::onReadyRead()
             return;
         }
         m_request.m_downloader.currentSize += written;
-        emit downloadFileProgress(m_request.m_downloader.currentSize, m_request.m_downloader.totalSize);
+        emit downloadFileProgress(m_request.m_downloader.currentSize,
+                                  m_request.m_downloader.totalSize);
     }
     emit readyRead(reply);
 }
@@ -469,10 +486,11 @@ void HttpResponse::prepareDownloadFile()
         }
     }
     const QIODevice::OpenMode mode =
-        QIODevice::Unbuffered | (append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate);
+        QIODevice::Unbuffered
+        | (append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate);
     if (!m_file.open(mode)) {
-        failDownloadFile(
-            QStringLiteral("Url: %1 %2 Non-Writable").arg(m_request.m_request.url().toString(), downloader.fileName));
+        failDownloadFile(QStringLiteral("Url: %1 %2 Non-Writable")
+                             .arg(m_request.m_request.url().toString(), downloader.fileName));
     }
 }
 
@@ -500,7 +518,8 @@ void HttpResponse::onMetaDataChanged()
     emit metaDataChanged();
 }
 
-void HttpResponse::onPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *authenticator)
+void HttpResponse::onPreSharedKeyAuthenticationRequired(
+    QSslPreSharedKeyAuthenticator *authenticator)
 {
     emit preSharedKeyAuthenticationRequired(authenticator);
 }
@@ -529,7 +548,8 @@ void HttpResponse::onAuthenticationRequired(QNetworkReply *reply, QAuthenticator
         emit authenticationRequireFailed();
         emit authenticationRequireFailed(reply);
     }
-    if (m_request.m_maxAuthenticationCount >= 0 && m_authenticationCount > m_request.m_maxAuthenticationCount)
+    if (m_request.m_maxAuthenticationCount >= 0
+        && m_authenticationCount > m_request.m_maxAuthenticationCount)
         return;
     if (m_request.m_authenticator.isNull()) {
         emit authenticationRequired(authenticator);
@@ -568,14 +588,18 @@ QString HttpResponse::toString() const
     text.replace(QLatin1String("%{method}"), networkOperation2String(m_request.m_operation));
     text.replace(QLatin1String("%{status}"), QString::number(reply ? int(reply->error()) : 0));
     text.replace(QLatin1String("%{statusString}"), reply ? reply->errorString() : QString());
-    text.replace(QLatin1String("%{requestHeaders}"),
-                 lineIndent(networkHeader2String(reply ? reply->request() : m_request.m_request), indent));
-    text.replace(QLatin1String("%{responseHeaders}"), lineIndent(networkReplyHeader2String(reply), indent));
-    text.replace(QLatin1String("%{requestBody}"), lineIndent(networkBody2String(m_request.m_body), indent));
+    text.replace(
+        QLatin1String("%{requestHeaders}"),
+        lineIndent(networkHeader2String(reply ? reply->request() : m_request.m_request), indent));
+    text.replace(QLatin1String("%{responseHeaders}"),
+                 lineIndent(networkReplyHeader2String(reply), indent));
+    text.replace(QLatin1String("%{requestBody}"),
+                 lineIndent(networkBody2String(m_request.m_body), indent));
     return text;
 }
 
-HttpResponseTimeout::HttpResponseTimeout(HttpResponse *response, int ms) : QObject(response)
+HttpResponseTimeout::HttpResponseTimeout(HttpResponse *response, int ms)
+    : QObject(response)
 {
     if (ms <= 0)
         return;
@@ -587,7 +611,8 @@ HttpResponseTimeout::HttpResponseTimeout(HttpResponse *response, int ms) : QObje
 
 HttpResponseTimeout::~HttpResponseTimeout() = default;
 
-HttpBlocker::HttpBlocker(QNetworkReply *reply, bool block) : QEventLoop(reply)
+HttpBlocker::HttpBlocker(QNetworkReply *reply, bool block)
+    : QEventLoop(reply)
 {
     if (!block || !reply || reply->isFinished())
         return;

@@ -29,7 +29,8 @@ public:
 
     // Gives the request's callbacks reports made while no reply exists (a download found complete,
     // a chosen file name); `emitter` emits on a short-lived response bound to those callbacks.
-    static void notifyDetached(const HttpRequest &request, const std::function<void(HttpResponse *)> &emitter);
+    static void notifyDetached(const HttpRequest &request,
+                               const std::function<void(HttpResponse *)> &emitter);
 
 signals:
     void replyChanged(QNetworkReply *reply);
@@ -100,10 +101,10 @@ private:
     int m_retriesLeft = 0;
     int m_authenticationCount = 0;
     bool m_headHandled = false;
-    bool m_replyTaken = false;     // a callback owns the reply
+    bool m_replyTaken = false; // a callback owns the reply
     bool m_filePrepared = false;
-    qint64 m_expectedEnd = -1;     // file size the transfer announced it ends at, or -1
-    QString m_fileFailure;         // set when the download file could not be opened or written
+    qint64 m_expectedEnd = -1; // file size the transfer announced it ends at, or -1
+    QString m_fileFailure;     // set when the download file could not be opened or written
 };
 
 // Arms a response's total time-out: after `ms` (when above 0) the response's onTimeout() runs.

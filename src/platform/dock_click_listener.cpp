@@ -31,7 +31,8 @@ DockReopenListener *DockReopenListener::instance()
     return appDelegate;
 }
 
-DockReopenListener::DockReopenListener(QObject *parent) : QObject(parent)
+DockReopenListener::DockReopenListener(QObject *parent)
+    : QObject(parent)
 {
     if (auto *single = qobject_cast<QtSingleApplication *>(QCoreApplication::instance()))
         connect(single, &QtSingleApplication::messageReceived, this, &DockReopenListener::reopen);
@@ -60,10 +61,11 @@ void DockReopenListener::makeTrayIcon()
     m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/image/logo-64.png")), this);
     m_tray->setToolTip(QCoreApplication::applicationName());
     m_tray->setContextMenu(m_menu);
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            reopen();
-    });
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    reopen();
+            });
     m_tray->show();
 }
 

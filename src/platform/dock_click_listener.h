@@ -14,7 +14,6 @@ extern "C" {
 typedef void (*DockClickCallback)(void *userData);
 
 void startDockClickListener(DockClickCallback callback, void *userData);
-
 }
 
 // What stands in for the Dock here, made by the first registration and kept for the process: a

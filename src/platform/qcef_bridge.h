@@ -15,11 +15,13 @@ class QCefBridge : public QObject
 public:
     using InvokeHandler = std::function<void(const QString &token, const QString &method,
                                              const QVariantList &arguments)>;
-    using QueryHandler = std::function<void(const QString &token, const QString &request, qint64 id)>;
+    using QueryHandler =
+        std::function<void(const QString &token, const QString &request, qint64 id)>;
 
     QCefBridge(InvokeHandler invokeHandler, QueryHandler queryHandler, QObject *parent = nullptr);
 
-    Q_INVOKABLE void invoke(const QString &token, const QString &method, const QVariantList &arguments);
+    Q_INVOKABLE void invoke(const QString &token, const QString &method,
+                            const QVariantList &arguments);
     Q_INVOKABLE void query(const QString &token, const QString &request, double id);
 
 protected:

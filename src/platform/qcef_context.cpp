@@ -34,8 +34,8 @@ void QCefContext::initializeBeforeApplication(const QString &builtinSchemeName)
 }
 
 QCefContext::EngineSettings QCefContext::engineSettings(const QCefConfig &config,
-                                                        const QStringList &arguments, bool debugMode,
-                                                        bool runningAsRoot)
+                                                        const QStringList &arguments,
+                                                        bool debugMode, bool runningAsRoot)
 {
     EngineSettings settings;
     const bool debugging = debugMode && config.remoteDebuggingPort() > 0;
@@ -50,7 +50,8 @@ QCefContext::EngineSettings QCefContext::engineSettings(const QCefConfig &config
             continue;
         const int equals = argument.indexOf(QLatin1Char('='));
         switches << (equals < 0 ? QCefConfig::Switch(argument.mid(2), QString())
-                                : QCefConfig::Switch(argument.mid(2, equals - 2), argument.mid(equals + 1)));
+                                : QCefConfig::Switch(argument.mid(2, equals - 2),
+                                                     argument.mid(equals + 1)));
     }
     switches += config.commandLineSwitches();
     for (const QCefConfig::Switch &sw : switches) {
@@ -62,13 +63,16 @@ QCefContext::EngineSettings QCefContext::engineSettings(const QCefConfig &config
                 continue;
             value = origin;
         }
-        settings.chromiumFlags << (value.isEmpty() ? QStringLiteral("--%1").arg(sw.first)
-                                                   : QStringLiteral("--%1=%2").arg(sw.first, value));
+        settings.chromiumFlags << (value.isEmpty()
+                                       ? QStringLiteral("--%1").arg(sw.first)
+                                       : QStringLiteral("--%1=%2").arg(sw.first, value));
     }
     if (runningAsRoot)
-        settings.chromiumFlags << QStringLiteral("--no-sandbox"); // Chromium refuses to start as root with it
+        settings.chromiumFlags << QStringLiteral(
+            "--no-sandbox"); // Chromium refuses to start as root with it
     if (debugging)
-        settings.remoteDebugging = QByteArray(kLoopback) + ':' + QByteArray::number(config.remoteDebuggingPort());
+        settings.remoteDebugging =
+            QByteArray(kLoopback) + ':' + QByteArray::number(config.remoteDebuggingPort());
     return settings;
 }
 
@@ -100,7 +104,8 @@ QCefContext::QCefContext(QApplication *app, int argc, char **argv, const QCefCon
 
     const QString scheme = m_config.builtinSchemeName().toLower();
     if (!scheme.isEmpty() && QWebEngineUrlScheme::schemeByName(scheme.toLatin1()).name().isEmpty())
-        qWarning() << "[cef] scheme" << scheme << "was not registered before the application object";
+        qWarning() << "[cef] scheme" << scheme
+                   << "was not registered before the application object";
 
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     if (!m_config.userAgent().isEmpty())
@@ -138,5 +143,6 @@ void QCefContext::VisitUrlCookies(const QString &url)
 {
     const QString cookies = m_cookies->cookieHeaderFor(QUrl(url));
     QMetaObject::invokeMethod(
-        this, [this, url, cookies] { emit sGetUrlCookiesComplete(url, cookies); }, Qt::QueuedConnection);
+        this, [this, url, cookies] { emit sGetUrlCookiesComplete(url, cookies); },
+        Qt::QueuedConnection);
 }

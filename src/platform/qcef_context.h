@@ -11,8 +11,8 @@ class QCefCookieMirror;
 
 // The embedded browser engine of the process, set up from a QCefConfig. It lives from start-up
 // until main returns. Over QtWebEngine it applies the user agent and cache folder to the default
-// profile and hands the switches to Chromium; bridge name and windowless rendering stay recorded for
-// the browser view.
+// profile and hands the switches to Chromium; bridge name and windowless rendering stay recorded
+// for the browser view.
 class QCefContext : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,11 @@ class QCefQuery
 {
 public:
     QCefQuery() = default;
-    QCefQuery(const QString &request, qint64 id) : m_request(request), m_id(id) {}
+    QCefQuery(const QString &request, qint64 id)
+        : m_request(request)
+        , m_id(id)
+    {
+    }
 
     QString request() const { return m_request; }
     qint64 id() const { return m_id; }

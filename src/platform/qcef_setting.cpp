@@ -2,5 +2,11 @@
 
 QCefSetting::QCefSetting() = default;
 
-void QCefSetting::setWindowlessFrameRate(int rate) { m_windowlessFrameRate = rate; }
-int QCefSetting::windowlessFrameRate() const { return m_windowlessFrameRate; }
+void QCefSetting::setWindowlessFrameRate(int rate)
+{
+    m_windowlessFrameRate = rate;
+}
+int QCefSetting::windowlessFrameRate() const
+{
+    return m_windowlessFrameRate;
+}

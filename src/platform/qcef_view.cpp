@@ -123,7 +123,8 @@ QString randomToken()
 {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
 }
 
 QCefView::CefWindowOpenDisposition dispositionOf(QWebEnginePage::WebWindowType type)
@@ -149,7 +150,8 @@ QCefView::QCefView(QWidget *parent, Qt::WindowFlags f)
     setUpBrowser(nullptr);
 }
 
-QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *parent, Qt::WindowFlags f)
+QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *parent,
+                   Qt::WindowFlags f)
     : QWidget(parent, f)
     , m_browserId(g_nextBrowserId++)
 {
@@ -173,11 +175,12 @@ void QCefView::setUpBrowser(const QCefSetting *setting)
         m_setting = *setting;
     m_token = randomToken();
 
-    m_page = new QCefWebPage(QWebEngineProfile::defaultProfile(),
-                             [this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-                                 return acceptNavigation(url, type, isMainFrame);
-                             },
-                             this);
+    m_page = new QCefWebPage(
+        QWebEngineProfile::defaultProfile(),
+        [this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+            return acceptNavigation(url, type, isMainFrame);
+        },
+        this);
     QWebEngineSettings *settings = m_page->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
@@ -194,7 +197,9 @@ void QCefView::setUpBrowser(const QCefSetting *setting)
         [this](const QString &token, const QString &method, const QVariantList &arguments) {
             onBridgeInvoke(token, method, arguments);
         },
-        [this](const QString &token, const QString &request, qint64 id) { onBridgeQuery(token, request, id); },
+        [this](const QString &token, const QString &request, qint64 id) {
+            onBridgeQuery(token, request, id);
+        },
         this);
     m_channel = new QWebChannel(this);
     m_channel->registerObject(bridgeName(), m_bridge);
@@ -229,9 +234,13 @@ void QCefView::setUpBrowser(const QCefSetting *setting)
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
     connect(m_page, &QCefWebPage::sConsoleMessage, this, &QCefView::consoleMessage);
     connect(m_page, &QCefWebPage::sNewWindowRequested, this,
-            [this](QWebEnginePage::WebWindowType type, const QUrl &url) { onNewWindowRequested(type, url); });
-    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] { onRequestCloseFromWeb(); });
-    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this, &QCefView::onDownloadRequested);
+            [this](QWebEnginePage::WebWindowType type, const QUrl &url) {
+                onNewWindowRequested(type, url);
+            });
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this,
+            [this] { onRequestCloseFromWeb(); });
+    connect(m_page->profile(), &QWebEngineProfile::downloadRequested, this,
+            &QCefView::onDownloadRequested);
 }
 
 QString QCefView::bridgeScript() const
@@ -239,8 +248,10 @@ QString QCefView::bridgeScript() const
     QFile library(QString::fromLatin1(kChannelLibrary));
     if (!library.open(QIODevice::ReadOnly))
         qWarning() << "[cef] web channel library missing:" << kChannelLibrary;
-    const QByteArray config = QJsonDocument(QJsonArray{bridgeName(), m_token}).toJson(QJsonDocument::Compact);
-    return QString::fromLatin1(kBridgeScript).arg(QString::fromUtf8(config), QString::fromUtf8(library.readAll()));
+    const QByteArray config =
+        QJsonDocument(QJsonArray {bridgeName(), m_token}).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(kBridgeScript)
+        .arg(QString::fromUtf8(config), QString::fromUtf8(library.readAll()));
 }
 
 int QCefView::browserId() const
@@ -256,8 +267,8 @@ void QCefView::navigateToUrl(const QString &url)
     m_page->load(address);
 }
 
-bool QCefView::executeJavascriptWithResult(const QString &frameId, const QString &code, const QString &url,
-                                           const QString &context)
+bool QCefView::executeJavascriptWithResult(const QString &frameId, const QString &code,
+                                           const QString &url, const QString &context)
 {
     Q_UNUSED(url)
     if (code.isEmpty() || frameId != MainFrameID)
@@ -273,10 +284,11 @@ bool QCefView::executeJavascriptWithResult(const QString &frameId, const QString
 void QCefView::runScript(const QString &code, const QString &context)
 {
     QPointer<QCefView> self(this);
-    m_page->runJavaScript(code, QWebEngineScript::MainWorld, [self, context](const QVariant &result) {
-        if (self)
-            emit self->reportJavascriptResult(self->m_browserId, MainFrameID, context, result);
-    });
+    m_page->runJavaScript(
+        code, QWebEngineScript::MainWorld, [self, context](const QVariant &result) {
+            if (self)
+                emit self->reportJavascriptResult(self->m_browserId, MainFrameID, context, result);
+        });
 }
 
 void QCefView::setLocalPagesFolder(const QString &folder)
@@ -287,7 +299,8 @@ void QCefView::setLocalPagesFolder(const QString &folder)
 QString QCefView::localPagesFolder()
 {
     if (g_localPagesFolder.isEmpty())
-        return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/web"));
+        return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/../Resources/web"));
     return g_localPagesFolder;
 }
 
@@ -309,7 +322,8 @@ bool QCefView::acceptNavigation(const QUrl &url, int type, bool isMainFrame)
     } else {
         m_followingRequest = isRequestedPage(url);
     }
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, isOwnLocalPage(url));
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
+                                     isOwnLocalPage(url));
     return true;
 }
 
@@ -317,7 +331,8 @@ bool QCefView::isRequestedPage(const QUrl &url) const
 {
     for (const QUrl &page : m_requestedPages) {
         if (page.isLocalFile()) {
-            if (url.isLocalFile() && QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(page.toLocalFile()))
+            if (url.isLocalFile()
+                && QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(page.toLocalFile()))
                 return true;
             continue;
         }
@@ -336,7 +351,8 @@ bool QCefView::acceptBridgeCall(const QString &token) const
     return false;
 }
 
-void QCefView::onBridgeInvoke(const QString &token, const QString &method, const QVariantList &arguments)
+void QCefView::onBridgeInvoke(const QString &token, const QString &method,
+                              const QVariantList &arguments)
 {
     if (acceptBridgeCall(token))
         emit invokeMethod(m_browserId, MainFrameID, method, arguments);
@@ -376,19 +392,21 @@ void QCefView::collectFavicons()
 {
     QPointer<QCefView> self(this);
     const QUrl pageUrl = m_page->url();
-    m_page->runJavaScript(QString::fromLatin1(kFaviconScript), QWebEngineScript::ApplicationWorld,
-                          [self, pageUrl](const QVariant &result) {
-                              if (!self || self->m_page->url() != pageUrl)
-                                  return;
-                              QStringList urls = result.toStringList();
-                              const QString scheme = pageUrl.scheme();
-                              if (urls.isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-                                  urls << pageUrl.resolved(QUrl(QStringLiteral("/favicon.ico"))).toString();
-                              if (urls.isEmpty() || urls == self->m_favicons)
-                                  return;
-                              self->m_favicons = urls;
-                              emit self->faviconURLChanged(urls);
-                          });
+    m_page->runJavaScript(
+        QString::fromLatin1(kFaviconScript), QWebEngineScript::ApplicationWorld,
+        [self, pageUrl](const QVariant &result) {
+            if (!self || self->m_page->url() != pageUrl)
+                return;
+            QStringList urls = result.toStringList();
+            const QString scheme = pageUrl.scheme();
+            if (urls.isEmpty()
+                && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+                urls << pageUrl.resolved(QUrl(QStringLiteral("/favicon.ico"))).toString();
+            if (urls.isEmpty() || urls == self->m_favicons)
+                return;
+            self->m_favicons = urls;
+            emit self->faviconURLChanged(urls);
+        });
 }
 
 void QCefView::onNewWindowRequested(int type, const QUrl &url)
@@ -397,12 +415,14 @@ void QCefView::onNewWindowRequested(int type, const QUrl &url)
     const CefWindowOpenDisposition disposition = dispositionOf(windowType);
     QRect rect;
     QCefSetting settings = m_setting;
-    if (windowType == QWebEnginePage::WebBrowserTab || windowType == QWebEnginePage::WebBrowserBackgroundTab) {
+    if (windowType == QWebEnginePage::WebBrowserTab
+        || windowType == QWebEnginePage::WebBrowserBackgroundTab) {
         onNewBrowser(MainFrameID, url.toString(), QString(), disposition, rect, settings);
     } else {
         QString frameName;
         bool disableJavascriptAccess = false;
-        onNewPopup(MainFrameID, url.toString(), frameName, disposition, rect, settings, disableJavascriptAccess);
+        onNewPopup(MainFrameID, url.toString(), frameName, disposition, rect, settings,
+                   disableJavascriptAccess);
     }
 }
 
@@ -415,24 +435,20 @@ void QCefView::onDownloadRequested(QWebEngineDownloadItem *item)
     item->cancel();
 }
 
-void QCefView::onNewBrowser(const QString &, const QString &, const QString &, CefWindowOpenDisposition,
-                            QRect &, QCefSetting &)
+void QCefView::onNewBrowser(const QString &, const QString &, const QString &,
+                            CefWindowOpenDisposition, QRect &, QCefSetting &)
 {
 }
 
-bool QCefView::onNewPopup(const QString &, const QString &, QString &, CefWindowOpenDisposition, QRect &,
-                          QCefSetting &, bool &)
+bool QCefView::onNewPopup(const QString &, const QString &, QString &, CefWindowOpenDisposition,
+                          QRect &, QCefSetting &, bool &)
 {
     return false;
 }
 
-void QCefView::onNewDownloadItem(QWebEngineDownloadItem *, const QString &)
-{
-}
+void QCefView::onNewDownloadItem(QWebEngineDownloadItem *, const QString &) { }
 
-void QCefView::onUpdateDownloadItem(QWebEngineDownloadItem *)
-{
-}
+void QCefView::onUpdateDownloadItem(QWebEngineDownloadItem *) { }
 
 bool QCefView::onRequestCloseFromWeb()
 {

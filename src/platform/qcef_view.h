@@ -33,10 +33,10 @@ class QCefWebPage;
 // a page asked for with navigateToUrl is still loading are held and run, in order, once it has
 // loaded; if it fails to load they are dropped (logged).
 //
-// Own local pages (files below localPagesFolder()) may read other file addresses; no other page may,
-// and no file page may read remote addresses. New windows are never opened (the hooks hear of them),
-// downloads are refused, and navigations to the built-in scheme are reported as cefUrlRequest
-// instead of being followed.
+// Own local pages (files below localPagesFolder()) may read other file addresses; no other page
+// may, and no file page may read remote addresses. New windows are never opened (the hooks hear of
+// them), downloads are refused, and navigations to the built-in scheme are reported as
+// cefUrlRequest instead of being followed.
 class QCefView : public QWidget
 {
     Q_OBJECT
@@ -72,8 +72,8 @@ public:
     // Runs code in the main frame; its result arrives as reportJavascriptResult with context.
     // While a requested page loads, the code waits for it. False when nothing will run (empty code,
     // another frame). url is only used in script errors.
-    bool executeJavascriptWithResult(const QString &frameId, const QString &code, const QString &url,
-                                     const QString &context);
+    bool executeJavascriptWithResult(const QString &frameId, const QString &code,
+                                     const QString &url, const QString &context);
 
     // Folder of the program's own local pages; default: "<application folder>/../Resources/web".
     static void setLocalPagesFolder(const QString &folder);
@@ -81,10 +81,13 @@ public:
 
 signals:
     void nativeBrowserCreated(QWindow *window);
-    void loadingStateChanged(const int &browserId, bool isLoading, bool canGoBack, bool canGoForward);
-    void loadStart(const int &browserId, const QString &frameId, bool isMainFrame, int transitionType);
+    void loadingStateChanged(const int &browserId, bool isLoading, bool canGoBack,
+                             bool canGoForward);
+    void loadStart(const int &browserId, const QString &frameId, bool isMainFrame,
+                   int transitionType);
     // httpStatusCode is 0: the engine does not report it.
-    void loadEnd(const int &browserId, const QString &frameId, bool isMainFrame, int httpStatusCode);
+    void loadEnd(const int &browserId, const QString &frameId, bool isMainFrame,
+                 int httpStatusCode);
     void loadError(const int &browserId, const QString &frameId, bool isMainFrame, int errorCode,
                    const QString &errorMsg, const QString &failedUrl);
     void draggableRegionChanged(const QRegion &draggableRegion, const QRegion &nonDraggableRegion);
@@ -99,8 +102,8 @@ signals:
     void cefQueryRequest(const int &browserId, const QString &frameId, const QCefQuery &query);
     void invokeMethod(const int &browserId, const QString &frameId, const QString &method,
                       const QVariantList &arguments);
-    void reportJavascriptResult(const int &browserId, const QString &frameId, const QString &context,
-                                const QVariant &result);
+    void reportJavascriptResult(const int &browserId, const QString &frameId,
+                                const QString &context, const QVariant &result);
 
 protected:
     // A page asked for a new tab. No browser is made whatever the hook does.
@@ -109,8 +112,9 @@ protected:
                               QCefSetting &settings);
     // A page asked for a pop-up window. No window is made whatever the hook returns.
     virtual bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl,
-                            QString &targetFrameName, QCefView::CefWindowOpenDisposition targetDisposition,
-                            QRect &rect, QCefSetting &settings, bool &disableJavascriptAccess);
+                            QString &targetFrameName,
+                            QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
+                            QCefSetting &settings, bool &disableJavascriptAccess);
     // A page started a download. It is cancelled after the hook returns, so updates never follow.
     virtual void onNewDownloadItem(QWebEngineDownloadItem *item, const QString &suggestedName);
     virtual void onUpdateDownloadItem(QWebEngineDownloadItem *item);

@@ -12,7 +12,8 @@ constexpr int kPopupAddressWaitMs = 2000;
 class PopupCatcher : public QWebEnginePage
 {
 public:
-    PopupCatcher(QWebEngineProfile *profile, std::function<void(const QUrl &)> report, QObject *parent)
+    PopupCatcher(QWebEngineProfile *profile, std::function<void(const QUrl &)> report,
+                 QObject *parent)
         : QWebEnginePage(profile, parent)
         , m_report(std::move(report))
     {
@@ -59,14 +60,18 @@ bool QCefWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
 QWebEnginePage *QCefWebPage::createWindow(WebWindowType type)
 {
     QPointer<QCefWebPage> self(this);
-    return new PopupCatcher(profile(), [self, type](const QUrl &url) {
-        if (self)
-            emit self->sNewWindowRequested(type, url);
-    }, this);
+    return new PopupCatcher(
+        profile(),
+        [self, type](const QUrl &url) {
+            if (self)
+                emit self->sNewWindowRequested(type, url);
+        },
+        this);
 }
 
-void QCefWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
-                                           int lineNumber, const QString &sourceID)
+void QCefWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                           const QString &message, int lineNumber,
+                                           const QString &sourceID)
 {
     Q_UNUSED(lineNumber)
     Q_UNUSED(sourceID)

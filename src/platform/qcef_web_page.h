@@ -11,12 +11,14 @@ class QCefWebPage : public QWebEnginePage
     Q_OBJECT
 
 public:
-    using NavigationFilter = std::function<bool(const QUrl &url, NavigationType type, bool isMainFrame)>;
+    using NavigationFilter =
+        std::function<bool(const QUrl &url, NavigationType type, bool isMainFrame)>;
 
     QCefWebPage(QWebEngineProfile *profile, NavigationFilter filter, QObject *parent = nullptr);
 
 signals:
-    // A page asked for a new window or tab; url is where it wanted to go (empty when it never said).
+    // A page asked for a new window or tab; url is where it wanted to go (empty when it never
+    // said).
     void sNewWindowRequested(QWebEnginePage::WebWindowType type, const QUrl &url);
     void sConsoleMessage(const QString &message, int level);
 

@@ -57,7 +57,9 @@ bool event_flag(const mpv_event_property *property)
 
 qint64 event_ms(const mpv_event_property *property)
 {
-    return property->format == MPV_FORMAT_DOUBLE ? seconds_to_ms(*static_cast<const double *>(property->data)) : 0;
+    return property->format == MPV_FORMAT_DOUBLE
+               ? seconds_to_ms(*static_cast<const double *>(property->data))
+               : 0;
 }
 
 void set_option(mpv_handle *mpv, const char *name, const char *value)
@@ -65,7 +67,7 @@ void set_option(mpv_handle *mpv, const char *name, const char *value)
     if (mpv_set_option_string(mpv, name, value) < 0)
         qDebug() << "[player] option refused:" << name << value;
 }
-}
+} // namespace
 
 MpvPlayerWidget::MpvPlayerWidget(QWidget *parent)
     : QOpenGLWidget(parent)
@@ -120,7 +122,8 @@ MpvPlayerWidget::~MpvPlayerWidget()
 
 bool MpvPlayerWidget::setOption(const QString &name, const QString &value)
 {
-    const int rc = mpv_set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
+    const int rc =
+        mpv_set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0) {
         qDebug() << "[player] option refused:" << name << value << mpv_error_string(rc);
         return false;
@@ -196,7 +199,8 @@ void MpvPlayerWidget::seek(qint64 ms)
             m_pendingSeek = ms;
         return;
     }
-    command({QStringLiteral("seek"), QString::number(ms / 1000.0, 'f', 3), QStringLiteral("absolute+exact")});
+    command({QStringLiteral("seek"), QString::number(ms / 1000.0, 'f', 3),
+             QStringLiteral("absolute+exact")});
 }
 
 void MpvPlayerWidget::stop()
@@ -232,10 +236,10 @@ void MpvPlayerWidget::setMuted(bool muted)
 
 void MpvPlayerWidget::initializeGL()
 {
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvPlayerWidget::freeRenderContext,
-            Qt::DirectConnection);
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            &MpvPlayerWidget::freeRenderContext, Qt::DirectConnection);
 
-    mpv_opengl_init_params glParams{&get_proc_address, nullptr};
+    mpv_opengl_init_params glParams {&get_proc_address, nullptr};
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glParams},
@@ -244,7 +248,8 @@ void MpvPlayerWidget::initializeGL()
     const int rc = mpv_render_context_create(&m_render, m_mpv, params);
     if (rc < 0) {
         m_render = nullptr;
-        m_renderError = QStringLiteral("no video output: %1").arg(QString::fromUtf8(mpv_error_string(rc)));
+        m_renderError =
+            QStringLiteral("no video output: %1").arg(QString::fromUtf8(mpv_error_string(rc)));
         qDebug() << "[player] render context failed:" << mpv_error_string(rc);
         stop();
         failLater(m_renderError);
@@ -267,7 +272,8 @@ void MpvPlayerWidget::paintGL()
         return;
 
     const qreal ratio = devicePixelRatioF();
-    mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio), 0};
+    mpv_opengl_fbo fbo {int(defaultFramebufferObject()), int(width() * ratio),
+                        int(height() * ratio), 0};
     int flipY = 1;
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
@@ -287,7 +293,8 @@ void MpvPlayerWidget::onMpvWakeup(void *ctx)
 void MpvPlayerWidget::onMpvRenderUpdate(void *ctx)
 {
     auto *self = static_cast<MpvPlayerWidget *>(ctx);
-    QMetaObject::invokeMethod(self, [self] { self->update(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self, [self] { self->update(); }, Qt::QueuedConnection);
 }
 
 void MpvPlayerWidget::freeRenderContext()
@@ -380,7 +387,8 @@ void MpvPlayerWidget::handleEvent(const mpv_event *event)
             break;
         m_fileLoaded = false;
         if (m_videoDeferred
-            && (end->error == MPV_ERROR_NOTHING_TO_PLAY || end->error == MPV_ERROR_VO_INIT_FAILED)) {
+            && (end->error == MPV_ERROR_NOTHING_TO_PLAY
+                || end->error == MPV_ERROR_VO_INIT_FAILED)) {
             // A file with nothing but a picture: opened again once the widget can show it.
             m_pendingPath = m_path;
             if (m_pendingSeek < 0)
@@ -396,7 +404,8 @@ void MpvPlayerWidget::handleEvent(const mpv_event *event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *message = static_cast<const mpv_event_log_message *>(event->data);
-        qDebug().noquote() << "[player]" << message->prefix << QString::fromUtf8(message->text).trimmed();
+        qDebug().noquote() << "[player]" << message->prefix
+                           << QString::fromUtf8(message->text).trimmed();
         break;
     }
     default:
@@ -406,7 +415,8 @@ void MpvPlayerWidget::handleEvent(const mpv_event *event)
 
 void MpvPlayerWidget::failLater(const QString &reason)
 {
-    QMetaObject::invokeMethod(this, [this, reason] { emit sLoadFailed(reason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, reason] { emit sLoadFailed(reason); }, Qt::QueuedConnection);
 }
 
 bool MpvPlayerWidget::command(const QStringList &args)

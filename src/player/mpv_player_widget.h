@@ -48,7 +48,7 @@ public:
     // The size of the picture last reported; 0x0 without a picture.
     QSize videoSize() const { return m_videoSize; }
 
-    void setVolume(int volume);  // 0..100
+    void setVolume(int volume); // 0..100
     void setMuted(bool muted);
 
 signals:
@@ -82,17 +82,17 @@ private:
 
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_render = nullptr;
-    std::atomic<bool> m_eventsQueued{false};  // a call to drainEvents is posted
+    std::atomic<bool> m_eventsQueued {false}; // a call to drainEvents is posted
 
-    QString m_renderError;  // why the render context could not be made
-    QString m_pendingPath;  // a file with nothing but a picture, waiting for the render context
-    QString m_path;         // the file handed to mpv last
+    QString m_renderError; // why the render context could not be made
+    QString m_pendingPath; // a file with nothing but a picture, waiting for the render context
+    QString m_path;        // the file handed to mpv last
     qint64 m_pendingSeek = -1;
     bool m_fileLoaded = false;
-    bool m_videoDeferred = false;  // the open file's picture waits for the render context
+    bool m_videoDeferred = false; // the open file's picture waits for the render context
 
     qint64 m_position = 0;
     qint64 m_duration = 0;
     bool m_paused = true;
-    QSize m_videoSize{0, 0};
+    QSize m_videoSize {0, 0};
 };

@@ -21,7 +21,7 @@ int to_slider(qint64 ms)
 {
     return int(qBound<qint64>(0, ms, std::numeric_limits<int>::max()));
 }
-}
+} // namespace
 
 PlayerPanel::PlayerPanel(QWidget *parent)
     : QWidget(parent)
@@ -50,9 +50,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
     applyTexts();
 }
 
-PlayerPanel::~PlayerPanel()
-{
-}
+PlayerPanel::~PlayerPanel() { }
 
 void PlayerPanel::setPlayerFactory(const PlayerFactory &factory)
 {
@@ -247,5 +245,6 @@ void PlayerPanel::onLoadFailed()
 
 void PlayerPanel::updateTime(qint64 ms)
 {
-    ui->lblTime->setText(QStringLiteral("%1 / %2").arg(seconds_to_hhmmss(ms / 1000), seconds_to_hhmmss(m_durationMs / 1000)));
+    ui->lblTime->setText(QStringLiteral("%1 / %2").arg(seconds_to_hhmmss(ms / 1000),
+                                                       seconds_to_hhmmss(m_durationMs / 1000)));
 }

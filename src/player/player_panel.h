@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class MpvPlayerWidget;
 class VideoSlider;
@@ -27,7 +27,7 @@ public:
     struct Media
     {
         bool probed = false;
-        QSize pictureSize{0, 0};  // 0x0 without a picture
+        QSize pictureSize {0, 0}; // 0x0 without a picture
         qint64 durationMs = 0;
         bool hasPicture() const { return pictureSize.width() > 0 && pictureSize.height() > 0; }
     };
@@ -77,6 +77,6 @@ private:
     MpvPlayerWidget *m_player = nullptr;
     Message m_message = Message::None;
     qint64 m_durationMs = 0;
-    bool m_probedDuration = false;  // the length came from a probe and stays
-    bool m_seeking = false;         // the seek slider is held
+    bool m_probedDuration = false; // the length came from a probe and stays
+    bool m_seeking = false;        // the seek slider is held
 };

@@ -42,8 +42,7 @@ QByteArray sha256_of_file(const QString &path)
     return hash.result();
 }
 
-template <typename F>
-QVariant callback(F f)
+template<typename F> QVariant callback(F f)
 {
     return QVariant::fromValue(f);
 }
@@ -171,21 +170,23 @@ bool StdUpgradeManager::startCheck()
     }
     const int serial = ++m_checkSerial;
     QPointer<StdUpgradeManager> self(this);
-    m_checkResponse = HttpClient::instance()
-                          ->get(url.toString(QUrl::FullyEncoded))
-                          .timeout(kCheckTimeoutSeconds)
-                          .attribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy)
-                          .onResponse(HttpRequest::Finished, callback(std::function<void(QByteArray)>(
-                                                                 [self, serial](QByteArray body) {
-                                                                     if (self)
-                                                                         self->onVersionReply(serial, true, body);
-                                                                 })))
-                          .onResponse(HttpRequest::Error, callback(std::function<void(QByteArray)>(
-                                                              [self, serial](QByteArray text) {
-                                                                  if (self)
-                                                                      self->onVersionReply(serial, false, text);
-                                                              })))
-                          .exec();
+    m_checkResponse =
+        HttpClient::instance()
+            ->get(url.toString(QUrl::FullyEncoded))
+            .timeout(kCheckTimeoutSeconds)
+            .attribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy)
+            .onResponse(HttpRequest::Finished,
+                        callback(std::function<void(QByteArray)>([self, serial](QByteArray body) {
+                            if (self)
+                                self->onVersionReply(serial, true, body);
+                        })))
+            .onResponse(HttpRequest::Error,
+                        callback(std::function<void(QByteArray)>([self, serial](QByteArray text) {
+                            if (self)
+                                self->onVersionReply(serial, false, text);
+                        })))
+            .exec();
     if (!m_checkResponse) {
         qWarning() << "[upgrade] version document request not sent";
         if (!m_silent)
@@ -225,16 +226,19 @@ void StdUpgradeManager::present(bool ok, const QByteArray &body)
     UpgradeInfo info;
     bool update = false;
     if (!ok || !read_upgrade_info(body, &info)) {
-        qWarning().noquote() << "[upgrade] no usable version document:" << (ok ? QByteArray("not a JSON object") : body);
+        qWarning().noquote() << "[upgrade] no usable version document:"
+                             << (ok ? QByteArray("not a JSON object") : body);
         if (!m_silent)
             fail(UpgradeFailedDialog::CheckFailed, UpgradeInfo());
     } else if (!is_newer_version(info.version, m_currentVersion)) {
         qInfo() << "[upgrade] up to date:" << m_currentVersion << "server" << info.version;
         if (!m_silent)
-            MessageDialog::information(tr("You are using the latest version of %1 (%2).").arg(appName(), m_currentVersion),
-                                       m_dialogParent);
+            MessageDialog::information(
+                tr("You are using the latest version of %1 (%2).").arg(appName(), m_currentVersion),
+                m_dialogParent);
     } else if (info.sha256.isEmpty()) {
-        qWarning() << "[upgrade] version" << info.version << "names no installer checksum; no download offered";
+        qWarning() << "[upgrade] version" << info.version
+                   << "names no installer checksum; no download offered";
         fail(UpgradeFailedDialog::NoChecksum, info);
     } else {
         qInfo() << "[upgrade] version" << info.version << "available, forced:" << info.forceUpdate;
@@ -267,7 +271,8 @@ void StdUpgradeManager::startDownload(const UpgradeInfo &info)
     m_state = State::Downloading;
 
     m_downloadDialog = new UpgradeDownloadDialog(info.version, info.forceUpdate, m_dialogParent);
-    connect(m_downloadDialog, &UpgradeDownloadDialog::sCancelRequested, this, &StdUpgradeManager::cancelDownload);
+    connect(m_downloadDialog, &UpgradeDownloadDialog::sCancelRequested, this,
+            &StdUpgradeManager::cancelDownload);
     m_downloadDialog->present();
     sendDownload();
 }
@@ -362,10 +367,11 @@ void StdUpgradeManager::onVerified(const QByteArray &digest)
         qInfo() << "[upgrade] installer verified:" << m_installerPath;
         const UpgradeInfo info = m_info;
         endDownload();
-        MessageDialog::information(tr("Version %1 has been downloaded and checked. %2 now quits and shows the "
-                                      "installer in its folder, so that you can install it.")
-                                       .arg(info.version, appName()),
-                                   m_dialogParent);
+        MessageDialog::information(
+            tr("Version %1 has been downloaded and checked. %2 now quits and shows the "
+               "installer in its folder, so that you can install it.")
+                .arg(info.version, appName()),
+            m_dialogParent);
         open_file_folder_and_select_file(m_installerPath);
         quit();
         return;

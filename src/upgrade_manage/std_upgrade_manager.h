@@ -34,14 +34,15 @@ public:
     explicit StdUpgradeManager(QObject *parent = nullptr);
     ~StdUpgradeManager() override;
 
-    void setClientFileName(const QString &name);          // installer saved as "<name>-mac.dmg"
-    void setClientSingleAppName(const QString &name);     // named in the forced-update question
+    void setClientFileName(const QString &name);      // installer saved as "<name>-mac.dmg"
+    void setClientSingleAppName(const QString &name); // named in the forced-update question
     void setClientCurrentVersion(const QString &version);
     void setServerVersionJsonUrl(const QString &url);
     void setIntallerDownloadUrl(const QString &url);
-    void setIntallerDownloadWebUrl(const QString &url);   // manual download web page
-    void setIntallerDownloadDefaultCachePath(const QString &path);       // folder for forced updates
-    void setIntallerDownloadDefaultDownloadingPath(const QString &path); // folder for ordinary updates
+    void setIntallerDownloadWebUrl(const QString &url);            // manual download web page
+    void setIntallerDownloadDefaultCachePath(const QString &path); // folder for forced updates
+    void
+    setIntallerDownloadDefaultDownloadingPath(const QString &path); // folder for ordinary updates
     void setShowDialogParent(QWidget *parent);
 
     // The user's check: clears the silent mark; brings back the progress box of a running download,
@@ -56,7 +57,10 @@ public:
 
     bool isIdle() const { return m_state == State::Idle; }
     bool isChecking() const { return m_state == State::Checking; }
-    bool isDownloading() const { return m_state == State::Downloading || m_state == State::Verifying; }
+    bool isDownloading() const
+    {
+        return m_state == State::Downloading || m_state == State::Verifying;
+    }
     bool isSilent() const { return m_silent; }
     // Where the installer of the update in progress (or the last one) is saved.
     QString installerPath() const { return m_installerPath; }

@@ -12,9 +12,7 @@ UpgradeCheckingDialog::UpgradeCheckingDialog(QWidget *parent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-UpgradeCheckingDialog::~UpgradeCheckingDialog()
-{
-}
+UpgradeCheckingDialog::~UpgradeCheckingDialog() { }
 
 void UpgradeCheckingDialog::retranslate()
 {

@@ -26,19 +26,19 @@ UpgradeDialog::UpgradeDialog(const UpgradeInfo &info, const QString &appName, QW
     connect(ui->btnYes, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-UpgradeDialog::~UpgradeDialog()
-{
-}
+UpgradeDialog::~UpgradeDialog() { }
 
 void UpgradeDialog::retranslate()
 {
     ui->retranslateUi(mainFrame);
-    ui->lblVersion->setText(m_info.date.isEmpty() ? tr("Version %1").arg(m_info.version)
-                                                  : tr("Version %1, released %2").arg(m_info.version, m_info.date));
+    ui->lblVersion->setText(m_info.date.isEmpty()
+                                ? tr("Version %1").arg(m_info.version)
+                                : tr("Version %1, released %2").arg(m_info.version, m_info.date));
     ui->btnYes->setText(tr("Update Now"));
     if (isForced()) {
         ui->lblTitle->setText(tr("An update is required"));
-        ui->lblQuestion->setText(tr("This version of %1 can no longer be used. Update %1 now, or quit?").arg(m_appName));
+        ui->lblQuestion->setText(
+            tr("This version of %1 can no longer be used. Update %1 now, or quit?").arg(m_appName));
         ui->btnCancel->setText(tr("Quit"));
     } else {
         ui->lblTitle->setText(tr("A new version is available"));

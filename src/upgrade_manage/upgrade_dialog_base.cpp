@@ -4,7 +4,8 @@
 #include <QFrame>
 #include <QPushButton>
 
-UpgradeDialogBase::UpgradeDialogBase(QWidget *parent) : BaseDialog(parent, false)
+UpgradeDialogBase::UpgradeDialogBase(QWidget *parent)
+    : BaseDialog(parent, false)
 {
     setWindowFlags(windowFlags() | Qt::Popup);
     showCaption(false);

@@ -23,9 +23,7 @@ UpgradeDownloadDialog::UpgradeDownloadDialog(const QString &version, bool forced
     connect(ui->btnCancel, &QPushButton::clicked, this, &UpgradeDownloadDialog::sCancelRequested);
 }
 
-UpgradeDownloadDialog::~UpgradeDownloadDialog()
-{
-}
+UpgradeDownloadDialog::~UpgradeDownloadDialog() { }
 
 void UpgradeDownloadDialog::setProgress(qint64 received, qint64 total)
 {
@@ -78,7 +76,8 @@ void UpgradeDownloadDialog::updateTexts()
         if (m_total > 0) {
             const int permille = int(qBound<qint64>(0, m_received * 1000 / m_total, 1000));
             ui->progressBar->setValue(permille);
-            ui->lblProgress->setText(tr("%1 of %2").arg(format_size_string(m_received), format_size_string(m_total)));
+            ui->lblProgress->setText(
+                tr("%1 of %2").arg(format_size_string(m_received), format_size_string(m_total)));
         } else {
             ui->progressBar->setValue(0);
             ui->lblProgress->setText(format_size_string(m_received));

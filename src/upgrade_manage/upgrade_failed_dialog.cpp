@@ -5,8 +5,9 @@
 #include "network/url_policy.h"
 #include "ui_upgrade_failed_dialog.h"
 
-UpgradeFailedDialog::UpgradeFailedDialog(Reason reason, const QString &version, const QString &appName, bool forced,
-                                         const QUrl &webPage, QWidget *parent)
+UpgradeFailedDialog::UpgradeFailedDialog(Reason reason, const QString &version,
+                                         const QString &appName, bool forced, const QUrl &webPage,
+                                         QWidget *parent)
     : UpgradeDialogBase(parent)
     , m_reason(reason)
     , m_version(version)
@@ -29,9 +30,7 @@ UpgradeFailedDialog::UpgradeFailedDialog(Reason reason, const QString &version, 
     connect(ui->btnYes, &QPushButton::clicked, this, &UpgradeFailedDialog::onOpenWebPage);
 }
 
-UpgradeFailedDialog::~UpgradeFailedDialog()
-{
-}
+UpgradeFailedDialog::~UpgradeFailedDialog() { }
 
 void UpgradeFailedDialog::onOpenWebPage()
 {
@@ -47,30 +46,35 @@ void UpgradeFailedDialog::retranslate()
     switch (m_reason) {
     case CheckFailed:
         title = tr("Could not check for updates");
-        message = tr("The update server could not be reached or gave no usable answer. Please check your "
-                     "network connection and try again later.");
+        message =
+            tr("The update server could not be reached or gave no usable answer. Please check your "
+               "network connection and try again later.");
         break;
     case AddressRefused:
         title = tr("Unsafe update address");
-        message = tr("The update address is not a secure (https) address, so %1 did not connect to it. You can "
+        message = tr("The update address is not a secure (https) address, so %1 did not connect to "
+                     "it. You can "
                      "get the latest version from the download page.")
                       .arg(m_appName);
         break;
     case NoChecksum:
         title = tr("A new version is available");
-        message = tr("Version %1 is available, but the update server gives no checksum to verify its installer, "
+        message = tr("Version %1 is available, but the update server gives no checksum to verify "
+                     "its installer, "
                      "so it is not downloaded here. Please get it from the download page.")
                       .arg(m_version);
         break;
     case DownloadFailed:
         title = tr("Download failed");
-        message = tr("Version %1 could not be downloaded. Please check your network connection and try again, "
+        message = tr("Version %1 could not be downloaded. Please check your network connection and "
+                     "try again, "
                      "or get it from the download page.")
                       .arg(m_version);
         break;
     case NotVerified:
         title = tr("Download damaged");
-        message = tr("The downloaded installer of version %1 did not pass the integrity check and was deleted. "
+        message = tr("The downloaded installer of version %1 did not pass the integrity check and "
+                     "was deleted. "
                      "Please try again, or get it from the download page.")
                       .arg(m_version);
         break;

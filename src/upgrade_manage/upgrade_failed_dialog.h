@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QUrl>
+#include <memory>
 
 #include "upgrade_manage/upgrade_dialog_base.h"
 

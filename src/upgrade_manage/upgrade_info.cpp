@@ -15,7 +15,8 @@ bool truthy(const QJsonValue &value)
         return value.toDouble() != 0.0;
     if (value.isString()) {
         const QString text = value.toString().trimmed().toLower();
-        return text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes");
+        return text == QLatin1String("true") || text == QLatin1String("1")
+               || text == QLatin1String("yes");
     }
     return false;
 }

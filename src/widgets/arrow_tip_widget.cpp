@@ -18,8 +18,9 @@ ArrowTipWidget::ArrowTipWidget(QWidget *parent, bool)
     setFixedSize(150, 200);
 }
 
-void ArrowTipWidget::setText(QString text, bool showArrow, int arrowStart, int arrowWidth, int arrowHeight,
-                             int horizontalPadding, int verticalPadding, bool padTop)
+void ArrowTipWidget::setText(QString text, bool showArrow, int arrowStart, int arrowWidth,
+                             int arrowHeight, int horizontalPadding, int verticalPadding,
+                             bool padTop)
 {
     m_text = text;
     m_showArrow = showArrow;
@@ -84,10 +85,12 @@ QPainterPath ArrowTipWidget::bubblePath() const
 {
     const int h = height();
     QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, width(), h - m_arrowHeight), m_radius, m_radius, Qt::AbsoluteSize);
+    path.addRoundedRect(QRectF(0, 0, width(), h - m_arrowHeight), m_radius, m_radius,
+                        Qt::AbsoluteSize);
     if (m_showArrow) {
         QPolygonF arrow;
-        arrow << QPointF(m_arrowStart, h - m_arrowHeight) << QPointF(m_arrowStart + m_arrowWidth / 2, h)
+        arrow << QPointF(m_arrowStart, h - m_arrowHeight)
+              << QPointF(m_arrowStart + m_arrowWidth / 2, h)
               << QPointF(m_arrowStart + m_arrowWidth, h - m_arrowHeight);
         QPainterPath arrowPath;
         arrowPath.addPolygon(arrow);

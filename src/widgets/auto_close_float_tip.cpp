@@ -30,8 +30,8 @@ void AutoCloseFloatTip::message(QWidget *parent, const QString &text, bool modal
 }
 
 void AutoCloseFloatTip::showTip(QWidget *parent, const QString &text, const QString &iconPath,
-                                const QColor &fill, const QColor &border, const QColor &textColor, bool modal,
-                                int durationMs)
+                                const QColor &fill, const QColor &border, const QColor &textColor,
+                                bool modal, int durationMs)
 {
     const QPixmap icon = iconPath.isEmpty() ? QPixmap() : QPixmap(iconPath);
     auto *tip = new AutoCloseFloatTipImpl(text, icon, fill, border, textColor, durationMs, parent);
@@ -41,8 +41,9 @@ void AutoCloseFloatTip::showTip(QWidget *parent, const QString &text, const QStr
         tip->show();
 }
 
-AutoCloseFloatTipImpl::AutoCloseFloatTipImpl(const QString &text, const QPixmap &icon, const QColor &fillColor,
-                                             const QColor &borderColor, const QColor &textColor, int durationMs,
+AutoCloseFloatTipImpl::AutoCloseFloatTipImpl(const QString &text, const QPixmap &icon,
+                                             const QColor &fillColor, const QColor &borderColor,
+                                             const QColor &textColor, int durationMs,
                                              QWidget *parent)
     : QDialog(parent)
     , m_fillColor(fillColor)
@@ -66,8 +67,9 @@ AutoCloseFloatTipImpl::AutoCloseFloatTipImpl(const QString &text, const QPixmap 
     row->addWidget(iconLabel, 0, Qt::AlignCenter);
 
     auto *textLabel = new QLabel(text, container);
-    textLabel->setStyleSheet(QStringLiteral("font-size: 14px; color:%1;padding-left:2px;padding-right:2px;")
-                                 .arg(textColor.name()));
+    textLabel->setStyleSheet(
+        QStringLiteral("font-size: 14px; color:%1;padding-left:2px;padding-right:2px;")
+            .arg(textColor.name()));
     row->addWidget(textLabel, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -100,7 +102,8 @@ AutoCloseFloatTipImpl::AutoCloseFloatTipImpl(const QString &text, const QPixmap 
             screen = QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
         }
     }
 }

@@ -19,8 +19,9 @@ public:
     static void message(QWidget *parent, const QString &text, bool modal, int durationMs);
 
 private:
-    static void showTip(QWidget *parent, const QString &text, const QString &iconPath, const QColor &fill,
-                        const QColor &border, const QColor &textColor, bool modal, int durationMs);
+    static void showTip(QWidget *parent, const QString &text, const QString &iconPath,
+                        const QColor &fill, const QColor &border, const QColor &textColor,
+                        bool modal, int durationMs);
 };
 
 // The widget of one tip: a 42 px high rounded strip with an optional icon and one line of text.

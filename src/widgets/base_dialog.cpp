@@ -18,7 +18,8 @@ FramelessDialogCore::Look base_dialog_look()
     return {QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                            "url(:/image/main_window_shadow.png) 20;}"),
             QStringLiteral(":/image/app_logo@2x.png"),
-            QStringLiteral("QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, 255, 0);}"
+            QStringLiteral("QPushButton#mainCaptionCloseBtn { border: 0; background-color: "
+                           "rgba(255, 255, 255, 0);}"
                            "QPushButton#mainCaptionCloseBtn:hover { background-color: #FF5555;}")};
 }
 

@@ -14,8 +14,10 @@ FramelessDialogCore::Look base_dialog_ex_look()
     return {QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                            "url(:/image/main_window_shadow.png) 20; }"),
             QStringLiteral(":/image/logo@2x.png"),
-            QStringLiteral("QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, 255, 0);}"
-                           "QPushButton#mainCaptionCloseBtn:hover { background-color: rgb(255, 0, 0);}")};
+            QStringLiteral(
+                "QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, "
+                "255, 0);}"
+                "QPushButton#mainCaptionCloseBtn:hover { background-color: rgb(255, 0, 0);}")};
 }
 
 QGraphicsDropShadowEffect *make_shadow(const QColor &colour, QObject *parent)
@@ -67,9 +69,10 @@ void BaseDialogEx::setMaskLayer(bool show, bool transparent)
         mask->hide();
         return;
     }
-    mask->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
-                            .arg(transparent ? 0.0 : 0.5)
-                            .arg(0));
+    mask->setStyleSheet(
+        QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
+            .arg(transparent ? 0.0 : 0.5)
+            .arg(0));
     // The whole dialog, margins included.
     mask->move(0, 0);
     mask->setFixedSize(size());

@@ -9,9 +9,7 @@ BubbleWidget::BubbleWidget(QWidget *parent)
     ui->setupUi(this);
 }
 
-BubbleWidget::~BubbleWidget()
-{
-}
+BubbleWidget::~BubbleWidget() { }
 
 void BubbleWidget::setText(const QString &text)
 {

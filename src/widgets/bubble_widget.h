@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class BubbleWidget;

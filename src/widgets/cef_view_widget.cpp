@@ -43,7 +43,8 @@ constexpr int kPopupTimerMs = 50;
 
 bool isWebAddress(const QUrl &url)
 {
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    return url.isValid()
+           && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 } // namespace
 
@@ -60,7 +61,8 @@ CefViewWidget::CefViewWidget(QString url, const QCefSetting *setting, QWidget *p
     intSlot();
 }
 
-CefViewWidget::CefViewWidget(QString url, const QCefSetting *setting, int customPageId, QWidget *parent)
+CefViewWidget::CefViewWidget(QString url, const QCefSetting *setting, int customPageId,
+                             QWidget *parent)
     : QCefView(url, setting, parent, Qt::WindowFlags())
 {
     if (customPageId != -1)
@@ -80,13 +82,34 @@ void CefViewWidget::runJavaScript(const QString &code)
     executeJavascriptWithResult(QCefView::MainFrameID, code, QString(), QString());
 }
 
-bool CefViewWidget::isLoadFinished() const { return m_loadFinished; }
-int CefViewWidget::getCustomPageId() const { return m_customPageId; }
-void CefViewWidget::setCustomPageId(int id) { m_customPageId = id; }
-int CefViewWidget::getPageId() const { return m_pageId; }
-void CefViewWidget::setPageId(int id) { m_pageId = id; }
-QString CefViewWidget::getUrl() const { return m_url; }
-QString CefViewWidget::getTitle() const { return m_title; }
+bool CefViewWidget::isLoadFinished() const
+{
+    return m_loadFinished;
+}
+int CefViewWidget::getCustomPageId() const
+{
+    return m_customPageId;
+}
+void CefViewWidget::setCustomPageId(int id)
+{
+    m_customPageId = id;
+}
+int CefViewWidget::getPageId() const
+{
+    return m_pageId;
+}
+void CefViewWidget::setPageId(int id)
+{
+    m_pageId = id;
+}
+QString CefViewWidget::getUrl() const
+{
+    return m_url;
+}
+QString CefViewWidget::getTitle() const
+{
+    return m_title;
+}
 
 void CefViewWidget::setFaviconTimeout(int ms)
 {
@@ -103,23 +126,29 @@ void CefViewWidget::intSlot()
 {
     unSlot();
     m_connections
-        << connect(this, &QCefView::nativeBrowserCreated, this, &CefViewWidget::onNativeBrowserWindowCreated)
-        << connect(this, &QCefView::loadingStateChanged, this, &CefViewWidget::onLoadingStateChanged)
+        << connect(this, &QCefView::nativeBrowserCreated, this,
+                   &CefViewWidget::onNativeBrowserWindowCreated)
+        << connect(this, &QCefView::loadingStateChanged, this,
+                   &CefViewWidget::onLoadingStateChanged)
         << connect(this, &QCefView::loadStart, this, &CefViewWidget::onLoadStart)
         << connect(this, &QCefView::loadEnd, this, &CefViewWidget::onLoadEnd)
         << connect(this, &QCefView::loadError, this, &CefViewWidget::onLoadError)
-        << connect(this, &QCefView::draggableRegionChanged, this, &CefViewWidget::onDraggableRegionChanged)
+        << connect(this, &QCefView::draggableRegionChanged, this,
+                   &CefViewWidget::onDraggableRegionChanged)
         << connect(this, &QCefView::addressChanged, this, &CefViewWidget::onAddressChanged)
         << connect(this, &QCefView::titleChanged, this, &CefViewWidget::onTitleChanged)
         << connect(this, &QCefView::faviconURLChanged, this, &CefViewWidget::onFaviconURLChanged)
-        << connect(this, &QCefView::fullscreenModeChanged, this, &CefViewWidget::onFullscreenModeChanged)
+        << connect(this, &QCefView::fullscreenModeChanged, this,
+                   &CefViewWidget::onFullscreenModeChanged)
         << connect(this, &QCefView::statusMessage, this, &CefViewWidget::onStatusMessage)
         << connect(this, &QCefView::consoleMessage, this, &CefViewWidget::onConsoleMessage)
-        << connect(this, &QCefView::loadingProgressChanged, this, &CefViewWidget::onLoadingProgressChanged)
+        << connect(this, &QCefView::loadingProgressChanged, this,
+                   &CefViewWidget::onLoadingProgressChanged)
         << connect(this, &QCefView::cefUrlRequest, this, &CefViewWidget::onCefUrlRequest)
         << connect(this, &QCefView::cefQueryRequest, this, &CefViewWidget::onCefQueryRequest)
         << connect(this, &QCefView::invokeMethod, this, &CefViewWidget::onInvokeMethod)
-        << connect(this, &QCefView::reportJavascriptResult, this, &CefViewWidget::onReportJavascriptResult);
+        << connect(this, &QCefView::reportJavascriptResult, this,
+                   &CefViewWidget::onReportJavascriptResult);
     if (QCefContext *context = QCefContext::instance())
         m_connections << connect(context, SIGNAL(sGetUrlCookiesComplete(QString, QString)), this,
                                  SLOT(onGetUrlCookiesComplete(QString, QString)));
@@ -132,9 +161,7 @@ void CefViewWidget::unSlot()
     m_connections.clear();
 }
 
-void CefViewWidget::updateMask()
-{
-}
+void CefViewWidget::updateMask() { }
 
 void CefViewWidget::onNativeBrowserWindowCreated(QWindow *window)
 {
@@ -142,13 +169,12 @@ void CefViewWidget::onNativeBrowserWindowCreated(QWindow *window)
     if (!window)
         return;
     if (QWindow *topLevel = this->window()->windowHandle())
-        m_connections << connect(topLevel, &QWindow::screenChanged, this, &CefViewWidget::onScreenChanged);
+        m_connections << connect(topLevel, &QWindow::screenChanged, this,
+                                 &CefViewWidget::onScreenChanged);
     updateMask();
 }
 
-void CefViewWidget::onLoadingStateChanged(const int &, bool, bool, bool)
-{
-}
+void CefViewWidget::onLoadingStateChanged(const int &, bool, bool, bool) { }
 
 void CefViewWidget::onLoadStart(const int &, const QString &, bool, int)
 {
@@ -167,12 +193,11 @@ void CefViewWidget::onLoadEnd(const int &, const QString &, bool, int)
 void CefViewWidget::onLoadError(const int &, const QString &, bool, int, const QString &errorMsg,
                                 const QString &failedUrl)
 {
-    qDebug().noquote() << "CefViewWidget onLoadError:" << m_customPageId << "::" << errorMsg << "::" << failedUrl;
+    qDebug().noquote() << "CefViewWidget onLoadError:" << m_customPageId << "::" << errorMsg
+                       << "::" << failedUrl;
 }
 
-void CefViewWidget::onDraggableRegionChanged(const QRegion &, const QRegion &)
-{
-}
+void CefViewWidget::onDraggableRegionChanged(const QRegion &, const QRegion &) { }
 
 void CefViewWidget::onAddressChanged(const QString &, const QString &url)
 {
@@ -201,7 +226,8 @@ void CefViewWidget::onFaviconURLChanged(const QStringList &urls)
     auto *manager = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setTransferTimeout(m_faviconTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = manager->get(request);
     reply->setParent(this);
     connect(reply, &QNetworkReply::finished, this, [this, reply, manager] {
@@ -217,9 +243,7 @@ void CefViewWidget::onFaviconURLChanged(const QStringList &urls)
     });
 }
 
-void CefViewWidget::onFullscreenModeChanged(bool)
-{
-}
+void CefViewWidget::onFullscreenModeChanged(bool) { }
 
 void CefViewWidget::onStatusMessage(const QString &message)
 {
@@ -236,26 +260,22 @@ void CefViewWidget::onLoadingProgressChanged(double progress)
     emit sLoadProgress(progressPercent(progress));
 }
 
-void CefViewWidget::onCefUrlRequest(const int &, const QString &, const QString &)
-{
-}
+void CefViewWidget::onCefUrlRequest(const int &, const QString &, const QString &) { }
 
-void CefViewWidget::onCefQueryRequest(const int &, const QString &, const QCefQuery &)
-{
-}
+void CefViewWidget::onCefQueryRequest(const int &, const QString &, const QCefQuery &) { }
 
-void CefViewWidget::onInvokeMethod(const int &, const QString &, const QString &method, const QVariantList &)
+void CefViewWidget::onInvokeMethod(const int &, const QString &, const QString &method,
+                                   const QVariantList &)
 {
     emit sWebCall(method, m_customPageId, m_pageId);
 }
 
-void CefViewWidget::onReportJavascriptResult(const int &, const QString &, const QString &, const QVariant &)
+void CefViewWidget::onReportJavascriptResult(const int &, const QString &, const QString &,
+                                             const QVariant &)
 {
 }
 
-void CefViewWidget::onGetUrlCookiesComplete(const QString &, const QString &)
-{
-}
+void CefViewWidget::onGetUrlCookiesComplete(const QString &, const QString &) { }
 
 void CefViewWidget::onScreenChanged(QScreen *)
 {
@@ -263,9 +283,7 @@ void CefViewWidget::onScreenChanged(QScreen *)
         updateMask();
 }
 
-void CefViewWidget::onGetAllCookiesComplete()
-{
-}
+void CefViewWidget::onGetAllCookiesComplete() { }
 
 void CefViewWidget::timerEvent(QTimerEvent *event)
 {
@@ -288,7 +306,8 @@ void CefViewWidget::resizeEvent(QResizeEvent *event)
     qDebug().noquote() << "CefViewWidget resize:" << m_customPageId;
 }
 
-void CefViewWidget::onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
+void CefViewWidget::onNewBrowser(const QString &sourceFrameId, const QString &url,
+                                 const QString &name,
                                  QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
                                  QCefSetting &settings)
 {
@@ -306,13 +325,9 @@ bool CefViewWidget::onNewPopup(const QString &, const QString &targetUrl, QStrin
     return false;
 }
 
-void CefViewWidget::onNewDownloadItem(QWebEngineDownloadItem *, const QString &)
-{
-}
+void CefViewWidget::onNewDownloadItem(QWebEngineDownloadItem *, const QString &) { }
 
-void CefViewWidget::onUpdateDownloadItem(QWebEngineDownloadItem *)
-{
-}
+void CefViewWidget::onUpdateDownloadItem(QWebEngineDownloadItem *) { }
 
 bool CefViewWidget::onRequestCloseFromWeb()
 {

@@ -18,8 +18,8 @@
 //   JSON of one object, e.g. {"type":"audioReady","duration":12.5} or {"key":"...","value":"..."}.
 //   The function exists from document creation on; calls made before the bridge is connected are
 //   queued and delivered in order. Calls are delivered only while the view shows the page it was
-//   asked to show (same file, or same scheme, host and port); calls from any other page or frame are
-//   dropped.
+//   asked to show (same file, or same scheme, host and port); calls from any other page or frame
+//   are dropped.
 // - Program to page: runJavaScript("window.cToJs ('%1');") with a JSON argument, or
 //   "window.languageChange ('%1');" with a language code. The page defines those functions; the
 //   result of the script is not reported back. Scripts sent before the page has loaded run, in
@@ -38,7 +38,8 @@ public:
 
     explicit CefViewWidget(QWidget *parent = nullptr);
     CefViewWidget(QString url, const QCefSetting *setting, QWidget *parent = nullptr);
-    CefViewWidget(QString url, const QCefSetting *setting, int customPageId, QWidget *parent = nullptr);
+    CefViewWidget(QString url, const QCefSetting *setting, int customPageId,
+                  QWidget *parent = nullptr);
     ~CefViewWidget() override;
 
     // Runs a complete statement in the page's main frame; its result is not used.
@@ -72,18 +73,23 @@ signals:
     void sWindowCloseRequested();
     void sContentsSizeChanged(const QSizeF &size);
     void sNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
-                     QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings);
+                     QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
+                     QCefSetting &settings);
     void sGetUrlCookiesComplete(const QString &url, const QString &Cookies);
     void sWebCall(const QString &data, int viewid, int pageid);
 
 public slots:
     void onNativeBrowserWindowCreated(QWindow *window);
-    void onLoadingStateChanged(const int &browserId, bool isLoading, bool canGoBack, bool canGoForward);
-    void onLoadStart(const int &browserId, const QString &frameId, bool isMainFrame, int transitionType);
-    void onLoadEnd(const int &browserId, const QString &frameId, bool isMainFrame, int httpStatusCode);
+    void onLoadingStateChanged(const int &browserId, bool isLoading, bool canGoBack,
+                               bool canGoForward);
+    void onLoadStart(const int &browserId, const QString &frameId, bool isMainFrame,
+                     int transitionType);
+    void onLoadEnd(const int &browserId, const QString &frameId, bool isMainFrame,
+                   int httpStatusCode);
     void onLoadError(const int &browserId, const QString &frameId, bool isMainFrame, int errorCode,
                      const QString &errorMsg, const QString &failedUrl);
-    void onDraggableRegionChanged(const QRegion &draggableRegion, const QRegion &nonDraggableRegion);
+    void onDraggableRegionChanged(const QRegion &draggableRegion,
+                                  const QRegion &nonDraggableRegion);
     void onAddressChanged(const QString &frameId, const QString &url);
     void onTitleChanged(const QString &title);
     void onFaviconURLChanged(const QStringList &urls);
@@ -95,8 +101,8 @@ public slots:
     void onCefQueryRequest(const int &browserId, const QString &frameId, const QCefQuery &query);
     void onInvokeMethod(const int &browserId, const QString &frameId, const QString &method,
                         const QVariantList &arguments);
-    void onReportJavascriptResult(const int &browserId, const QString &frameId, const QString &context,
-                                  const QVariant &result);
+    void onReportJavascriptResult(const int &browserId, const QString &frameId,
+                                  const QString &context, const QVariant &result);
     void onGetUrlCookiesComplete(const QString &url, const QString &Cookies);
     void onScreenChanged(QScreen *screen);
     void onGetAllCookiesComplete();
@@ -108,9 +114,9 @@ protected:
     void onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
                       QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
                       QCefSetting &settings) override;
-    bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl, QString &targetFrameName,
-                    QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings,
-                    bool &disableJavascriptAccess) override;
+    bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl,
+                    QString &targetFrameName, QCefView::CefWindowOpenDisposition targetDisposition,
+                    QRect &rect, QCefSetting &settings, bool &disableJavascriptAccess) override;
     void onNewDownloadItem(QWebEngineDownloadItem *item, const QString &suggestedName) override;
     void onUpdateDownloadItem(QWebEngineDownloadItem *item) override;
     bool onRequestCloseFromWeb() override;

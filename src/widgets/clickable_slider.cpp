@@ -92,7 +92,8 @@ void ClickableSlider::onValueChanged(int value)
 
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const int handleWidth = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).width();
+    const int handleWidth =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).width();
     const double range = double(maximum()) - double(minimum());
     // An empty range keeps the bubble over the start.
     const double ratio = range > 0 ? (double(value) - minimum()) / range : 0.0;

@@ -31,14 +31,17 @@ CustomCombos::CustomCombos(QWidget *parent)
     auto *list = new QListView(this);
     setView(list);
     QWidget *container = list->parentWidget();
-    if (container && qstrcmp(container->metaObject()->className(), "QComboBoxPrivateContainer") == 0)
+    if (container
+        && qstrcmp(container->metaObject()->className(), "QComboBoxPrivateContainer") == 0)
         container->setWindowFlags(container->windowFlags() | Qt::NoDropShadowWindowHint);
     if (container)
         container->setStyleSheet(QStringLiteral("background:white"));
-    list->setStyleSheet(QStringLiteral(
-        "QListView {    background-color: #FFF;    border:1px solid #DEE3EF;    font-size: 12px;    "
-        "border-radius: 4px;    margin: 5px 0 0 0; } QListView::item {    height: 20px; padding: 0 15px 0 9px; "
-        "color: #101417;} QListView::item:selected { background-color: #F1F4F8; }"));
+    list->setStyleSheet(
+        QStringLiteral("QListView {    background-color: #FFF;    border:1px solid #DEE3EF;    "
+                       "font-size: 12px;    "
+                       "border-radius: 4px;    margin: 5px 0 0 0; } QListView::item {    height: "
+                       "20px; padding: 0 15px 0 9px; "
+                       "color: #101417;} QListView::item:selected { background-color: #F1F4F8; }"));
 }
 
 void CustomCombos::showPopup()

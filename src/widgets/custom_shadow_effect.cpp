@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Qt Widgets' image blur, exported without a public header.
-void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly, int transposed);
+void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
+                  int transposed);
 
 CustomShadowEffect::CustomShadowEffect(QObject *parent)
     : QGraphicsEffect(parent)
@@ -51,21 +52,24 @@ void CustomShadowEffect::draw(QPainter *painter)
     }
 
     QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    const QPixmap pixmap =
+        sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (pixmap.isNull())
         return;
 
     const QTransform savedTransform = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
-    const QSize shadowSize(int(pixmap.width() + 2 * m_distance), int(pixmap.height() + 2 * m_distance));
+    const QSize shadowSize(int(pixmap.width() + 2 * m_distance),
+                           int(pixmap.height() + 2 * m_distance));
     QImage source(shadowSize, QImage::Format_ARGB32_Premultiplied);
     source.fill(0);
     {
         QPainter sourcePainter(&source);
         sourcePainter.setCompositionMode(QPainter::CompositionMode_Source);
-        sourcePainter.drawPixmap(QPointF(-m_distance, -m_distance),
-                                 pixmap.scaled(shadowSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        sourcePainter.drawPixmap(
+            QPointF(-m_distance, -m_distance),
+            pixmap.scaled(shadowSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
 
     QImage blurred(shadowSize, QImage::Format_ARGB32_Premultiplied);

@@ -27,5 +27,5 @@ protected:
 private:
     double m_distance = 4.0;
     double m_blurRadius = 10.0;
-    QColor m_color{0, 0, 0, 80};
+    QColor m_color {0, 0, 0, 80};
 };

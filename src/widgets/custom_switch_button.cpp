@@ -86,7 +86,8 @@ void custom_switch_button::mouseReleaseEvent(QMouseEvent *)
     m_animation->setEndValue(kOpenedPos);
     m_animation->setDuration(kAnimationMs);
     // A running animation turns round and continues from where the knob is.
-    m_animation->setDirection(m_opened ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    m_animation->setDirection(m_opened ? QAbstractAnimation::Forward
+                                       : QAbstractAnimation::Backward);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
 }
 

@@ -77,9 +77,11 @@ QRect resized_geometry(const QRect &pg, int edges, const QPoint &d, int minWidth
     if (edges & 2)
         r.setHeight(pg.height() + d.y());
     if (edges & 4)
-        r.setLeft(pg.width() - d.x() < minWidth ? pg.left() + pg.width() - minWidth : pg.left() + d.x());
+        r.setLeft(pg.width() - d.x() < minWidth ? pg.left() + pg.width() - minWidth
+                                                : pg.left() + d.x());
     if (edges & 8)
-        r.setTop(pg.height() - d.y() < minHeight ? pg.top() + pg.height() - minHeight : pg.top() + d.y());
+        r.setTop(pg.height() - d.y() < minHeight ? pg.top() + pg.height() - minHeight
+                                                 : pg.top() + d.y());
     return r;
 }
 
@@ -160,8 +162,9 @@ FramelessDialogCore::FramelessDialogCore(QDialog *dialog, bool hasMargins, const
     mainFrame->setFrameShape(QFrame::NoFrame);
     centralLayout->addWidget(mainFrame, 0);
 
-    dialog->setStyleSheet(dialog->styleSheet()
-                          + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+    dialog->setStyleSheet(
+        dialog->styleSheet()
+        + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
 
     m_opaqueFrame = new OpaqueWindowFrame(dialog, centralLayout);
     m_opaqueFrame->addShadowWidget(centralWidget);
@@ -179,7 +182,8 @@ void FramelessDialogCore::useFrameSize()
 {
     const int m = marginWidth();
     const int h = captionShown ? captionLabel->height() : 0;
-    m_dialog->setGeometry(m_dialog->x(), m_dialog->y(), mainFrame->width() + 2 * m, mainFrame->height() + 2 * m + h);
+    m_dialog->setGeometry(m_dialog->x(), m_dialog->y(), mainFrame->width() + 2 * m,
+                          mainFrame->height() + 2 * m + h);
     centerWindow(false);
 }
 
@@ -203,7 +207,8 @@ void FramelessDialogCore::centerOn(QWidget *reference, bool onScreen)
         // The whole desktop the first screen belongs to.
         QScreen *screen = QGuiApplication::primaryScreen();
         const QSize desktop = screen ? screen->virtualSize() : QSize();
-        m_dialog->move((desktop.width() - m_dialog->width()) / 2, (desktop.height() - m_dialog->height()) / 2);
+        m_dialog->move((desktop.width() - m_dialog->width()) / 2,
+                       (desktop.height() - m_dialog->height()) / 2);
         return;
     }
     const QPoint origin = reference->mapToGlobal(QPoint(0, 0));
@@ -241,7 +246,8 @@ void FramelessDialogCore::enableStretch(bool enable)
 {
     stretchEnabled = enable;
     m_dialog->setMouseTracking(enable);
-    const QList<QWidget *> children = m_dialog->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively);
+    const QList<QWidget *> children =
+        m_dialog->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively);
     for (QWidget *child : children)
         child->setMouseTracking(enable);
 }
@@ -275,10 +281,11 @@ void FramelessDialogCore::applyRoundedCorners(int radius, const QString &hiddenC
         sheet += QStringLiteral("QFrame#baseMainFrame{ border-bottom-left-radius: %1px; "
                                 "border-bottom-right-radius: %1px; } ")
                      .arg(radius);
-        captionLabel->setStyleSheet(captionLabel->styleSheet()
-                                    + QStringLiteral("QLabel#mainCaptionTitle { border-top-left-radius: %1px; "
-                                                     "border-top-right-radius: %1px; } ")
-                                          .arg(radius));
+        captionLabel->setStyleSheet(
+            captionLabel->styleSheet()
+            + QStringLiteral("QLabel#mainCaptionTitle { border-top-left-radius: %1px; "
+                             "border-top-right-radius: %1px; } ")
+                  .arg(radius));
     } else {
         sheet += hiddenCaptionRule.arg(radius);
     }
@@ -302,7 +309,7 @@ bool FramelessDialogCore::inOuterBand(const QPoint &p) const
         return false;
     const QRect g = m_dialog->geometry();
     return p.x() < g.left() + kBand || p.x() > g.right() - kBand || p.y() > g.bottom() - kBand
-        || p.y() < g.top() + kBand;
+           || p.y() < g.top() + kBand;
 }
 
 void FramelessDialogCore::beginPointerGesture(QMouseEvent *event)

@@ -10,9 +10,7 @@ LoadingButton::LoadingButton(QWidget *parent)
     ui->widgetLoading->setPaintByPng();
 }
 
-LoadingButton::~LoadingButton()
-{
-}
+LoadingButton::~LoadingButton() { }
 
 StdLoading *LoadingButton::spinner() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QPushButton>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class LoadingButton;

@@ -13,9 +13,7 @@ LoadingWd::LoadingWd(QWidget *parent)
     ui->loadingGif->start();
 }
 
-LoadingWd::~LoadingWd()
-{
-}
+LoadingWd::~LoadingWd() { }
 
 QWidget *LoadingWd::backgroundWidget() const
 {
@@ -30,7 +28,9 @@ StdLoading *LoadingWd::spinner() const
 void LoadingWd::setBackground(QString color, int radius)
 {
     ui->backgroundWd->setStyleSheet(
-        QStringLiteral("QWidget#backgroundWd{background-color: %1; border-radius: %2px;}").arg(color).arg(radius));
+        QStringLiteral("QWidget#backgroundWd{background-color: %1; border-radius: %2px;}")
+            .arg(color)
+            .arg(radius));
 }
 
 void LoadingWd::resizeEvent(QResizeEvent *event)

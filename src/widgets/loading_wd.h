@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class LoadingWd;

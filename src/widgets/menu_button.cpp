@@ -26,9 +26,7 @@ MenuButton::MenuButton(QWidget *parent)
     connect(this, &QPushButton::toggled, this, &MenuButton::onToggled);
 }
 
-MenuButton::~MenuButton()
-{
-}
+MenuButton::~MenuButton() { }
 
 QLabel *MenuButton::headLabel() const
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class MenuButton;

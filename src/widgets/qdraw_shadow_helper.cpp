@@ -61,7 +61,9 @@ QImage QDrawShadowHelper::makeShadowImage(int s, bool strong)
     QImage image(length, length, QImage::Format_ARGB32);
     image.fill(QColor(0, 0, 0, 255));
     const double factor = strong ? 4.0 : 1.0;
-    const auto put = [&](int x, int y, int a) { image.setPixel(x, y, qRgba(0, 0, 0, MakeAlpha(a, factor, s))); };
+    const auto put = [&](int x, int y, int a) {
+        image.setPixel(x, y, qRgba(0, 0, 0, MakeAlpha(a, factor, s)));
+    };
     // Corner alpha by the distance to the block's inner corner (cx, cy).
     const auto corner = [&](int x0, int y0, int cx, int cy) {
         for (int y = y0; y < y0 + s; ++y) {
@@ -102,7 +104,8 @@ void QDrawShadowHelper::splitRect(const QRect &rect, int size, QRect *out, int c
     const int hs[3] = {size, h - 2 * size, size};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column)
-            out[row * 3 + column] = QRect(rect.left() + xs[column], rect.top() + ys[row], ws[column], hs[row]);
+            out[row * 3 + column] =
+                QRect(rect.left() + xs[column], rect.top() + ys[row], ws[column], hs[row]);
     }
 }
 

@@ -29,7 +29,8 @@ public:
     void paint(QPainter *painter);
 
     static QImage makeShadowImage(int shadowSize, bool strong);
-    // Nine rectangles in row order (corners size x size, edge strips size thick); count is not read.
+    // Nine rectangles in row order (corners size x size, edge strips size thick); count is not
+    // read.
     static void splitRect(const QRect &rect, int size, QRect *out, int count);
 
 public slots:
@@ -42,7 +43,7 @@ private:
     int m_shadowSize = 0;
     QImage m_image;
     QRect m_sourceRects[9];
-    QColor m_clientBorderColor{QStringLiteral("#C9C9C9")};
+    QColor m_clientBorderColor {QStringLiteral("#C9C9C9")};
     QColor m_clientBackgroundColor;
     QWidget *m_widget;
     bool m_shown = true;

@@ -48,7 +48,8 @@ Qt::CursorShape cursor_for(int area)
 
 } // namespace
 
-QFramelessHelper::QFramelessHelper(QWidget *widget, bool resizeEnable, bool shadow, bool third, QObject *parent)
+QFramelessHelper::QFramelessHelper(QWidget *widget, bool resizeEnable, bool shadow, bool third,
+                                   QObject *parent)
     : QObject(parent)
     , m_widget(widget)
     , m_resizeEnable(resizeEnable)
@@ -64,8 +65,8 @@ QFramelessHelper::QFramelessHelper(QWidget *widget, bool resizeEnable, bool shad
 
     qDebug() << host_kind(m_widget) << m_savedFlags;
     const Qt::WindowFlags typeBits(0x3);
-    m_widget->setWindowFlags((m_savedFlags & ~Qt::WindowMinMaxButtonsHint & ~typeBits) | Qt::FramelessWindowHint
-                             | Qt::Window);
+    m_widget->setWindowFlags((m_savedFlags & ~Qt::WindowMinMaxButtonsHint & ~typeBits)
+                             | Qt::FramelessWindowHint | Qt::Window);
     qDebug() << "windowFlags: " << m_widget->windowFlags();
 
     m_widget->installEventFilter(this);
@@ -196,7 +197,8 @@ void QFramelessHelper::handlePointer(QEvent *event)
             }
         }
         if (m_titleBar) {
-            const QRect title(m_widget->mapFromGlobal(m_titleBar->mapToGlobal(QPoint(0, 0))), m_titleBar->size());
+            const QRect title(m_widget->mapFromGlobal(m_titleBar->mapToGlobal(QPoint(0, 0))),
+                              m_titleBar->size());
             m_titlePressed = title.contains(p);
         }
         break;
@@ -234,7 +236,8 @@ void QFramelessHelper::onHoverMove(const QPoint &p)
         m_widget->move(m_widget->x() + dx, m_widget->y() + dy);
 
     // Dragging a maximised window restores it under the pointer, at the same relative x.
-    if ((m_pressedAreas.at(Top) || m_titlePressed) && m_widget->windowState() == Qt::WindowMaximized) {
+    if ((m_pressedAreas.at(Top) || m_titlePressed)
+        && m_widget->windowState() == Qt::WindowMaximized) {
         const double ratio = double(p.x()) / m_widget->width();
         // Read while maximised: afterwards the widget reports its current geometry instead.
         const QRect normal = m_widget->normalGeometry();

@@ -10,7 +10,8 @@ class QPaintEvent;
 class QWidget;
 
 // Event filter that makes a top-level widget frameless and gives it moving by a title bar, resizing
-// by its edge regions, maximising by a double click on the title bar and an optional painted shadow.
+// by its edge regions, maximising by a double click on the title bar and an optional painted
+// shadow.
 class QFramelessHelper : public QObject
 {
     Q_OBJECT

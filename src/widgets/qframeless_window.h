@@ -7,8 +7,7 @@
 #include "widgets/qframeless_helper.h"
 
 // A top-level base made frameless by a QFramelessHelper it owns, which also paints its shadow.
-template <class Base>
-class QFramelessHost : public Base
+template<class Base> class QFramelessHost : public Base
 {
 public:
     QFramelessHost(QWidget *parent, bool resizeEnable, bool shadow, bool third)
@@ -40,8 +39,8 @@ class QFramelessDialog : public QFramelessHost<QDialog>
     Q_OBJECT
 
 public:
-    explicit QFramelessDialog(QWidget *parent = nullptr, bool resizeEnable = true, bool shadow = false,
-                              bool third = false)
+    explicit QFramelessDialog(QWidget *parent = nullptr, bool resizeEnable = true,
+                              bool shadow = false, bool third = false)
         : QFramelessHost<QDialog>(parent, resizeEnable, shadow, third)
     {
     }
@@ -52,8 +51,8 @@ class QFramelessMainWindow : public QFramelessHost<QMainWindow>
     Q_OBJECT
 
 public:
-    explicit QFramelessMainWindow(QWidget *parent = nullptr, bool resizeEnable = true, bool shadow = false,
-                                  bool third = false)
+    explicit QFramelessMainWindow(QWidget *parent = nullptr, bool resizeEnable = true,
+                                  bool shadow = false, bool third = false)
         : QFramelessHost<QMainWindow>(parent, resizeEnable, shadow, third)
     {
     }
@@ -64,8 +63,8 @@ class QFramelessWidget : public QFramelessHost<QWidget>
     Q_OBJECT
 
 public:
-    explicit QFramelessWidget(QWidget *parent = nullptr, bool resizeEnable = true, bool shadow = false,
-                              bool third = false)
+    explicit QFramelessWidget(QWidget *parent = nullptr, bool resizeEnable = true,
+                              bool shadow = false, bool third = false)
         : QFramelessHost<QWidget>(parent, resizeEnable, shadow, third)
     {
     }

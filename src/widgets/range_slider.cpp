@@ -15,7 +15,8 @@ RangeSlider::RangeSlider(QWidget *parent)
 {
 }
 
-RangeSlider::RangeSlider(Qt::Orientation orientation, QFlags<RangeSlider::Option> options, QWidget *parent)
+RangeSlider::RangeSlider(Qt::Orientation orientation, QFlags<RangeSlider::Option> options,
+                         QWidget *parent)
     : QWidget(parent)
     , m_orientation(orientation)
     , m_options(options)
@@ -32,7 +33,8 @@ QSize RangeSlider::minimumSizeHint() const
 
 QString RangeSlider::toString() const
 {
-    return QStringLiteral("RangeSlider - lower value: %1, upper value: %2, minimum: %3, maximum: %4")
+    return QStringLiteral(
+               "RangeSlider - lower value: %1, upper value: %2, minimum: %3, maximum: %4")
         .arg(m_lowerValue)
         .arg(m_upperValue)
         .arg(m_minimum)
@@ -138,7 +140,8 @@ QRect RangeSlider::firstHandleRect() const
 
 QRect RangeSlider::secondHandleRect() const
 {
-    return handleRect(handlePosition(m_upperValue, m_options.testFlag(FirstHandle) ? kHandleSide : 0));
+    return handleRect(
+        handlePosition(m_upperValue, m_options.testFlag(FirstHandle) ? kHandleSide : 0));
 }
 
 int RangeSlider::axisCoordinate(const QPoint &pos) const
@@ -178,7 +181,8 @@ void RangeSlider::mouseMoveEvent(QMouseEvent *event)
     const QRect first = firstHandleRect();
     const QRect second = secondHandleRect();
     const bool overHandle = first.contains(event->pos()) || second.contains(event->pos());
-    setCursor(overHandle || m_firstHandlePressed || m_secondHandlePressed ? Qt::SizeHorCursor : Qt::ArrowCursor);
+    setCursor(overHandle || m_firstHandlePressed || m_secondHandlePressed ? Qt::SizeHorCursor
+                                                                          : Qt::ArrowCursor);
 
     if (!(event->buttons() & Qt::LeftButton) || !canMove())
         return;

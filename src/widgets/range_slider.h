@@ -20,7 +20,8 @@ public:
     Q_DECLARE_FLAGS(Options, Option)
 
     explicit RangeSlider(QWidget *parent = nullptr);
-    RangeSlider(Qt::Orientation orientation, QFlags<RangeSlider::Option> options, QWidget *parent = nullptr);
+    RangeSlider(Qt::Orientation orientation, QFlags<RangeSlider::Option> options,
+                QWidget *parent = nullptr);
 
     QSize minimumSizeHint() const override;
 

@@ -213,7 +213,8 @@ void ResizableWidget::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // Ctrl moves, Shift resizes with the top-left kept; neither is held to the parent or the minimum.
+    // Ctrl moves, Shift resizes with the top-left kept; neither is held to the parent or the
+    // minimum.
     const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
     if (modifiers == Qt::ControlModifier)
         move(pos() + step);
@@ -299,7 +300,8 @@ ResizableWidgetContainer::ResizableWidgetContainer(QWidget *parent)
     : QWidget(parent)
     , m_resizableWidget(new ResizableWidget(this, QPoint(0, 0), nullptr))
 {
-    connect(m_resizableWidget, &ResizableWidget::newGeometry, this, &ResizableWidgetContainer::newGeometry);
+    connect(m_resizableWidget, &ResizableWidget::newGeometry, this,
+            &ResizableWidgetContainer::newGeometry);
 }
 
 ResizableWidgetContainer::~ResizableWidgetContainer()

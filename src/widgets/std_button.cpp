@@ -52,7 +52,8 @@ void StdButton::showRedPoint(bool show, QString color, QRect rect)
     m_redPoint.setGeometry(rect);
     placeRedPoint();
     m_redPoint.raise();
-    m_redPoint.setStyleSheet(QStringLiteral("background: %1;border-radius: %2px;").arg(color).arg(rect.width() / 2));
+    m_redPoint.setStyleSheet(
+        QStringLiteral("background: %1;border-radius: %2px;").arg(color).arg(rect.width() / 2));
     m_redPoint.show();
 }
 
@@ -93,7 +94,8 @@ void StdButton::enterEvent(QEvent *event)
         showPixmap(m_hoverIcon);
     if (m_customTip) {
         const QPoint anchor = mapToGlobal(QPoint(0, width() / 2));
-        m_customTip->move(anchor.x() - m_customTip->width() / 2, anchor.y() - m_customTip->height() - 10);
+        m_customTip->move(anchor.x() - m_customTip->width() / 2,
+                          anchor.y() - m_customTip->height() - 10);
         m_customTip->show();
     }
     emit sEnter();

@@ -86,14 +86,21 @@ StdIconDropdown::StdIconDropdown(QWidget *parent)
 QString StdIconDropdown::builtInStyleSheet() const
 {
     return QStringLiteral(
-               "StdIconDropdown { background-color: #FFF; color: #000; border-radius: %1px; padding-left: 12px; "
-               "border: 1px solid #DFE5EA; font-size: 12px;} StdIconDropdown::drop-down { border-width: 0px; "
-               "width: 8px; height: 5px; margin-right: 12px; }StdIconDropdown QListView { background-color: #FFF; "
-               "border:1px solid rgba(197,197,197,1); font-size: 12px; border-radius: 4px; margin: %2px 0 0 0;}"
-               "StdIconDropdown QListView::item { height: 28px; padding: 0 15px 0 9px; color: #000; "
-               "border-top-left-radius: 4px; border-top-right-radius: 4px; border-bottom: 1px solid "
+               "StdIconDropdown { background-color: #FFF; color: #000; border-radius: %1px; "
+               "padding-left: 12px; "
+               "border: 1px solid #DFE5EA; font-size: 12px;} StdIconDropdown::drop-down { "
+               "border-width: 0px; "
+               "width: 8px; height: 5px; margin-right: 12px; }StdIconDropdown QListView { "
+               "background-color: #FFF; "
+               "border:1px solid rgba(197,197,197,1); font-size: 12px; border-radius: 4px; margin: "
+               "%2px 0 0 0;}"
+               "StdIconDropdown QListView::item { height: 28px; padding: 0 15px 0 9px; color: "
+               "#000; "
+               "border-top-left-radius: 4px; border-top-right-radius: 4px; border-bottom: 1px "
+               "solid "
                "rgba(0,0,0,0.05); }StdIconDropdown QListView::item:selected { background-color: "
-               "rgba(247,247,247,1); }StdIconDropdown:disabled { background-color: transparent; color:#c0c0c0; }")
+               "rgba(247,247,247,1); }StdIconDropdown:disabled { background-color: transparent; "
+               "color:#c0c0c0; }")
         .arg(m_borderRadius)
         .arg(m_iconSize / 5);
 }

@@ -30,14 +30,16 @@ StdSearchInput::StdSearchInput(QWidget *parent)
     m_cleanBtn = new QPushButton(this);
     m_cleanBtn->hide();
     m_cleanBtn->setCursor(Qt::PointingHandCursor);
-    m_cleanBtn->setStyleSheet(QStringLiteral(
-        "QPushButton {border: 0; border-radius: 6px; background: transparent; image: url(:/image/std_input_x.png);}"));
+    m_cleanBtn->setStyleSheet(
+        QStringLiteral("QPushButton {border: 0; border-radius: 6px; background: transparent; "
+                       "image: url(:/image/std_input_x.png);}"));
     m_layout->addWidget(m_cleanBtn);
 
     m_enterBtn = new QPushButton(this);
     m_enterBtn->setCursor(Qt::PointingHandCursor);
-    m_enterBtn->setStyleSheet(QStringLiteral(
-        "QPushButton {border: 0; border-radius: 6px; background: transparent; image: url(:/image/menu_search.png); }"));
+    m_enterBtn->setStyleSheet(
+        QStringLiteral("QPushButton {border: 0; border-radius: 6px; background: transparent; "
+                       "image: url(:/image/menu_search.png); }"));
     m_layout->addWidget(m_enterBtn);
     fixButtonSizes();
 
@@ -71,17 +73,20 @@ void StdSearchInput::setStyleSheet(const QString &styleSheet)
     const int leftPadding = m_height / 3;
     const int rightPadding = m_cleanBtnWidth + m_enterBtnWidth + m_height / 3;
 
-    const QString ruleA = QStringLiteral("StdSearchInput { border: 1px solid %2; color: %3; font-size: %1px; }")
-                              .arg(QString::number(m_height * 3 / 5), QStringLiteral("rgb(192, 192, 192)"),
-                                   QStringLiteral("#B7B7B7"));
+    const QString ruleA =
+        QStringLiteral("StdSearchInput { border: 1px solid %2; color: %3; font-size: %1px; }")
+            .arg(QString::number(m_height * 3 / 5), QStringLiteral("rgb(192, 192, 192)"),
+                 QStringLiteral("#B7B7B7"));
     if (!styleSheet.contains(ruleA))
         sheet.prepend(ruleA);
 
-    const QString ruleB = QStringLiteral("StdSearchInput { padding: 0 %2 0 %1; }").arg(leftPadding).arg(rightPadding);
+    const QString ruleB =
+        QStringLiteral("StdSearchInput { padding: 0 %2 0 %1; }").arg(leftPadding).arg(rightPadding);
     if (!styleSheet.contains(ruleB))
         sheet.append(ruleB);
 
-    const QString ruleC = QStringLiteral("StdSearchInput { border-radius: %1px; } ").arg(m_height / 2);
+    const QString ruleC =
+        QStringLiteral("StdSearchInput { border-radius: %1px; } ").arg(m_height / 2);
     if (!styleSheet.contains(ruleC))
         sheet.append(ruleC);
 
@@ -124,7 +129,8 @@ void StdSearchInput::setButtonIcon(QPushButton *button, int &width, const QStrin
 {
     if (size > 0)
         width = size;
-    button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton {image: url(%1);}").arg(path));
+    button->setStyleSheet(button->styleSheet()
+                          + QStringLiteral("QPushButton {image: url(%1);}").arg(path));
     setGeometry(geometry());
 }
 

@@ -15,7 +15,8 @@ class TableRowHoverDelegate : public QStyledItemDelegate
 public:
     explicit TableRowHoverDelegate(QTableWidget *table, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     int hoveredRow() const { return m_hoveredRow; }
 

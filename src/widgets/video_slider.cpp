@@ -25,7 +25,8 @@ void VideoSlider::setUpperValue(qint64 value)
 
 QString VideoSlider::toString() const
 {
-    return QStringLiteral("VideoSlider - lower value %1, upper value %2, minimum value %3, maximum value %4, current value %5")
+    return QStringLiteral("VideoSlider - lower value %1, upper value %2, minimum value %3, maximum "
+                          "value %4, current value %5")
         .arg(m_lowerValue)
         .arg(m_upperValue)
         .arg(minimum())
@@ -63,21 +64,13 @@ void VideoSlider::mouseReleaseEvent(QMouseEvent *)
     emit sliderReleased();
 }
 
-void VideoSlider::wheelEvent(QWheelEvent *)
-{
-}
+void VideoSlider::wheelEvent(QWheelEvent *) { }
 
-void VideoSlider::keyPressEvent(QKeyEvent *)
-{
-}
+void VideoSlider::keyPressEvent(QKeyEvent *) { }
 
-void VideoSlider::enterEvent(QEvent *)
-{
-}
+void VideoSlider::enterEvent(QEvent *) { }
 
-void VideoSlider::leaveEvent(QEvent *)
-{
-}
+void VideoSlider::leaveEvent(QEvent *) { }
 
 void VideoSlider::paintEvent(QPaintEvent *event)
 {

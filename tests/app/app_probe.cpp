@@ -1,5 +1,5 @@
-// Helper process for the start-up tests. Each mode plays one side of the single-instance guard or of
-// the debug-mode key filter, reporting on stdout one line per fact:
+// Helper process for the start-up tests. Each mode plays one side of the single-instance guard or
+// of the debug-mode key filter, reporting on stdout one line per fact:
 //   primary                      become the primary, print "primary" or "client", then
 //                                "message <hex>" per received message, until stdin closes
 //   send <hex> [timeout]         print "running <0|1> sent <0|1>"
@@ -73,9 +73,8 @@ int runPrimary(int argc, char **argv)
         say("client");
         return 3;
     }
-    QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString &message) {
-        say("message " + message.toUtf8().toHex());
-    });
+    QObject::connect(&app, &QtSingleApplication::messageReceived,
+                     [](const QString &message) { say("message " + message.toUtf8().toHex()); });
     quitOnStdinClosed(&app);
     say("primary");
     return app.exec();
@@ -97,7 +96,8 @@ int runLock(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QtLockedFile file(QString::fromLocal8Bit(argv[2]));
     const bool opened = file.open(QIODevice::ReadWrite);
-    const auto mode = qstrcmp(argv[3], "read") == 0 ? QtLockedFile::ReadLock : QtLockedFile::WriteLock;
+    const auto mode =
+        qstrcmp(argv[3], "read") == 0 ? QtLockedFile::ReadLock : QtLockedFile::WriteLock;
     say("locked " + QByteArray::number(opened && file.lock(mode, false)));
     quitOnStdinClosed(&app);
     return app.exec();
@@ -143,11 +143,15 @@ int runKeys(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&widget))
         return 4;
     const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-        {Qt::Key_F9, Qt::NoModifier},   {Qt::Key_F10, Qt::NoModifier},
-        {Qt::Key_F9, Qt::ShiftModifier}, {Qt::Key_1, Qt::ControlModifier},
+        {Qt::Key_F9, Qt::NoModifier},
+        {Qt::Key_F10, Qt::NoModifier},
+        {Qt::Key_F9, Qt::ShiftModifier},
+        {Qt::Key_1, Qt::ControlModifier},
         {Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier},
-        {Qt::Key_1, Qt::NoModifier},    {Qt::Key_2, Qt::ControlModifier},
-        {Qt::Key_F8, Qt::NoModifier},   {Qt::Key_A, Qt::NoModifier},
+        {Qt::Key_1, Qt::NoModifier},
+        {Qt::Key_2, Qt::ControlModifier},
+        {Qt::Key_F8, Qt::NoModifier},
+        {Qt::Key_A, Qt::NoModifier},
     };
     // Through the window, as the platform delivers keys.
     for (const auto &key : keys)
@@ -173,7 +177,9 @@ int main(int argc, char **argv)
         return runHold(argc, argv);
     if (mode == "keys")
         return runKeys(argc, argv);
-    std::fprintf(stderr, "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | connect <name> | hold <name> <seconds> | keys\n",
+    std::fprintf(stderr,
+                 "usage: %s primary | send <hex> [timeout] | lock <file> <read|write> | connect "
+                 "<name> | hold <name> <seconds> | keys\n",
                  argv[0]);
     return 2;
 }

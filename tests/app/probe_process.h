@@ -54,7 +54,8 @@ public:
     bool finish(int timeoutMs = 10000)
     {
         m_process.closeWriteChannel();
-        const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        const bool ended =
+            m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
         standardError();
         return ended;
     }

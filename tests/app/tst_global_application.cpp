@@ -1,27 +1,33 @@
-// The application object's debug mode (a folder "debug" beside the executable), checked by running a
-// copy of the helper from a temporary application folder, and the event filter in this process.
+// The application object's debug mode (a folder "debug" beside the executable), checked by running
+// a copy of the helper from a temporary application folder, and the event filter in this process.
 #include <QtTest>
 
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "global_event_filter.h"
 #include "client_configuration.h"
+#include "global_event_filter.h"
 #include "probe_process.h"
 
 namespace {
 using KeyPress = QPair<int, int>; // key, modifiers
 
 const QList<KeyPress> kAllSent = {
-    {Qt::Key_F9, Qt::NoModifier},   {Qt::Key_F10, Qt::NoModifier},
-    {Qt::Key_F9, Qt::ShiftModifier}, {Qt::Key_1, Qt::ControlModifier},
+    {Qt::Key_F9, Qt::NoModifier},
+    {Qt::Key_F10, Qt::NoModifier},
+    {Qt::Key_F9, Qt::ShiftModifier},
+    {Qt::Key_1, Qt::ControlModifier},
     {Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_1, Qt::NoModifier},    {Qt::Key_2, Qt::ControlModifier},
-    {Qt::Key_F8, Qt::NoModifier},   {Qt::Key_A, Qt::NoModifier},
+    {Qt::Key_1, Qt::NoModifier},
+    {Qt::Key_2, Qt::ControlModifier},
+    {Qt::Key_F8, Qt::NoModifier},
+    {Qt::Key_A, Qt::NoModifier},
 };
 const QList<KeyPress> kPassInDebugMode = {
-    {Qt::Key_1, Qt::NoModifier}, {Qt::Key_2, Qt::ControlModifier},
-    {Qt::Key_F8, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier},
+    {Qt::Key_1, Qt::NoModifier},
+    {Qt::Key_2, Qt::ControlModifier},
+    {Qt::Key_F8, Qt::NoModifier},
+    {Qt::Key_A, Qt::NoModifier},
 };
 
 class MoveRecorder : public QWidget
@@ -93,7 +99,8 @@ private slots:
 
         MoveRecorder widget;
         widget.setMouseTracking(true);
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&widget, &move);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
         QApplication::sendEvent(&widget, &key);

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QCOMPARE(file.lock(QtLockedFile::LockMode(wanted), false), granted);
         QCOMPARE(file.isLocked(), granted);
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n'))); // busy is an answer, not a fault
+        QVERIFY2(g_warnings.isEmpty(),
+                 qPrintable(g_warnings.join('\n'))); // busy is an answer, not a fault
 
         // The lock goes with its holder.
         QVERIFY(holder.finish());

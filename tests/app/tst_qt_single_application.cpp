@@ -55,7 +55,8 @@ private slots:
         QWidget window;
         window.showMinimized();
         app()->setActivationWindow(&window, true);
-        app()->setActivationWindow(&window, activateOnMessage); // false takes the connection away again
+        app()->setActivationWindow(&window,
+                                   activateOnMessage); // false takes the connection away again
         QCOMPARE(app()->activationWindow(), &window);
 
         QSignalSpy received(app(), &QtSingleApplication::messageReceived);

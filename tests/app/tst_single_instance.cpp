@@ -46,7 +46,8 @@ QByteArray readExactly(QLocalSocket &socket, int size, int timeoutMs = 10000)
     QByteArray data;
     QDeadlineTimer deadline(timeoutMs);
     while (data.size() < size && !deadline.hasExpired()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+        if (socket.bytesAvailable() == 0
+            && !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
             break;
         data += socket.read(size - data.size());
     }
@@ -235,7 +236,8 @@ private slots:
         qint64 worstLateness = 0;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
-        connect(&tick, &QTimer::timeout, [&] { worstLateness = qMax(worstLateness, clock.restart() - 10); });
+        connect(&tick, &QTimer::timeout,
+                [&] { worstLateness = qMax(worstLateness, clock.restart() - 10); });
         clock.start();
         tick.start(10);
 
@@ -254,10 +256,12 @@ private slots:
         QCOMPARE(client.process().readLine().trimmed(), sendLine(true, true));
         // A primary that blocked on the silent peer would stand for its 3 s deadline; the bound
         // leaves room for a loaded machine.
-        QVERIFY2(worstLateness < 1000, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+        QVERIFY2(worstLateness < 1000,
+                 qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
 
         // The silent connection is dropped in the end.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QtLocalPeer: message not complete within"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^QtLocalPeer: message not complete within"));
         QTRY_VERIFY_WITH_TIMEOUT(silent.process().canReadLine(), 15000);
         QCOMPARE(silent.process().readLine().trimmed(), QByteArray("disconnected"));
     }
@@ -269,9 +273,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("peerLeaves");
         QTest::addColumn<QByteArray>("logged");
-        QTest::newRow("peer leaves early") << QByteArray("\0\0", 2) << true << QByteArray("QtLocalPeer: Peer disconnected");
-        QTest::newRow("bytes stop arriving") << framed("abcd", 10) << false
-                                             << QByteArray("QtLocalPeer: message not complete within 3000 ms");
+        QTest::newRow("peer leaves early")
+            << QByteArray("\0\0", 2) << true << QByteArray("QtLocalPeer: Peer disconnected");
+        QTest::newRow("bytes stop arriving")
+            << framed("abcd", 10) << false
+            << QByteArray("QtLocalPeer: message not complete within 3000 ms");
     }
 
     void unfinishedMessages()
@@ -321,28 +327,41 @@ private slots:
         const QString ourSocket = shared.path() + QLatin1Char('/') + socketName();
         QVERIFY(QFileInfo::exists(ourSocket));
 
-        // The build folder may lie where the other user cannot go: run copies from the shared folder.
+        // The build folder may lie where the other user cannot go: run copies from the shared
+        // folder.
         const QString probe = shared.filePath(QStringLiteral("probe"));
         QVERIFY(QFile::copy(ProbeProcess::probePath(), probe));
         const QDir libDir(qEnvironmentVariable("TONVEXA_BUILD_DIR") + QStringLiteral("/lib"));
         QVERIFY(QDir(shared.path()).mkdir(QStringLiteral("lib")));
         for (const QFileInfo &lib : libDir.entryInfoList({QStringLiteral("*.so*")}, QDir::Files))
-            QVERIFY(QFile::copy(lib.absoluteFilePath(), shared.filePath(QStringLiteral("lib/") + lib.fileName())));
-        for (const QString &path : QDir(shared.path()).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
+            QVERIFY(QFile::copy(lib.absoluteFilePath(),
+                                shared.filePath(QStringLiteral("lib/") + lib.fileName())));
+        for (const QString &path :
+             QDir(shared.path()).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
             ::chmod(QFile::encodeName(shared.filePath(path)).constData(), 0755);
-        for (const QString &lib : QDir(shared.filePath(QStringLiteral("lib"))).entryList(QDir::Files))
-            ::chmod(QFile::encodeName(shared.filePath(QStringLiteral("lib/") + lib)).constData(), 0755);
+        for (const QString &lib :
+             QDir(shared.filePath(QStringLiteral("lib"))).entryList(QDir::Files))
+            ::chmod(QFile::encodeName(shared.filePath(QStringLiteral("lib/") + lib)).constData(),
+                    0755);
 
-        const QStringList asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", "env",
-                                      "HOME=" + shared.path(), "TMPDIR=" + shared.path(),
-                                      "LD_LIBRARY_PATH=" + shared.filePath(QStringLiteral("lib")), probe};
+        const QStringList asNobody = {"--reuid=65534",
+                                      "--regid=65534",
+                                      "--clear-groups",
+                                      "env",
+                                      "HOME=" + shared.path(),
+                                      "TMPDIR=" + shared.path(),
+                                      "LD_LIBRARY_PATH=" + shared.filePath(QStringLiteral("lib")),
+                                      probe};
         ProbeProcess other(setpriv);
-        QVERIFY(other.start(asNobody + QStringList{"send", QString::fromLatin1(QByteArray("hi").toHex()), "1000"}));
+        QVERIFY(other.start(
+            asNobody
+            + QStringList {"send", QString::fromLatin1(QByteArray("hi").toHex()), "1000"}));
         QCOMPARE(other.nextLine(), sendLine(false, false)); // it became the primary of its own user
-        QVERIFY(QFileInfo::exists(shared.path() + QStringLiteral("/qtsingleapp-Brivan-8ff3-fffe-lockfile")));
+        QVERIFY(QFileInfo::exists(shared.path()
+                                  + QStringLiteral("/qtsingleapp-Brivan-8ff3-fffe-lockfile")));
 
         ProbeProcess intruder(setpriv);
-        QVERIFY(intruder.start(asNobody + QStringList{"connect", ourSocket}));
+        QVERIFY(intruder.start(asNobody + QStringList {"connect", ourSocket}));
         QCOMPARE(intruder.nextLine(), QByteArray("connected 0"));
         ProbeProcess owner;
         QVERIFY(owner.start({"connect", ourSocket}));
@@ -388,8 +407,9 @@ private slots:
 
         ProbeProcess primary;
         QVERIFY(startPrimary(primary));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            primary.standardError().contains("QtSingleCoreApplication: listen on local socket failed, "), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(primary.standardError().contains(
+                                     "QtSingleCoreApplication: listen on local socket failed, "),
+                                 10000);
 
         ProbeProcess client;
         QVERIFY(client.start({"send", QString::fromLatin1(QByteArray("lost").toHex()), "1000"}));

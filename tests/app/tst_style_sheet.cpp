@@ -22,7 +22,8 @@ int countPixels(const QImage &image, const QColor &colour, int tolerance = 12)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
+            if (qAbs(c.red() - colour.red()) <= tolerance
+                && qAbs(c.green() - colour.green()) <= tolerance
                 && qAbs(c.blue() - colour.blue()) <= tolerance)
                 ++count;
         }
@@ -46,8 +47,10 @@ private slots:
     void picturesAreDoubleResolution_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *name : {"checkbox_unchecked", "checkbox_checked", "radiobox_unchecked", "radiobox_checked"})
-            QTest::newRow(name) << QStringLiteral(":/image/%1_16x16@2x.png").arg(QLatin1String(name));
+        for (const char *name :
+             {"checkbox_unchecked", "checkbox_checked", "radiobox_unchecked", "radiobox_checked"})
+            QTest::newRow(name)
+                << QStringLiteral(":/image/%1_16x16@2x.png").arg(QLatin1String(name));
     }
 
     void picturesAreDoubleResolution()

@@ -10,7 +10,8 @@ namespace {
 QStringList listing(const QString &dir)
 {
     QStringList found;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         found << QDir(dir).relativeFilePath(it.next());
     found.sort();
@@ -36,7 +37,8 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         // Its init() removes ~/Music and ~/Videos.
-        QTest::newRow("storage paths") << "tst_storage_path" << QStringList{"userFoldersOnThisPlatform"};
+        QTest::newRow("storage paths")
+            << "tst_storage_path" << QStringList {"userFoldersOnThisPlatform"};
         // Writes the accounts library's user.db into the application data folder.
         QTest::newRow("accounts store") << "tst_ormel_user_store" << QStringList();
     }
@@ -56,8 +58,9 @@ private slots:
         const QStringList before = listing(home.path());
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"TONVEXA_TEST_ROOT", "TONVEXA_BUILD_DIR", "TONVEXA_SOURCE_DIR", "XDG_CONFIG_HOME",
-                                 "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+        for (const char *name :
+             {"TONVEXA_TEST_ROOT", "TONVEXA_BUILD_DIR", "TONVEXA_SOURCE_DIR", "XDG_CONFIG_HOME",
+              "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         env.insert("HOME", home.path());
         env.insert("TMPDIR", tmp.path());

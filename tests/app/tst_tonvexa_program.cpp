@@ -20,15 +20,18 @@ QSize minimumSizeHint(const QString &id)
 {
     const QString hints = run(QStringLiteral("xprop"), {"-id", id, "WM_NORMAL_HINTS"});
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("program specified minimum size: (\\d+) by (\\d+)")).match(hints);
+        QRegularExpression(QStringLiteral("program specified minimum size: (\\d+) by (\\d+)"))
+            .match(hints);
     return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
 }
 
 QSize rootSize()
 {
     const QString info = run(QStringLiteral("xwininfo"), {"-root"});
-    const QRegularExpressionMatch w = QRegularExpression(QStringLiteral("Width:\\s+(\\d+)")).match(info);
-    const QRegularExpressionMatch h = QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch w =
+        QRegularExpression(QStringLiteral("Width:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch h =
+        QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info);
     return QSize(w.captured(1).toInt(), h.captured(1).toInt());
 }
 
@@ -59,7 +62,8 @@ QStringList listeningAddresses(quint16 port)
     return addresses;
 }
 
-// Files below `dir`, leaving out the shader cache that the graphics driver keeps for any GL program.
+// Files below `dir`, leaving out the shader cache that the graphics driver keeps for any GL
+// program.
 QStringList filesBelow(const QString &dir)
 {
     QStringList files;
@@ -82,8 +86,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(tonvexaPath()).isExecutable(), qPrintable(tonvexaPath()));
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "xwininfo is needed");
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop is needed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(),
+                 "xwininfo is needed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(),
+                 "xprop is needed");
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on the X display of scripts/test");
     }
 
@@ -91,8 +97,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("--foo") << QStringList{"--foo"} << QStringLiteral("Tonvexa: Unknown option 'foo'.");
-        QTest::newRow("-x among known") << QStringList{"-s", "-x"} << QStringLiteral("Tonvexa: Unknown option 'x'.");
+        QTest::newRow("--foo") << QStringList {"--foo"}
+                               << QStringLiteral("Tonvexa: Unknown option 'foo'.");
+        QTest::newRow("-x among known")
+            << QStringList {"-s", "-x"} << QStringLiteral("Tonvexa: Unknown option 'x'.");
     }
 
     void unknownOptionEndsTheProgram()
@@ -112,9 +120,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("version");
         QTest::newRow("plain") << QStringList() << QStringLiteral(TONVEXA_VERSION);
-        QTest::newRow("-t") << QStringList{"-t"} << QStringLiteral("1.0.0");
-        QTest::newRow("engine switches") << QStringList{"--ignore-gpu-blacklist", "--disable-gpu-rasterization"}
-                                         << QStringLiteral(TONVEXA_VERSION);
+        QTest::newRow("-t") << QStringList {"-t"} << QStringLiteral("1.0.0");
+        QTest::newRow("engine switches")
+            << QStringList {"--ignore-gpu-blacklist", "--disable-gpu-rasterization"}
+            << QStringLiteral(TONVEXA_VERSION);
     }
 
     void versionAndAcceptedOptions()
@@ -123,9 +132,11 @@ private slots:
         QFETCH(QString, version);
         Tonvexa tonvexa;
         QVERIFY(tonvexa.start(arguments));
-        QTRY_VERIFY_WITH_TIMEOUT(tonvexa.standardError().contains(QLatin1String("[main] Tonvexa ")), 30000);
-        QVERIFY2(tonvexa.standardError().contains(QStringLiteral("[main] Tonvexa %1\n").arg(version)),
-                 qPrintable(tonvexa.standardError()));
+        QTRY_VERIFY_WITH_TIMEOUT(tonvexa.standardError().contains(QLatin1String("[main] Tonvexa ")),
+                                 30000);
+        QVERIFY2(
+            tonvexa.standardError().contains(QStringLiteral("[main] Tonvexa %1\n").arg(version)),
+            qPrintable(tonvexa.standardError()));
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(tonvexa.process().processId()).viewable, 30000);
         QCOMPARE(tonvexa.process().state(), QProcess::Running);
     }
@@ -167,8 +178,10 @@ private slots:
         Tonvexa tonvexa;
         QVERIFY(tonvexa.start(arguments));
         XWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(tonvexa.process().processId())).viewable, 30000);
-        // The minimum size applies after the window is shown, then it is centred: wait until settled.
+        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(tonvexa.process().processId())).viewable,
+                                 30000);
+        // The minimum size applies after the window is shown, then it is centred: wait until
+        // settled.
         if (large)
             QTRY_VERIFY_WITH_TIMEOUT(minimumSizeHint(window.id).width() >= 1280, 10000);
         window = describe(window.id);
@@ -180,8 +193,10 @@ private slots:
                              (root.height() - window.geometry.height()) / 2);
         QVERIFY2((window.geometry.topLeft() - centred).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("at %1,%2, centred is %3,%4")
-                                .arg(window.geometry.x()).arg(window.geometry.y())
-                                .arg(centred.x()).arg(centred.y())));
+                                .arg(window.geometry.x())
+                                .arg(window.geometry.y())
+                                .arg(centred.x())
+                                .arg(centred.y())));
     }
 
     void secondInstanceLeavesAndFirstComesToFront()
@@ -189,7 +204,8 @@ private slots:
         Tonvexa first;
         QVERIFY(first.start({}));
         XWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(first.process().processId())).viewable, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(first.process().processId())).viewable,
+                                 30000);
 
         // A window of ours on top of the first instance.
         QWidget cover;
@@ -216,7 +232,8 @@ private slots:
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process().exitCode(), 255); // -1
         QVERIFY2(elapsed.elapsed() < 10000, "the second instance must leave at once");
-        QVERIFY2(!second.standardError().contains(QLatin1String("[main]")), qPrintable(second.standardError()));
+        QVERIFY2(!second.standardError().contains(QLatin1String("[main]")),
+                 qPrintable(second.standardError()));
         QCOMPARE(filesBelow(home.path()), QStringList());
 
         // The first one got the message: its window is raised above ours.
@@ -234,9 +251,10 @@ private slots:
             QVERIFY(plain.start({}));
             QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(plain.process().processId()).viewable, 30000);
             // The engine says when its debugging server starts (the port may be another suite's).
-            QVERIFY2(!plain.standardError().contains(QLatin1String("DevTools listening"))
-                         && !plain.standardError().contains(QLatin1String("Remote debugging server")),
-                     qPrintable(plain.standardError()));
+            QVERIFY2(
+                !plain.standardError().contains(QLatin1String("DevTools listening"))
+                    && !plain.standardError().contains(QLatin1String("Remote debugging server")),
+                qPrintable(plain.standardError()));
         }
 
         // A copy of the program in an application folder with a "debug" folder beside it.
@@ -249,13 +267,15 @@ private slots:
         QVERIFY(debug.start({}));
         const QString started = QStringLiteral("Remote debugging server started successfully");
         const QString refused = QStringLiteral("Cannot start http server for devtools");
-        QTRY_VERIFY_WITH_TIMEOUT(debug.standardError().contains(started) || debug.standardError().contains(refused),
+        QTRY_VERIFY_WITH_TIMEOUT(debug.standardError().contains(started)
+                                     || debug.standardError().contains(refused),
                                  30000);
         if (debug.standardError().contains(refused))
             QSKIP("another program took the debugging port meanwhile");
-        QVERIFY(debug.standardError().contains(QStringLiteral("http://127.0.0.1:%1").arg(kDebuggingPort)));
+        QVERIFY(debug.standardError().contains(
+            QStringLiteral("http://127.0.0.1:%1").arg(kDebuggingPort)));
         QVERIFY(loopbackPortOpen(kDebuggingPort));
-        QCOMPARE(listeningAddresses(kDebuggingPort), QStringList{QStringLiteral("0100007F")});
+        QCOMPARE(listeningAddresses(kDebuggingPort), QStringList {QStringLiteral("0100007F")});
 
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, kDebuggingPort);

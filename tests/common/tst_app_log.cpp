@@ -22,7 +22,8 @@ bool englishDayNames()
 
 QString todaysFile(const QString &prefix)
 {
-    return AppLog::getLogPath() + prefix + "_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log";
+    return AppLog::getLogPath() + prefix + "_" + QDate::currentDate().toString("yyyy-MM-dd")
+           + ".log";
 }
 
 } // namespace
@@ -63,7 +64,8 @@ private slots:
         const QMessageLogContext context("main", 12, "f", "default");
         const QDateTime time(QDate(2026, 6, 1), QTime(9, 5, 1, 7));
         const QString line = AppLog::formatLine(QtMsgType(type), context, "x", time);
-        const QString day = englishDayNames() ? QStringLiteral("Mon") : QLocale::system().dayName(1, QLocale::ShortFormat);
+        const QString day = englishDayNames() ? QStringLiteral("Mon")
+                                              : QLocale::system().dayName(1, QLocale::ShortFormat);
         QCOMPARE(line, tag + " | 2026-06-01 09:05:01:007 " + day + " | main:12, f | x\n");
     }
 
@@ -88,7 +90,8 @@ private slots:
 
         QFile *savedFile = gFileLog;
         gFileLog = nullptr;
-        messageOutput(QtWarningMsg, QMessageLogContext("main.cpp", 7, "void g()", "default"), "hello");
+        messageOutput(QtWarningMsg, QMessageLogContext("main.cpp", 7, "void g()", "default"),
+                      "hello");
         messageOutput(QtInfoMsg, QMessageLogContext(), "bare");
         gFileLog = savedFile;
 
@@ -101,9 +104,11 @@ private slots:
         QVERIFY(in.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromLocal8Bit(in.readAll()).split('\n');
         QCOMPARE(lines.size(), 3);
-        const QRegularExpression first(R"(^Warning  \| \d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3} \S+ \| main\.cpp:7, void g\(\) \| hello$)");
+        const QRegularExpression first(
+            R"(^Warning  \| \d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3} \S+ \| main\.cpp:7, void g\(\) \| hello$)");
         QVERIFY2(first.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).startsWith("Info     | ") && lines.at(1).endsWith(" | :0,  | bare"), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).startsWith("Info     | ") && lines.at(1).endsWith(" | :0,  | bare"),
+                 qPrintable(lines.at(1)));
     }
 
     void fileHandlerAppendsPerPrefixAndDay()
@@ -127,7 +132,8 @@ private slots:
         QVERIFY2(lines.at(0).startsWith("Warning  | "), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(0).endsWith(" | src/main.cpp:12, int main(int, char**) | first line"),
                  qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).startsWith("Debug    | ") && lines.at(1).endsWith(" | second 2"), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).startsWith("Debug    | ") && lines.at(1).endsWith(" | second 2"),
+                 qPrintable(lines.at(1)));
         QCOMPARE(lines.at(2), QString());
     }
 

@@ -85,11 +85,13 @@ private slots:
         QVERIFY(copies.copyPath(twin) != before);
         const QString sized = copies.copyPath(twin);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
         file.close();
         QVERIFY(copies.copyPath(twin) != sized);
         // A very long name still gives a short one.
-        QVERIFY(QFileInfo(copies.copyPath("/x/" + QString(300, 'a') + ".wma")).fileName().size() < 80);
+        QVERIFY(QFileInfo(copies.copyPath("/x/" + QString(300, 'a') + ".wma")).fileName().size()
+                < 80);
     }
 
     void copyIsMadeOnceAndThenCached()
@@ -104,14 +106,16 @@ private slots:
         QVERIFY(finished.wait(kCopyMs));
         QCOMPARE(finished.size(), 1);
         const QString copy = copies.copyPath(m_wma);
-        QCOMPARE(finished.at(0), (QVariantList{m_wma, copy, true}));
+        QCOMPARE(finished.at(0), (QVariantList {m_wma, copy, true}));
         QVERIFY(QFileInfo(copy).size() > 0);
         QCOMPARE(copies.cachedCopy(m_wma), copy);
-        QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(copy).fileName()});
+        QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList {QFileInfo(copy).fileName()});
 
         const QList<QStringList> calls = m_recorder->callsWith("libmp3lame");
         QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls.first().mid(0, 5), (QStringList{"-y", "-i", m_wma, "-acodec", "libmp3lame"}));
+        QCOMPARE(calls.first().mid(0, 5),
+                 (QStringList {"-y", "-i", m_wma, "-acodec", "libmp3lame"}));
         // ffmpeg wrote another name, renamed once it had succeeded.
         QVERIFY(calls.first().last() != copy);
     }
@@ -132,7 +136,9 @@ private slots:
             QVERIFY(!write_unstartable_ffmpeg(stubDir).isEmpty());
         } else {
             const QByteArray end = kind == "fails" ? "exit 1\n" : "exec sleep 600\n";
-            QVERIFY(!write_stub(stubDir, "ffmpeg", "for last; do :; done; printf junk > \"$last\"\n" + end).isEmpty());
+            QVERIFY(!write_stub(stubDir, "ffmpeg",
+                                "for last; do :; done; printf junk > \"$last\"\n" + end)
+                         .isEmpty());
         }
         set_external_program_dir(stubDir);
 
@@ -140,13 +146,14 @@ private slots:
         QSignalSpy finished(copies.get(), &AudioPreviewCopy::sFinished);
         copies->start(m_wma);
         if (kind == "destroyed") {
-            QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), kCopyMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), kCopyMs);
             copies.reset();
             QVERIFY(finished.isEmpty());
         } else {
             QVERIFY(finished.wait(kCopyMs));
             QCOMPARE(finished.size(), 1);
-            QCOMPARE(finished.at(0), (QVariantList{m_wma, QString(), false}));
+            QCOMPARE(finished.at(0), (QVariantList {m_wma, QString(), false}));
             QVERIFY(copies->cachedCopy(m_wma).isEmpty());
         }
         QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -37,14 +37,16 @@ private slots:
     {
         QTest::addColumn<QStringList>("appFolder");
         QTest::addColumn<QStringList>("searchPath");
-        QTest::addColumn<QString>("found");  // "app/…" or "path/…", empty for none
+        QTest::addColumn<QString>("found"); // "app/…" or "path/…", empty for none
         QTest::newRow("bundled copy first")
-            << QStringList{"image_converter/bin/convert", "convert"}
-            << QStringList{"convert-im6.q16", "convert"} << "app/image_converter/bin/convert";
+            << QStringList {"image_converter/bin/convert", "convert"}
+            << QStringList {"convert-im6.q16", "convert"} << "app/image_converter/bin/convert";
         QTest::newRow("Debian's name before a bare convert")
-            << QStringList{} << QStringList{"convert-im6.q16", "convert"} << "path/convert-im6.q16";
-        QTest::newRow("bare name last") << QStringList{} << QStringList{"convert"} << "path/convert";
-        QTest::newRow("none") << QStringList{} << QStringList{} << "";
+            << QStringList {} << QStringList {"convert-im6.q16", "convert"}
+            << "path/convert-im6.q16";
+        QTest::newRow("bare name last")
+            << QStringList {} << QStringList {"convert"} << "path/convert";
+        QTest::newRow("none") << QStringList {} << QStringList {} << "";
     }
 
     void imageToolOrder()

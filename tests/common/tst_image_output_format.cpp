@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "output_format_records.h"
 #include "common/image_output_format.h"
+#include "output_format_records.h"
 #include "widget_test_helpers.h"
 
 #include <QCoreApplication>
@@ -30,11 +30,16 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("resolution");
         QTest::addColumn<QString>("description");
-        QTest::newRow("sized") << "PNG" << 1920 << 1080 << "1920*1080" << "PNG 1920*1080";
-        QTest::newRow("lower case stays") << "jpg" << 1280 << 720 << "1280*720" << "jpg 1280*720";
-        QTest::newRow("width only") << "png" << 1920 << 0 << "" << "PNG Same as Source";
-        QTest::newRow("height only") << "Webp" << 0 << 1080 << "" << "WEBP Same as Source";
-        QTest::newRow("negative counts as set") << "ico" << -1 << -1 << "-1*-1" << "ico -1*-1";
+        QTest::newRow("sized") << "PNG" << 1920 << 1080 << "1920*1080"
+                               << "PNG 1920*1080";
+        QTest::newRow("lower case stays") << "jpg" << 1280 << 720 << "1280*720"
+                                          << "jpg 1280*720";
+        QTest::newRow("width only") << "png" << 1920 << 0 << ""
+                                    << "PNG Same as Source";
+        QTest::newRow("height only") << "Webp" << 0 << 1080 << ""
+                                     << "WEBP Same as Source";
+        QTest::newRow("negative counts as set") << "ico" << -1 << -1 << "-1*-1"
+                                                << "ico -1*-1";
     }
 
     void texts()

@@ -40,7 +40,7 @@ int run_mover(char **argv)
 {
     const qint64 limit = QByteArray(argv[4]).toLongLong();
     if (limit > 0) {
-        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        const rlimit size {rlim_t(limit), rlim_t(limit)};
         ::setrlimit(RLIMIT_FSIZE, &size);
     }
     QString error;
@@ -118,12 +118,18 @@ private slots:
         QTest::addColumn<bool>("otherFileSystem");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("same file system, target exists") << false << "target exists" << "exists already";
-        QTest::newRow("other file system, target exists") << true << "target exists" << "exists already";
-        QTest::newRow("same file system, no source") << false << "no source" << "does not exist";
-        QTest::newRow("other file system, cancelled") << true << "cancelled" << "cancelled";
-        QTest::newRow("same file system, no target folder") << false << "no folder" << "cannot move";
-        QTest::newRow("other file system, no target folder") << true << "no folder" << "cannot move";
+        QTest::newRow("same file system, target exists") << false << "target exists"
+                                                         << "exists already";
+        QTest::newRow("other file system, target exists") << true << "target exists"
+                                                          << "exists already";
+        QTest::newRow("same file system, no source") << false << "no source"
+                                                     << "does not exist";
+        QTest::newRow("other file system, cancelled") << true << "cancelled"
+                                                      << "cancelled";
+        QTest::newRow("same file system, no target folder") << false << "no folder"
+                                                            << "cannot move";
+        QTest::newRow("other file system, no target folder") << true << "no folder"
+                                                             << "cannot move";
     }
 
     void failuresLeaveBothSidesAlone()
@@ -140,7 +146,7 @@ private slots:
             QVERIFY(QFile::remove(from));
         else if (fault == "no folder")
             to = target(otherFileSystem, "missing/taken.bin");
-        const std::atomic_bool cancel{fault == "cancelled"};
+        const std::atomic_bool cancel {fault == "cancelled"};
 
         QString error;
         QVERIFY(!move_file(from, to, &error, &cancel));
@@ -171,8 +177,9 @@ private slots:
             });
             start_mover(child, from, to);
             QTRY_VERIFY_WITH_TIMEOUT(stopped || child.state() == QProcess::NotRunning, 20000);
-            QTRY_VERIFY(QFileInfo(QDir(m_other).filePath(hidden_files_in(m_other).value(0))).isFile()
-                        || child.state() == QProcess::NotRunning);
+            QTRY_VERIFY(
+                QFileInfo(QDir(m_other).filePath(hidden_files_in(m_other).value(0))).isFile()
+                || child.state() == QProcess::NotRunning);
             const QStringList hidden = hidden_files_in(m_other);
             if (child.state() != QProcess::NotRunning && hidden.size() == 1
                 && QFileInfo(m_other + "/" + hidden.first()).size() < QFileInfo(from).size())

@@ -78,17 +78,25 @@ private slots:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << QStringList() << "a.mp4" << "a.mp4";
-        QTest::newRow("taken once") << QStringList{"a.mp4"} << "a.mp4" << "a(1).mp4";
-        QTest::newRow("taken twice") << QStringList{"a.mp4", "a(1).mp4"} << "a.mp4" << "a(2).mp4";
-        QTest::newRow("gap is reused") << QStringList{"a.mp4", "a(2).mp4"} << "a.mp4" << "a(1).mp4";
-        QTest::newRow("before first dot") << QStringList{"movie.part.mp4"} << "movie.part.mp4"
+        QTest::newRow("free") << QStringList() << "a.mp4"
+                              << "a.mp4";
+        QTest::newRow("taken once") << QStringList {"a.mp4"} << "a.mp4"
+                                    << "a(1).mp4";
+        QTest::newRow("taken twice") << QStringList {"a.mp4", "a(1).mp4"} << "a.mp4"
+                                     << "a(2).mp4";
+        QTest::newRow("gap is reused") << QStringList {"a.mp4", "a(2).mp4"} << "a.mp4"
+                                       << "a(1).mp4";
+        QTest::newRow("before first dot") << QStringList {"movie.part.mp4"} << "movie.part.mp4"
                                           << "movie(1).part.mp4";
-        QTest::newRow("no suffix free") << QStringList() << "notes" << "notes.";
-        QTest::newRow("no suffix taken") << QStringList{"notes."} << "notes" << "notes(1).";
-        QTest::newRow("folder counts") << QStringList{"clip.mp4/"} << "clip.mp4" << "clip(1).mp4";
-        QTest::newRow("empty base name") << QStringList() << ".mp4" << "unknown.mp4";
-        QTest::newRow("spaces and hash") << QStringList{"my #1 song.mp3"} << "my #1 song.mp3"
+        QTest::newRow("no suffix free") << QStringList() << "notes"
+                                        << "notes.";
+        QTest::newRow("no suffix taken") << QStringList {"notes."} << "notes"
+                                         << "notes(1).";
+        QTest::newRow("folder counts") << QStringList {"clip.mp4/"} << "clip.mp4"
+                                       << "clip(1).mp4";
+        QTest::newRow("empty base name") << QStringList() << ".mp4"
+                                         << "unknown.mp4";
+        QTest::newRow("spaces and hash") << QStringList {"my #1 song.mp3"} << "my #1 song.mp3"
                                          << "my #1 song(1).mp3";
         // Names near the file system's 255 bytes keep room for the count and the suffix.
         const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");  // 3 bytes
@@ -182,7 +190,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath("noext")));
         QVERIFY(QFileInfo::exists(dir.filePath("b.txt")));
         QVERIFY2(QFileInfo::exists(dir.filePath("c.LOG")), "the suffix test is case-sensitive");
-        QVERIFY2(QFileInfo::exists(dir.filePath("sub/old.log")), "in sub-folders only files without suffix go");
+        QVERIFY2(QFileInfo::exists(dir.filePath("sub/old.log")),
+                 "in sub-folders only files without suffix go");
         QVERIFY(!QFileInfo::exists(dir.filePath("sub/bare")));
         QVERIFY(QFileInfo(dir.filePath("sub")).isDir());
 
@@ -301,12 +310,14 @@ private slots:
         QVERIFY(warn_if_not_writable(path, nullptr, "Output folder"));
         poll.stop();
         if (kind == "read-only")
-            QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(dir.filePath("ro"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(seen);
         QCOMPARE(title, QStringLiteral("Output folder"));
-        QCOMPARE(text, QStringLiteral("Unable to write file out put.mp4\nPerhaps you do not have permission.\n"
-                                      "Try again with a different folder."));
+        QCOMPARE(text, QStringLiteral(
+                           "Unable to write file out put.mp4\nPerhaps you do not have permission.\n"
+                           "Try again with a different folder."));
     }
 
 private:

@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QFontMetrics>
+#include <QtTest>
 
 #include "common/utils.h"
 
@@ -146,13 +146,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("slash and colon") << "a/b:c" << "a b c";
+        QTest::newRow("slash and colon") << "a/b:c"
+                                         << "a b c";
         QTest::newRow("all unfit characters") << "\\/:*?\"<>|'%_#" << QString(13, QLatin1Char(' '));
-        QTest::newRow("white space simplified first") << "  my \t  clip  " << "my clip";
-        QTest::newRow("replacements not simplified again") << "a / b" << "a   b";
-        QTest::newRow("emoji") << QString("x") + QString::fromUcs4(U"\U0001F979") + "y" << "x y";
-        QTest::newRow("other emoji kept") << QString::fromUcs4(U"\U0001F600") << QString::fromUcs4(U"\U0001F600");
-        QTest::newRow("plain") << "Holiday 2026.mp4" << "Holiday 2026.mp4";
+        QTest::newRow("white space simplified first") << "  my \t  clip  "
+                                                      << "my clip";
+        QTest::newRow("replacements not simplified again") << "a / b"
+                                                           << "a   b";
+        QTest::newRow("emoji") << QString("x") + QString::fromUcs4(U"\U0001F979") + "y"
+                               << "x y";
+        QTest::newRow("other emoji kept")
+            << QString::fromUcs4(U"\U0001F600") << QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("plain") << "Holiday 2026.mp4"
+                               << "Holiday 2026.mp4";
     }
     void pathNameString()
     {
@@ -167,7 +173,8 @@ private slots:
         QCOMPARE(format_path_name_string(name), QString(128, QLatin1Char('n')));
         QCOMPARE(format_path_name_string(QString(128, QLatin1Char('m'))).size(), 128);
         // An emoji across the 128th unit is dropped whole, not halved.
-        const QString emoji = QString(127, QLatin1Char('e')) + QString::fromUcs4(U"\U0001F600") + "tail";
+        const QString emoji =
+            QString(127, QLatin1Char('e')) + QString::fromUcs4(U"\U0001F600") + "tail";
         QCOMPARE(format_path_name_string(emoji), QString(127, QLatin1Char('e')));
     }
 
@@ -177,12 +184,15 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("expected");
-        const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");          // 3 bytes
-        const QString emoji = QString::fromUcs4(U"\U0001F600");            // 4 bytes, two units
-        QTest::newRow("short kept") << "clip" << "mp4" << "clip";
+        const QString cjk = QString::fromUtf8("\xe5\xa4\x9c");  // 3 bytes
+        const QString emoji = QString::fromUcs4(U"\U0001F600"); // 4 bytes, two units
+        QTest::newRow("short kept") << "clip"
+                                    << "mp4"
+                                    << "clip";
         QTest::newRow("ascii cut") << QString(300, 'a') << "mp4" << QString(243, 'a');
         QTest::newRow("cjk cut on a character") << cjk.repeated(100) << "mp4" << cjk.repeated(81);
-        QTest::newRow("emoji never halved") << QString(2, 'a') + emoji.repeated(80) << "mp4" << QString(2, 'a') + emoji.repeated(60);
+        QTest::newRow("emoji never halved") << QString(2, 'a') + emoji.repeated(80) << "mp4"
+                                            << QString(2, 'a') + emoji.repeated(60);
         QTest::newRow("no suffix") << QString(300, 'a') << "" << QString(247, 'a');
     }
     void fileBaseNameFitsIntoBytes()
@@ -192,7 +202,9 @@ private slots:
         QFETCH(QString, expected);
         const QString fitted = fit_file_base_name(base, suffix);
         QCOMPARE(fitted, expected);
-        QVERIFY((fitted + "(999999)" + (suffix.isEmpty() ? QString() : "." + suffix)).toUtf8().size() <= 255);
+        QVERIFY(
+            (fitted + "(999999)" + (suffix.isEmpty() ? QString() : "." + suffix)).toUtf8().size()
+            <= 255);
     }
 
     void sqliteAndSearchText()
@@ -213,7 +225,8 @@ private slots:
         QFETCH(bool, middle);
         const QFont font;
         const QFontMetrics metrics(font);
-        const QString text = QStringLiteral("beginning-of-a-rather-long-file-name-that-cannot-fit.mp4");
+        const QString text =
+            QStringLiteral("beginning-of-a-rather-long-file-name-that-cannot-fit.mp4");
         const int width = metrics.horizontalAdvance(text) / 2;
         const QString elided = middle ? format_middle_elide_text(text, font, width)
                                       : format_elide_text(text, font, width);
@@ -229,19 +242,24 @@ private slots:
             QVERIFY(elided.endsWith(ellipsis));
         }
         const int wide = metrics.horizontalAdvance(text) + 10;
-        QCOMPARE(middle ? format_middle_elide_text(text, font, wide) : format_elide_text(text, font, wide), text);
+        QCOMPARE(middle ? format_middle_elide_text(text, font, wide)
+                        : format_elide_text(text, font, wide),
+                 text);
     }
 
     void tooltipAndStyleSheets()
     {
-        QCOMPARE(format_tooltip_text("Hi & <b>"),
-                 QStringLiteral("<html><head/><body><p><span style=\"font-size:12pt; color:#333333; "
-                                "background-color:white\">Hi & <b></span></p></body></html>"));
-        const QString tooltip = QStringLiteral(
-            "QToolTip {background: white;color: #5C5C5C;font-size: 12pt;border: 0.5px solid #5C5C55;"
-            "border-radius: 0px;}");
+        QCOMPARE(
+            format_tooltip_text("Hi & <b>"),
+            QStringLiteral("<html><head/><body><p><span style=\"font-size:12pt; color:#333333; "
+                           "background-color:white\">Hi & <b></span></p></body></html>"));
+        const QString tooltip =
+            QStringLiteral("QToolTip {background: white;color: #5C5C5C;font-size: 12pt;border: "
+                           "0.5px solid #5C5C55;"
+                           "border-radius: 0px;}");
         QCOMPARE(tooltip_stylesheet(), tooltip);
-        QCOMPARE(toolbutton_stylesheet(), QStringLiteral("QPushButton { border: none; }\n") + tooltip);
+        QCOMPARE(toolbutton_stylesheet(),
+                 QStringLiteral("QPushButton { border: none; }\n") + tooltip);
     }
 };
 

@@ -47,7 +47,8 @@ private slots:
         QTest::newRow("1920x1080 png") << QSize(1920, 1080) << "frame.png" << QRect(0, 5, 130, 73);
         QTest::newRow("1920x1080 jpg") << QSize(1920, 1080) << "frame.jpg" << QRect(0, 5, 130, 73);
         QTest::newRow("portrait") << QSize(1080, 1920) << "portrait.png" << QRect(41, 0, 47, 84);
-        QTest::newRow("small stays unscaled") << QSize(100, 50) << "small.png" << QRect(15, 17, 100, 50);
+        QTest::newRow("small stays unscaled")
+            << QSize(100, 50) << "small.png" << QRect(15, 17, 100, 50);
         QTest::newRow("exact fit") << QSize(130, 84) << "exact.png" << QRect(0, 0, 130, 84);
     }
     void thumbnailOfVideoFrame()
@@ -60,7 +61,9 @@ private slots:
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
         // A solid red frame, so the drawn area is exact.
         const QString path = media.make(
-            name, {"-f", "lavfi", "-i", QStringLiteral("color=c=red:s=%1x%2").arg(frame.width()).arg(frame.height())},
+            name,
+            {"-f", "lavfi", "-i",
+             QStringLiteral("color=c=red:s=%1x%2").arg(frame.width()).arg(frame.height())},
             {"-frames:v", "1"});
         QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
 
@@ -127,9 +130,13 @@ private slots:
         QImage image;
         QPixmap pixmap;
         const QString missing = dir.filePath("missing.png");
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("image_from_file [load_image_from_file] Image File not exist \"" + missing + "\""));
+        QTest::ignoreMessage(
+            QtDebugMsg, qPrintable("image_from_file [load_image_from_file] Image File not exist \""
+                                   + missing + "\""));
         QVERIFY(!image_from_file(image, missing, QSize()));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("pixmap_from_file [load_image_from_file] Image File not exist \"" + missing + "\""));
+        QTest::ignoreMessage(
+            QtDebugMsg, qPrintable("pixmap_from_file [load_image_from_file] Image File not exist \""
+                                   + missing + "\""));
         QVERIFY(!pixmap_from_file(pixmap, missing, QSize()));
 
         const QString text = dir.filePath("text.png");
@@ -159,8 +166,9 @@ private slots:
 
     void fontFamily()
     {
-        const QStringList candidates = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"};
+        const QStringList candidates = {
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"};
         QString font;
         for (const QString &c : candidates)
             if (QFileInfo::exists(c))
@@ -169,15 +177,20 @@ private slots:
             QVERIFY(!loadFontFamilyFromFiles(font).isEmpty());
 
         // The application fonts compiled into the resources.
-        const QStringList faces = {"Black", "BlackItalic", "Bold", "BoldItalic", "ExtraBold", "ExtraBoldItalic",
-                                   "ExtraLight", "ExtraLightItalic", "Italic", "Light", "LightItalic", "Medium",
-                                   "MediumItalic", "Regular", "SemiBold", "SemiBoldItalic", "Thin", "ThinItalic"};
+        const QStringList faces = {
+            "Black",        "BlackItalic",     "Bold",        "BoldItalic",
+            "ExtraBold",    "ExtraBoldItalic", "ExtraLight",  "ExtraLightItalic",
+            "Italic",       "Light",           "LightItalic", "Medium",
+            "MediumItalic", "Regular",         "SemiBold",    "SemiBoldItalic",
+            "Thin",         "ThinItalic"};
         if (QFileInfo::exists(":/font/Poppins-Regular.ttf")) {
             for (const QString &face : faces)
-                QVERIFY2(loadFontFamilyFromFiles(":/font/Poppins-" + face + ".ttf").startsWith("Poppins"),
+                QVERIFY2(loadFontFamilyFromFiles(":/font/Poppins-" + face + ".ttf")
+                             .startsWith("Poppins"),
                          qPrintable(face));
             QVERIFY(loadFontFamilyFromFiles(":/font/OpenSans-Regular.ttf").startsWith("Open Sans"));
-            QVERIFY(loadFontFamilyFromFiles(":/font/OpenSans-Semibold.ttf").startsWith("Open Sans"));
+            QVERIFY(
+                loadFontFamilyFromFiles(":/font/OpenSans-Semibold.ttf").startsWith("Open Sans"));
             QVERIFY(QFontDatabase().families().contains("Poppins"));
         } else {
             qWarning("font resources missing: scripts/setup fetches them");

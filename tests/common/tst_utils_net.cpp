@@ -68,11 +68,16 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("with path") << "https://example.com/a/b?c" << "https://example.com/favicon.ico";
-        QTest::newRow("without path") << "https://example.com" << "https://example.com/favicon.ico";
-        QTest::newRow("http with path") << "http://ab.cd/x" << "http://ab.cd/favicon.ico";
-        QTest::newRow("www") << "www.example.com/page" << "www.example.com/favicon.ico";
-        QTest::newRow("no address") << "not an address" << "";
+        QTest::newRow("with path") << "https://example.com/a/b?c"
+                                   << "https://example.com/favicon.ico";
+        QTest::newRow("without path") << "https://example.com"
+                                      << "https://example.com/favicon.ico";
+        QTest::newRow("http with path") << "http://ab.cd/x"
+                                        << "http://ab.cd/favicon.ico";
+        QTest::newRow("www") << "www.example.com/page"
+                             << "www.example.com/favicon.ico";
+        QTest::newRow("no address") << "not an address"
+                                    << "";
     }
     void faviconUrl()
     {
@@ -86,10 +91,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         // RFC 1321 test suite, plus UTF-8 input.
-        QTest::newRow("empty") << "" << "d41d8cd98f00b204e9800998ecf8427e";
-        QTest::newRow("a") << "a" << "0cc175b9c0f1b6a831c399e269772661";
-        QTest::newRow("abc") << "abc" << "900150983cd24fb0d6963f7d28e17f72";
-        QTest::newRow("message digest") << "message digest" << "f96b697d7cb7938d525a2f31aaf161d0";
+        QTest::newRow("empty") << ""
+                               << "d41d8cd98f00b204e9800998ecf8427e";
+        QTest::newRow("a") << "a"
+                           << "0cc175b9c0f1b6a831c399e269772661";
+        QTest::newRow("abc") << "abc"
+                             << "900150983cd24fb0d6963f7d28e17f72";
+        QTest::newRow("message digest") << "message digest"
+                                        << "f96b697d7cb7938d525a2f31aaf161d0";
         QTest::newRow("utf-8") << QStringLiteral("\u00fc") << "c03410a5204b21cd8229ff754688d743";
     }
     void md5Text()
@@ -107,7 +116,8 @@ private slots:
         f.write("abc");
         f.close();
         QCOMPARE(md5_file(f.fileName()), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
-        QCOMPARE(md5_file(dir.filePath("missing")), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+        QCOMPARE(md5_file(dir.filePath("missing")),
+                 QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
     }
 
     void parseJsonPointer_data()
@@ -115,44 +125,45 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("type");
-        QTest::newRow("object") << R"({"type":"video_converter","filePath":"/a b/#1.mp4"})" << 0 << "video_converter";
+        QTest::newRow("object") << R"({"type":"video_converter","filePath":"/a b/#1.mp4"})" << 0
+                                << "video_converter";
         QTest::newRow("array") << "[1,2]" << -1 << "unchanged";
         QTest::newRow("broken") << R"({"type":)" << -1 << "unchanged";
         QTest::newRow("empty") << "" << -1 << "unchanged";
-        QTest::newRow("ends at zero character") << QString::fromUtf8(R"({"type":"show"})") + QChar(0) + "garbage"
-                                                << 0 << "show";
+        QTest::newRow("ends at zero character")
+            << QString::fromUtf8(R"({"type":"show"})") + QChar(0) + "garbage" << 0 << "show";
     }
     void parseJsonPointer()
     {
         QFETCH(QString, text);
         QFETCH(int, result);
         QFETCH(QString, type);
-        QJsonObject object{{"type", "unchanged"}};
+        QJsonObject object {{"type", "unchanged"}};
         QCOMPARE(parse_json(text, &object), result);
         QCOMPARE(object.value("type").toString(), type);
     }
 
     void parseJsonReference()
     {
-        QJsonObject object{{"old", 1}};
+        QJsonObject object {{"old", 1}};
         parse_json(QStringLiteral(R"({"data":"abc","n":2})"), object);
-        QCOMPARE(object, (QJsonObject{{"data", "abc"}, {"n", 2}}));
+        QCOMPARE(object, (QJsonObject {{"data", "abc"}, {"n", 2}}));
         parse_json(QStringLiteral("[1,2]"), object);
         QVERIFY(object.isEmpty());
-        object = QJsonObject{{"old", 1}};
+        object = QJsonObject {{"old", 1}};
         parse_json(QStringLiteral("{broken"), object);
         QVERIFY(object.isEmpty());
     }
 
     void parseJsonArrayAndBack()
     {
-        QJsonArray array{QStringLiteral("unchanged")};
+        QJsonArray array {QStringLiteral("unchanged")};
         QCOMPARE(parse_json_array(QStringLiteral(R"([1,"two"])"), &array), 0);
-        QCOMPARE(array, (QJsonArray{1, "two"}));
+        QCOMPARE(array, (QJsonArray {1, "two"}));
         QCOMPARE(parse_json_array(QStringLiteral(R"({"a":1})"), &array), -1);
-        QCOMPARE(array, (QJsonArray{1, "two"}));
+        QCOMPARE(array, (QJsonArray {1, "two"}));
 
-        const QJsonObject object{{"name", QStringLiteral("m\u00fcsic")}, {"n", 3}};
+        const QJsonObject object {{"name", QStringLiteral("m\u00fcsic")}, {"n", 3}};
         const QString text = json_to_string(object);
         QCOMPARE(text, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
         QVERIFY(text.contains(QStringLiteral("m\u00fcsic")));
@@ -175,12 +186,17 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("credentials");
-        QTest::newRow("none") << "" << false << "" << "";
-        QTest::newRow("http with login") << "http://alice:s3cr%40t@127.0.0.1:3128" << true << "127.0.0.1:3128"
-                                         << "alice:s3cr@t";
-        QTest::newRow("socks5 without login") << "socks5://127.0.0.1:1081" << true << "socks5h://127.0.0.1:1081"
-                                              << "";
-        QTest::newRow("user without password") << "http://bob@127.0.0.1:8000" << true << "127.0.0.1:8000" << "";
+        QTest::newRow("none") << "" << false << ""
+                              << "";
+        QTest::newRow("http with login")
+            << "http://alice:s3cr%40t@127.0.0.1:3128" << true << "127.0.0.1:3128"
+            << "alice:s3cr@t";
+        QTest::newRow("socks5 without login")
+            << "socks5://127.0.0.1:1081" << true << "socks5h://127.0.0.1:1081"
+            << "";
+        QTest::newRow("user without password")
+            << "http://bob@127.0.0.1:8000" << true << "127.0.0.1:8000"
+            << "";
     }
     void systemProxy()
     {
@@ -216,7 +232,8 @@ private slots:
             QVERIFY2(log.contains("***"), qPrintable(log));
             QVERIFY2(!log.contains(credentials), qPrintable(log));
         }
-        QVERIFY(log.contains(found ? "[use_system_proxy_server]" : "[use_system_proxy_server] failed"));
+        QVERIFY(
+            log.contains(found ? "[use_system_proxy_server]" : "[use_system_proxy_server] failed"));
         QVERIFY(log.contains(found ? "[system_proxy_server]" : "[system_proxy_server] failed"));
     }
 };

@@ -126,11 +126,11 @@ void flood(QLocalSocket &socket)
 // Reads nothing; ends when the server closes (or after 30 s).
 void stay_deaf(QLocalSocket &socket)
 {
-    pollfd peer{int(socket.socketDescriptor()), POLLRDHUP, 0};
+    pollfd peer {int(socket.socketDescriptor()), POLLRDHUP, 0};
     ::poll(&peer, 1, 30000);
     record("server closed");
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -193,7 +193,8 @@ int main(int argc, char **argv)
     // Two objects in one write, then one object split over two writes.
     if (!wait_for_step(first))
         return 4;
-    write_now(first, "{\"type\":\"show\"}\n{\"type\":\"video_converter\",\"filePath\":\"/a/b {x}.mp4\"}");
+    write_now(first,
+              "{\"type\":\"show\"}\n{\"type\":\"video_converter\",\"filePath\":\"/a/b {x}.mp4\"}");
     if (!wait_for_step(first))
         return 4;
     write_now(first, "{\"type\":\"video_trimmer\",\"fil");

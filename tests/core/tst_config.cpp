@@ -24,15 +24,26 @@ struct Setting
 };
 
 #define TEXT_SETTING(key, getter, setter) TEXT_SETTING_DEFAULT(key, "", getter, setter)
-#define TEXT_SETTING_DEFAULT(key, def, getter, setter) \
-    Setting{key, Kind::Text, QStringLiteral(def), [](Config &c) { return c.getter(); }, \
-            [](Config &c, const QString &v) { c.setter(v); }}
-#define FLAG_SETTING(key, getter, setter) \
-    Setting{key, Kind::Flag, QStringLiteral("0"), [](Config &c) { return QString::number(c.getter()); }, \
-            [](Config &c, const QString &v) { c.setter(v == QLatin1String("1")); }}
-#define NUMBER_SETTING(key, def, getter, setter) \
-    Setting{key, Kind::Number, QStringLiteral(def), [](Config &c) { return QString::number(c.getter()); }, \
-            [](Config &c, const QString &v) { c.setter(v.toInt()); }}
+#define TEXT_SETTING_DEFAULT(key, def, getter, setter)                                             \
+    Setting                                                                                        \
+    {                                                                                              \
+        key, Kind::Text, QStringLiteral(def), [](Config &c) { return c.getter(); },                \
+            [](Config &c, const QString &v) { c.setter(v); }                                       \
+    }
+#define FLAG_SETTING(key, getter, setter)                                                          \
+    Setting                                                                                        \
+    {                                                                                              \
+        key, Kind::Flag, QStringLiteral("0"),                                                      \
+            [](Config &c) { return QString::number(c.getter()); },                                 \
+            [](Config &c, const QString &v) { c.setter(v == QLatin1String("1")); }                 \
+    }
+#define NUMBER_SETTING(key, def, getter, setter)                                                   \
+    Setting                                                                                        \
+    {                                                                                              \
+        key, Kind::Number, QStringLiteral(def),                                                    \
+            [](Config &c) { return QString::number(c.getter()); },                                 \
+            [](Config &c, const QString &v) { c.setter(v.toInt()); }                               \
+    }
 
 const QVector<Setting> &settings()
 {
@@ -41,21 +52,30 @@ const QVector<Setting> &settings()
         TEXT_SETTING("firstIntallTime", getFirstInstallTime, setFirstInstallTime),
         TEXT_SETTING("lastAddFileDir", getLastAddFileDir, setLastAddFileDir),
         TEXT_SETTING("settings_storage_path", getSettingStoragePath, setSettingStoragePath),
-        TEXT_SETTING("image_convert_last_selected_image_suffix", getImageConvertLastSelectedImageSuffix,
+        TEXT_SETTING("image_convert_last_selected_image_suffix",
+                     getImageConvertLastSelectedImageSuffix,
                      setImageConvertLastSelectedImageSuffix),
-        FLAG_SETTING("enalbe_hardware_acceleration", isHardwareAccelerationEnabled, enableHardwareAcceleration),
-        FLAG_SETTING("enable_ultrafast_conversion", isUltrafastConversionEnabled, enableUltrafastConversion),
+        FLAG_SETTING("enalbe_hardware_acceleration", isHardwareAccelerationEnabled,
+                     enableHardwareAcceleration),
+        FLAG_SETTING("enable_ultrafast_conversion", isUltrafastConversionEnabled,
+                     enableUltrafastConversion),
         TEXT_SETTING("language", getLanguage, setLanguage),
         TEXT_SETTING("settings_language", getSettingLanguage, setSettingLanguage),
-        FLAG_SETTING("dont_show_delete_messagebox", isDontShowDeleleMessageBox, setDontShowDeleleMessageBox),
+        FLAG_SETTING("dont_show_delete_messagebox", isDontShowDeleleMessageBox,
+                     setDontShowDeleleMessageBox),
         NUMBER_SETTING("av_enhancer_mode", "1", getAVEnhancerMode, setAVEnhancerModer),
         NUMBER_SETTING("volume_equalizer", "0", isVolumeEqualizer, setVolumeEqualizer),
         TEXT_SETTING("settings_enhancer_suffix", getAVEnhancerSuffix, setAVEnhancerSuffix),
-        TEXT_SETTING_DEFAULT("ga_endpoint", "https://www.google-analytics.com", getGaEndpoint, setGaEndpoint),
-        TEXT_SETTING_DEFAULT("ga_measurement_id", "G-QW7MPX3KD9", getGaMeasurementId, setGaMeasurementId),
-        TEXT_SETTING_DEFAULT("ga_api_secret", "Hq9Lm2Zt7RcWx4Nb8Pv-Ka", getGaApiSecret, setGaApiSecret),
-        TEXT_SETTING_DEFAULT("cliconf_host", "https://api.tonvexa.com", getConfigHost, setConfigHost),
-        TEXT_SETTING_DEFAULT("cliconf_aes_key", "a3c8e1b7d2f04a6c9e5b1d7f3a8c0e2b4d6f8a1c3e5b7d9f0a2c4e6b8d1f3a5c",
+        TEXT_SETTING_DEFAULT("ga_endpoint", "https://www.google-analytics.com", getGaEndpoint,
+                             setGaEndpoint),
+        TEXT_SETTING_DEFAULT("ga_measurement_id", "G-QW7MPX3KD9", getGaMeasurementId,
+                             setGaMeasurementId),
+        TEXT_SETTING_DEFAULT("ga_api_secret", "Hq9Lm2Zt7RcWx4Nb8Pv-Ka", getGaApiSecret,
+                             setGaApiSecret),
+        TEXT_SETTING_DEFAULT("cliconf_host", "https://api.tonvexa.com", getConfigHost,
+                             setConfigHost),
+        TEXT_SETTING_DEFAULT("cliconf_aes_key",
+                             "a3c8e1b7d2f04a6c9e5b1d7f3a8c0e2b4d6f8a1c3e5b7d9f0a2c4e6b8d1f3a5c",
                              getConfigAesKey, setConfigAesKey),
         TEXT_SETTING_DEFAULT("cliconf_aes_iv", "7c2e9b4a1f6d3e80", getConfigAesIv, setConfigAesIv),
     };
@@ -101,14 +121,15 @@ private slots:
         QCOMPARE(s.get(*m_config), s.defaultValue);
         QVERIFY(!m_db->hasConfig(key));
 
-        const QString value = s.kind == Kind::Text ? QStringLiteral("/home/u/it's \"here\"; --")
+        const QString value = s.kind == Kind::Text   ? QStringLiteral("/home/u/it's \"here\"; --")
                               : s.kind == Kind::Flag ? QStringLiteral("1")
                                                      : QStringLiteral("7");
         s.set(*m_config, value);
-        QCOMPARE(m_db->configValue(key), value);   // stored text is the encoding itself
+        QCOMPARE(m_db->configValue(key), value); // stored text is the encoding itself
         QCOMPARE(s.get(*m_config), value);
 
-        const QString second = s.kind == Kind::Text ? QStringLiteral("second") : QStringLiteral("0");
+        const QString second =
+            s.kind == Kind::Text ? QStringLiteral("second") : QStringLiteral("0");
         s.set(*m_config, second);
         QCOMPARE(s.get(*m_config), second);
         QCOMPARE(m_db->configValue(key), second);
@@ -126,16 +147,36 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("flag true") << "enalbe_hardware_acceleration" << "true" << "0";
-        QTest::newRow("flag yes") << "enalbe_hardware_acceleration" << "yes" << "0";
-        QTest::newRow("flag 1") << "enalbe_hardware_acceleration" << "1" << "1";
-        QTest::newRow("flag 01") << "enable_ultrafast_conversion" << "01" << "0";
-        QTest::newRow("flag empty") << "dont_show_delete_messagebox" << "" << "0";
-        QTest::newRow("mode empty") << "av_enhancer_mode" << "" << "1";
-        QTest::newRow("mode 0") << "av_enhancer_mode" << "0" << "0";
-        QTest::newRow("mode no number") << "av_enhancer_mode" << "abc" << "0";
-        QTest::newRow("equalizer no number") << "volume_equalizer" << "x1" << "0";
-        QTest::newRow("equalizer negative") << "volume_equalizer" << "-3" << "-3";
+        QTest::newRow("flag true") << "enalbe_hardware_acceleration"
+                                   << "true"
+                                   << "0";
+        QTest::newRow("flag yes") << "enalbe_hardware_acceleration"
+                                  << "yes"
+                                  << "0";
+        QTest::newRow("flag 1") << "enalbe_hardware_acceleration"
+                                << "1"
+                                << "1";
+        QTest::newRow("flag 01") << "enable_ultrafast_conversion"
+                                 << "01"
+                                 << "0";
+        QTest::newRow("flag empty") << "dont_show_delete_messagebox"
+                                    << ""
+                                    << "0";
+        QTest::newRow("mode empty") << "av_enhancer_mode"
+                                    << ""
+                                    << "1";
+        QTest::newRow("mode 0") << "av_enhancer_mode"
+                                << "0"
+                                << "0";
+        QTest::newRow("mode no number") << "av_enhancer_mode"
+                                        << "abc"
+                                        << "0";
+        QTest::newRow("equalizer no number") << "volume_equalizer"
+                                             << "x1"
+                                             << "0";
+        QTest::newRow("equalizer negative") << "volume_equalizer"
+                                            << "-3"
+                                            << "-3";
     }
 
     void storedTextsDecode()
@@ -171,8 +212,10 @@ private slots:
         QTest::newRow("fresh store: voice, no auto volume") << QString() << false << false;
         QTest::newRow("not json: mode counts as 0") << "not json" << true << false;
         QTest::newRow("json array") << "[1, 2]" << true << false;
-        QTest::newRow("compact voice with volume") << R"({"enhancement_mode":1,"auto_volume":1})" << false << true;
-        QTest::newRow("indented music") << "{\n  \"auto_volume\": 0,\n  \"enhancement_mode\": 0\n}" << true << false;
+        QTest::newRow("compact voice with volume")
+            << R"({"enhancement_mode":1,"auto_volume":1})" << false << true;
+        QTest::newRow("indented music")
+            << "{\n  \"auto_volume\": 0,\n  \"enhancement_mode\": 0\n}" << true << false;
         QTest::newRow("volume missing") << R"({"enhancement_mode":0})" << true << false;
         QTest::newRow("volume 2") << R"({"enhancement_mode":1,"auto_volume":2})" << false << true;
     }
@@ -234,7 +277,8 @@ private slots:
         QCOMPARE(Config::instance(), config);
         QCOMPARE(config->database(), Database::instance());
         config->setGaClientID("{00000000-0000-0000-0000-000000000001}");
-        QCOMPARE(Database::instance()->configValue("gaClientID"), QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+        QCOMPARE(Database::instance()->configValue("gaClientID"),
+                 QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
     }
 
 private:

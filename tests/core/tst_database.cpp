@@ -1,6 +1,6 @@
 #include "database.h"
-#include "storage_path.h"
 #include "sqlite_test_helpers.h"
+#include "storage_path.h"
 
 #include <QDate>
 #include <QDir>
@@ -17,8 +17,8 @@
 
 #include <memory>
 
-#include <sys/resource.h>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ QPixmap testPixmap()
     return QPixmap::fromImage(image);
 }
 
-Database::ConvertHistoryItem makeItem(Database::ConvertType type, const QString &dest, const QString &src = "/in/a.mp4")
+Database::ConvertHistoryItem makeItem(Database::ConvertType type, const QString &dest,
+                                      const QString &src = "/in/a.mp4")
 {
     Database::ConvertHistoryItem item;
     item.date = QStringLiteral("2026-12-26");
@@ -81,10 +82,13 @@ private slots:
         QVERIFY(QFile::exists(m_file));
         QCOMPARE(sqlite(m_file, "SELECT name FROM pragma_table_info('config') ORDER BY cid"),
                  QStringLiteral("id\nparam\nvalue"));
-        QCOMPARE(sqlite(m_file, "SELECT name || ':' || type FROM pragma_table_info('convert_history') ORDER BY cid"),
-                 QStringLiteral("id:INTEGER\ndate:TEXT\nsrc_path:TEXT\ndest_path:TEXT\nconvert_type:TEXT\n"
-                                "resolution:TEXT\nduration:TEXT\nthumbnail:BLOB"));
-        QCOMPARE(sqlite(m_file, "SELECT value FROM config WHERE param = 'dbversion'"), QStringLiteral("2"));
+        QCOMPARE(sqlite(m_file, "SELECT name || ':' || type FROM "
+                                "pragma_table_info('convert_history') ORDER BY cid"),
+                 QStringLiteral(
+                     "id:INTEGER\ndate:TEXT\nsrc_path:TEXT\ndest_path:TEXT\nconvert_type:TEXT\n"
+                     "resolution:TEXT\nduration:TEXT\nthumbnail:BLOB"));
+        QCOMPARE(sqlite(m_file, "SELECT value FROM config WHERE param = 'dbversion'"),
+                 QStringLiteral("2"));
         QCOMPARE(db.getDbVersion(), 2);
     }
 
@@ -92,21 +96,27 @@ private slots:
     {
         QTest::addColumn<QString>("versionRow");
         QTest::newRow("dbversion missing") << QString();
-        QTest::newRow("dbversion 1") << QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', '1');");
-        QTest::newRow("dbversion not a number") << QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', 'x');");
+        QTest::newRow("dbversion 1")
+            << QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', '1');");
+        QTest::newRow("dbversion not a number")
+            << QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', 'x');");
     }
 
     void versionOneFileMigratesKeepingRows()
     {
         QFETCH(QString, versionRow);
         QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
-        const QString schema = QStringLiteral(
-            "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL);"
-            "CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, date TEXT NOT NULL,"
-            " src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL);"
-            "INSERT INTO config(param, value) VALUES ('gaClientID', '{abc}');"
-            "INSERT INTO convert_history(date, src_path, dest_path) VALUES ('2020-01-02', '/in/old.mp4', '/out/old.mp3');"
-            "INSERT INTO convert_history(date, src_path, dest_path) VALUES ('2020-01-03', '/in/old2.mp4', '/out/old2.mp3');");
+        const QString schema =
+            QStringLiteral("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                           "param  TEXT NOT NULL, value  TEXT NOT NULL);"
+                           "CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT "
+                           "NOT NULL, date TEXT NOT NULL,"
+                           " src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL);"
+                           "INSERT INTO config(param, value) VALUES ('gaClientID', '{abc}');"
+                           "INSERT INTO convert_history(date, src_path, dest_path) VALUES "
+                           "('2020-01-02', '/in/old.mp4', '/out/old.mp3');"
+                           "INSERT INTO convert_history(date, src_path, dest_path) VALUES "
+                           "('2020-01-03', '/in/old2.mp4', '/out/old2.mp3');");
         QCOMPARE(sqlite(m_file, schema + versionRow), QString());
 
         {
@@ -120,12 +130,16 @@ private slots:
             QVERIFY(db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/new.wav")));
             QCOMPARE(db.getConvertHistoryItems(Database::Enhancer).size(), 1);
         }
-        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM pragma_table_info('convert_history')"), QStringLiteral("8"));
-        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM config WHERE param = 'dbversion'"), QStringLiteral("1"));
-        QCOMPARE(sqlite(m_file, "SELECT id, date, src_path, dest_path, convert_type IS NULL, resolution IS NULL,"
-                                " duration IS NULL, thumbnail IS NULL FROM convert_history WHERE id <= 2"),
-                 QStringLiteral("1|2020-01-02|/in/old.mp4|/out/old.mp3|1|1|1|1\n"
-                                "2|2020-01-03|/in/old2.mp4|/out/old2.mp3|1|1|1|1"));
+        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM pragma_table_info('convert_history')"),
+                 QStringLiteral("8"));
+        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM config WHERE param = 'dbversion'"),
+                 QStringLiteral("1"));
+        QCOMPARE(
+            sqlite(m_file,
+                   "SELECT id, date, src_path, dest_path, convert_type IS NULL, resolution IS NULL,"
+                   " duration IS NULL, thumbnail IS NULL FROM convert_history WHERE id <= 2"),
+            QStringLiteral("1|2020-01-02|/in/old.mp4|/out/old.mp3|1|1|1|1\n"
+                           "2|2020-01-03|/in/old2.mp4|/out/old2.mp3|1|1|1|1"));
     }
 
     void reopeningChangesAndLogsNothing()
@@ -135,14 +149,16 @@ private slots:
             db.upsertConfig("k", "v");
             QVERIFY(db.addConvertHistoryItem(makeItem(Database::Convert, "/out/x.mp4")));
         }
-        const QString before = sqlite(m_file, "SELECT * FROM config; SELECT id, dest_path FROM convert_history;");
+        const QString before =
+            sqlite(m_file, "SELECT * FROM config; SELECT id, dest_path FROM convert_history;");
         {
             MessageCapture capture;
             Database db(m_file, nextConnection());
             QVERIFY(db.isOpen());
             QCOMPARE(capture.messages(), QStringList());
         }
-        QCOMPARE(sqlite(m_file, "SELECT * FROM config; SELECT id, dest_path FROM convert_history;"), before);
+        QCOMPARE(sqlite(m_file, "SELECT * FROM config; SELECT id, dest_path FROM convert_history;"),
+                 before);
     }
 
     void upsertKeepsOneRowPerKey()
@@ -156,7 +172,8 @@ private slots:
         db.upsertConfig("hwacc_libx264", "first");
         db.upsertConfig("hwacc_libx264", "second");
         QCOMPARE(db.configValue("hwacc_libx264"), QStringLiteral("second"));
-        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM config WHERE param = 'hwacc_libx264'"), QStringLiteral("1"));
+        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM config WHERE param = 'hwacc_libx264'"),
+                 QStringLiteral("1"));
     }
 
     void valuesNeverBecomeSql_data()
@@ -186,8 +203,11 @@ private slots:
         QCOMPARE(items.at(0).resolution, text);
         db.updateConvertHistoryItemDestPath(items.at(0).id, text + text);
         QCOMPARE(db.getAllConvertHistoryItemPaths().at(0).dest_path, text + text);
-        QCOMPARE(sqlite(m_file, "SELECT count(*) FROM sqlite_master WHERE name IN ('config', 'convert_history')"),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            sqlite(
+                m_file,
+                "SELECT count(*) FROM sqlite_master WHERE name IN ('config', 'convert_history')"),
+            QStringLiteral("2"));
     }
 
     void historyPerToolNewestFirst()
@@ -229,17 +249,23 @@ private slots:
         QCOMPARE(db.thumbnail(announced.id).toImage().pixelColor(20, 20), QColor(Qt::white));
         QVERIFY(db.thumbnail(light.at(0).id).isNull());
 
-        QCOMPARE(sqlite(m_file, QStringLiteral("SELECT convert_type, duration, typeof(duration), hex(substr(thumbnail, 2, 3))"
-                                               " FROM convert_history WHERE id = %1").arg(announced.id)),
-                 QStringLiteral("Enhancer|75|text|504E47"));
+        QCOMPARE(
+            sqlite(
+                m_file,
+                QStringLiteral(
+                    "SELECT convert_type, duration, typeof(duration), hex(substr(thumbnail, 2, 3))"
+                    " FROM convert_history WHERE id = %1")
+                    .arg(announced.id)),
+            QStringLiteral("Enhancer|75|text|504E47"));
         QCOMPARE(db.getConvertHistoryItems(Database::Trim).size(), 0);
     }
 
     void unknownTypeNameIsNeverListed()
     {
         Database db(m_file, nextConnection());
-        QCOMPARE(sqlite(m_file, "INSERT INTO convert_history(date, src_path, dest_path, convert_type)"
-                                " VALUES ('d', 's', '/out/z', 'Bogus')"),
+        QCOMPARE(sqlite(m_file,
+                        "INSERT INTO convert_history(date, src_path, dest_path, convert_type)"
+                        " VALUES ('d', 's', '/out/z', 'Bogus')"),
                  QString());
         for (int type = Database::Convert; type <= Database::Enhancer; ++type)
             QCOMPARE(db.getConvertHistoryItems(Database::ConvertType(type)).size(), 0);
@@ -260,8 +286,8 @@ private slots:
         QCOMPARE(cleared.size(), 1);
         QCOMPARE(cleared.at(0).at(0).value<Database::ConvertType>(), Database::Trim);
         QCOMPARE(db.getConvertHistoryItems(Database::Trim).size(), 0);
-        for (int type : {Database::Convert, Database::Merge, Database::ToGif, Database::ImageConverter,
-                         Database::Compressor, Database::Enhancer})
+        for (int type : {Database::Convert, Database::Merge, Database::ToGif,
+                         Database::ImageConverter, Database::Compressor, Database::Enhancer})
             QCOMPARE(db.getConvertHistoryItems(Database::ConvertType(type)).size(), 2);
 
         const int id = db.getConvertHistoryItems(Database::Merge).at(0).id;
@@ -277,12 +303,18 @@ private slots:
     {
         Database db(m_file, nextConnection());
         QString seenByOtherProcess;
-        connect(&db, &Database::sConvertHistoryItemAdded, this, [&](const Database::ConvertHistoryItem &item) {
-            db.upsertConfig("last_added", QString::number(item.id));
-            seenByOtherProcess = sqlite(m_file, QStringLiteral("SELECT dest_path FROM convert_history WHERE id = %1").arg(item.id));
-        });
-        connect(&db, &Database::sConvertHistoryItemDeleted, this, [&](int id) { db.upsertConfig("last_deleted", QString::number(id)); });
-        connect(&db, &Database::sConvertHistoryItemCleared, this, [&](Database::ConvertType) { db.exec("SELECT 1"); });
+        connect(&db, &Database::sConvertHistoryItemAdded, this,
+                [&](const Database::ConvertHistoryItem &item) {
+                    db.upsertConfig("last_added", QString::number(item.id));
+                    seenByOtherProcess =
+                        sqlite(m_file,
+                               QStringLiteral("SELECT dest_path FROM convert_history WHERE id = %1")
+                                   .arg(item.id));
+                });
+        connect(&db, &Database::sConvertHistoryItemDeleted, this,
+                [&](int id) { db.upsertConfig("last_deleted", QString::number(id)); });
+        connect(&db, &Database::sConvertHistoryItemCleared, this,
+                [&](Database::ConvertType) { db.exec("SELECT 1"); });
 
         QVERIFY(db.addConvertHistoryItem(makeItem(Database::Compressor, "/out/c.mp4")));
         QCOMPARE(seenByOtherProcess, QStringLiteral("/out/c.mp4"));
@@ -293,24 +325,27 @@ private slots:
 
         QSqlQuery query(QSqlDatabase::database(db.connectionName()));
         QVERIFY(query.exec("PRAGMA synchronous") && query.next());
-        QCOMPARE(query.value(0).toInt(), 2);   // FULL
+        QCOMPARE(query.value(0).toInt(), 2); // FULL
     }
 
     // A row reported added survives the program dying right after the report.
     void reportedRowsSurviveACrash()
     {
         QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--add-and-crash"), m_file});
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--add-and-crash"), m_file});
         QVERIFY(writer.waitForFinished(20000));
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-        const QStringList reported = QString::fromUtf8(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList reported =
+            QString::fromUtf8(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(reported.size(), 3);
 
         Database db(m_file, nextConnection());
         const auto items = db.getConvertHistoryItems(Database::Enhancer);
         QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(QString::number(items.at(2 - i).id) + ' ' + items.at(2 - i).dest_path, reported.at(i));
+            QCOMPARE(QString::number(items.at(2 - i).id) + ' ' + items.at(2 - i).dest_path,
+                     reported.at(i));
     }
 
     void failedInsertIsNotAnnounced_data()
@@ -331,7 +366,9 @@ private slots:
             blocker.close();
             file = blocker.fileName() + "/sub/.ormel.db";
         } else {
-            { Database setup(file, nextConnection()); }
+            {
+                Database setup(file, nextConnection());
+            }
             QCOMPARE(sqlite(file, "CREATE TRIGGER refuse BEFORE INSERT ON convert_history"
                                   " BEGIN SELECT RAISE(ABORT, 'disk says no'); END;"),
                      QString());
@@ -392,8 +429,8 @@ private slots:
         QCOMPARE(Database::connectionUserName(), QStringLiteral("mqyc6"));
         QCOMPARE(Database::connectionPassword(), QStringLiteral("qmwt5837"));
         {
-            QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName(),
-                               QStringLiteral("settings"));
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                               QCoreApplication::applicationName(), QStringLiteral("settings"));
             settings.setValue("database/user_name", "other");
             settings.setValue("database/password", "secret2");
         }
@@ -402,7 +439,8 @@ private slots:
         Database db(m_file, nextConnection());
         QCOMPARE(QSqlDatabase::database(db.connectionName()).userName(), QStringLiteral("other"));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName(),
-                  QStringLiteral("settings")).remove("database");
+                  QStringLiteral("settings"))
+            .remove("database");
     }
 
     void damagedFileIsPutAside_data()
@@ -514,13 +552,14 @@ private:
 static int addAndCrash(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const rlimit noCore{0, 0};
+    const rlimit noCore {0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     Database db(QString::fromLocal8Bit(argv[2]), QStringLiteral("crash_writer"));
-    QObject::connect(&db, &Database::sConvertHistoryItemAdded, [](const Database::ConvertHistoryItem &item) {
-        printf("%d %s\n", item.id, qPrintable(item.dest_path));
-        fflush(stdout);
-    });
+    QObject::connect(&db, &Database::sConvertHistoryItemAdded,
+                     [](const Database::ConvertHistoryItem &item) {
+                         printf("%d %s\n", item.id, qPrintable(item.dest_path));
+                         fflush(stdout);
+                     });
     for (const char *name : {"/out/1.wav", "/out/2.wav", "/out/3.wav"})
         db.addConvertHistoryItem(makeItem(Database::Enhancer, QString::fromLatin1(name)));
     std::abort();

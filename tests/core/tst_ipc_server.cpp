@@ -65,7 +65,7 @@ bool some_read(const std::function<bool(const QString &)> &test)
     const QStringList all = reads();
     return std::any_of(all.begin(), all.end(), test);
 }
-}
+} // namespace
 
 class TestIPCServer : public QObject
 {
@@ -95,17 +95,21 @@ private slots:
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
         startCompanion(server, "basic");
-        const QJsonObject step{{"type", "step"}};
+        const QJsonObject step {{"type", "step"}};
 
         // The companion writes on once the server has read what it wrote: the writes arrive as
         // they were made.
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
         server.sendData(step);
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 10000);
-        QVERIFY(some_read([](const QString &l) { return l.contains("show") && l.contains("video_converter"); }));
+        QVERIFY(some_read(
+            [](const QString &l) { return l.contains("show") && l.contains("video_converter"); }));
         server.sendData(step);
-        QTRY_VERIFY_WITH_TIMEOUT(some_read([](const QString &l) { return l.contains("video_trimmer"); }), 10000);
-        QVERIFY2(some_read([](const QString &l) { return l.contains("video_trimmer") && !l.contains("ePath"); }),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            some_read([](const QString &l) { return l.contains("video_trimmer"); }), 10000);
+        QVERIFY2(some_read([](const QString &l) {
+                     return l.contains("video_trimmer") && !l.contains("ePath");
+                 }),
                  "the first half of the split object came alone");
         QCOMPARE(received.count(), 3);
         server.sendData(step);
@@ -114,13 +118,15 @@ private slots:
         for (const QList<QVariant> &args : received)
             types << QJsonDocument::fromJson(args.at(0).toString().toUtf8())["type"].toString();
         QCOMPARE(types, QStringList({"connect_suc", "show", "video_converter", "video_trimmer"}));
-        QCOMPARE(QJsonDocument::fromJson(received.at(2).at(0).toString().toUtf8())["filePath"].toString(),
+        QCOMPARE(QJsonDocument::fromJson(received.at(2).at(0).toString().toUtf8())["filePath"]
+                     .toString(),
                  QString("/a/b {x}.mp4"));
-        QCOMPARE(QJsonDocument::fromJson(received.at(3).at(0).toString().toUtf8())["filePath"].toString(),
+        QCOMPARE(QJsonDocument::fromJson(received.at(3).at(0).toString().toUtf8())["filePath"]
+                     .toString(),
                  QString("/c/d \"}\".mkv"));
 
-        server.sendData(QJsonObject{{"type", "lan"}, {"value", ""}});
-        server.sendData(QJsonObject{{"type", "close"}});
+        server.sendData(QJsonObject {{"type", "lan"}, {"value", ""}});
+        server.sendData(QJsonObject {{"type", "close"}});
         QTRY_VERIFY_WITH_TIMEOUT(received_text(read_record(m_recordPath)).contains("close"), 10000);
 
         const QStringList record = read_record(m_recordPath);
@@ -128,9 +134,11 @@ private slots:
         for (const QString &line : record)
             if (line.startsWith("arg:"))
                 args << line.mid(4);
-        QCOMPARE(args, QStringList({"-m", "-product=Corlith", "-version=" TONVEXA_VERSION, "-lan=en", "-isLogin=0"}));
-        QCOMPARE(received_text(record), QString("{\n    \"type\": \"lan\",\n    \"value\": \"\"\n}\n"
-                                                "{\n    \"type\": \"close\"\n}\n"));
+        QCOMPARE(args, QStringList({"-m", "-product=Corlith", "-version=" TONVEXA_VERSION,
+                                    "-lan=en", "-isLogin=0"}));
+        QCOMPARE(received_text(record),
+                 QString("{\n    \"type\": \"lan\",\n    \"value\": \"\"\n}\n"
+                         "{\n    \"type\": \"close\"\n}\n"));
     }
 
     void olderConnectionClosingKeepsTheLiveOne()
@@ -140,11 +148,12 @@ private slots:
         startCompanion(server, "two");
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
         // To the later connection, which the companion closes the first one after.
-        server.sendData(QJsonObject{{"type", "step"}});
+        server.sendData(QJsonObject {{"type", "step"}});
         QTRY_VERIFY_WITH_TIMEOUT(read_record(m_recordPath).contains("first closed"), 10000);
-        server.sendData(QJsonObject{{"type", "active"}, {"isLogin", false}});
-        server.sendData(QJsonObject{{"type", "close"}});
-        QTRY_VERIFY_WITH_TIMEOUT(received_text(read_record(m_recordPath)).contains("\"active\""), 10000);
+        server.sendData(QJsonObject {{"type", "active"}, {"isLogin", false}});
+        server.sendData(QJsonObject {{"type", "close"}});
+        QTRY_VERIFY_WITH_TIMEOUT(received_text(read_record(m_recordPath)).contains("\"active\""),
+                                 10000);
     }
 
     // A peer that writes more than 1 MiB without ending its object is cut off.
@@ -152,7 +161,8 @@ private slots:
     {
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
-        QTest::ignoreMessage(QtDebugMsg, "[qx][corlith cut off a peer with more than 1 MiB of unfinished message]");
+        QTest::ignoreMessage(
+            QtDebugMsg, "[qx][corlith cut off a peer with more than 1 MiB of unfinished message]");
         startCompanion(server, "flood");
         QTRY_VERIFY_WITH_TIMEOUT(read_record(m_recordPath).contains("cut off"), 20000);
         QCOMPARE(received.count(), 0);
@@ -169,12 +179,14 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        server.sendData(QString(1 << 20, QChar('x')));  // more than the socket takes
-        server.sendData(QJsonObject{{"type", "active"}});  // waits for room that does not come
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("sending took %1 ms").arg(clock.elapsed())));
-        QVERIFY(std::any_of(DebugLines::lines().begin(), DebugLines::lines().end(), [](const QString &l) {
-            return l.startsWith("[qx][corlith send still queued after 1000 ms]:");
-        }));
+        server.sendData(QString(1 << 20, QChar('x')));     // more than the socket takes
+        server.sendData(QJsonObject {{"type", "active"}}); // waits for room that does not come
+        QVERIFY2(clock.elapsed() < 5000,
+                 qPrintable(QString("sending took %1 ms").arg(clock.elapsed())));
+        QVERIFY(std::any_of(
+            DebugLines::lines().begin(), DebugLines::lines().end(), [](const QString &l) {
+                return l.startsWith("[qx][corlith send still queued after 1000 ms]:");
+            }));
     }
 
     // The companion goes away while a send waits for it to take the text: the send ends, the
@@ -210,7 +222,8 @@ private slots:
         // The socket is the user's only.
         const QFileInfo socketFile(IPCServer::serverPath("Corlith"));
         QVERIFY(socketFile.exists());
-        QVERIFY(!(socketFile.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)));
+        QVERIFY(!(socketFile.permissions()
+                  & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)));
 
         // This test process is not the companion the server started.
         QLocalSocket stranger;
@@ -220,7 +233,7 @@ private slots:
         stranger.flush();
         QTRY_VERIFY_WITH_TIMEOUT(stranger.state() == QLocalSocket::UnconnectedState, 5000);
         QCOMPARE(received.count(), 0);
-        server.sendData("nobody listens");  // no client: nothing happens
+        server.sendData("nobody listens"); // no client: nothing happens
     }
 
     void missingCompanionIsLogged()
@@ -239,15 +252,21 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QList<QByteArray>>("objects");
         QTest::addColumn<QByteArray>("rest");
-        QTest::newRow("one") << QByteArray("{\"a\":1}") << QList<QByteArray>{"{\"a\":1}"} << QByteArray();
-        QTest::newRow("two joined") << QByteArray("{\"a\":1}{\"b\":{\"c\":2}}")
-                                    << QList<QByteArray>{"{\"a\":1}", "{\"b\":{\"c\":2}}"} << QByteArray();
-        QTest::newRow("half") << QByteArray("{\"a\":\"x") << QList<QByteArray>{} << QByteArray("{\"a\":\"x");
-        QTest::newRow("braces in strings") << QByteArray("{\"a\":\"}{\\\"}\"} {")
-                                           << QList<QByteArray>{"{\"a\":\"}{\\\"}\"}"} << QByteArray("{");
-        QTest::newRow("indented with line ends") << QByteArray("{\n    \"type\": \"show\"\n}\n")
-                                                 << QList<QByteArray>{"{\n    \"type\": \"show\"\n}"} << QByteArray();
-        QTest::newRow("stray text") << QByteArray("garbage]{\"a\":1}") << QList<QByteArray>{"{\"a\":1}"} << QByteArray();
+        QTest::newRow("one") << QByteArray("{\"a\":1}") << QList<QByteArray> {"{\"a\":1}"}
+                             << QByteArray();
+        QTest::newRow("two joined")
+            << QByteArray("{\"a\":1}{\"b\":{\"c\":2}}")
+            << QList<QByteArray> {"{\"a\":1}", "{\"b\":{\"c\":2}}"} << QByteArray();
+        QTest::newRow("half") << QByteArray("{\"a\":\"x") << QList<QByteArray> {}
+                              << QByteArray("{\"a\":\"x");
+        QTest::newRow("braces in strings")
+            << QByteArray("{\"a\":\"}{\\\"}\"} {") << QList<QByteArray> {"{\"a\":\"}{\\\"}\"}"}
+            << QByteArray("{");
+        QTest::newRow("indented with line ends")
+            << QByteArray("{\n    \"type\": \"show\"\n}\n")
+            << QList<QByteArray> {"{\n    \"type\": \"show\"\n}"} << QByteArray();
+        QTest::newRow("stray text")
+            << QByteArray("garbage]{\"a\":1}") << QList<QByteArray> {"{\"a\":1}"} << QByteArray();
     }
 
     void framing()
@@ -270,7 +289,8 @@ private slots:
         QCOMPARE(IPCServer::messageFilePath({{"filePath", file}}), file);
         QCOMPARE(IPCServer::messageFilePath({{"filePath", "clip.mp4"}}), QString());
         QCOMPARE(IPCServer::messageFilePath({{"filePath", dir.path()}}), QString());
-        QCOMPARE(IPCServer::messageFilePath({{"filePath", dir.filePath("missing.mp4")}}), QString());
+        QCOMPARE(IPCServer::messageFilePath({{"filePath", dir.filePath("missing.mp4")}}),
+                 QString());
         QCOMPARE(IPCServer::messageFilePath({{"filePath", 7}}), QString());
         QCOMPARE(IPCServer::messageFilePath({}), QString());
     }

@@ -19,7 +19,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-}
+} // namespace
 
 class TestOrmelTranslatorManage : public QObject
 {
@@ -29,7 +29,8 @@ private slots:
     void everyTranslationIsBuiltAndLoads_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char *code : {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
+        for (const char *code :
+             {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
             QTest::newRow(code) << QString(code);
     }
 
@@ -53,7 +54,8 @@ private slots:
         // One translator, loaded again: no German text is left behind.
         manager.changeLanguage("zh-tw");
         QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QString::fromUtf8("是"));
-        QCOMPARE(QCoreApplication::translate("StdDeleteFileQuestionDialog", "Delete"), QString::fromUtf8("刪除"));
+        QCOMPARE(QCoreApplication::translate("StdDeleteFileQuestionDialog", "Delete"),
+                 QString::fromUtf8("刪除"));
 
         // An empty code is English for the program and reaches the library empty.
         manager.changeLanguage("");
@@ -77,11 +79,13 @@ private slots:
     {
         OrmelTranslatorManage manager;
         manager.parseTsFile(":/ts/en.ts");
-        QCOMPARE(manager.translateKey("Also delete the converted file"), QByteArray("StdDeleteFileQuestionDialog"));
+        QCOMPARE(manager.translateKey("Also delete the converted file"),
+                 QByteArray("StdDeleteFileQuestionDialog"));
         QCOMPARE(manager.translateKey("No such text anywhere"), QByteArray());
 
         manager.changeLanguage("fr");
-        QCOMPARE(manager.translate("Also delete the converted file"), QString("Supprimer aussi le fichier converti"));
+        QCOMPARE(manager.translate("Also delete the converted file"),
+                 QString("Supprimer aussi le fichier converti"));
         manager.changeLanguage("");
     }
 
@@ -91,11 +95,14 @@ private slots:
         const QString path = dir.filePath("keys.ts");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\">"
-                "<context><name>First</name><message><source>Shared</source><translation/></message>"
-                "<message><source>Only first</source><translation/></message></context>"
-                "<context><name>Second</name><message><source>Shared</source><translation/></message></context>"
-                "<context><name>Third</name><message><source>Before the break</source></message><broken></context>");
+        f.write(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\">"
+            "<context><name>First</name><message><source>Shared</source><translation/></message>"
+            "<message><source>Only first</source><translation/></message></context>"
+            "<context><name>Second</name><message><source>Shared</source><translation/></message></"
+            "context>"
+            "<context><name>Third</name><message><source>Before the "
+            "break</source></message><broken></context>");
         f.close();
 
         OrmelTranslatorManage manager;

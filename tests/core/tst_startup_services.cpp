@@ -28,7 +28,7 @@ QStringList event_names(const QList<TestHttpServer::Request> &requests)
             names << event["name"].toString();
     return names;
 }
-}
+} // namespace
 
 class TestStartupServices : public QObject
 {
@@ -46,8 +46,9 @@ class TestStartupServices : public QObject
         program.start(qEnvironmentVariable("TONVEXA_BUILD_DIR") + "/bin/Tonvexa", QStringList());
         if (!program.waitForStarted(10000))
             return {};
-        if (!QTest::qWaitFor([&] { return event_names(m_server.requestsFor("/mp/collect")).contains(last); },
-                             30000))
+        if (!QTest::qWaitFor(
+                [&] { return event_names(m_server.requestsFor("/mp/collect")).contains(last); },
+                30000))
             qWarning("%s was not posted", qPrintable(last));
         program.terminate();
         if (!program.waitForFinished(10000)) {
@@ -84,7 +85,9 @@ private slots:
         QCOMPARE(first.at(0).header("User-Agent"), QByteArray("Tonvexa/" TONVEXA_VERSION));
 
         QCOMPARE(Config::instance()->getGaClientID(), id);
-        QVERIFY(QDateTime::fromString(Config::instance()->getFirstInstallTime(), "yyyy-MM-dd hh:mm:ss").isValid());
+        QVERIFY(
+            QDateTime::fromString(Config::instance()->getFirstInstallTime(), "yyyy-MM-dd hh:mm:ss")
+                .isValid());
 
         const QList<TestHttpServer::Request> second = runProgram("G_total_user");
         const QStringList secondNames = event_names(second);

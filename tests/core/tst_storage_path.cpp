@@ -17,7 +17,10 @@ class TestStoragePath : public QObject
 
 private:
     static QString home() { return QDir::homePath(); }
-    static QString appData() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+    static QString appData()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -55,7 +58,8 @@ private slots:
     {
         QCOMPARE(StoragePath::defaultVideoPath(), home() + "/Videos/");
         QCOMPARE(StoragePath::defaultMusicPath(), home() + "/Music/");
-        QCOMPARE(StoragePath::defaultStoragePath(), home() + "/Videos/" + QCoreApplication::applicationName() + "/");
+        QCOMPARE(StoragePath::defaultStoragePath(),
+                 home() + "/Videos/" + QCoreApplication::applicationName() + "/");
         QCOMPARE(StoragePath::languageFilePath(), StoragePath::defaultStoragePath() + ".lan");
         QVERIFY(!QFileInfo::exists(StoragePath::defaultStoragePath()));
         QVERIFY(!QFileInfo::exists(StoragePath::defaultVideoPath()));
@@ -88,16 +92,25 @@ private slots:
         const QString expected = appData() + "/" + relative;
         QString got;
         switch (which) {
-        case 0: got = StoragePath::defaultTempPath(); break;
-        case 1: got = StoragePath::defaultCachePath(); break;
-        case 2: got = StoragePath::defaultDBPath(); break;
-        default: got = StoragePath::defaultOrmelPath(); break;
+        case 0:
+            got = StoragePath::defaultTempPath();
+            break;
+        case 1:
+            got = StoragePath::defaultCachePath();
+            break;
+        case 2:
+            got = StoragePath::defaultDBPath();
+            break;
+        default:
+            got = StoragePath::defaultOrmelPath();
+            break;
         }
         QCOMPARE(got, expected);
         QVERIFY(QFileInfo(expected).isDir());
         // Asking again (also from another thread) is harmless.
         QString fromThread;
-        QThread *thread = QThread::create([&] { fromThread = which == 0 ? StoragePath::defaultTempPath() : got; });
+        QThread *thread = QThread::create(
+            [&] { fromThread = which == 0 ? StoragePath::defaultTempPath() : got; });
         thread->start();
         QVERIFY(thread->wait(5000));
         delete thread;
@@ -113,7 +126,8 @@ private slots:
         QVERIFY(first != StoragePath::urlSnapshotPath("https://example.org/watch?v=2"));
         const QString folder = appData() + "/../.10c5d0172/5a869/58bb80/snapshot/";
         QVERIFY(first.startsWith(folder));
-        QVERIFY(QRegularExpression("^[0-9a-f]{32}\\.png$").match(first.mid(folder.size())).hasMatch());
+        QVERIFY(
+            QRegularExpression("^[0-9a-f]{32}\\.png$").match(first.mid(folder.size())).hasMatch());
         QVERIFY(QFileInfo(folder).isDir());
     }
 
@@ -130,8 +144,10 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("without separator") << "/out/a" << "/out/a/";
-        QTest::newRow("with separator") << "/out/b/" << "/out/b/";
+        QTest::newRow("without separator") << "/out/a"
+                                           << "/out/a/";
+        QTest::newRow("with separator") << "/out/b/"
+                                        << "/out/b/";
     }
 
     void storedOutputFolderGetsSeparator()
@@ -200,7 +216,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, code);
-        QLocale::setDefault(QLocale(QLocale::German));   // the file wins over the system language
+        QLocale::setDefault(QLocale(QLocale::German)); // the file wins over the system language
         writeFile(StoragePath::languageFilePath(), content);
         QCOMPARE(StoragePath::lan(QString()), code);
         QCOMPARE(StoragePath::getLang(), code);

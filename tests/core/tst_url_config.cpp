@@ -15,11 +15,13 @@ const QByteArray kIv = "7c2e9b4a1f6d3e80";
 QByteArray encrypted_answer(const QJsonObject &table, const QByteArray &key = kKey)
 {
     const QByteArray plain = QJsonDocument(table).toJson(QJsonDocument::Compact);
-    const QByteArray cipher =
-        QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, key, kIv, QAESEncryption::PKCS7);
-    return QJsonDocument(QJsonObject{{"code", 0}, {"data", QString::fromLatin1(cipher.toBase64())}}).toJson();
+    const QByteArray cipher = QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC,
+                                                    plain, key, kIv, QAESEncryption::PKCS7);
+    return QJsonDocument(
+               QJsonObject {{"code", 0}, {"data", QString::fromLatin1(cipher.toBase64())}})
+        .toJson();
 }
-}
+} // namespace
 
 class TestUrlConfig : public QObject
 {
@@ -58,29 +60,30 @@ private slots:
 
     void encryptedAnswerFillsTheTable()
     {
-        answer(TestHttpServer::Reply(200, encrypted_answer({{"productUrl", ""},
-                                                            {"helpUrl", "https://help.example.org/guide"},
-                                                            {"argSite", 30},
-                                                            {"argProduct", "7"},
-                                                            {"argPlatformMac", 30.5},
-                                                            {"downloadPageMac", "http://plain.example.org/"},
-                                                            {"login", "javascript:alert(1)"},
-                                                            {"email_client_url", "mailto:help@example.org"}})));
+        answer(TestHttpServer::Reply(
+            200, encrypted_answer({{"productUrl", ""},
+                                   {"helpUrl", "https://help.example.org/guide"},
+                                   {"argSite", 30},
+                                   {"argProduct", "7"},
+                                   {"argPlatformMac", 30.5},
+                                   {"downloadPageMac", "http://plain.example.org/"},
+                                   {"login", "javascript:alert(1)"},
+                                   {"email_client_url", "mailto:help@example.org"}})));
         UrlConfig config;
         config.getCfg();
         QCOMPARE(m_server.requestCount("/cliconf/clarivo"), 1);
         QCOMPARE(m_server.lastRequest().method, QByteArray("POST"));
         QVERIFY(m_server.lastRequest().body.isEmpty());
 
-        QCOMPARE(config.productUrl(), QString(""));  // an empty value hides the Products page
+        QCOMPARE(config.productUrl(), QString("")); // an empty value hides the Products page
         QCOMPARE(config.helpUrl(), QString("https://help.example.org/guide"));
         QCOMPARE(config.argSite(), 30);
-        QCOMPARE(config.argProduct(), 1);   // a number written as text
-        QCOMPARE(config.argPlatform(), 2);  // not integral
-        QVERIFY(config.downloadPage().startsWith("https://"));  // only https addresses are taken
+        QCOMPARE(config.argProduct(), 1);                      // a number written as text
+        QCOMPARE(config.argPlatform(), 2);                     // not integral
+        QVERIFY(config.downloadPage().startsWith("https://")); // only https addresses are taken
         QVERIFY(config.login().endsWith("/clvo/login"));
         QCOMPARE(config.emailClientUrl(), QString("mailto:help@example.org"));
-        QVERIFY(config.setPassword().endsWith("/clvo/setPassword"));  // a key the table lacks
+        QVERIFY(config.setPassword().endsWith("/clvo/setPassword")); // a key the table lacks
     }
 
     // Addresses must be https; plain http only to a loopback host, so local servers can stand in.
@@ -94,7 +97,8 @@ private slots:
         QTest::newRow("http, localhost") << "http://localhost/guide" << true;
         QTest::newRow("http, ::1") << "http://[::1]:9000/guide" << true;
         QTest::newRow("http, LAN host") << "http://192.168.1.5/guide" << false;
-        QTest::newRow("http, loopback-looking name") << "http://127.0.0.1.example.org/guide" << false;
+        QTest::newRow("http, loopback-looking name")
+            << "http://127.0.0.1.example.org/guide" << false;
         QTest::newRow("http, remote") << "http://help.example.org/guide" << false;
         QTest::newRow("ftp, loopback") << "ftp://127.0.0.1/guide" << false;
         QTest::newRow("file") << "file:///etc/passwd" << false;
@@ -117,8 +121,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("plain answer") << QByteArray("{\"helpUrl\":\"https://evil.example.org/\"}");
         QTest::newRow("not json") << QByteArray("<html>oops</html>");
-        QTest::newRow("wrong key") << encrypted_answer({{"helpUrl", "https://evil.example.org/"}},
-                                                       QByteArray(64, 'f'));
+        QTest::newRow("wrong key")
+            << encrypted_answer({{"helpUrl", "https://evil.example.org/"}}, QByteArray(64, 'f'));
         QTest::newRow("damaged data") << QByteArray("{\"data\":\"AAAAAAAA\"}");
     }
 
@@ -153,7 +157,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         config.getCfg(3000);
-        QVERIFY(timer.elapsed() < 8000);  // gave up instead of waiting for the late reply
+        QVERIFY(timer.elapsed() < 8000); // gave up instead of waiting for the late reply
         QCOMPARE(config.argSite(), 25);
 
         // An error status is no configuration either.

@@ -5,8 +5,8 @@
 #include "test_http_server.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,7 +36,7 @@ struct Call
     enum Kind { Progress, Begin, Done, ParsePage, RemoteServer, Search, Associate };
     Kind kind = Progress;
     int id = 0;
-    int a = 0;           // threadIdx, httpCode
+    int a = 0; // threadIdx, httpCode
     qint64 total = 0;
     qint64 block = 0;
     qint64 downloaded = 0;
@@ -46,7 +46,8 @@ struct Call
 
 // Every callback lands here. The test thread makes each call that returns an id while holding
 // g_callMutex and records the id before letting go; a callback takes the mutex first, so a callback
-// made inside the call, on the calling thread or before the id was handed back shows as a violation.
+// made inside the call, on the calling thread or before the id was handed back shows as a
+// violation.
 std::mutex g_callMutex;
 std::set<int> g_returned;
 std::thread::id g_testThread;
@@ -147,10 +148,22 @@ void on_text(Call::Kind kind, int id, int code, const char *text)
     g_recorder.add(c);
 }
 
-void on_parse_page(int id, int code, const char *text) { on_text(Call::ParsePage, id, code, text); }
-void on_remote(int id, int code, const char *text) { on_text(Call::RemoteServer, id, code, text); }
-void on_search(int id, int code, const char *text) { on_text(Call::Search, id, code, text); }
-void on_associate(int id, const char *text) { on_text(Call::Associate, id, 0, text); }
+void on_parse_page(int id, int code, const char *text)
+{
+    on_text(Call::ParsePage, id, code, text);
+}
+void on_remote(int id, int code, const char *text)
+{
+    on_text(Call::RemoteServer, id, code, text);
+}
+void on_search(int id, int code, const char *text)
+{
+    on_text(Call::Search, id, code, text);
+}
+void on_associate(int id, const char *text)
+{
+    on_text(Call::Associate, id, 0, text);
+}
 
 // Makes a call that returns an id the way the bridge does: under a lock the callbacks also take.
 int issue(const std::function<int()> &call)
@@ -161,7 +174,8 @@ int issue(const std::function<int()> &call)
     return id;
 }
 
-int start_download(const QString &url, const QString &path, bool highSpeed = false, const QString &extra = QString())
+int start_download(const QString &url, const QString &path, bool highSpeed = false,
+                   const QString &extra = QString())
 {
     return issue([&] {
         // Plain files: flags 0 (media flags make the file what its kind asks, see the parse test).
@@ -186,7 +200,8 @@ bool has(const std::vector<Call> &calls, int id, Call::Kind kind, int a)
 bool ended(const std::vector<Call> &calls, int id)
 {
     for (const Call &c : calls) {
-        if (c.id == id && ((c.kind == Call::Done && c.a == -1) || (c.kind == Call::Begin && c.a != 200)))
+        if (c.id == id
+            && ((c.kind == Call::Done && c.a == -1) || (c.kind == Call::Begin && c.a != 200)))
             return true;
     }
     return false;
@@ -227,15 +242,17 @@ QByteArray read_file(const QString &path)
 }
 
 // A file route that trickles its body: pieceSize bytes every intervalMs.
-void serve_trickled(TestHttpServer &server, const QByteArray &path, const QByteArray &content, int pieceSize,
-                    int intervalMs, const TestHttpServer::FileOptions &options = TestHttpServer::FileOptions())
+void serve_trickled(TestHttpServer &server, const QByteArray &path, const QByteArray &content,
+                    int pieceSize, int intervalMs,
+                    const TestHttpServer::FileOptions &options = TestHttpServer::FileOptions())
 {
-    server.setHandler("*", path, [content, options, pieceSize, intervalMs](const TestHttpServer::Request &r) {
-        TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content, options);
-        reply.pieceSize = pieceSize;
-        reply.pieceIntervalMs = intervalMs;
-        return reply;
-    });
+    server.setHandler(
+        "*", path, [content, options, pieceSize, intervalMs](const TestHttpServer::Request &r) {
+            TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content, options);
+            reply.pieceSize = pieceSize;
+            reply.pieceIntervalMs = intervalMs;
+            return reply;
+        });
 }
 
 QList<QByteArray> ranges_of(const TestHttpServer &server, const QByteArray &path)
@@ -272,14 +289,15 @@ public:
         const QString key = dir + "/key.pem";
         const QString cert = dir + "/cert.pem";
         QProcess req;
-        req.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                              "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        req.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                              "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                              "subjectAltName=IP:127.0.0.1"});
         if (!req.waitForFinished(60000) || req.exitCode() != 0)
             return false;
         port = closed_port();
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start("openssl", {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert", cert,
-                                   "-key", key, "-www"});
+        m_server.start("openssl", {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port),
+                                   "-cert", cert, "-key", key, "-www"});
         QByteArray out;
         while (!out.contains("ACCEPT")) {
             if (!m_server.waitForReadyRead(20000))
@@ -323,15 +341,9 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void cleanup()
-    {
-        QCOMPARE(g_recorder.violations(), QStringList());
-    }
+    void cleanup() { QCOMPARE(g_recorder.violations(), QStringList()); }
 
-    void cleanupTestCase()
-    {
-        terminationAll();
-    }
+    void cleanupTestCase() { terminationAll(); }
 
     void downloadsWholeFile_data()
     {
@@ -343,7 +355,8 @@ private slots:
         QTest::newRow("ranges, one segment") << true << true << false << 1;
         QTest::newRow("ranges, high speed: three segments") << true << true << true << 3;
         QTest::newRow("ranges ignored, high speed: one segment") << false << true << true << 1;
-        QTest::newRow("no ranges, no length, high speed: one segment") << false << false << true << 1;
+        QTest::newRow("no ranges, no length, high speed: one segment")
+            << false << false << true << 1;
     }
 
     void downloadsWholeFile()
@@ -365,7 +378,7 @@ private slots:
         const int id = start_download(m_server.url("/media.bin").toString(), path, highSpeed);
         QVERIFY(wait_ended(id));
 
-        QCOMPARE(begin_codes(id), QList<int>{200});
+        QCOMPARE(begin_codes(id), QList<int> {200});
         QCOMPARE(read_file(path).size(), content.size());
         QVERIFY(read_file(path) == content);
 
@@ -396,7 +409,8 @@ private slots:
             bool segmentReport = false;
             for (const Call &c : calls) {
                 if (c.kind == Call::Progress && c.a == 2)
-                    segmentReport = c.block == qint64(content.size()) - third.captured(1).toLongLong();
+                    segmentReport =
+                        c.block == qint64(content.size()) - third.captured(1).toLongLong();
             }
             QVERIFY(segmentReport);
         }
@@ -430,7 +444,8 @@ private slots:
         }
         // About a second of transfer: several reports, never more than one per 250 ms.
         QVERIFY2(whole >= 2, qPrintable(QString::number(whole)));
-        QVERIFY2(whole <= (last - first) / 250 + 2, qPrintable(QString("%1 in %2 ms").arg(whole).arg(last - first)));
+        QVERIFY2(whole <= (last - first) / 250 + 2,
+                 qPrintable(QString("%1 in %2 ms").arg(whole).arg(last - first)));
     }
 
     void pauseAndGoOn_data()
@@ -455,7 +470,9 @@ private slots:
 
         const int id = start_download(m_server.url("/pause.bin").toString(), path, highSpeed);
         if (highSpeed) {
-            QVERIFY(g_recorder.waitFor([id](const std::vector<Call> &calls) { return has(calls, id, Call::Progress, 2); }));
+            QVERIFY(g_recorder.waitFor([id](const std::vector<Call> &calls) {
+                return has(calls, id, Call::Progress, 2);
+            }));
             // Progress may come before every segment's request has reached the server.
             QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/pause.bin"), 3, 10000);
         } else {
@@ -472,7 +489,7 @@ private slots:
         goonDownload(id);
         QVERIFY(wait_ended(id));
         QVERIFY(read_file(path) == content);
-        QCOMPARE(begin_codes(id), (QList<int>{200, 200}));
+        QCOMPARE(begin_codes(id), (QList<int> {200, 200}));
         // Nothing of the id between the pause and the new run's begin.
         const std::vector<Call> later = g_recorder.since(afterPause);
         QVERIFY(!later.empty());
@@ -488,8 +505,8 @@ private slots:
                 QVERIFY2(!ranges.mid(0, 3).contains(range), range.constData());
         } else {
             QCOMPARE(ranges.size(), 2);
-            QCOMPARE(ranges.last(),
-                     honourRange ? "bytes=" + QByteArray::number(partial) + "-" : QByteArray("bytes=0-"));
+            QCOMPARE(ranges.last(), honourRange ? "bytes=" + QByteArray::number(partial) + "-"
+                                                : QByteArray("bytes=0-"));
         }
     }
 
@@ -520,7 +537,8 @@ private slots:
 
         // Another download runs through; the cancelled ids stay silent.
         m_server.serveFile("/after.bin", content.left(1000));
-        const int after = start_download(m_server.url("/after.bin").toString(), m_dir.filePath("after.bin"));
+        const int after =
+            start_download(m_server.url("/after.bin").toString(), m_dir.filePath("after.bin"));
         QVERIFY(wait_ended(after));
         QVERIFY(has(g_recorder.of(held), held, Call::Associate, 0));
         QVERIFY(g_recorder.of(parse).empty());
@@ -542,7 +560,7 @@ private slots:
         QVERIFY(wait_progress(id, 16 * 1024));
         stopDownload(id);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{200});
+        QCOMPARE(begin_codes(id), QList<int> {200});
         const QByteArray kept = read_file(path);
         QVERIFY(kept.size() >= 16 * 1024 && kept.size() < content.size());
         QVERIFY(content.startsWith(kept));
@@ -579,7 +597,8 @@ private slots:
         QFETCH(int, flags);
         QFETCH(int, code);
 
-        m_server.setReply("*", "/to-file", TestHttpServer::Reply(302).header("Location", "file:///etc/passwd"));
+        m_server.setReply("*", "/to-file",
+                          TestHttpServer::Reply(302).header("Location", "file:///etc/passwd"));
         m_server.setReply("*", "/loop", TestHttpServer::Reply(302).header("Location", "/loop"));
         m_server.serveFile("/small", "small body");
         QFile plain(m_dir.filePath("plain.txt"));
@@ -589,10 +608,11 @@ private slots:
         QFile::remove(path);
 
         const int id = issue([&] {
-            return downloadFile(url.toUtf8().constData(), QFile::encodeName(path).constData(), true, flags, 0, "");
+            return downloadFile(url.toUtf8().constData(), QFile::encodeName(path).constData(), true,
+                                flags, 0, "");
         });
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{code});
+        QCOMPARE(begin_codes(id), QList<int> {code});
         QVERIFY(!has(g_recorder.of(id), id, Call::Done, -1));
         QVERIFY(!QFileInfo::exists(path));
         if (QByteArray(QTest::currentDataTag()) == "redirect loop")
@@ -606,7 +626,7 @@ private slots:
         const QString path = m_dir.filePath("tls.bin");
         const int id = start_download(QString("https://127.0.0.1:%1/").arg(tls.port), path);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{60});
+        QCOMPARE(begin_codes(id), QList<int> {60});
         QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -614,21 +634,22 @@ private slots:
     {
         const QByteArray content = content_of(10000, 13);
         const auto dropping = std::make_shared<std::atomic<bool>>(true);
-        m_server.setHandler("*", "/drop.bin", [dropping, content](const TestHttpServer::Request &r) {
-            TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
-            if (*dropping) {
-                reply.drop = TestHttpServer::DropMidBody;
-                reply.dropAfterBytes = 1000;
-            }
-            return reply;
-        });
+        m_server.setHandler("*", "/drop.bin",
+                            [dropping, content](const TestHttpServer::Request &r) {
+                                TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
+                                if (*dropping) {
+                                    reply.drop = TestHttpServer::DropMidBody;
+                                    reply.dropAfterBytes = 1000;
+                                }
+                                return reply;
+                            });
         const QString path = m_dir.filePath("drop.bin");
 
         const int id = start_download(m_server.url("/drop.bin").toString(), path);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), (QList<int>{200, 18})); // PARTIAL FILE after three resumes
+        QCOMPARE(begin_codes(id), (QList<int> {200, 18})); // PARTIAL FILE after three resumes
         QCOMPARE(ranges_of(m_server, "/drop.bin"),
-                 (QList<QByteArray>{"bytes=0-", "bytes=1000-", "bytes=2000-", "bytes=3000-"}));
+                 (QList<QByteArray> {"bytes=0-", "bytes=1000-", "bytes=2000-", "bytes=3000-"}));
         QCOMPARE(read_file(path), content.left(4000));
 
         // A failed download is tried again under its id, from where it broke off.
@@ -636,7 +657,7 @@ private slots:
         g_recorder.reset();
         goonDownload(id);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{200});
+        QCOMPARE(begin_codes(id), QList<int> {200});
         QCOMPARE(ranges_of(m_server, "/drop.bin").last(), QByteArray("bytes=4000-"));
         QVERIFY(read_file(path) == content);
     }
@@ -648,11 +669,11 @@ private slots:
         const QString path = m_dir.filePath("empty.bin");
         const int id = start_download(m_server.url("/empty").toString(), path);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{200});
+        QCOMPARE(begin_codes(id), QList<int> {200});
         QVERIFY(has(g_recorder.of(id), id, Call::Done, -1));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
-        QCOMPARE(ranges_of(m_server, "/empty"), (QList<QByteArray>{"bytes=0-", QByteArray()}));
+        QCOMPARE(ranges_of(m_server, "/empty"), (QList<QByteArray> {"bytes=0-", QByteArray()}));
     }
 
     void backupAddressAfterFailure()
@@ -660,11 +681,12 @@ private slots:
         const QByteArray content = content_of(5000, 17);
         m_server.serveFile("/backup.bin", content);
         const QString path = m_dir.filePath("backup.bin");
-        const QString extra = m_server.url("/gone-too").toString() + ";" + m_server.url("/backup.bin").toString();
+        const QString extra =
+            m_server.url("/gone-too").toString() + ";" + m_server.url("/backup.bin").toString();
 
         const int id = start_download(m_server.url("/gone").toString(), path, false, extra);
         QVERIFY(wait_ended(id));
-        QCOMPARE(begin_codes(id), QList<int>{200});
+        QCOMPARE(begin_codes(id), QList<int> {200});
         QVERIFY(read_file(path) == content);
         QCOMPARE(m_server.requestCount("/gone"), 1);
         QCOMPARE(m_server.requestCount("/gone-too"), 1);
@@ -678,8 +700,10 @@ private slots:
         serve_trickled(m_server, "/one.bin", content, 32 * 1024, 20);
         serve_trickled(m_server, "/two.bin", content, 32 * 1024, 20);
 
-        const int first = start_download(m_server.url("/one.bin").toString(), m_dir.filePath("one.bin"));
-        const int second = start_download(m_server.url("/two.bin").toString(), m_dir.filePath("two.bin"));
+        const int first =
+            start_download(m_server.url("/one.bin").toString(), m_dir.filePath("one.bin"));
+        const int second =
+            start_download(m_server.url("/two.bin").toString(), m_dir.filePath("two.bin"));
         QVERIFY(wait_ended(second));
         QVERIFY(wait_ended(first));
 
@@ -705,7 +729,8 @@ private slots:
         const QByteArray text = m_server.url("/text").toString().toUtf8();
         const QByteArray batchAddress =
             text + "\"quality*1080p\"type*video\"subtitleLan*auto\"param*42";
-        const int download = start_download(m_server.url("/id.bin").toString(), m_dir.filePath("id.bin"));
+        const int download =
+            start_download(m_server.url("/id.bin").toString(), m_dir.filePath("id.bin"));
         const int parse = issue(
             [&] { return parseUrl(2, text.constData(), 720, "", "", "/tmp/x", "", false, "41"); });
         const int batch =
@@ -713,19 +738,25 @@ private slots:
         const int page = issue([] { return parseUtubedlUrl("http://127.0.0.1/list", ""); });
         const int found = issue([] { return search("http://127.0.0.1/s?q=a", ""); });
         QVERIFY(download > 0);
-        QCOMPARE((QList<int>{parse, batch, page, found}), (QList<int>{download + 1, download + 2, download + 3, download + 4}));
+        QCOMPARE((QList<int> {parse, batch, page, found}),
+                 (QList<int> {download + 1, download + 2, download + 3, download + 4}));
 
         QVERIFY(wait_ended(download));
         QVERIFY(g_recorder.waitFor([=](const std::vector<Call> &calls) {
-            return has(calls, parse, Call::RemoteServer, 200) && has(calls, batch, Call::RemoteServer, 200)
-                   && has(calls, page, Call::ParsePage, 200) && has(calls, found, Call::Search, 200);
+            return has(calls, parse, Call::RemoteServer, 200)
+                   && has(calls, batch, Call::RemoteServer, 200)
+                   && has(calls, page, Call::ParsePage, 200)
+                   && has(calls, found, Call::Search, 200);
         }));
         // Parse answers find their task again by "param"; a plain text names no media.
-        const auto answer = [](int id) { return QJsonDocument::fromJson(g_recorder.of(id).front().text).object(); };
+        const auto answer = [](int id) {
+            return QJsonDocument::fromJson(g_recorder.of(id).front().text).object();
+        };
         QCOMPARE(answer(parse).value("param").toString(), QString("41"));
         QCOMPARE(answer(batch).value("param").toString(), QString("42"));
         QCOMPARE(answer(parse).value("ext").toString(), QString());
-        QCOMPARE(answer(parse)["downloadInfo"].toObject()["code"].toObject()["error"].toString(), QString("3008"));
+        QCOMPARE(answer(parse)["downloadInfo"].toObject()["code"].toObject()["error"].toString(),
+                 QString("3008"));
         QCOMPARE(answer(page)["code"].toObject()["error"].toString(), QString("3008"));
     }
 

@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
-#include <cstring>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -92,7 +92,7 @@ qint64 virtualMemoryKb()
     return -1;
 }
 
-void ownSegvHandler(int) {}
+void ownSegvHandler(int) { }
 
 } // namespace
 
@@ -130,7 +130,7 @@ void TestRnnoise::initTestCase()
     QVERIFY(m_dir.isValid());
     MediaFactory media(m_dir.path());
     QVERIFY2(media.isValid(), qPrintable(media.lastError()));
-    const QStringList raw{"-f", "f32le"};
+    const QStringList raw {"-f", "f32le"};
     const QString noise = media.noise("noise.raw", MediaFactory::Pink, 1.0, kRate, 1, 0.05, raw);
     const QString voice = media.toneInNoise("voice.raw", 220.0, 2.0, kRate, 1, 0.05, raw);
     QVERIFY2(!noise.isEmpty() && !voice.isEmpty(), qPrintable(media.lastError()));
@@ -183,7 +183,10 @@ void TestRnnoise::suppressesNoise()
     const double voiceIn = meanSquare(m_signal, voiceFrom, voiceTo);
     const double voiceOut = meanSquare(r.samples, voiceFrom, voiceTo);
     const QString levels = QString("noise %1 -> %2, voice %3 -> %4")
-                               .arg(noiseIn).arg(noiseOut).arg(voiceIn).arg(voiceOut);
+                               .arg(noiseIn)
+                               .arg(noiseOut)
+                               .arg(voiceIn)
+                               .arg(voiceOut);
     qInfo().noquote() << levels;
 
     QVERIFY2(noiseIn > 0, qPrintable(levels));
@@ -207,7 +210,7 @@ void TestRnnoise::statesOnThreadsShareNothing()
 
     for (int round = 0; round < 3; ++round) {
         Result a, b;
-        std::atomic<int> ready{0};
+        std::atomic<int> ready {0};
         auto run = [&ready](const std::vector<float> &in, Result &out) {
             DenoiseState *st = rnnoise_create(nullptr);
             ++ready;
@@ -269,7 +272,8 @@ void TestRnnoise::createFailsWithoutAddressSpace()
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY2(WIFEXITED(status), qPrintable(QString("child ended by signal %1").arg(WTERMSIG(status))));
+    QVERIFY2(WIFEXITED(status),
+             qPrintable(QString("child ended by signal %1").arg(WTERMSIG(status))));
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
@@ -317,8 +321,10 @@ void TestRnnoise::copyInsideMemory_data()
 
     // The last page holds 0 1 2 3 4 5 6 7 …; offsets below are from its start.
     QTest::newRow("apart") << 4u << 0u << 2u << QByteArray::fromHex("0001020300010607");
-    QTest::newRow("overlapping forward") << 1u << 0u << 4u << QByteArray::fromHex("0000010203050607");
-    QTest::newRow("overlapping backward") << 0u << 1u << 4u << QByteArray::fromHex("0102030404050607");
+    QTest::newRow("overlapping forward")
+        << 1u << 0u << 4u << QByteArray::fromHex("0000010203050607");
+    QTest::newRow("overlapping backward")
+        << 0u << 1u << 4u << QByteArray::fromHex("0102030404050607");
     QTest::newRow("nothing") << 0u << 4u << 0u << QByteArray::fromHex("0001020304050607");
 }
 

@@ -12,7 +12,10 @@ class TestAboutDialog : public QObject
 {
     Q_OBJECT
 
-    static QString text(AboutDialog &dialog, const char *label) { return child<QLabel>(&dialog, label)->text(); }
+    static QString text(AboutDialog &dialog, const char *label)
+    {
+        return child<QLabel>(&dialog, label)->text();
+    }
 
 private slots:
     // Without the setters the form's own values show.
@@ -33,7 +36,8 @@ private slots:
         QCOMPARE(text(dialog, "lblUpdatedDate"), QString("2021-11-14"));
         QCOMPARE(text(dialog, "label_3"), QString("Version:"));
         QCOMPARE(text(dialog, "label_4"), QString("Updated: "));
-        QCOMPARE(child<QPushButton>(&dialog, "btnCheckForUpdates")->text(), QString("Check for Updates >"));
+        QCOMPARE(child<QPushButton>(&dialog, "btnCheckForUpdates")->text(),
+                 QString("Check for Updates >"));
         QVERIFY(!child<QLabel>(&dialog, "lblLogo")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(!dialog.isCheckUpdate());
 
@@ -72,7 +76,8 @@ private slots:
         QSignalSpy asked(&dialog, &AboutDialog::sCheckUpdate);
         exec_with(&dialog, [&] {
             if (ending == "update")
-                QTest::mouseClick(child<QPushButton>(&dialog, "btnCheckForUpdates"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(&dialog, "btnCheckForUpdates"),
+                                  Qt::LeftButton);
             else if (ending == "close")
                 QTest::mouseClick(child<QPushButton>(&dialog, "btnClose"), Qt::LeftButton);
             else
@@ -101,7 +106,8 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&translator));
         QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "label_3"), QString("Versione:"), 2000);
         QCOMPARE(text(dialog, "label_4"), QString("Aggiornato: "));
-        QCOMPARE(child<QPushButton>(&dialog, "btnCheckForUpdates")->text(), QString("Verifica aggiornamenti >"));
+        QCOMPARE(child<QPushButton>(&dialog, "btnCheckForUpdates")->text(),
+                 QString("Verifica aggiornamenti >"));
         QCOMPARE(text(dialog, "lblAppName"), QString("Tonvexa"));
         QCOMPARE(text(dialog, "lblAppVersion"), QString("3.0.0"));
         QCOMPARE(text(dialog, "lblUpdatedDate"), QString("2025/12/22"));

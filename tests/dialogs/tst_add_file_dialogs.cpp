@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<QStringList>("cantParse");
         QTest::addColumn<QString>("tip");
 
-        const QStringList u{"/in/a.txt", "/in/b.doc"};
-        const QStringList c{"/in/c.mp4"};
+        const QStringList u {"/in/a.txt", "/in/b.doc"};
+        const QStringList c {"/in/c.mp4"};
         QTest::newRow("unsupported only") << u << QStringList() << "The format is not supported.";
         QTest::newRow("invalid only") << QStringList() << c << "Invalid file.";
         QTest::newRow("both") << u << c << "The format is not supported or the file is invalid.";
@@ -130,7 +130,8 @@ private slots:
         for (const char *button : {"btnYes", "btnClose"}) {
             AddFileFailedDialog box(nullptr);
             box.setContent({}, {"/in/c.mp4"});
-            exec_with(&box, [&] { QTest::mouseClick(child<QPushButton>(&box, button), Qt::LeftButton); });
+            exec_with(&box,
+                      [&] { QTest::mouseClick(child<QPushButton>(&box, button), Qt::LeftButton); });
             QVERIFY2(!box.isVisible(), button);
         }
     }

@@ -146,7 +146,8 @@ void TestAudioSettingDlg::probeTakesApplicationFolderCopy_data()
     QTest::newRow("answers") << QByteArray("echo \"$*\" > \"$(dirname \"$0\")/args\"\n"
                                            "printf ' stubcodec \\n\\n8000\\n1\\nextra\\n'\n")
                              << true << "stubcodec 8000 1";
-    QTest::newRow("two values") << QByteArray("printf 'aac\\n44100\\n'\n") << false << "old old old";
+    QTest::newRow("two values") << QByteArray("printf 'aac\\n44100\\n'\n") << false
+                                << "old old old";
     // A shell that does not exist: the program cannot start.
     QTest::newRow("cannot start") << QByteArray() << false << "old old old";
     QTest::newRow("never ends") << QByteArray("exec sleep 30\n") << false << "old old old";
@@ -173,10 +174,11 @@ void TestAudioSettingDlg::probeTakesApplicationFolderCopy()
     QCOMPARE(getAudioInfo(media("aac44"), codec, rate, channels), ok);
     QCOMPARE(QStringList({codec, rate, channels}).join(' '), values);
     if (QFile::exists(folder + "/args")) {
-        QCOMPARE(QString::fromUtf8(read_all(folder + "/args")).trimmed(),
-                 "-v error -select_streams a:0 -show_entries stream=codec_name,sample_rate,channels "
-                 "-of default=noprint_wrappers=1:nokey=1 "
-                     + media("aac44"));
+        QCOMPARE(
+            QString::fromUtf8(read_all(folder + "/args")).trimmed(),
+            "-v error -select_streams a:0 -show_entries stream=codec_name,sample_rate,channels "
+            "-of default=noprint_wrappers=1:nokey=1 "
+                + media("aac44"));
     }
 }
 
@@ -189,16 +191,19 @@ void TestAudioSettingDlg::formAsBuilt()
     AudioSettingDlg dlg(&window);
 
     QCOMPARE(dlg.size(), QSize(400, 322));
-    QCOMPARE(dlg.pos(), window.mapToGlobal(QPoint(0, 0)) + QPoint((900 - 400) / 2, (700 - 322) / 2));
+    QCOMPARE(dlg.pos(),
+             window.mapToGlobal(QPoint(0, 0)) + QPoint((900 - 400) / 2, (700 - 322) / 2));
     QVERIFY(dlg.hasShadowMargins());
     QVERIFY(!dlg.isCaptionShown());
     QVERIFY(dlg.isNeedESC());
     QCOMPARE(dlg.contentFrame()->size(), QSize(360, 282));
     QCOMPARE(child<QLabel>(&dlg, "label")->text(), QStringLiteral("Audio Settings"));
-    QCOMPARE(child<QCheckBox>(&dlg, "check_apply_all")->text(), QStringLiteral("Apply to entire list"));
+    QCOMPARE(child<QCheckBox>(&dlg, "check_apply_all")->text(),
+             QStringLiteral("Apply to entire list"));
     auto *help = child<StdButton>(&dlg, "help");
     QVERIFY(help->customTip());
-    QCOMPARE(help->customTip()->text(), QStringLiteral(" These settings will be applied to all files in the list."));
+    QCOMPARE(help->customTip()->text(),
+             QStringLiteral(" These settings will be applied to all files in the list."));
     QVERIFY(!help->icon().isNull());
 
     dlg.show();
@@ -223,25 +228,43 @@ void TestAudioSettingDlg::preselection_data()
     QTest::addColumn<QString>("accepted");
 
     const QStringList both = {"Mono", "Stereo"};
-    QTest::newRow("MP4, mp3 source: AAC wins") << "mp4" << "mp3" << QStringList{"AAC", "MP3"} << both
-                                               << "AAC 44100 Stereo" << "aac 44100 2 1 0";
-    QTest::newRow("AVI, vorbis source") << "AVI" << "vorbis" << QStringList{"MP3", "WMA", "VORBIS"} << both
-                                        << "VORBIS 44100 Stereo" << "vorbis 44100 2 0 0";
+    QTest::newRow("MP4, mp3 source: AAC wins")
+        << "mp4"
+        << "mp3" << QStringList {"AAC", "MP3"} << both << "AAC 44100 Stereo"
+        << "aac 44100 2 1 0";
+    QTest::newRow("AVI, vorbis source")
+        << "AVI"
+        << "vorbis" << QStringList {"MP3", "WMA", "VORBIS"} << both << "VORBIS 44100 Stereo"
+        << "vorbis 44100 2 0 0";
     QTest::newRow("WEBM, AAC 44100: first codec, highest rate")
-        << "webm" << "aac44" << QStringList{"OPUS", "VORBIS"} << both << "OPUS 48000 Stereo" << "opus 48000 2 1 0";
-    QTest::newRow("OGG, mono source: stereo only") << "ogg" << "aacMono" << QStringList{"VORBIS", "OPUS"}
-                                                   << QStringList{"Stereo"} << "VORBIS 44100 Stereo"
-                                                   << "vorbis 44100 2 1 0";
-    QTest::newRow("six channels: stereo, always differs") << "VOB" << "ac3Six" << QStringList{"PCM", "AC3", "MP2"}
-                                                          << both << "AC3 48000 Stereo" << "ac3 48000 2 1 0";
-    QTest::newRow("AAC 44100 stereo into MP4: unchanged") << "MP4" << "aac44" << QStringList{"AAC", "MP3"} << both
-                                                          << "AAC 44100 Stereo" << "aac 44100 2 0 0";
-    QTest::newRow("mono source") << "M4A" << "aacMono" << QStringList{"AAC", "ALAC"} << both
-                                 << "AAC 44100 Mono" << "aac 44100 1 0 0";
-    QTest::newRow("no audio: fallbacks, differs") << "MP4" << "noAudio" << QStringList{"AAC", "MP3"} << both
-                                                  << "AAC 48000 Stereo" << "aac 48000 2 1 0";
-    QTest::newRow("container not in the table") << "xyz" << "aac44" << QStringList{"Original"} << both
-                                                 << "Original 48000 Stereo" << "original 48000 2 1 0";
+        << "webm"
+        << "aac44" << QStringList {"OPUS", "VORBIS"} << both << "OPUS 48000 Stereo"
+        << "opus 48000 2 1 0";
+    QTest::newRow("OGG, mono source: stereo only")
+        << "ogg"
+        << "aacMono" << QStringList {"VORBIS", "OPUS"} << QStringList {"Stereo"}
+        << "VORBIS 44100 Stereo"
+        << "vorbis 44100 2 1 0";
+    QTest::newRow("six channels: stereo, always differs")
+        << "VOB"
+        << "ac3Six" << QStringList {"PCM", "AC3", "MP2"} << both << "AC3 48000 Stereo"
+        << "ac3 48000 2 1 0";
+    QTest::newRow("AAC 44100 stereo into MP4: unchanged")
+        << "MP4"
+        << "aac44" << QStringList {"AAC", "MP3"} << both << "AAC 44100 Stereo"
+        << "aac 44100 2 0 0";
+    QTest::newRow("mono source") << "M4A"
+                                 << "aacMono" << QStringList {"AAC", "ALAC"} << both
+                                 << "AAC 44100 Mono"
+                                 << "aac 44100 1 0 0";
+    QTest::newRow("no audio: fallbacks, differs")
+        << "MP4"
+        << "noAudio" << QStringList {"AAC", "MP3"} << both << "AAC 48000 Stereo"
+        << "aac 48000 2 1 0";
+    QTest::newRow("container not in the table")
+        << "xyz"
+        << "aac44" << QStringList {"Original"} << both << "Original 48000 Stereo"
+        << "original 48000 2 1 0";
 }
 
 void TestAudioSettingDlg::preselection()
@@ -268,10 +291,12 @@ void TestAudioSettingDlg::newFormatRefillsKeptDialog()
 {
     AudioSettingDlg dlg(nullptr);
     dlg.setFormat(format_for("MKV"), media("vorbis"));
-    QCOMPARE(entries(child<CustomCombos>(&dlg, "com_codex")), QStringList({"AAC", "MP3", "OPUS", "ALAC", "VORBIS"}));
+    QCOMPARE(entries(child<CustomCombos>(&dlg, "com_codex")),
+             QStringList({"AAC", "MP3", "OPUS", "ALAC", "VORBIS"}));
     dlg.setFormat(format_for("OGG"), media("vorbis"));
     QCOMPARE(entries(child<CustomCombos>(&dlg, "com_codex")), QStringList({"VORBIS", "OPUS"}));
-    QCOMPARE(entries(child<CustomCombos>(&dlg, "com_sample_rate")), QStringList({"22050", "32000", "44100", "48000"}));
+    QCOMPARE(entries(child<CustomCombos>(&dlg, "com_sample_rate")),
+             QStringList({"22050", "32000", "44100", "48000"}));
     QCOMPARE(chosen(dlg), QStringLiteral("vorbis 44100 2 0 0"));
 
     // A probe that fails later keeps the values of the last good one.
@@ -285,12 +310,14 @@ void TestAudioSettingDlg::reselectStoredChoice_data()
     QTest::addColumn<QString>("shownChoice");
 
     // The dialog starts at the mono source's own values: AAC 44100 Mono.
-    QTest::newRow("aac 44100 Stereo") << QStringList{"aac", "44100", "Stereo"} << "AAC 44100 Stereo";
-    QTest::newRow("any case") << QStringList{"Mp3", "32000", "MONO"} << "MP3 32000 Mono";
-    QTest::newRow("codec not offered: nothing applied") << QStringList{"flac", "22050", "Stereo"} << "AAC 44100 Mono";
-    QTest::newRow("first use: all empty") << QStringList{"", "", ""} << "AAC 44100 Mono";
-    QTest::newRow("rate not offered: highest of the codec") << QStringList{"mp3", "96000", "Stereo"}
-                                                            << "MP3 48000 Stereo";
+    QTest::newRow("aac 44100 Stereo")
+        << QStringList {"aac", "44100", "Stereo"} << "AAC 44100 Stereo";
+    QTest::newRow("any case") << QStringList {"Mp3", "32000", "MONO"} << "MP3 32000 Mono";
+    QTest::newRow("codec not offered: nothing applied")
+        << QStringList {"flac", "22050", "Stereo"} << "AAC 44100 Mono";
+    QTest::newRow("first use: all empty") << QStringList {"", "", ""} << "AAC 44100 Mono";
+    QTest::newRow("rate not offered: highest of the codec")
+        << QStringList {"mp3", "96000", "Stereo"} << "MP3 48000 Stereo";
 }
 
 void TestAudioSettingDlg::reselectStoredChoice()
@@ -333,9 +360,9 @@ void TestAudioSettingDlg::changeEventsOnlyForChanges()
     QTest::keyClick(rate, Qt::Key_Up);
     QTest::keyClick(channels, Qt::Key_Up);
     QTest::mouseClick(child<QCheckBox>(&dlg, "check_apply_all"), Qt::LeftButton);
-    QCOMPARE(events_since(before), QStringList({"Converter_audio_setting_samplerate",
-                                                "Converter_audio_setting_channel",
-                                                "Converter_audio_setting_apply_all"}));
+    QCOMPARE(events_since(before),
+             QStringList({"Converter_audio_setting_samplerate", "Converter_audio_setting_channel",
+                          "Converter_audio_setting_apply_all"}));
 
     // Handlers are attached once, however often the format is set.
     dlg.setFormat(format_for("MP4"), media("aac44"));
@@ -363,10 +390,16 @@ void TestAudioSettingDlg::cancelRestoresSource_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("cancel") << "cancel_btn" << "aacMono" << "AAC 44100 Mono";
-    QTest::newRow("close") << "close_btn" << "aac44" << "AAC 44100 Stereo";
+    QTest::newRow("cancel") << "cancel_btn"
+                            << "aacMono"
+                            << "AAC 44100 Mono";
+    QTest::newRow("close") << "close_btn"
+                           << "aac44"
+                           << "AAC 44100 Stereo";
     // The source codec is not offered for MP4: the codec stays as chosen.
-    QTest::newRow("cancel, vorbis source") << "cancel_btn" << "vorbis" << "MP3 44100 Stereo";
+    QTest::newRow("cancel, vorbis source") << "cancel_btn"
+                                           << "vorbis"
+                                           << "MP3 44100 Stereo";
 }
 
 void TestAudioSettingDlg::cancelRestoresSource()
@@ -402,8 +435,10 @@ void TestAudioSettingDlg::escapeRejectsWithoutReset()
     QVERIFY(child<QCheckBox>(&dlg, "check_apply_all")->isChecked());
 
     // OK accepts and leaves the choice for getFormat.
-    QCOMPARE(exec_with(&dlg, [&] { QTest::mouseClick(child<QPushButton>(&dlg, "ok_btn"), Qt::LeftButton); }),
-             int(QDialog::Accepted));
+    QCOMPARE(
+        exec_with(&dlg,
+                  [&] { QTest::mouseClick(child<QPushButton>(&dlg, "ok_btn"), Qt::LeftButton); }),
+        int(QDialog::Accepted));
     QCOMPARE(chosen(dlg), QStringLiteral("mp3 22050 1 1 1"));
 }
 
@@ -417,11 +452,13 @@ void TestAudioSettingDlg::languageChangeRelabelsChannels()
     TableTranslator translator;
     translator.add("AudioSettingDlg", "Mono", "Einkanal");
     translator.add("AudioSettingDlg", "Stereo", "Zweikanal");
-    translator.add("AudioSettingDlg", " These settings will be applied to all files in the list.", "Für alle");
+    translator.add("AudioSettingDlg", " These settings will be applied to all files in the list.",
+                   "Für alle");
     translator.add("audio_setting_dlgClass", "Codec:", "Kodek:");
     QCoreApplication::installTranslator(&translator);
 
-    QTRY_COMPARE_WITH_TIMEOUT(entries(child<CustomCombos>(&ogg, "com_channels")), QStringList({"Zweikanal"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(entries(child<CustomCombos>(&ogg, "com_channels")),
+                              QStringList({"Zweikanal"}), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(entries(child<CustomCombos>(&mp4, "com_channels")),
                               QStringList({"Einkanal", "Zweikanal"}), 2000);
     QCOMPARE(child<QLabel>(&mp4, "label_2")->text(), QStringLiteral("Kodek:"));
@@ -441,8 +478,8 @@ void TestAudioSettingDlg::languageChangeRelabelsChannels()
     QCOMPARE(shown(mp4), QStringLiteral("AAC 44100 Zweikanal"));
 
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE_WITH_TIMEOUT(entries(child<CustomCombos>(&mp4, "com_channels")), QStringList({"Mono", "Stereo"}),
-                              2000);
+    QTRY_COMPARE_WITH_TIMEOUT(entries(child<CustomCombos>(&mp4, "com_channels")),
+                              QStringList({"Mono", "Stereo"}), 2000);
 }
 
 QTEST_MAIN(TestAudioSettingDlg)

@@ -6,8 +6,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "dialogs/custom_output_settings_dialog.h"
+#include "widget_test_helpers.h"
 
 using namespace widget_test;
 
@@ -64,7 +64,8 @@ private slots:
 
 void TestCustomOutputSettingsDialog::init()
 {
-    QDir(QFileInfo(CustomVideoOutputConfigManager::configFilePath()).absolutePath()).removeRecursively();
+    QDir(QFileInfo(CustomVideoOutputConfigManager::configFilePath()).absolutePath())
+        .removeRecursively();
 }
 
 void TestCustomOutputSettingsDialog::fileLiesInDataFolderWithoutProgramName()
@@ -74,7 +75,8 @@ void TestCustomOutputSettingsDialog::fileLiesInDataFolderWithoutProgramName()
         QSKIP("runs under the test runner, which sets XDG_DATA_HOME");
     // The program has a name by now; the path was fixed before it had one.
     QVERIFY(!QCoreApplication::applicationName().isEmpty());
-    QCOMPARE(CustomVideoOutputConfigManager::configFilePath(), dataHome + "/data/custom_outputformat.ini");
+    QCOMPARE(CustomVideoOutputConfigManager::configFilePath(),
+             dataHome + "/data/custom_outputformat.ini");
 }
 
 void TestCustomOutputSettingsDialog::savingKeepsOnlyCustomSizes()
@@ -84,24 +86,31 @@ void TestCustomOutputSettingsDialog::savingKeepsOnlyCustomSizes()
         "MP4", {VideoFormat(1920, 1080, "HD 1080P"), VideoFormat(1280, 720, "1280*720", true),
                 VideoFormat(176, 144, QString(), true)});
 
-    QCOMPARE(file_text(), QStringLiteral("[MP4]\n"
-                                         "1\\custom=true\n1\\description=1280*720\n1\\height=720\n1\\width=1280\n"
-                                         "2\\custom=true\n2\\description=176*144\n2\\height=144\n2\\width=176\n"
-                                         "size=2\n"));
+    QCOMPARE(
+        file_text(),
+        QStringLiteral("[MP4]\n"
+                       "1\\custom=true\n1\\description=1280*720\n1\\height=720\n1\\width=1280\n"
+                       "2\\custom=true\n2\\description=176*144\n2\\height=144\n2\\width=176\n"
+                       "size=2\n"));
     const Sizes loaded = CustomVideoOutputConfigManager::loadConfigurations("MP4");
-    QCOMPARE(loaded, (Sizes{VideoFormat(1280, 720, "1280*720", true), VideoFormat(176, 144, "176*144", true)}));
+    QCOMPARE(loaded, (Sizes {VideoFormat(1280, 720, "1280*720", true),
+                             VideoFormat(176, 144, "176*144", true)}));
     QVERIFY(CustomVideoOutputConfigManager::loadConfigurations("MKV").isEmpty());
 }
 
 void TestCustomOutputSettingsDialog::suffixesAreIndependent()
 {
-    CustomVideoOutputConfigManager::saveConfigurations("MP4", {VideoFormat(1280, 720, "1280*720", true)});
-    CustomVideoOutputConfigManager::saveConfigurations("MKV", {VideoFormat(640, 360, "640*360", true),
-                                                               VideoFormat(800, 600, "800*600", true)});
-    CustomVideoOutputConfigManager::saveConfigurations("MKV", {VideoFormat(800, 600, "800*600", true)});
+    CustomVideoOutputConfigManager::saveConfigurations("MP4",
+                                                       {VideoFormat(1280, 720, "1280*720", true)});
+    CustomVideoOutputConfigManager::saveConfigurations(
+        "MKV", {VideoFormat(640, 360, "640*360", true), VideoFormat(800, 600, "800*600", true)});
+    CustomVideoOutputConfigManager::saveConfigurations("MKV",
+                                                       {VideoFormat(800, 600, "800*600", true)});
 
-    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4"), Sizes{VideoFormat(1280, 720, "1280*720", true)});
-    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MKV"), Sizes{VideoFormat(800, 600, "800*600", true)});
+    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4"),
+             Sizes {VideoFormat(1280, 720, "1280*720", true)});
+    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MKV"),
+             Sizes {VideoFormat(800, 600, "800*600", true)});
     QSettings settings(CustomVideoOutputConfigManager::configFilePath(), QSettings::IniFormat);
     QCOMPARE(settings.value("MKV/size").toInt(), 1);
     QVERIFY(!settings.contains("MKV/2/width"));
@@ -109,8 +118,10 @@ void TestCustomOutputSettingsDialog::suffixesAreIndependent()
 
 void TestCustomOutputSettingsDialog::removingTheLastSizeLeavesCountZero()
 {
-    CustomVideoOutputConfigManager::saveConfigurations("MP4", {VideoFormat(1280, 720, "1280*720", true)});
-    CustomVideoOutputConfigManager::saveConfigurations("MP4", {VideoFormat(), VideoFormat(1920, 1080, "HD 1080P")});
+    CustomVideoOutputConfigManager::saveConfigurations("MP4",
+                                                       {VideoFormat(1280, 720, "1280*720", true)});
+    CustomVideoOutputConfigManager::saveConfigurations(
+        "MP4", {VideoFormat(), VideoFormat(1920, 1080, "HD 1080P")});
 
     QCOMPARE(file_text(), QStringLiteral("[MP4]\nsize=0\n"));
     QVERIFY(CustomVideoOutputConfigManager::loadConfigurations("MP4").isEmpty());
@@ -118,11 +129,12 @@ void TestCustomOutputSettingsDialog::removingTheLastSizeLeavesCountZero()
 
 void TestCustomOutputSettingsDialog::entryWithoutCustomKeyIsNotCustom()
 {
-    write_file("[MP4]\n1\\width=640\n1\\height=360\n1\\description=640*360\n2\\custom=true\n2\\width=176\n"
-               "2\\height=144\nsize=2\n");
+    write_file(
+        "[MP4]\n1\\width=640\n1\\height=360\n1\\description=640*360\n2\\custom=true\n2\\width=176\n"
+        "2\\height=144\nsize=2\n");
 
     QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4"),
-             (Sizes{VideoFormat(640, 360, "640*360"), VideoFormat(176, 144, QString(), true)}));
+             (Sizes {VideoFormat(640, 360, "640*360"), VideoFormat(176, 144, QString(), true)}));
 }
 
 void TestCustomOutputSettingsDialog::typedSizeIsClampedAndDescribed_data()
@@ -133,13 +145,19 @@ void TestCustomOutputSettingsDialog::typedSizeIsClampedAndDescribed_data()
     QTest::addColumn<int>("typedHeight");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("in range") << "1280" << "720" << 1280 << 720 << QSize(1280, 720);
-    QTest::newRow("unfinished width") << "100" << "720" << 100 << 720 << QSize(176, 720);
-    QTest::newRow("both empty") << "" << "" << 0 << 0 << QSize(176, 144);
-    QTest::newRow("the limits") << "7680" << "4320" << 7680 << 4320 << QSize(7680, 4320);
+    QTest::newRow("in range") << "1280"
+                              << "720" << 1280 << 720 << QSize(1280, 720);
+    QTest::newRow("unfinished width") << "100"
+                                      << "720" << 100 << 720 << QSize(176, 720);
+    QTest::newRow("both empty") << ""
+                                << "" << 0 << 0 << QSize(176, 144);
+    QTest::newRow("the limits") << "7680"
+                                << "4320" << 7680 << 4320 << QSize(7680, 4320);
     // Four digits may still be typed above the limit; a fifth is refused.
-    QTest::newRow("above the limits") << "99999" << "50000" << 9999 << 5000 << QSize(7680, 4320);
-    QTest::newRow("no digits, no sign") << "abc" << "-5" << 0 << 5 << QSize(176, 144);
+    QTest::newRow("above the limits") << "99999"
+                                      << "50000" << 9999 << 5000 << QSize(7680, 4320);
+    QTest::newRow("no digits, no sign") << "abc"
+                                        << "-5" << 0 << 5 << QSize(176, 144);
 }
 
 void TestCustomOutputSettingsDialog::typedSizeIsClampedAndDescribed()
@@ -177,7 +195,8 @@ void TestCustomOutputSettingsDialog::buttonsAnswer()
     QFETCH(QString, button);
     CustomOutputSettingsDialog dialog;
     const int result = exec_with(&dialog, [&] {
-        QTest::mouseClick(child<QPushButton>(&dialog, button.toLatin1().constData()), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dialog, button.toLatin1().constData()),
+                          Qt::LeftButton);
     });
     QTEST(result, "result");
 }
@@ -222,7 +241,8 @@ void TestCustomOutputSettingsDialog::dragsByEmptyAreas()
 void TestCustomOutputSettingsDialog::textsOfTheForm()
 {
     TableTranslator translator;
-    for (const char *text : {"Conversion Settings", "MP4", "Format", "Resolution", "Confirm", "Cancel"})
+    for (const char *text :
+         {"Conversion Settings", "MP4", "Format", "Resolution", "Confirm", "Cancel"})
         translator.add("CustomOutputSettingsDialog", text, QStringLiteral("<%1>").arg(text));
     QCoreApplication::installTranslator(&translator);
     CustomOutputSettingsDialog dialog;
@@ -230,7 +250,8 @@ void TestCustomOutputSettingsDialog::textsOfTheForm()
 
     QCOMPARE(dialog.size(), QSize(600, 268));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(child<QLabel>(&dialog, "lblDialogTitle")->text(), QStringLiteral("Conversion Settings"));
+    QCOMPARE(child<QLabel>(&dialog, "lblDialogTitle")->text(),
+             QStringLiteral("Conversion Settings"));
     QCOMPARE(child<QLabel>(&dialog, "label_format")->text(), QStringLiteral("MP4"));
     QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("<Format>"));
     QCOMPARE(child<QPushButton>(&dialog, "btnYes")->text(), QStringLiteral("<Confirm>"));

@@ -2,10 +2,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "ormel_translator_manage.h"
+#include "widget_test_helpers.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;
@@ -38,7 +38,8 @@ void TestDialogTranslations::followTraditionalChinese()
     manager->changeLanguage(QStringLiteral("zh-tw"));
     const QString title = QCoreApplication::translate("StdDeleteFileQuestionDialog",
                                                       "Are you sure to delete the selected item?");
-    QVERIFY2(title != QLatin1String("Are you sure to delete the selected item?"), "no zh-tw translation");
+    QVERIFY2(title != QLatin1String("Are you sure to delete the selected item?"),
+             "no zh-tw translation");
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&confirm, "lblTitle")->text(), title, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&question, "btnYes")->text(),
                               QCoreApplication::translate("QuestionDialog", "Yes"), 2000);

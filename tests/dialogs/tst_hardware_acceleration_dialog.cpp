@@ -20,7 +20,8 @@ const char kUltrafastKey[] = "enable_ultrafast_conversion";
 bool forget_settings()
 {
     return Database::instance()->exec(
-        "DELETE FROM config WHERE param IN ('enalbe_hardware_acceleration', 'enable_ultrafast_conversion');");
+        "DELETE FROM config WHERE param IN ('enalbe_hardware_acceleration', "
+        "'enable_ultrafast_conversion');");
 }
 
 } // namespace
@@ -51,7 +52,8 @@ void TestHardwareAccelerationDialog::popupAsBuilt()
     QVERIFY(!popup.isNeedESC());
     QCOMPARE(popup.contentFrame()->size(), QSize(268, 80));
     QCOMPARE(popup.size(), QSize(308, 120));
-    QCOMPARE(child<QCheckBox>(&popup, "checkBox_hwacc")->text(), QStringLiteral("Enable Hardware Acceleration"));
+    QCOMPARE(child<QCheckBox>(&popup, "checkBox_hwacc")->text(),
+             QStringLiteral("Enable Hardware Acceleration"));
     QCOMPARE(child<QCheckBox>(&popup, "checkBox_urtalfastconversion")->text(),
              QStringLiteral("Enable Ultra-Fast Conversion"));
 
@@ -81,15 +83,15 @@ void TestHardwareAccelerationDialog::clicksStoreAndReport_data()
     const QString hw = "checkBox_hwacc";
     const QString fast = "checkBox_urtalfastconversion";
     QTest::newRow("no click") << false << QStringList() << "0 0" << QStringList() << 0;
-    QTest::newRow("hardware on") << false << QStringList{hw} << "1 0"
-                                 << QStringList{"high_speed_hardware_acceleration"} << 1;
-    QTest::newRow("hardware off: no event") << true << QStringList{hw} << "0 0" << QStringList() << 1;
-    QTest::newRow("ultra-fast on and off") << false << QStringList{fast, fast} << "0 0"
-                                           << QStringList{"high_speed_ultrafast_conversion"} << 0;
-    QTest::newRow("both on: one signal") << false << QStringList{hw, fast} << "1 1"
-                                         << QStringList{"high_speed_hardware_acceleration",
-                                                        "high_speed_ultrafast_conversion"}
-                                         << 1;
+    QTest::newRow("hardware on") << false << QStringList {hw} << "1 0"
+                                 << QStringList {"high_speed_hardware_acceleration"} << 1;
+    QTest::newRow("hardware off: no event")
+        << true << QStringList {hw} << "0 0" << QStringList() << 1;
+    QTest::newRow("ultra-fast on and off") << false << QStringList {fast, fast} << "0 0"
+                                           << QStringList {"high_speed_ultrafast_conversion"} << 0;
+    QTest::newRow("both on: one signal")
+        << false << QStringList {hw, fast} << "1 1"
+        << QStringList {"high_speed_hardware_acceleration", "high_speed_ultrafast_conversion"} << 1;
 }
 
 void TestHardwareAccelerationDialog::clicksStoreAndReport()
@@ -107,7 +109,8 @@ void TestHardwareAccelerationDialog::clicksStoreAndReport()
 
     QPointer<HardwareAccelerationDialog> popup = new HardwareAccelerationDialog(nullptr);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    QSignalSpy changed(popup.data(), &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
+    QSignalSpy changed(popup.data(),
+                       &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QCOMPARE(child<QCheckBox>(popup, "checkBox_hwacc")->isChecked(), hardwareBefore);
@@ -117,8 +120,9 @@ void TestHardwareAccelerationDialog::clicksStoreAndReport()
         const bool wasChecked = box->isChecked();
         QTest::mouseClick(box, Qt::LeftButton);
         // Stored at the click, not at closing.
-        const bool nowStored = name == QLatin1String("checkBox_hwacc") ? config->isHardwareAccelerationEnabled()
-                                                                       : config->isUltrafastConversionEnabled();
+        const bool nowStored = name == QLatin1String("checkBox_hwacc")
+                                   ? config->isHardwareAccelerationEnabled()
+                                   : config->isUltrafastConversionEnabled();
         QCOMPARE(nowStored, !wasChecked);
     }
     QCOMPARE(changed.count(), 0);
@@ -138,7 +142,8 @@ void TestHardwareAccelerationDialog::pressInShadowBandCloses()
 {
     QPointer<HardwareAccelerationDialog> popup = new HardwareAccelerationDialog(nullptr);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    QSignalSpy changed(popup.data(), &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
+    QSignalSpy changed(popup.data(),
+                       &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QTest::mouseClick(child<QCheckBox>(popup, "checkBox_urtalfastconversion"), Qt::LeftButton);
@@ -157,7 +162,8 @@ void TestHardwareAccelerationDialog::clickOutsideCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QPointer<HardwareAccelerationDialog> popup = new HardwareAccelerationDialog(&window);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    QSignalSpy changed(popup.data(), &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
+    QSignalSpy changed(popup.data(),
+                       &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged);
     popup->move(500, 50);
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup));

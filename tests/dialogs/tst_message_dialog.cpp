@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "dialogs/message_dialog.h"
+#include "widget_test_helpers.h"
 
 using namespace widget_test;
 
@@ -119,8 +119,10 @@ void TestMessageDialog::longTextGrowsBox_data()
     QTest::addColumn<bool>("grows");
 
     QTest::newRow("one line") << "Done." << false;
-    QTest::newRow("two lines") << "The output folder is not writable. Please choose another folder." << true;
-    QTest::newRow("five lines") << QString("A very long explanation of what went wrong. ").repeated(5) << true;
+    QTest::newRow("two lines") << "The output folder is not writable. Please choose another folder."
+                               << true;
+    QTest::newRow("five lines")
+        << QString("A very long explanation of what went wrong. ").repeated(5) << true;
 }
 
 void TestMessageDialog::longTextGrowsBox()
@@ -173,7 +175,10 @@ void TestMessageDialog::buttonTextResult()
             shownButtonText = child<QPushButton>(box, "btnOk")->text();
             end_box(box, ending);
         },
-        [&] { got = MessageDialog::information(QStringLiteral("Update now?"), QStringLiteral("Update"), &window); });
+        [&] {
+            got = MessageDialog::information(QStringLiteral("Update now?"),
+                                             QStringLiteral("Update"), &window);
+        });
     QCOMPARE(shownButtonText, QStringLiteral("Update"));
     QCOMPARE(got, result);
     QVERIFY(!QApplication::activeModalWidget());
@@ -200,7 +205,8 @@ void TestMessageDialog::plainInformationReturnsAfterClose()
     QVERIFY(shown);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(QApplication::topLevelWidgets().isEmpty()
-            || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+            || std::none_of(QApplication::topLevelWidgets().cbegin(),
+                            QApplication::topLevelWidgets().cend(),
                             [](QWidget *w) { return qobject_cast<MessageDialog *>(w); }));
 }
 
@@ -221,7 +227,7 @@ void TestMessageDialog::linkOpensStoredUrl()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://support.example.org/"))});
+    QCOMPARE(catcher.opened, QList<QUrl> {QUrl(QStringLiteral("https://support.example.org/"))});
 
     // The static form with a URL opens it from the box it shows.
     catcher.opened.clear();
@@ -232,10 +238,10 @@ void TestMessageDialog::linkOpensStoredUrl()
             QTest::mouseClick(child<QPushButton>(message, "btnOk"), Qt::LeftButton);
         },
         [&] {
-            MessageDialog::information(QStringLiteral("Mail <u>us</u>"), QUrl(QStringLiteral("mailto:help@example.org")),
-                                       nullptr);
+            MessageDialog::information(QStringLiteral("Mail <u>us</u>"),
+                                       QUrl(QStringLiteral("mailto:help@example.org")), nullptr);
         });
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@example.org"))});
+    QCOMPARE(catcher.opened, QList<QUrl> {QUrl(QStringLiteral("mailto:help@example.org"))});
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
@@ -276,7 +282,7 @@ void TestMessageDialog::onlyWebAndMailAddressesOpen()
     QFETCH(bool, opens);
 
     UrlCatcher catcher;
-    const QStringList schemes{"https", "http", "mailto", "file", "tonvexa-test"};
+    const QStringList schemes {"https", "http", "mailto", "file", "tonvexa-test"};
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");
 
@@ -285,7 +291,8 @@ void TestMessageDialog::onlyWebAndMailAddressesOpen()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     if (!opens)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[message\\] not opening")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[message\\] not opening")));
     QTest::mouseClick(child<QLabel>(&box, "lblMessage"), Qt::LeftButton);
     QCOMPARE(catcher.opened.size(), opens ? 1 : 0);
 

@@ -110,8 +110,8 @@ void TestOpenFolderOrFileDialog::buttonsCloseThenOpen()
         QVERIFY(catcher.opened.isEmpty());
         return;
     }
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(folder ? m_folder.path() : m_file)});
-    QCOMPARE(catcher.boxVisible, QList<bool>{false});
+    QCOMPARE(catcher.opened, QList<QUrl> {QUrl::fromLocalFile(folder ? m_folder.path() : m_file)});
+    QCOMPARE(catcher.boxVisible, QList<bool> {false});
 }
 
 void TestOpenFolderOrFileDialog::fileTheDesktopCannotOpenShowsItsFolder()
@@ -119,13 +119,13 @@ void TestOpenFolderOrFileDialog::fileTheDesktopCannotOpenShowsItsFolder()
     // Without a handler the test platform opens nothing and says which address it was asked for.
     OpenFolderOrFileDialog box(m_file, nullptr);
     LogCapture log;
-    const int result = exec_with(&box, [&] {
-        QTest::mouseClick(child<QPushButton>(&box, "btnOpenFile"), Qt::LeftButton);
-    });
+    const int result = exec_with(
+        &box, [&] { QTest::mouseClick(child<QPushButton>(&box, "btnOpenFile"), Qt::LeftButton); });
     QCOMPARE(result, int(QDialog::Rejected));
 
     const QStringList lines = log.all();
-    const int fallback = lines.indexOf(QRegularExpression(QStringLiteral("^\\[open file\\] .*clip \\(1\\)\\.mp4.*$")));
+    const int fallback = lines.indexOf(
+        QRegularExpression(QStringLiteral("^\\[open file\\] .*clip \\(1\\)\\.mp4.*$")));
     QVERIFY2(fallback >= 0, qPrintable(lines.join('\n')));
     const QString folderUrl = QUrl::fromLocalFile(m_folder.path()).toString();
     QVERIFY2(lines.mid(fallback + 1).filter(folderUrl).size() == 1, qPrintable(lines.join('\n')));
@@ -162,8 +162,10 @@ void TestOpenFolderOrFileDialog::keysLeaveItOpen()
 void TestOpenFolderOrFileDialog::setMessageKeepsTranslatedButtons()
 {
     TableTranslator translator;
-    translator.add("OpenFolderOrFileDialog", QStringLiteral("Open File"), QStringLiteral("Datei öffnen"));
-    translator.add("OpenFolderOrFileDialog", QStringLiteral("Open Folder"), QStringLiteral("Ordner öffnen"));
+    translator.add("OpenFolderOrFileDialog", QStringLiteral("Open File"),
+                   QStringLiteral("Datei öffnen"));
+    translator.add("OpenFolderOrFileDialog", QStringLiteral("Open Folder"),
+                   QStringLiteral("Ordner öffnen"));
     QCoreApplication::installTranslator(&translator);
 
     OpenFolderOrFileDialog box(m_file, nullptr);

@@ -8,12 +8,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "format_dialog_test_helpers.h"
-#include "output_format_records.h"
-#include "widget_test_helpers.h"
 #include "dialogs/custom_output_settings_dialog.h"
 #include "dialogs/output_format_dialog.h"
+#include "format_dialog_test_helpers.h"
 #include "media/output_format_recently.h"
+#include "output_format_records.h"
+#include "widget_test_helpers.h"
 
 using namespace widget_test;
 
@@ -46,7 +46,8 @@ void write_recently_file(const Formats &newestFirst)
     writer.writeConfig();
 }
 
-const QStringList kCommonSizes = {"Same as Source", "HD 1080P", "HD 720P", "640P", "SD 480P", "4K Video"};
+const QStringList kCommonSizes = {"Same as Source", "HD 1080P", "HD 720P",
+                                  "640P",           "SD 480P",  "4K Video"};
 
 } // namespace
 
@@ -88,7 +89,8 @@ private:
 
 void TestOutputFormatDialog::init()
 {
-    QDir(QFileInfo(CustomVideoOutputConfigManager::configFilePath()).absolutePath()).removeRecursively();
+    QDir(QFileInfo(CustomVideoOutputConfigManager::configFilePath()).absolutePath())
+        .removeRecursively();
     QFile::remove(OutputFormatRecently::getConfigFilePath());
 }
 
@@ -112,7 +114,7 @@ void TestOutputFormatDialog::videoSuffixesAndSizes()
     OutputFormatDialog *dialog = makeShownDialog();
     auto *list = child<QListWidget>(dialog, "listVideo");
     auto *table = child<QTableWidget>(dialog, "tableVideoFormat");
-    const QStringList suffixes = {"MP4", "MKV", "MOV", "WMV", "M4V", "AVI", "MPG",
+    const QStringList suffixes = {"MP4", "MKV",  "MOV", "WMV", "M4V", "AVI", "MPG",
                                   "VOB", "WEBM", "OGV", "3GP", "FLV", "F4V"};
     QCOMPARE(list_texts(list), suffixes);
     QCOMPARE(list->currentRow(), 0);
@@ -120,15 +122,15 @@ void TestOutputFormatDialog::videoSuffixesAndSizes()
     for (const QString &suffix : suffixes) {
         click_list_item(list, suffix);
         if (suffix == "VOB") {
-            QCOMPARE(column_texts(table, 1), (QStringList{"Same as Source", "480 DVD-Video"}));
-            QCOMPARE(column_texts(table, 2), (QStringList{"Auto", "720*480"}));
+            QCOMPARE(column_texts(table, 1), (QStringList {"Same as Source", "480 DVD-Video"}));
+            QCOMPARE(column_texts(table, 2), (QStringList {"Auto", "720*480"}));
         } else if (suffix == "3GP") {
-            QCOMPARE(column_texts(table, 1), (QStringList{"3GP1", "3GP2"}));
-            QCOMPARE(column_texts(table, 2), (QStringList{"176*144", "352*288"}));
+            QCOMPARE(column_texts(table, 1), (QStringList {"3GP1", "3GP2"}));
+            QCOMPARE(column_texts(table, 2), (QStringList {"176*144", "352*288"}));
         } else {
             QCOMPARE(column_texts(table, 1), kCommonSizes);
-            QCOMPARE(column_texts(table, 2),
-                     (QStringList{"Auto", "1920*1080", "1280*720", "960*640", "640*480", "4096*2160"}));
+            QCOMPARE(column_texts(table, 2), (QStringList {"Auto", "1920*1080", "1280*720",
+                                                           "960*640", "640*480", "4096*2160"}));
         }
         for (int row = 0; row < table->rowCount(); ++row) {
             QCOMPARE(table->rowHeight(row), 48);
@@ -139,7 +141,8 @@ void TestOutputFormatDialog::videoSuffixesAndSizes()
 
 void TestOutputFormatDialog::commonListStaysSixAcrossSuffixChanges()
 {
-    CustomVideoOutputConfigManager::saveConfigurations("MP4", {VideoFormat(1280, 720, "1280*720", true)});
+    CustomVideoOutputConfigManager::saveConfigurations("MP4",
+                                                       {VideoFormat(1280, 720, "1280*720", true)});
     OutputFormatDialog *dialog = makeShownDialog();
     auto *list = child<QListWidget>(dialog, "listVideo");
     auto *table = child<QTableWidget>(dialog, "tableVideoFormat");
@@ -148,7 +151,7 @@ void TestOutputFormatDialog::commonListStaysSixAcrossSuffixChanges()
         click_list_item(list, "MKV");
         QCOMPARE(column_texts(table, 1), kCommonSizes);
         click_list_item(list, "MP4");
-        QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList{"1280*720"});
+        QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList {"1280*720"});
     }
     QVERIFY(remove_button(table, 6, 3));
     QCOMPARE(remove_button(table, 6, 3)->toolTip(), QStringLiteral("Remove"));
@@ -163,7 +166,8 @@ void TestOutputFormatDialog::audioSuffixesAndSteps_data()
     const QStringList rates = {"Auto", "320kbps", "256kbps", "128kbps"};
     QTest::newRow("MP3") << "MP3" << steps << rates;
     QTest::newRow("OGG") << "OGG" << steps << rates;
-    QTest::newRow("FLAC") << "FLAC" << QStringList{"Same as source"} << QStringList{"Loseless Quality"};
+    QTest::newRow("FLAC") << "FLAC" << QStringList {"Same as source"}
+                          << QStringList {"Loseless Quality"};
 }
 
 void TestOutputFormatDialog::audioSuffixesAndSteps()
@@ -172,7 +176,8 @@ void TestOutputFormatDialog::audioSuffixesAndSteps()
     OutputFormatDialog *dialog = makeShownDialog();
     auto *list = child<QListWidget>(dialog, "listAudio");
     auto *table = child<QTableWidget>(dialog, "tableAudioFormat");
-    QCOMPARE(list_texts(list), (QStringList{"MP3", "WAV", "M4A", "WMA", "AAC", "FLAC", "AC3", "M4R", "OGG"}));
+    QCOMPARE(list_texts(list),
+             (QStringList {"MP3", "WAV", "M4A", "WMA", "AAC", "FLAC", "AC3", "M4R", "OGG"}));
 
     QTest::mouseClick(child<QPushButton>(dialog, "btnAudio"), Qt::LeftButton);
     click_list_item(list, "WAV");
@@ -212,19 +217,21 @@ void TestOutputFormatDialog::webVideoPresets()
     OutputFormatDialog *dialog = makeShownDialog();
     auto *list = child<QListWidget>(dialog, "listWebVideo");
     auto *table = child<QTableWidget>(dialog, "tableWebVideo");
-    QCOMPARE(list_texts(list),
-             (QStringList{"YouTube", "TikTok", "Facebook", "Instagram", "Twitter", "Likee", "Vimeo", "Amazon"}));
+    QCOMPARE(list_texts(list), (QStringList {"YouTube", "TikTok", "Facebook", "Instagram",
+                                             "Twitter", "Likee", "Vimeo", "Amazon"}));
 
     int total = 0;
     for (const QString &site : list_texts(list)) {
         click_list_item(list, site);
         total += table->rowCount();
         if (site == "Instagram") {
-            QCOMPARE(column_texts(table, 1), (QStringList{"HD 1080P", "HD 720P", "SD 540P", "SD 360P"}));
-            QCOMPARE(column_texts(table, 2), (QStringList{"1080*1920", "720*1280", "480*854", "360*640"}));
+            QCOMPARE(column_texts(table, 1),
+                     (QStringList {"HD 1080P", "HD 720P", "SD 540P", "SD 360P"}));
+            QCOMPARE(column_texts(table, 2),
+                     (QStringList {"1080*1920", "720*1280", "480*854", "360*640"}));
         }
         if (site == "Facebook")
-            QCOMPARE(column_texts(table, 2), (QStringList{"1280*720", "854*480", "640*360"}));
+            QCOMPARE(column_texts(table, 2), (QStringList {"1280*720", "854*480", "640*360"}));
     }
     QCOMPARE(total, 30);
 }
@@ -240,7 +247,7 @@ void TestOutputFormatDialog::pickGoesToTheRowOrOutAsSignal()
     dialog->setItemToApplyOutput(&row);
     click_list_item(child<QListWidget>(dialog, "listVideo"), "MKV");
     click_cell(table, row_with_text(table, 1, "HD 720P"), 2);
-    QCOMPARE(row.received, Formats{mkv720});
+    QCOMPARE(row.received, Formats {mkv720});
     QCOMPARE(row.received.first().mediaType, 1);
     QCOMPARE(row.received.first().videoFormat.width, 1280);
     QCOMPARE(changed.count(), 0);
@@ -265,7 +272,8 @@ void TestOutputFormatDialog::pickGoesToTheRowOrOutAsSignal()
 void TestOutputFormatDialog::devicePicksAreMp4AndKeepTheVideoSuffix()
 {
     OutputFormatDialog *dialog = makeShownDialog();
-    CustomVideoOutputConfigManager::saveConfigurations("MKV", {VideoFormat(800, 600, "800*600", true)});
+    CustomVideoOutputConfigManager::saveConfigurations("MKV",
+                                                       {VideoFormat(800, 600, "800*600", true)});
     RecordingRow row;
     dialog->setItemToApplyOutput(&row);
     click_list_item(child<QListWidget>(dialog, "listVideo"), "MKV");
@@ -289,14 +297,15 @@ void TestOutputFormatDialog::devicePicksAreMp4AndKeepTheVideoSuffix()
     auto *sites = child<QTableWidget>(dialog, "tableWebVideo");
     click_cell(sites, row_with_text(sites, 1, "HD 720P"), 2);
     QCOMPARE(row.received.size(), 2);
-    QCOMPARE(row.received.last(), make_video_output("MP4", VideoFormat(720, 1280, "HD 720P", QStringLiteral("TikTok"))));
+    QCOMPARE(row.received.last(),
+             make_video_output("MP4", VideoFormat(720, 1280, "HD 720P", QStringLiteral("TikTok"))));
     QCOMPARE(row.received.last().getDescription(), QStringLiteral("TikTok HD 720P"));
 
     // Back on the Video tab, MKV is still the suffix of a pick.
     dialog->show();
     QTest::mouseClick(child<QPushButton>(dialog, "btnVideo"), Qt::LeftButton);
     auto *sizes = child<QTableWidget>(dialog, "tableVideoFormat");
-    QCOMPARE(column_texts(sizes, 1), kCommonSizes + QStringList{"800*600"});
+    QCOMPARE(column_texts(sizes, 1), kCommonSizes + QStringList {"800*600"});
     click_cell(sizes, row_with_text(sizes, 1, "800*600"), 1);
     QCOMPARE(row.received.last(), make_video_output("MKV", VideoFormat(800, 600, "800*600", true)));
 }
@@ -320,7 +329,8 @@ void TestOutputFormatDialog::audioPicksAndDefaultMp3()
     dialog->show();
     click_list_item(list, "FLAC");
     click_cell(table, 0, 1);
-    QCOMPARE(changed.last().first().value<AVOutputFormat>(), make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source"));
+    QCOMPARE(changed.last().first().value<AVOutputFormat>(),
+             make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source"));
 
     // The default pick shows the Audio tab and takes the first step of the current audio suffix.
     dialog->show();
@@ -328,7 +338,8 @@ void TestOutputFormatDialog::audioPicksAndDefaultMp3()
     click_list_item(list, "MP3");
     dialog->selectDefaultMp3();
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(changed.last().first().value<AVOutputFormat>(), make_audio_output("MP3", AudioFormat::SameAsSource, "Same as source"));
+    QCOMPARE(changed.last().first().value<AVOutputFormat>(),
+             make_audio_output("MP3", AudioFormat::SameAsSource, "Same as source"));
     QVERIFY(child<QPushButton>(dialog, "btnAudio")->isChecked());
     QCOMPARE(stack->currentWidget(), child<QWidget>(dialog, "stackedWidgetAudio"));
     QVERIFY(!dialog->isVisible());
@@ -345,7 +356,7 @@ void TestOutputFormatDialog::searchFiltersTheList()
         search->clear();
         click_list_item(list, "3GP");
         QTest::keyClicks(search, typed);
-        QCOMPARE(list_texts(list, true), (QStringList{"MP4", "MPG"}));
+        QCOMPARE(list_texts(list, true), (QStringList {"MP4", "MPG"}));
         QCOMPARE(list->currentItem()->text(), QStringLiteral("MP4"));
         QCOMPARE(column_texts(table, 1), kCommonSizes);
     }
@@ -356,7 +367,7 @@ void TestOutputFormatDialog::searchFiltersTheList()
     QTest::keyClicks(search, "xyz");
     QCOMPARE(list_texts(list, true), QStringList());
     QCOMPARE(list->currentItem()->text(), QStringLiteral("3GP"));
-    QCOMPARE(column_texts(table, 1), (QStringList{"3GP1", "3GP2"}));
+    QCOMPARE(column_texts(table, 1), (QStringList {"3GP1", "3GP2"}));
 
     // Showing the dialog again empties the field, shows all items and selects the first.
     dialog->hide();
@@ -368,12 +379,13 @@ void TestOutputFormatDialog::searchFiltersTheList()
 
     // The other tabs' fields filter their own lists the same way.
     QTest::keyClicks(child<QLineEdit>(dialog, "lineEditSearchDevice"), "sa");
-    QCOMPARE(list_texts(child<QListWidget>(dialog, "listDevice"), true), QStringList{"Samsung"});
+    QCOMPARE(list_texts(child<QListWidget>(dialog, "listDevice"), true), QStringList {"Samsung"});
     QCOMPARE(child<QTableWidget>(dialog, "tableDeviceFormat")->rowCount(), 23);
     QTest::keyClicks(child<QLineEdit>(dialog, "lineEditSearchAudio"), "m4");
-    QCOMPARE(list_texts(child<QListWidget>(dialog, "listAudio"), true), (QStringList{"M4A", "M4R"}));
+    QCOMPARE(list_texts(child<QListWidget>(dialog, "listAudio"), true),
+             (QStringList {"M4A", "M4R"}));
     QTest::keyClicks(child<QLineEdit>(dialog, "lineEditSearchWebVideo"), "TOK");
-    QCOMPARE(list_texts(child<QListWidget>(dialog, "listWebVideo"), true), QStringList{"TikTok"});
+    QCOMPARE(list_texts(child<QListWidget>(dialog, "listWebVideo"), true), QStringList {"TikTok"});
 }
 
 void TestOutputFormatDialog::returnInSearchFieldKeepsDialog()
@@ -404,8 +416,10 @@ void TestOutputFormatDialog::tabsShowTheirPages()
     QCOMPARE(stack->currentWidget(), child<QWidget>(dialog, "stackedWidgetVideo"));
 
     const QVector<QPair<const char *, const char *>> tabs = {
-        {"btnRecent", "stackedWidgetRecently"}, {"btnAudio", "stackedWidgetAudio"},
-        {"btnDevice", "stackedWidgetDevice"},   {"btnWebVideo", "stackedWidgetWebVideo"},
+        {"btnRecent", "stackedWidgetRecently"},
+        {"btnAudio", "stackedWidgetAudio"},
+        {"btnDevice", "stackedWidgetDevice"},
+        {"btnWebVideo", "stackedWidgetWebVideo"},
         {"btnVideo", "stackedWidgetVideo"}};
     for (const auto &tab : tabs) {
         QTest::mouseClick(child<QPushButton>(dialog, tab.first), Qt::LeftButton);
@@ -432,10 +446,10 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
 
     add_custom_size(dialog, "btnAddVideoCustomSettings", "1280", "720", true);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList{"1280*720"});
+    QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList {"1280*720"});
     QVERIFY(remove_button(table, 6, 3));
     QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4"),
-             Sizes{VideoFormat(1280, 720, "1280*720", true)});
+             Sizes {VideoFormat(1280, 720, "1280*720", true)});
 
     // The same size again is a second row.
     add_custom_size(dialog, "btnAddVideoCustomSettings", "1280", "720", true);
@@ -462,9 +476,10 @@ void TestOutputFormatDialog::addAndCancelCustomSize()
 
 void TestOutputFormatDialog::removeCustomSizeAfterDeviceVisit()
 {
-    CustomVideoOutputConfigManager::saveConfigurations("MKV", {VideoFormat(640, 360, "640*360", true),
-                                                               VideoFormat(800, 600, "800*600", true)});
-    CustomVideoOutputConfigManager::saveConfigurations("MP4", {VideoFormat(1280, 720, "1280*720", true)});
+    CustomVideoOutputConfigManager::saveConfigurations(
+        "MKV", {VideoFormat(640, 360, "640*360", true), VideoFormat(800, 600, "800*600", true)});
+    CustomVideoOutputConfigManager::saveConfigurations("MP4",
+                                                       {VideoFormat(1280, 720, "1280*720", true)});
     OutputFormatDialog *dialog = makeShownDialog();
     auto *table = child<QTableWidget>(dialog, "tableVideoFormat");
     click_list_item(child<QListWidget>(dialog, "listVideo"), "MKV");
@@ -477,10 +492,11 @@ void TestOutputFormatDialog::removeCustomSizeAfterDeviceVisit()
     QVERIFY(first);
     table->scrollToBottom();
     QTest::mouseClick(first, Qt::LeftButton);
-    QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList{"800*600"});
-    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MKV"), Sizes{VideoFormat(800, 600, "800*600", true)});
+    QCOMPARE(column_texts(table, 1), kCommonSizes + QStringList {"800*600"});
+    QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MKV"),
+             Sizes {VideoFormat(800, 600, "800*600", true)});
     QCOMPARE(CustomVideoOutputConfigManager::loadConfigurations("MP4"),
-             Sizes{VideoFormat(1280, 720, "1280*720", true)});
+             Sizes {VideoFormat(1280, 720, "1280*720", true)});
     QCOMPARE(changed.count(), 0);
     QVERIFY(dialog->isVisible());
 
@@ -495,7 +511,8 @@ void TestOutputFormatDialog::recentlyTabRowsAndPicks()
 {
     const AVOutputFormat mkv = make_video_output("MKV", VideoFormat(1280, 720, "HD 720P"));
     const AVOutputFormat mp3 = make_audio_output("MP3", AudioFormat::HighQuality, "High Quality");
-    const AVOutputFormat flac = make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source");
+    const AVOutputFormat flac =
+        make_audio_output("FLAC", AudioFormat::SameAsSource, "Same as source");
     const AVOutputFormat source = make_video_output("MP4", VideoFormat());
     write_recently_file({mkv, mp3, flac, source});
 
@@ -503,9 +520,10 @@ void TestOutputFormatDialog::recentlyTabRowsAndPicks()
     auto *table = child<QTableWidget>(dialog, "tableRecently");
     QTest::mouseClick(child<QPushButton>(dialog, "btnRecent"), Qt::LeftButton);
     QCOMPARE(table->rowCount(), 4);
-    QCOMPARE(column_texts(table, 1), (QStringList{"MKV HD 720P", "MP3", "FLAC", "MP4"}));
-    QCOMPARE(column_texts(table, 2), (QStringList{"1280*720", "MP3 High Quality", "FLAC", "Auto"}));
-    QCOMPARE(column_texts(table, 3), (QStringList{"1280*720", "320kbps", "auto", "Auto"}));
+    QCOMPARE(column_texts(table, 1), (QStringList {"MKV HD 720P", "MP3", "FLAC", "MP4"}));
+    QCOMPARE(column_texts(table, 2),
+             (QStringList {"1280*720", "MP3 High Quality", "FLAC", "Auto"}));
+    QCOMPARE(column_texts(table, 3), (QStringList {"1280*720", "320kbps", "auto", "Auto"}));
     for (int row = 0; row < 4; ++row) {
         QVERIFY(remove_button(table, row, 4));
         QCOMPARE(table->rowHeight(row), 48);
@@ -534,7 +552,7 @@ void TestOutputFormatDialog::recentlyRemoveButtonRemovesThatEntry()
     OutputFormatDialog *dialog = makeShownDialog();
     auto *table = child<QTableWidget>(dialog, "tableRecently");
     QTest::mouseClick(child<QPushButton>(dialog, "btnRecent"), Qt::LeftButton);
-    QCOMPARE(column_texts(table, 1), (QStringList{"MKV HD 720P", "MP3", "WAV"}));
+    QCOMPARE(column_texts(table, 1), (QStringList {"MKV HD 720P", "MP3", "WAV"}));
 
     QSignalSpy changed(dialog, &OutputFormatDialog::outputFormatChanged);
     QTest::mouseClick(remove_button(table, 1, 4), Qt::LeftButton);
@@ -542,12 +560,12 @@ void TestOutputFormatDialog::recentlyRemoveButtonRemovesThatEntry()
     QVERIFY(dialog->isVisible());
     QCOMPARE(recently_file_items().size(), 3);
     QCOMPARE(recently_file_items().at(2), wav);
-    QCOMPARE(column_texts(table, 1), (QStringList{"MKV HD 720P", "WAV"}));
+    QCOMPARE(column_texts(table, 1), (QStringList {"MKV HD 720P", "WAV"}));
 
     QTest::mouseClick(remove_button(table, 0, 4), Qt::LeftButton);
     QCOMPARE(recently_file_items().size(), 2);
     QCOMPARE(recently_file_items().at(1), wav);
-    QCOMPARE(column_texts(table, 1), QStringList{"WAV"});
+    QCOMPARE(column_texts(table, 1), QStringList {"WAV"});
 
     // A click in the remove column outside the button chooses nothing.
     emit table->cellClicked(0, 4);
@@ -559,13 +577,13 @@ void TestOutputFormatDialog::recentlyFollowsWritesElsewhere()
     write_recently_file({make_audio_output("MP3", AudioFormat::HighQuality, "High Quality")});
     OutputFormatDialog *dialog = makeShownDialog();
     auto *table = child<QTableWidget>(dialog, "tableRecently");
-    QCOMPARE(column_texts(table, 1), QStringList{"MP3"});
+    QCOMPARE(column_texts(table, 1), QStringList {"MP3"});
 
     // As a finished job's follow-up action records its format.
     OutputFormatRecently *recently = OutputFormatRecently::instance();
     recently->addItem(make_video_output("MP4", VideoFormat(1920, 1080, "HD 1080P")));
     recently->writeConfig();
-    QCOMPARE(column_texts(table, 1), (QStringList{"MP4 HD 1080P", "MP3"}));
+    QCOMPARE(column_texts(table, 1), (QStringList {"MP4 HD 1080P", "MP3"}));
     QCOMPARE(table->rowHeight(0), 48);
 }
 
@@ -585,7 +603,8 @@ void TestOutputFormatDialog::languageChangeRetranslatesTheFormOnly()
     later.add("OutputFormatDialog", "High Quality", "Haute qualit\u00e9");
     later.add("OutputFormatDialog", "Audio", "Son");
     QCoreApplication::installTranslator(&later);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(dialog, "btnAudio")->text(), QStringLiteral("Son"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(dialog, "btnAudio")->text(), QStringLiteral("Son"),
+                              2000);
     QCOMPARE(child<QPushButton>(dialog, "btnVideo")->text(), QStringLiteral("Video"));
     // The quality steps keep the language they were made in, in the table and in a pick.
     click_list_item(child<QListWidget>(dialog, "listAudio"), "WAV");

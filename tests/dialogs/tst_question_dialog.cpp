@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "dialogs/question_dialog.h"
+#include "widget_test_helpers.h"
 
 using namespace widget_test;
 
@@ -27,7 +27,9 @@ void TestQuestionDialog::formAsBuilt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QuestionDialog box(QStringLiteral("Converting processing will be canceled after quit. Sure to quit?"), &window);
+    QuestionDialog box(
+        QStringLiteral("Converting processing will be canceled after quit. Sure to quit?"),
+        &window);
     QCOMPARE(box.windowType(), Qt::Tool);
     QCOMPARE(box.size(), QSize(360, 146));
     QCOMPARE(box.captionHeightValue(), 44);
@@ -39,7 +41,8 @@ void TestQuestionDialog::formAsBuilt()
     QVERIFY(!child<QPushButton>(&box, "btnCancel")->isDefault());
     QCOMPARE(child<QPushButton>(&box, "btnYes")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(child<QPushButton>(&box, "btnClose")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(box.pos(), window.mapToGlobal(QPoint(0, 0)) + QPoint((800 - 360) / 2, (560 - 146) / 2));
+    QCOMPARE(box.pos(),
+             window.mapToGlobal(QPoint(0, 0)) + QPoint((800 - 360) / 2, (560 - 146) / 2));
 
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -127,11 +130,14 @@ void TestQuestionDialog::languageChangeRestoresButtonTexts()
     translator.add("QuestionDialog", QStringLiteral("Cancel"), QStringLiteral("Abbrechen"));
     translator.add("QuestionDialog", QStringLiteral("Sure?"), QStringLiteral("Sicher?"));
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&box, "btnYes")->text(), QStringLiteral("Ja"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&box, "btnYes")->text(), QStringLiteral("Ja"),
+                              2000);
     QCOMPARE(child<QPushButton>(&box, "btnCancel")->text(), QStringLiteral("Abbrechen"));
-    QCOMPARE(child<QLabel>(&box, "lblMessage")->text(), QStringLiteral("Sure?")); // the question stays
+    QCOMPARE(child<QLabel>(&box, "lblMessage")->text(),
+             QStringLiteral("Sure?")); // the question stays
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&box, "btnYes")->text(), QStringLiteral("Yes"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&box, "btnYes")->text(), QStringLiteral("Yes"),
+                              2000);
 }
 
 QTEST_MAIN(TestQuestionDialog)

@@ -28,16 +28,18 @@ Fields decode_form(const QByteArray &body)
     Fields fields;
     for (const QByteArray &pair : body.split('&')) {
         const int equals = pair.indexOf('=');
-        fields << qMakePair(QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(equals))),
-                            QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
+        fields << qMakePair(
+            QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(equals))),
+            QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
     }
     return fields;
 }
 
 QString system_info(int errorCode, const QString &url)
 {
-    return QStringLiteral("{ \"ErrorCode\": %1, \"Os Version\": \"%2\", \"Product\": \"Tonvexa mac 3.0.0\", "
-                          "\"Url\": \"%3\" }")
+    return QStringLiteral(
+               "{ \"ErrorCode\": %1, \"Os Version\": \"%2\", \"Product\": \"Tonvexa mac 3.0.0\", "
+               "\"Url\": \"%3\" }")
         .arg(errorCode)
         .arg(QSysInfo::prettyProductName(), url);
 }
@@ -57,7 +59,8 @@ struct Form
         : dialog(nullptr)
     {
         dialog.setReportUrl(server.url(QString::fromLatin1(kPath)).toString());
-        dialog.setProductInfo(QStringLiteral("Tonvexa"), QStringLiteral("3.0.0"), QStringLiteral("mac"));
+        dialog.setProductInfo(QStringLiteral("Tonvexa"), QStringLiteral("3.0.0"),
+                              QStringLiteral("mac"));
         dialog.setDownloadError(7, QStringLiteral("u"), QStringLiteral("f"), 2);
         dialog.setUserEmail(QStringLiteral("e"));
         description()->setPlainText(QStringLiteral("d"));
@@ -111,15 +114,21 @@ void TestReportAnIssue::informationBox()
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     auto *box = child<QLabel>(&dialog, "label");
     const QString os = QSysInfo::prettyProductName();
-    QCOMPARE(box->text(), QStringLiteral("Product:   \nOs Version: %1\nErrorCode: 0\nUrl: \nFormat: \nQuality: 0").arg(os));
+    QCOMPARE(
+        box->text(),
+        QStringLiteral("Product:   \nOs Version: %1\nErrorCode: 0\nUrl: \nFormat: \nQuality: 0")
+            .arg(os));
     QVERIFY(child<QLabel>(&dialog, "reportAnIssure_errorLabel")->text().isEmpty());
     QVERIFY(!dialog.busyOverlay()->isVisible());
 
-    dialog.setProductInfo(QStringLiteral("Tonvexa"), QStringLiteral("3.0.0"), QStringLiteral("mac"));
-    dialog.setDownloadError(7, QStringLiteral("https://v.example/watch?x=1"), QStringLiteral("mp4"), 720);
-    const QString expected = QStringLiteral("Product: Tonvexa mac 3.0.0\nOs Version: %1\nErrorCode: 7\n"
-                                            "Url: https://v.example/watch?x=1\nFormat: mp4\nQuality: 720")
-                                 .arg(os);
+    dialog.setProductInfo(QStringLiteral("Tonvexa"), QStringLiteral("3.0.0"),
+                          QStringLiteral("mac"));
+    dialog.setDownloadError(7, QStringLiteral("https://v.example/watch?x=1"), QStringLiteral("mp4"),
+                            720);
+    const QString expected =
+        QStringLiteral("Product: Tonvexa mac 3.0.0\nOs Version: %1\nErrorCode: 7\n"
+                       "Url: https://v.example/watch?x=1\nFormat: mp4\nQuality: 720")
+            .arg(os);
     QCOMPARE(box->text(), expected);
     QCOMPARE(dialog.buildDisplayReportData(), expected);
 
@@ -152,7 +161,8 @@ void TestReportAnIssue::acceptedReportSendsTheFields()
     tipWatch.start(10);
     QTimer::singleShot(10000, &form.dialog, &QDialog::reject);
 
-    const int result = exec_with(&form.dialog, [&] { QTest::mouseClick(form.submit(), Qt::LeftButton); });
+    const int result =
+        exec_with(&form.dialog, [&] { QTest::mouseClick(form.submit(), Qt::LeftButton); });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(tipTexts.contains(QStringLiteral("Thanks for your feedback.")));
 
@@ -160,8 +170,11 @@ void TestReportAnIssue::acceptedReportSendsTheFields()
     const TestHttpServer::Request request = m_server.lastRequest();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
-    const Fields expected = {{"system_info", system_info(7, "u")}, {"description", "d"}, {"email", "e"},
-                             {"format", "f"}, {"quality", "2"}};
+    const Fields expected = {{"system_info", system_info(7, "u")},
+                             {"description", "d"},
+                             {"email", "e"},
+                             {"format", "f"},
+                             {"quality", "2"}};
     QCOMPARE(decode_form(request.body), expected);
 }
 
@@ -209,18 +222,22 @@ void TestReportAnIssue::verdictsThatKeepTheFormOpen_data()
     QTest::addColumn<QString>("errorLine");
     QTest::addColumn<int>("attempts");
 
-    QTest::newRow("refused") << TestHttpServer::Reply(200, verdict("10002", "Too many reports")) << "Too many reports" << 1;
+    QTest::newRow("refused") << TestHttpServer::Reply(200, verdict("10002", "Too many reports"))
+                             << "Too many reports" << 1;
     QTest::newRow("refused without msg") << TestHttpServer::Reply(200, verdict("10002")) << "" << 1;
     QTest::newRow("no code") << TestHttpServer::Reply(200, "{\"msg\":\"x\"}") << "" << 1;
-    QTest::newRow("error status") << TestHttpServer::Reply(500, verdict("00000")) << kNetworkError << 1;
+    QTest::newRow("error status") << TestHttpServer::Reply(500, verdict("00000")) << kNetworkError
+                                  << 1;
     // A connection closed before any reply is tried once more by the network layer.
     TestHttpServer::Reply dropped;
     dropped.drop = TestHttpServer::DropBeforeReply;
     QTest::newRow("dropped connection") << dropped << kNetworkError << 2;
     QTest::newRow("empty body") << TestHttpServer::Reply(200) << kNetworkError << 1;
-    QTest::newRow("whitespace body") << TestHttpServer::Reply(200, " \r\n\t ") << kNetworkError << 1;
+    QTest::newRow("whitespace body")
+        << TestHttpServer::Reply(200, " \r\n\t ") << kNetworkError << 1;
     QTest::newRow("not json") << TestHttpServer::Reply(200, "not json") << kNetworkError << 1;
-    QTest::newRow("json array") << TestHttpServer::Reply(200, "[{\"code\":{\"error\":\"00000\"}}]") << kNetworkError << 1;
+    QTest::newRow("json array") << TestHttpServer::Reply(200, "[{\"code\":{\"error\":\"00000\"}}]")
+                                << kNetworkError << 1;
     TestHttpServer::Reply stalled(200, verdict("00000"));
     stalled.drop = TestHttpServer::StallMidBody;
     stalled.dropAfterBytes = 4;
@@ -266,12 +283,18 @@ void TestReportAnIssue::nothingSent_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("errorLine");
 
-    QTest::newRow("empty e-mail") << QString() << "" << "Email can't be empty.";
-    QTest::newRow("empty report url") << "" << "e" << kNetworkError;
-    QTest::newRow("no address") << "feedback form" << "e" << kNetworkError;
-    QTest::newRow("relative") << "/feedback/addFeedback" << "e" << kNetworkError;
-    QTest::newRow("ftp") << "ftp://127.0.0.1/feedback" << "e" << kNetworkError;
-    QTest::newRow("plain http to a remote host") << "http://192.0.2.1/feedback" << "e" << kNetworkError;
+    QTest::newRow("empty e-mail") << QString() << ""
+                                  << "Email can't be empty.";
+    QTest::newRow("empty report url") << ""
+                                      << "e" << kNetworkError;
+    QTest::newRow("no address") << "feedback form"
+                                << "e" << kNetworkError;
+    QTest::newRow("relative") << "/feedback/addFeedback"
+                              << "e" << kNetworkError;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/feedback"
+                         << "e" << kNetworkError;
+    QTest::newRow("plain http to a remote host") << "http://192.0.2.1/feedback"
+                                                 << "e" << kNetworkError;
 }
 
 void TestReportAnIssue::nothingSent()
@@ -354,8 +377,9 @@ void TestReportAnIssue::logHidesTheAddress()
 
     const QStringList sent = log.matching(QStringLiteral("ReportAnIssue::reportIssue() = "));
     QCOMPARE(sent.size(), 1);
-    QVERIFY(sent.first().startsWith(QStringLiteral("ReportAnIssue::reportIssue() = %1 ? system_info=")
-                                        .arg(m_server.url(QString::fromLatin1(kPath)).toString())));
+    QVERIFY(
+        sent.first().startsWith(QStringLiteral("ReportAnIssue::reportIssue() = %1 ? system_info=")
+                                    .arg(m_server.url(QString::fromLatin1(kPath)).toString())));
     QVERIFY(sent.first().contains(QStringLiteral("&email=***&format=")));
     QCOMPARE(log.matching(QStringLiteral("[Json]: ")).size(), 1);
     QVERIFY(log.matching(QStringLiteral("secret.person")).isEmpty());

@@ -1,15 +1,15 @@
-#include <QFrame>
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "ormel_translator_manage.h"
+#include "widget_test_helpers.h"
 
 using namespace widget_test;
 
@@ -45,8 +45,10 @@ void TestStdDeleteFileQuestionDialog::formAsBuilt()
     QCOMPARE(dialog.minimumSize(), QSize(420, 192));
     QCOMPARE(dialog.maximumWidth(), 420);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(child<QLabel>(&dialog, "lblTitle")->text(), QStringLiteral("Are you sure to delete the selected item?"));
-    QCOMPARE(child<QCheckBox>(&dialog, "checkBox_alsoDeleteFile")->text(), QStringLiteral("Also delete the converted file"));
+    QCOMPARE(child<QLabel>(&dialog, "lblTitle")->text(),
+             QStringLiteral("Are you sure to delete the selected item?"));
+    QCOMPARE(child<QCheckBox>(&dialog, "checkBox_alsoDeleteFile")->text(),
+             QStringLiteral("Also delete the converted file"));
     QCOMPARE(child<QPushButton>(&dialog, "btnCancel")->text(), QStringLiteral("Cancel"));
     QCOMPARE(child<QPushButton>(&dialog, "btnDelete")->text(), QStringLiteral("Delete"));
     QVERIFY(child<QPushButton>(&dialog, "btnDelete")->isDefault());
@@ -121,7 +123,12 @@ void TestStdDeleteFileQuestionDialog::returnAndEnterDoNothing()
 void TestStdDeleteFileQuestionDialog::alsoDeleteFile()
 {
     StdDeleteFileQuestionDialog untouched(nullptr);
-    QCOMPARE(exec_with(&untouched, [&] { QTest::mouseClick(child<QPushButton>(&untouched, "btnDelete"), Qt::LeftButton); }), 1);
+    QCOMPARE(exec_with(&untouched,
+                       [&] {
+                           QTest::mouseClick(child<QPushButton>(&untouched, "btnDelete"),
+                                             Qt::LeftButton);
+                       }),
+             1);
     QVERIFY(!untouched.isAlsoDeleteFile());
 
     StdDeleteFileQuestionDialog ticked(nullptr);
@@ -150,7 +157,9 @@ void TestStdDeleteFileQuestionDialog::checkBoxShowsItsState()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The indicator sits at the box's left, vertically centred.
-    const auto indicator = [&] { return box->grab().toImage().copy(0, (box->height() - 16) / 2, 16, 16); };
+    const auto indicator = [&] {
+        return box->grab().toImage().copy(0, (box->height() - 16) / 2, 16, 16);
+    };
     const auto hasColour = [](const QImage &image, const QColor &colour) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -192,7 +201,8 @@ void TestStdDeleteFileQuestionDialog::dragMovesWithAnyButton()
     if (pressAt == QPoint(-1, -1)) {
         QPushButton *del = child<QPushButton>(&dialog, "btnDelete");
         pressAt = del->mapTo(&dialog, del->rect().center());
-        connect(del, &QPushButton::clicked, &dialog, [&dialog] { dialog.setResult(0); }); // keep it shown
+        connect(del, &QPushButton::clicked, &dialog,
+                [&dialog] { dialog.setResult(0); }); // keep it shown
         disconnect(del, &QPushButton::clicked, &dialog, &QDialog::accept);
     }
     const QPoint from = dialog.mapToGlobal(pressAt);
@@ -206,8 +216,10 @@ void TestStdDeleteFileQuestionDialog::languageChange_data()
     QTest::addColumn<QString>("expectedTitle");
 
     QTest::newRow("form's question") << QString() << "Êtes-vous sûr ?";
-    QTest::newRow("question from setTitle") << "Are you sure to clear the list?" << "Vider la liste ?";
-    QTest::newRow("unknown question") << "Never translated" << "Never translated";
+    QTest::newRow("question from setTitle") << "Are you sure to clear the list?"
+                                            << "Vider la liste ?";
+    QTest::newRow("unknown question") << "Never translated"
+                                      << "Never translated";
 }
 
 void TestStdDeleteFileQuestionDialog::languageChange()
@@ -236,18 +248,22 @@ void TestStdDeleteFileQuestionDialog::languageChange()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     TableTranslator translator;
-    translator.add("StdDeleteFileQuestionDialog", QStringLiteral("Are you sure to delete the selected item?"),
+    translator.add("StdDeleteFileQuestionDialog",
+                   QStringLiteral("Are you sure to delete the selected item?"),
                    QStringLiteral("Êtes-vous sûr ?"));
     translator.add("AvConverterPage", QStringLiteral("Are you sure to clear the list?"),
                    QStringLiteral("Vider la liste ?"));
-    translator.add("StdDeleteFileQuestionDialog", QStringLiteral("Cancel"), QStringLiteral("Annuler"));
-    translator.add("StdDeleteFileQuestionDialog", QStringLiteral("Delete"), QStringLiteral("Supprimer"));
+    translator.add("StdDeleteFileQuestionDialog", QStringLiteral("Cancel"),
+                   QStringLiteral("Annuler"));
+    translator.add("StdDeleteFileQuestionDialog", QStringLiteral("Delete"),
+                   QStringLiteral("Supprimer"));
     QCoreApplication::installTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&dialog, "lblTitle")->text(), expectedTitle, 2000);
     // Only the question follows the language.
     QCOMPARE(child<QPushButton>(&dialog, "btnCancel")->text(), QStringLiteral("Cancel"));
     QCOMPARE(child<QPushButton>(&dialog, "btnDelete")->text(), QStringLiteral("Delete"));
-    QCOMPARE(child<QCheckBox>(&dialog, "checkBox_alsoDeleteFile")->text(), QStringLiteral("Also remove the enhanced file"));
+    QCOMPARE(child<QCheckBox>(&dialog, "checkBox_alsoDeleteFile")->text(),
+             QStringLiteral("Also remove the enhanced file"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -19,8 +19,8 @@
 #include "media_factory.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "player/mpv_player_widget.h"
-#include "player_test_helpers.h"
 #include "player/player_panel.h"
+#include "player_test_helpers.h"
 #include "storage_path.h"
 #include "widget_test_helpers.h"
 #include "widgets/range_slider.h"
@@ -95,9 +95,9 @@ class TestVideoCutDialog : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QMap<QString, QString> m_clips;  // by width, short clips for the GIF sizes
-    QString m_hd;                    // 1920x1080, 3 s, no sound
-    QString m_voice;                 // an MP4 holding only sound
+    QMap<QString, QString> m_clips; // by width, short clips for the GIF sizes
+    QString m_hd;                   // 1920x1080, 3 s, no sound
+    QString m_voice;                // an MP4 holding only sound
 
 private slots:
     void initTestCase()
@@ -106,12 +106,15 @@ private slots:
         PlayerPanel::setPlayerFactory(&quiet_player);
         MediaFactory media(m_dir.path());
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
-        const QList<QSize> sizes{{200, 112}, {640, 360}, {720, 480}, {1000, 562}, {1280, 720}};
+        const QList<QSize> sizes {{200, 112}, {640, 360}, {720, 480}, {1000, 562}, {1280, 720}};
         for (const QSize &size : sizes)
-            m_clips.insert(QString::number(size.width()), media.video(QStringLiteral("w%1.mp4").arg(size.width()), size, 10, 0.4, false));
+            m_clips.insert(
+                QString::number(size.width()),
+                media.video(QStringLiteral("w%1.mp4").arg(size.width()), size, 10, 0.4, false));
         // An odd width needs a picture format without chroma halving.
-        m_clips.insert(QStringLiteral("1279"), media.video(QStringLiteral("w1279.mp4"), QSize(1280, 720), 10, 0.4, false,
-                                                           {"-vf", "scale=1279:720", "-pix_fmt", "yuv444p"}));
+        m_clips.insert(QStringLiteral("1279"),
+                       media.video(QStringLiteral("w1279.mp4"), QSize(1280, 720), 10, 0.4, false,
+                                   {"-vf", "scale=1279:720", "-pix_fmt", "yuv444p"}));
         m_hd = media.video(QStringLiteral("hd.mp4"), QSize(1920, 1080), 25, 3.0, false);
         m_clips.insert(QStringLiteral("1920"), m_hd);
         m_voice = media.tone(QStringLiteral("voice.mp4"), 440, 2.0);
@@ -129,16 +132,21 @@ private slots:
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QSize>("saved");
 
-        const QList<QSize> upTo640{{240, 135}, {360, 202}, {480, 270}, {640, 360}};
-        QTest::newRow("200 wide: none, the record's size stays") << "200" << QList<QSize>{} << QSize(240, 134) << QSize(240, 134);
+        const QList<QSize> upTo640 {{240, 135}, {360, 202}, {480, 270}, {640, 360}};
+        QTest::newRow("200 wide: none, the record's size stays")
+            << "200" << QList<QSize> {} << QSize(240, 134) << QSize(240, 134);
         QTest::newRow("640 wide") << "640" << upTo640 << QSize(480, 270) << QSize(480, 270);
         QTest::newRow("720 wide, 720 offered")
-            << "720" << QList<QSize>{{240, 160}, {360, 240}, {480, 320}, {640, 426}, {720, 480}} << QSize(720, 480) << QSize(720, 480);
+            << "720" << QList<QSize> {{240, 160}, {360, 240}, {480, 320}, {640, 426}, {720, 480}}
+            << QSize(720, 480) << QSize(720, 480);
         QTest::newRow("1000 wide, heights truncated")
-            << "1000" << QList<QSize>{{240, 134}, {360, 202}, {480, 269}, {640, 359}, {720, 404}} << QSize(0, 0) << QSize(240, 134);
+            << "1000" << QList<QSize> {{240, 134}, {360, 202}, {480, 269}, {640, 359}, {720, 404}}
+            << QSize(0, 0) << QSize(240, 134);
         QTest::newRow("1279 wide, 720 offered")
-            << "1279" << QList<QSize>{{240, 135}, {360, 202}, {480, 270}, {640, 360}, {720, 405}} << QSize(720, 405) << QSize(720, 405);
-        QTest::newRow("1280 wide, no 720") << "1280" << upTo640 << QSize(720, 405) << QSize(240, 135);
+            << "1279" << QList<QSize> {{240, 135}, {360, 202}, {480, 270}, {640, 360}, {720, 405}}
+            << QSize(720, 405) << QSize(720, 405);
+        QTest::newRow("1280 wide, no 720")
+            << "1280" << upTo640 << QSize(720, 405) << QSize(240, 135);
         QTest::newRow("1920 wide") << "1920" << upTo640 << QSize(640, 360) << QSize(640, 360);
     }
 
@@ -163,11 +171,12 @@ private slots:
             shown << combo->itemData(i).toSize();
         if (offered.isEmpty()) {
             QVERIFY(!combo->isEnabled());
-            QCOMPARE(shown, QList<QSize>{stored});
+            QCOMPARE(shown, QList<QSize> {stored});
         } else {
             QVERIFY(combo->isEnabled());
             QCOMPARE(shown, offered);
-            QCOMPARE(combo->currentText(), QStringLiteral("%1*%2").arg(saved.width()).arg(saved.height()));
+            QCOMPARE(combo->currentText(),
+                     QStringLiteral("%1*%2").arg(saved.width()).arg(saved.height()));
         }
 
         click(&dialog, "btnSave");
@@ -186,28 +195,51 @@ private slots:
 
         const int convert = Database::Convert;
         const int gif = Database::ToGif;
-        QTest::newRow("inner range") << convert << "00:00:01.250" << "00:00:02.500" << "00:00:02.500" << true
-                                     << "00:00:01.250" << "00:00:02.500";
-        QTest::newRow("whole file: no range") << convert << "00:00:00.000" << "00:00:03.000" << "00:00:03.000" << true
-                                              << "" << "";
-        QTest::newRow("short forms") << convert << "0:0:1.5" << "0:0:2" << "00:00:02.000" << true << "00:00:01.500"
+        QTest::newRow("inner range") << convert << "00:00:01.250"
+                                     << "00:00:02.500"
+                                     << "00:00:02.500" << true << "00:00:01.250"
+                                     << "00:00:02.500";
+        QTest::newRow("whole file: no range") << convert << "00:00:00.000"
+                                              << "00:00:03.000"
+                                              << "00:00:03.000" << true << ""
+                                              << "";
+        QTest::newRow("short forms") << convert << "0:0:1.5"
+                                     << "0:0:2"
+                                     << "00:00:02.000" << true << "00:00:01.500"
                                      << "00:00:02.000";
-        QTest::newRow("end past the file") << convert << "00:00:01.000" << "00:09:00.000" << "00:00:03.000" << true
-                                           << "00:00:01.000" << "00:00:03.000";
-        QTest::newRow("not a time") << convert << "00:00:01.000" << "two" << "00:00:03.000" << true << "00:00:01.000"
+        QTest::newRow("end past the file") << convert << "00:00:01.000"
+                                           << "00:09:00.000"
+                                           << "00:00:03.000" << true << "00:00:01.000"
+                                           << "00:00:03.000";
+        QTest::newRow("not a time") << convert << "00:00:01.000"
+                                    << "two"
+                                    << "00:00:03.000" << true << "00:00:01.000"
                                     << "00:00:03.000";
-        QTest::newRow("end before start: empty, not saved") << convert << "00:00:02.000" << "00:00:01.000"
-                                                            << "00:00:02.000" << false << "" << "";
-        QTest::newRow("gif, whole file: first ten seconds") << gif << "00:00:00.000" << "00:00:03.000" << "00:00:03.000"
-                                                            << true << "00:00:00.000" << "00:00:10.000";
-        QTest::newRow("gif, a second short of whole") << gif << "00:00:00.000" << "00:00:02.999" << "00:00:02.999" << true
-                                                      << "00:00:00.000" << "00:00:02.999";
-        QTest::newRow("gif, empty range") << gif << "00:00:02.000" << "00:00:02.000" << "00:00:02.000" << true
-                                          << "00:00:02.000" << "00:00:03.000";
-        QTest::newRow("gif, end before start") << gif << "00:00:02.500" << "00:00:01.000" << "00:00:02.500" << true
-                                               << "00:00:02.500" << "00:00:03.000";
-        QTest::newRow("gif, empty range at the end") << gif << "00:00:03.000" << "00:00:03.000" << "00:00:03.000" << true
-                                                     << "00:00:00.000" << "00:00:03.000";
+        QTest::newRow("end before start: empty, not saved") << convert << "00:00:02.000"
+                                                            << "00:00:01.000"
+                                                            << "00:00:02.000" << false << ""
+                                                            << "";
+        QTest::newRow("gif, whole file: first ten seconds")
+            << gif << "00:00:00.000"
+            << "00:00:03.000"
+            << "00:00:03.000" << true << "00:00:00.000"
+            << "00:00:10.000";
+        QTest::newRow("gif, a second short of whole") << gif << "00:00:00.000"
+                                                      << "00:00:02.999"
+                                                      << "00:00:02.999" << true << "00:00:00.000"
+                                                      << "00:00:02.999";
+        QTest::newRow("gif, empty range") << gif << "00:00:02.000"
+                                          << "00:00:02.000"
+                                          << "00:00:02.000" << true << "00:00:02.000"
+                                          << "00:00:03.000";
+        QTest::newRow("gif, end before start") << gif << "00:00:02.500"
+                                               << "00:00:01.000"
+                                               << "00:00:02.500" << true << "00:00:02.500"
+                                               << "00:00:03.000";
+        QTest::newRow("gif, empty range at the end") << gif << "00:00:03.000"
+                                                     << "00:00:03.000"
+                                                     << "00:00:03.000" << true << "00:00:00.000"
+                                                     << "00:00:03.000";
     }
 
     void rangeTexts()
@@ -260,17 +292,18 @@ private slots:
 
     void cropThroughFfmpeg_data()
     {
-        QTest::addColumn<QList<int>>("edits");  // width, height, x, y in source pixels
+        QTest::addColumn<QList<int>>("edits"); // width, height, x, y in source pixels
         QTest::addColumn<QRect>("stored");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QSize>("output");
 
-        QTest::newRow("a quarter") << QList<int>{960, 540, 120, 60} << QRect(40, 20, 320, 180)
+        QTest::newRow("a quarter") << QList<int> {960, 540, 120, 60} << QRect(40, 20, 320, 180)
                                    << "crop=960:540:120:60" << QSize(960, 540);
-        QTest::newRow("letterbox, full width") << QList<int>{1920, 810, 0, 135} << QRect(0, 45, 640, 270)
-                                               << "crop=1920:810:0:135" << QSize(1920, 810);
-        QTest::newRow("whole picture: no crop") << QList<int>{1920, 1080, 0, 0} << QRect(-1, -1, 0, 0) << ""
-                                                << QSize(1920, 1080);
+        QTest::newRow("letterbox, full width")
+            << QList<int> {1920, 810, 0, 135} << QRect(0, 45, 640, 270) << "crop=1920:810:0:135"
+            << QSize(1920, 810);
+        QTest::newRow("whole picture: no crop")
+            << QList<int> {1920, 1080, 0, 0} << QRect(-1, -1, 0, 0) << "" << QSize(1920, 1080);
     }
 
     void cropThroughFfmpeg()
@@ -301,7 +334,8 @@ private slots:
         auto *job = new FfmpegJob();
         queue.addJob(job);
         const QString temp = StoragePath::defaultTempPath() + job->getTempFileName() + ".mp4";
-        const QStringList args = FFmpegCommand::convertVideo(m_hd, temp, item->getOutputFormat(), info, nullptr);
+        const QStringList args =
+            FFmpegCommand::convertVideo(m_hd, temp, item->getOutputFormat(), info, nullptr);
         if (filter.isEmpty()) {
             QVERIFY2(!args.join(' ').contains("crop="), qPrintable(args.join(' ')));
         } else {
@@ -313,7 +347,9 @@ private slots:
         job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
         job->waitToStart();
         queue.startNewJob();
-        QTRY_VERIFY_WITH_TIMEOUT(job->getJobState() == AbstractJob::Finished || job->getJobState() == AbstractJob::Failed, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(job->getJobState() == AbstractJob::Finished
+                                     || job->getJobState() == AbstractJob::Failed,
+                                 60000);
         QVERIFY2(job->getJobState() == AbstractJob::Finished, qPrintable(job->log().right(2000)));
         QCOMPARE(picture_size(temp), output);
         QFile::remove(temp);
@@ -330,14 +366,16 @@ private slots:
         // Hover over the bottom-right corner, then drag it to the picture's middle.
         auto *rect = box->findChild<ResizableWidget *>();
         QVERIFY(rect);
-        auto mouse = [&](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        auto mouse = [&](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                         Qt::MouseButtons buttons) {
             send_mouse_at(rect, type, at - rect->pos(), box->mapToGlobal(at), button, buttons);
         };
         const QPoint corner(636, 356), middle(320, 180);
         mouse(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
         mouse(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
         for (int i = 1; i <= 4; ++i)
-            mouse(QEvent::MouseMove, corner + (middle - corner) * i / 4, Qt::NoButton, Qt::LeftButton);
+            mouse(QEvent::MouseMove, corner + (middle - corner) * i / 4, Qt::NoButton,
+                  Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
 
         QCOMPARE(box->getResizeWidgetGeometry(), QRect(0, 0, 320, 180));
@@ -381,7 +419,8 @@ private slots:
         QTest::addColumn<bool>("emits");
 
         QTest::newRow("convert, Save") << int(Database::Convert) << Ending::Save << true;
-        QTest::newRow("convert, close button") << int(Database::Convert) << Ending::CloseButton << false;
+        QTest::newRow("convert, close button")
+            << int(Database::Convert) << Ending::CloseButton << false;
         QTest::newRow("convert, Esc") << int(Database::Convert) << Ending::Escape << false;
         QTest::newRow("trim, close button") << int(Database::Trim) << Ending::CloseButton << false;
         QTest::newRow("gif, Save") << int(Database::ToGif) << Ending::Save << true;
@@ -404,7 +443,8 @@ private slots:
 
         VideoCutDialog dialog(nullptr);
         QVERIFY(open_on(dialog, item.get(), type == Database::ToGif));
-        QCOMPARE(child<QWidget>(&dialog, "widgetGifOutputSize")->isVisible(), type == Database::ToGif);
+        QCOMPARE(child<QWidget>(&dialog, "widgetGifOutputSize")->isVisible(),
+                 type == Database::ToGif);
         type_into(child<QLineEdit>(&dialog, "editStart"), QStringLiteral("00:00:01.000"));
         child<QSpinBox>(&dialog, "spinCropHeight")->setValue(810);
         child<QSpinBox>(&dialog, "spinCropY")->setValue(135);
@@ -481,8 +521,10 @@ private slots:
         translator.add("VideoCutDialog", QStringLiteral("Save"), QStringLiteral("Speichern"));
         translator.add("PlayerPanel", QStringLiteral("Play"), QStringLiteral("Abspielen"));
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnSave")->text(), QStringLiteral("Speichern"), 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnPlay")->toolTip(), QStringLiteral("Abspielen"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnSave")->text(),
+                                  QStringLiteral("Speichern"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&dialog, "btnPlay")->toolTip(),
+                                  QStringLiteral("Abspielen"), 2000);
         QCOMPARE(child<QLineEdit>(&dialog, "editStart")->text(), QStringLiteral("00:00:01.000"));
         QCOMPARE(child<QLabel>(&dialog, "lblDuration")->text(), QStringLiteral("00:00:02"));
         QCoreApplication::removeTranslator(&translator);
@@ -506,7 +548,8 @@ private slots:
 
     void playerThatCannotStart()
     {
-        PlayerPanel::setPlayerFactory([](QWidget *) -> MpvPlayerWidget * { throw std::runtime_error("no mpv"); });
+        PlayerPanel::setPlayerFactory(
+            [](QWidget *) -> MpvPlayerWidget * { throw std::runtime_error("no mpv"); });
         auto item = record(Database::Convert, m_hd);
         VideoCutDialog dialog(nullptr);
         PlayerPanel::setPlayerFactory(&quiet_player);

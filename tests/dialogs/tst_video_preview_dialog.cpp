@@ -9,8 +9,8 @@
 #include "dialogs/video_preview_dialog.h"
 #include "media_factory.h"
 #include "player/mpv_player_widget.h"
-#include "player_test_helpers.h"
 #include "player/player_panel.h"
+#include "player_test_helpers.h"
 #include "widget_test_helpers.h"
 #include "widgets/video_slider.h"
 
@@ -23,7 +23,8 @@ bool holds_open(const QString &path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
         if (fd.symLinkTarget() == target)
             return true;
     }
@@ -71,8 +72,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("elided");
         QTest::newRow("short") << "clip.mp4" << false;
-        QTest::newRow("long") << QStringLiteral("holiday in the mountains with the whole family and friends, summer 2023, "
-                                                "second week, the long walk to the lake - final cut.mp4")
+        QTest::newRow("long") << QStringLiteral(
+            "holiday in the mountains with the whole family and friends, summer 2023, "
+            "second week, the long walk to the lake - final cut.mp4")
                               << true;
     }
 
@@ -120,7 +122,8 @@ private slots:
 
         QCOMPARE(dialog.playerPanel()->videoArea()->isVisible(), !audioOnly);
         QCOMPARE(dialog.height() < 300, audioOnly);
-        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toLongLong() > 2500, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toLongLong() > 2500,
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!player->isPaused() && player->position() > 0, 10000);
         QVERIFY(dialog.playerPanel()->message().isEmpty());
     }
@@ -141,7 +144,8 @@ private slots:
 
         // A press on the seek slider's middle goes to the middle of the file.
         VideoSlider *slider = dialog.playerPanel()->positionSlider();
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, slider->height() / 2));
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(slider->width() / 2, slider->height() / 2));
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->position() - 1500) < 200, 10000);
         QTest::mouseClick(play, Qt::LeftButton);
         QTRY_VERIFY(!player->isPaused());
@@ -188,7 +192,8 @@ private slots:
         // The creator removes the file and the dialog; the player has nothing to say about it.
         g_playerLog.clear();
         QVERIFY(QFile::remove(copy));
-        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toLongLong() == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toLongLong() == 0,
+                                 10000);
         delete dialog;
         QCOMPARE(failed.count(), 0);
         QVERIFY2(g_playerLog.isEmpty(), qPrintable(g_playerLog.join('\n')));
@@ -196,7 +201,8 @@ private slots:
 
     void playerThatCannotStart()
     {
-        PlayerPanel::setPlayerFactory([](QWidget *) -> MpvPlayerWidget * { throw std::runtime_error("no mpv"); });
+        PlayerPanel::setPlayerFactory(
+            [](QWidget *) -> MpvPlayerWidget * { throw std::runtime_error("no mpv"); });
         VideoPreviewDialog dialog(nullptr);
         PlayerPanel::setPlayerFactory(&quiet_player);
         QVERIFY(!dialog.playerPanel()->player());

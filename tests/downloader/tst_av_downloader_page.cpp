@@ -23,8 +23,8 @@
 #include "storage_path.h"
 #include "test_http_server.h"
 #include "widget_test_helpers.h"
-#include "window_stand_in.h"
 #include "widgets/std_button.h"
+#include "window_stand_in.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -439,7 +439,8 @@ private slots:
         QVERIFY(showsView(DownloaderWd::FinishedPage));
         QVERIFY(!finishedDot());
         QCOMPARE(goTo.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_window.shownPages, QList<WindowPage>{WindowPage::Downloader}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window.shownPages, QList<WindowPage> {WindowPage::Downloader},
+                                  2000);
     }
 
     void switchButtonsAndPageIds()

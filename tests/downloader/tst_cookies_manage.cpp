@@ -15,7 +15,8 @@
 
 namespace {
 
-QNetworkCookie cookie(const QByteArray &name, const QByteArray &value, const QString &domain, bool secure = false)
+QNetworkCookie cookie(const QByteArray &name, const QByteArray &value, const QString &domain,
+                      bool secure = false)
 {
     QNetworkCookie c(name, value);
     c.setDomain(domain);
@@ -43,16 +44,27 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
-        QTest::newRow("www host") << "www.example.co.uk" << "example.co.uk";
-        QTest::newRow("cookie domain") << ".example.co.uk" << "example.co.uk";
-        QTest::newRow("bare domain") << "example.co.uk" << "example.co.uk";
-        QTest::newRow("another site of the country domain") << "other.co.uk" << "other.co.uk";
-        QTest::newRow("deep host") << "a.b.example.com" << "example.com";
-        QTest::newRow("address with dots in its path") << "https://www.example.co.uk/a.b/c.html?x=y.z" << "example.co.uk";
-        QTest::newRow("single label") << "localhost" << "localhost";
-        QTest::newRow("ip address") << "127.0.0.1" << "127.0.0.1";
-        QTest::newRow("public suffix") << "co.uk" << "co.uk";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("www host") << "www.example.co.uk"
+                                  << "example.co.uk";
+        QTest::newRow("cookie domain") << ".example.co.uk"
+                                       << "example.co.uk";
+        QTest::newRow("bare domain") << "example.co.uk"
+                                     << "example.co.uk";
+        QTest::newRow("another site of the country domain") << "other.co.uk"
+                                                            << "other.co.uk";
+        QTest::newRow("deep host") << "a.b.example.com"
+                                   << "example.com";
+        QTest::newRow("address with dots in its path")
+            << "https://www.example.co.uk/a.b/c.html?x=y.z"
+            << "example.co.uk";
+        QTest::newRow("single label") << "localhost"
+                                      << "localhost";
+        QTest::newRow("ip address") << "127.0.0.1"
+                                    << "127.0.0.1";
+        QTest::newRow("public suffix") << "co.uk"
+                                       << "co.uk";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void hostKeys()
     {
@@ -66,11 +78,16 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("cookies");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("www host over https") << "https://www.example.co.uk/watch" << "HOST=h1;PREF=s1;SID=e1" << true;
-        QTest::newRow("bare domain over http") << "http://example.co.uk/watch" << "SID=e1" << true;
-        QTest::newRow("another site of the country domain") << "https://other.co.uk/x" << "" << false;
-        QTest::newRow("localhost") << "http://localhost:8080/x" << "SID=l1" << true;
-        QTest::newRow("no host") << "not an address" << "" << false;
+        QTest::newRow("www host over https") << "https://www.example.co.uk/watch"
+                                             << "HOST=h1;PREF=s1;SID=e1" << true;
+        QTest::newRow("bare domain over http") << "http://example.co.uk/watch"
+                                               << "SID=e1" << true;
+        QTest::newRow("another site of the country domain") << "https://other.co.uk/x"
+                                                            << "" << false;
+        QTest::newRow("localhost") << "http://localhost:8080/x"
+                                   << "SID=l1" << true;
+        QTest::newRow("no host") << "not an address"
+                                 << "" << false;
     }
     void addressesGetOnlyCookiesThatMatchTheirHost()
     {
@@ -95,9 +112,11 @@ private slots:
         manage.onCookieAdded(sid);
         manage.onCookieAdded(cookie("PREF", "p", QStringLiteral(".example.co.uk")));
         QString text;
-        QVERIFY(manage.checkCookies(QStringLiteral("https://example.co.uk/"), text, QString(), CookiesManage::ParseUrl));
+        QVERIFY(manage.checkCookies(QStringLiteral("https://example.co.uk/"), text, QString(),
+                                    CookiesManage::ParseUrl));
         manage.onCookieRemoved(sid);
-        QVERIFY(!manage.checkCookies(QStringLiteral("https://example.co.uk/"), text, QString(), CookiesManage::ParseUrl));
+        QVERIFY(!manage.checkCookies(QStringLiteral("https://example.co.uk/"), text, QString(),
+                                     CookiesManage::ParseUrl));
         QCOMPARE(text, QString());
         QVERIFY(manage.getCookieInfo(QStringLiteral("example.co.uk"))->cookies(text));
         QCOMPARE(text, QStringLiteral("PREF=p"));
@@ -111,10 +130,11 @@ private slots:
         QSignalSpy repeats(&manage, &CookiesManage::toOrmelMobileOpearate);
         QSignalSpy pages(&manage, &CookiesManage::toPage);
         const QString webUrl = QStringLiteral("https://www.example.co.uk/watch?v=1");
-        manage.openWebLogin(QStringLiteral("https://accounts.example.co.uk/login"), webUrl, QStringLiteral("3;4"),
-                            CookiesManage::ParsePageFlagged);
+        manage.openWebLogin(QStringLiteral("https://accounts.example.co.uk/login"), webUrl,
+                            QStringLiteral("3;4"), CookiesManage::ParsePageFlagged);
         QCOMPARE(logins.count(), 1);
-        QCOMPARE(logins.at(0).at(0).toString(), QStringLiteral("https://accounts.example.co.uk/login"));
+        QCOMPARE(logins.at(0).at(0).toString(),
+                 QStringLiteral("https://accounts.example.co.uk/login"));
 
         manage.onCookieAdded(cookie("PREF", "p", QStringLiteral(".example.co.uk")));
         QCOMPARE(repeats.count(), 0);
@@ -138,9 +158,11 @@ private slots:
         QCOMPARE(text, QStringLiteral("a;3"));
 
         CookiesManage manage;
-        manage.onSitesLoginUrlInfo(QStringLiteral("[[\"a.example\",\"https://a.example/login\"],[\"b\",\"c\",\"d\"],\"e\",[1]]"));
+        manage.onSitesLoginUrlInfo(QStringLiteral(
+            "[[\"a.example\",\"https://a.example/login\"],[\"b\",\"c\",\"d\"],\"e\",[1]]"));
         manage.onSitesLoginUrlInfo(QStringLiteral("{\"not\":\"an array\"}"));
-        QCOMPARE(manage.loginInformation(QStringLiteral("a.example")), QStringLiteral("https://a.example/login"));
+        QCOMPARE(manage.loginInformation(QStringLiteral("a.example")),
+                 QStringLiteral("https://a.example/login"));
         QCOMPARE(manage.loginInformation(QStringLiteral("b")), QString());
     }
 
@@ -159,8 +181,8 @@ private slots:
                          QUrl(QStringLiteral("https://www.example.co.uk/")));
         QString text;
         const auto loggedIn = [&] {
-            return manage.checkCookies(QStringLiteral("https://www.example.co.uk/v"), text, QString(),
-                                       CookiesManage::ParseUrl);
+            return manage.checkCookies(QStringLiteral("https://www.example.co.uk/v"), text,
+                                       QString(), CookiesManage::ParseUrl);
         };
         QTRY_VERIFY_WITH_TIMEOUT(loggedIn(), 15000);
         QCOMPARE(text, QStringLiteral("SID=engine-secret-1"));
@@ -168,7 +190,8 @@ private slots:
         DownloaderConfig::Instance()->setSearchEngineCookieDomain(QStringLiteral("search.example"));
         store->setCookie(cookie("NID", "engine-secret-2", QStringLiteral(".search.example")),
                          QUrl(QStringLiteral("https://www.search.example/")));
-        const CookiesManage::DomaionInfoPtr search = manage.getCookieInfo(QStringLiteral("search.example"));
+        const CookiesManage::DomaionInfoPtr search =
+            manage.getCookieInfo(QStringLiteral("search.example"));
         QTRY_VERIFY_WITH_TIMEOUT(search->hasCookies(), 15000);
         manage.clearGoogleCookie();
         QTRY_VERIFY_WITH_TIMEOUT(!search->hasCookies(), 15000);

@@ -41,7 +41,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&guide));
         QWidget *widget = guide.findChild<QWidget *>(target);
         QVERIFY(widget);
-        QSignalSpy pasted(DownloaderDataManage::instance(), &DownloaderDataManage::sPasteLinkClicked);
+        QSignalSpy pasted(DownloaderDataManage::instance(),
+                          &DownloaderDataManage::sPasteLinkClicked);
         // The free area: a point of the box outside its labels (inside the left margin).
         const QPoint at = target == "widget_guide" ? QPoint(20, 20) : widget->rect().center();
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
@@ -56,8 +57,11 @@ private slots:
         QCOMPARE(box->minimumSize(), QSize(698, 363));
         QCOMPARE(box->maximumSize(), QSize(698, 363));
         QCOMPARE(child<QLabel>(&guide, "label_title")->text(), QString("Download MP4/MP3"));
-        QCOMPARE(child<QLabel>(&guide, "label_step1")->text(), QString("Step 1: Copy the link of audio or video."));
-        QVERIFY(child<QLabel>(&guide, "label_step2")->text().contains("font-weight:bold;\">+ Paste Link </span>"));
+        QCOMPARE(child<QLabel>(&guide, "label_step1")->text(),
+                 QString("Step 1: Copy the link of audio or video."));
+        QVERIFY(child<QLabel>(&guide, "label_step2")
+                    ->text()
+                    .contains("font-weight:bold;\">+ Paste Link </span>"));
         QVERIFY(!child<QLabel>(&guide, "label_icon")->pixmap(Qt::ReturnByValue).isNull());
     }
 

@@ -22,10 +22,11 @@ using namespace widget_test;
 
 namespace {
 
-const QString kLoginText = "The link you paste requires login to download. (APP does not support downloading, if "
-                           "you need to download this video, please download other APP)";
-const QString kPlaylistText =
-    "This video is a part of a playlist. Would you like to download the whole playlist or only the clip?";
+const QString kLoginText =
+    "The link you paste requires login to download. (APP does not support downloading, if "
+    "you need to download this video, please download other APP)";
+const QString kPlaylistText = "This video is a part of a playlist. Would you like to download the "
+                              "whole playlist or only the clip?";
 
 } // namespace
 
@@ -40,7 +41,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""}, {"downloadPageMac", "https://get.example/dl"}});
+        serve_client_configuration(
+            m_server, {{"productUrl", ""}, {"downloadPageMac", "https://get.example/dl"}});
         UrlConfig::instance()->getCfg();
         QCOMPARE(UrlConfig::instance()->downloadPage(), QString("https://get.example/dl"));
         m_bridge = new Ormelmobileutil();
@@ -60,14 +62,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("urls");
-        QTest::newRow("same address twice and words") << "https://a.example/v\nsome words\n  https://a.example/v  "
-                                                      << QStringList{"https://a.example/v"};
-        QTest::newRow("address with words after it") << "https://a.example/v and more" << QStringList{};
-        QTest::newRow("www and ftp, empty lines") << "www.example.com/x\n\nftp://f.example/y\r\n"
-                                                  << QStringList{"ftp://f.example/y", "www.example.com/x"};
-        QTest::newRow("scheme in capitals") << "HTTPS://A.example/v" << QStringList{"HTTPS://A.example/v"};
-        QTest::newRow("other scheme") << "file:///etc/passwd\nmailto:a@b.example" << QStringList{};
-        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("same address twice and words")
+            << "https://a.example/v\nsome words\n  https://a.example/v  "
+            << QStringList {"https://a.example/v"};
+        QTest::newRow("address with words after it")
+            << "https://a.example/v and more" << QStringList {};
+        QTest::newRow("www and ftp, empty lines")
+            << "www.example.com/x\n\nftp://f.example/y\r\n"
+            << QStringList {"ftp://f.example/y", "www.example.com/x"};
+        QTest::newRow("scheme in capitals")
+            << "HTTPS://A.example/v" << QStringList {"HTTPS://A.example/v"};
+        QTest::newRow("other scheme") << "file:///etc/passwd\nmailto:a@b.example" << QStringList {};
+        QTest::newRow("empty") << "" << QStringList {};
     }
     void normalizeUrlFindsAddressLines()
     {
@@ -100,16 +106,30 @@ private slots:
         QTest::addColumn<bool>("pageOpened");
         const QString login = "https://www.instagram.com/p/abc/";
         const QString list = "https://v.example/watch?v=1&list=PL2";
-        QTest::newRow("login site, Download") << login << kLoginText << "Download" << "OK" << true << true << true << true;
-        QTest::newRow("login site, OK") << login << kLoginText << "Download" << "OK" << true << false << true << false;
-        QTest::newRow("playlist, Clip") << list << kPlaylistText << "Clip" << "Playlist" << false << true << false << false;
-        QTest::newRow("playlist, Playlist") << list << kPlaylistText << "Clip" << "Playlist" << false << false << true << true;
-        QTest::newRow("two addresses with a playlist") << list + "\nhttps://b.example/x" << "" << "" << "" << false
-                                                       << false << false << false;
-        QTest::newRow("login site in capitals") << "https://www.INSTAGRAM.com/p/abc/" << "" << "" << "" << false
-                                                << false << false << false;
-        QTest::newRow("plain address") << "https://b.example/x" << "" << "" << "" << false << false << false << false;
-        QTest::newRow("no address") << "instagram.com &list=1" << "" << "" << "" << false << false << false << false;
+        QTest::newRow("login site, Download") << login << kLoginText << "Download"
+                                              << "OK" << true << true << true << true;
+        QTest::newRow("login site, OK") << login << kLoginText << "Download"
+                                        << "OK" << true << false << true << false;
+        QTest::newRow("playlist, Clip") << list << kPlaylistText << "Clip"
+                                        << "Playlist" << false << true << false << false;
+        QTest::newRow("playlist, Playlist") << list << kPlaylistText << "Clip"
+                                            << "Playlist" << false << false << true << true;
+        QTest::newRow("two addresses with a playlist") << list + "\nhttps://b.example/x"
+                                                       << ""
+                                                       << ""
+                                                       << "" << false << false << false << false;
+        QTest::newRow("login site in capitals") << "https://www.INSTAGRAM.com/p/abc/"
+                                                << ""
+                                                << ""
+                                                << "" << false << false << false << false;
+        QTest::newRow("plain address") << "https://b.example/x"
+                                       << ""
+                                       << ""
+                                       << "" << false << false << false << false;
+        QTest::newRow("no address") << "instagram.com &list=1"
+                                    << ""
+                                    << ""
+                                    << "" << false << false << false << false;
     }
     void loginAndPlaylistQuestions()
     {
@@ -126,28 +146,36 @@ private slots:
             result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text, &m_window);
             QVERIFY(!QApplication::activeModalWidget());
         } else {
-            QVERIFY(with_modal([&](QWidget *modal) {
-                auto *box = dynamic_cast<QuestionDialog *>(modal);
-                QVERIFY(box);
-                QCOMPARE(box->parentWidget(), &m_window);
-                auto *message = child<QLabel>(box, "lblMessage");
-                QCOMPARE(message->text(), question);
-                QCOMPARE(child<QPushButton>(box, "btnYes")->text(), yes);
-                QCOMPARE(child<QPushButton>(box, "btnCancel")->text(), no);
-                QCOMPARE(child<QPushButton>(box, "btnClose")->isVisibleTo(box), closable);
-                QVERIFY(message->mapTo(box, QPoint(0, message->height())).y() <= box->height());
-                child<QPushButton>(box, answerYes ? "btnYes" : "btnCancel")->click();
-            }, [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text, &m_window); }));
+            QVERIFY(with_modal(
+                [&](QWidget *modal) {
+                    auto *box = dynamic_cast<QuestionDialog *>(modal);
+                    QVERIFY(box);
+                    QCOMPARE(box->parentWidget(), &m_window);
+                    auto *message = child<QLabel>(box, "lblMessage");
+                    QCOMPARE(message->text(), question);
+                    QCOMPARE(child<QPushButton>(box, "btnYes")->text(), yes);
+                    QCOMPARE(child<QPushButton>(box, "btnCancel")->text(), no);
+                    QCOMPARE(child<QPushButton>(box, "btnClose")->isVisibleTo(box), closable);
+                    QVERIFY(message->mapTo(box, QPoint(0, message->height())).y() <= box->height());
+                    child<QPushButton>(box, answerYes ? "btnYes" : "btnCancel")->click();
+                },
+                [&] {
+                    result = DownloadHelper::checkLoginUrlOrListAndShowDialog(text, &m_window);
+                }));
         }
         QCOMPARE(result, stop);
-        QCOMPARE(m_opened, pageOpened ? QList<QUrl>{QUrl("https://get.example/dl")} : QList<QUrl>{});
+        QCOMPARE(m_opened,
+                 pageOpened ? QList<QUrl> {QUrl("https://get.example/dl")} : QList<QUrl> {});
     }
 
     void closingThePlaylistBoxOpensThePage()
     {
         bool result = false;
         QVERIFY(with_modal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
-                           [&] { result = DownloadHelper::checkLoginUrlOrListAndShowDialog("https://v.example/w?v=1&list=2", &m_window); }));
+                           [&] {
+                               result = DownloadHelper::checkLoginUrlOrListAndShowDialog(
+                                   "https://v.example/w?v=1&list=2", &m_window);
+                           }));
         QVERIFY(result);
         QCOMPARE(m_opened.size(), 1);
     }
@@ -157,15 +185,20 @@ private slots:
         QCOMPARE(DownloadHelper::downloaderMediaFormatList(), QStringList({"MP4", "MP3"}));
         QCOMPARE(DownloadHelper::downloaderMediaFormatValueList(), QStringList({"mp4", "mp3"}));
         QCOMPARE(DownloadHelper::downloaderVideoQualityList(),
-                 QStringList({"Best", "8K", "4K", "2K", "1080p (HD)", "720p (HD)", "480p", "360p", "240p"}));
-        QCOMPARE(DownloadHelper::downloaderVideoQualityValueList(), QList<int>({8640, 4320, 2160, 1440, 1080, 720, 480, 360, 240}));
-        QCOMPARE(DownloadHelper::downloaderAudioQualityValueList(), QList<int>({512, 256, 192, 128}));
+                 QStringList({"Best", "8K", "4K", "2K", "1080p (HD)", "720p (HD)", "480p", "360p",
+                              "240p"}));
+        QCOMPARE(DownloadHelper::downloaderVideoQualityValueList(),
+                 QList<int>({8640, 4320, 2160, 1440, 1080, 720, 480, 360, 240}));
+        QCOMPARE(DownloadHelper::downloaderAudioQualityValueList(),
+                 QList<int>({512, 256, 192, 128}));
         TableTranslator translator;
         translator.add("QObject", "High", "Hoch");
         QCoreApplication::installTranslator(&translator);
-        QCOMPARE(DownloadHelper::downloaderAudioQualityList(), QStringList({"Best", "Hoch", "Medium", "Low"}));
+        QCOMPARE(DownloadHelper::downloaderAudioQualityList(),
+                 QStringList({"Best", "Hoch", "Medium", "Low"}));
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(DownloadHelper::downloaderAudioQualityList(), QStringList({"Best", "High", "Medium", "Low"}));
+        QCOMPARE(DownloadHelper::downloaderAudioQualityList(),
+                 QStringList({"Best", "High", "Medium", "Low"}));
     }
 
     // The task of each format and the parse it asks for (the parse fails at the server: 404).
@@ -187,7 +220,8 @@ private slots:
         QFETCH(int, filetype);
         QFETCH(QString, taskFormat);
         const QString url = m_server.url("/page/" + format).toString();
-        QSignalSpy inserted(DownloaderDataManage::instance(), &DownloaderDataManage::sInsertLibraryItem);
+        QSignalSpy inserted(DownloaderDataManage::instance(),
+                            &DownloaderDataManage::sInsertLibraryItem);
         DownloadParam param;
         param.urls = url + "\nwords only\n" + url;
         param.format = format;
@@ -203,7 +237,8 @@ private slots:
         QCOMPARE(row->title, url);
         QCOMPARE(row->source_url, url);
         QVERIFY(row->download_url.isEmpty());
-        QVERIFY(row->downloading_path.startsWith(DownloaderStoragePath::defaultDownloadingPath() + "{"));
+        QVERIFY(row->downloading_path.startsWith(DownloaderStoragePath::defaultDownloadingPath()
+                                                 + "{"));
         QVERIFY(row->downloading_path.endsWith("}." + format));
         QCOMPARE(task->progressState, AVDownloader::Waiting);
         // The library parses it with the task's id: the 404 comes back to that task.
@@ -215,7 +250,8 @@ private slots:
 
     void startDownloadWithoutAddressDoesNothing()
     {
-        QSignalSpy inserted(DownloaderDataManage::instance(), &DownloaderDataManage::sInsertLibraryItem);
+        QSignalSpy inserted(DownloaderDataManage::instance(),
+                            &DownloaderDataManage::sInsertLibraryItem);
         DownloadParam param;
         param.urls = "no address here\nhttps://a.example/x plus words";
         QCOMPARE(DownloadHelper::startDownload(param), int(DownloadHelper::NoAddress));

@@ -12,13 +12,12 @@
 #include "pages/common/add_to_other_menu.h"
 
 #include <QContextMenuEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-
 
 using namespace widget_test;
 using namespace downloaded_test;
@@ -91,10 +90,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QByteArray>("signal");
         QTest::newRow("play") << "downloadedMenuPlayBtn" << QByteArray(SIGNAL(sPlay()));
-        QTest::newRow("copy link") << "downloadedMenuCopyLinkBtn" << QByteArray(SIGNAL(sCopyLink()));
-        QTest::newRow("open link") << "downloadedMenuOpenLinkBtn" << QByteArray(SIGNAL(sOpenLink()));
+        QTest::newRow("copy link")
+            << "downloadedMenuCopyLinkBtn" << QByteArray(SIGNAL(sCopyLink()));
+        QTest::newRow("open link")
+            << "downloadedMenuOpenLinkBtn" << QByteArray(SIGNAL(sOpenLink()));
         QTest::newRow("delete") << "downloadedMenuDeleteBtn" << QByteArray(SIGNAL(sDelete()));
-        QTest::newRow("file location") << "downloadedMenuFileLocationBtn" << QByteArray(SIGNAL(sFileLocation()));
+        QTest::newRow("file location")
+            << "downloadedMenuFileLocationBtn" << QByteArray(SIGNAL(sFileLocation()));
     }
     void menuEntries()
     {
@@ -104,10 +106,12 @@ private slots:
         QPointer<DownloadedMenu> menu = new DownloadedMenu(&owner);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QStringList texts;
-        QLayout *layout = child<QPushButton>(menu, "downloadedMenuPlayBtn")->parentWidget()->layout();
+        QLayout *layout =
+            child<QPushButton>(menu, "downloadedMenuPlayBtn")->parentWidget()->layout();
         for (int i = 0; i < layout->count(); ++i)
             texts << qobject_cast<QPushButton *>(layout->itemAt(i)->widget())->text();
-        QCOMPARE(texts, QStringList({"Play", "Copy Link", "Open Link in Browse", "Delete", "Open File Location"}));
+        QCOMPARE(texts, QStringList({"Play", "Copy Link", "Open Link in Browse", "Delete",
+                                     "Open File Location"}));
 
         QSignalSpy chosen(menu.data(), signal.constData());
         QSignalSpy others(menu.data(), SIGNAL(sPlay()));
@@ -126,18 +130,31 @@ private slots:
         QTest::addColumn<QStringList>("others");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blanks simplified") << "Clip.mp4" << QStringList() << " my  clip " << "my clip.mp4";
-        QTest::newRow("same name") << "Clip.mp4" << QStringList() << "Clip" << "Clip.mp4";
-        QTest::newRow("only blanks") << "Clip.mp4" << QStringList() << "   " << "Clip.mp4";
-        QTest::newRow("name taken") << "Clip.mp4" << QStringList{"Other.mp4"} << "Other" << "Other(1).mp4";
-        QTest::newRow("leading dot") << "Clip.mp4" << QStringList() << ".x" << "unknown.x.mp4";
-        QTest::newRow("last suffix kept") << "a.b.mp4" << QStringList() << "c" << "c.mp4";
-        QTest::newRow("markup and unusual characters kept") << "Clip.mp4" << QStringList() << "a#b?c%d<i>" << "a#b?c%d<i>.mp4";
-        QTest::newRow("slash refused") << "Clip.mp4" << QStringList() << "a/b" << "Clip.mp4";
-        QTest::newRow("folder above refused") << "Clip.mp4" << QStringList() << "../up" << "Clip.mp4";
-        QTest::newRow("dot refused") << "Clip.mp4" << QStringList() << "." << "Clip.mp4";
-        QTest::newRow("dot dot refused") << "Clip.mp4" << QStringList() << ".." << "Clip.mp4";
-        QTest::newRow("NUL refused") << "Clip.mp4" << QStringList() << QString("a") + QChar(0) + "b" << "Clip.mp4";
+        QTest::newRow("blanks simplified") << "Clip.mp4" << QStringList() << " my  clip "
+                                           << "my clip.mp4";
+        QTest::newRow("same name") << "Clip.mp4" << QStringList() << "Clip"
+                                   << "Clip.mp4";
+        QTest::newRow("only blanks") << "Clip.mp4" << QStringList() << "   "
+                                     << "Clip.mp4";
+        QTest::newRow("name taken") << "Clip.mp4" << QStringList {"Other.mp4"} << "Other"
+                                    << "Other(1).mp4";
+        QTest::newRow("leading dot") << "Clip.mp4" << QStringList() << ".x"
+                                     << "unknown.x.mp4";
+        QTest::newRow("last suffix kept") << "a.b.mp4" << QStringList() << "c"
+                                          << "c.mp4";
+        QTest::newRow("markup and unusual characters kept")
+            << "Clip.mp4" << QStringList() << "a#b?c%d<i>"
+            << "a#b?c%d<i>.mp4";
+        QTest::newRow("slash refused") << "Clip.mp4" << QStringList() << "a/b"
+                                       << "Clip.mp4";
+        QTest::newRow("folder above refused") << "Clip.mp4" << QStringList() << "../up"
+                                              << "Clip.mp4";
+        QTest::newRow("dot refused") << "Clip.mp4" << QStringList() << "."
+                                     << "Clip.mp4";
+        QTest::newRow("dot dot refused") << "Clip.mp4" << QStringList() << ".."
+                                         << "Clip.mp4";
+        QTest::newRow("NUL refused") << "Clip.mp4" << QStringList() << QString("a") + QChar(0) + "b"
+                                     << "Clip.mp4";
     }
     // Typed into the row's editor and ended with Return: the file on disk, the task's stored path
     // and the shown name follow; the file never leaves its folder.
@@ -150,7 +167,7 @@ private slots:
         QVERIFY(write_file(path(file), "clip"));
         for (const QString &other : others)
             QVERIFY(write_file(path(other), "other"));
-        const int fileId = add_finished_task(FinishedTask{"Clip title", path(file)});
+        const int fileId = add_finished_task(FinishedTask {"Clip title", path(file)});
         QVERIFY(fileId > 0);
         RowHost host(fileId, path(file));
         QVERIFY(host.show());
@@ -165,11 +182,14 @@ private slots:
         QVERIFY(!editor->isVisible());
         QVERIFY(child<QLabel>(host.row, "lblFileName")->isVisible());
         QVERIFY(QFile::exists(path(expected)));
-        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+        QCOMPARE(QDir(m_folder)
+                     .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
+                     .size(),
                  1 + others.size());
         QCOMPARE(host.row->filePath(), path(expected));
         QCOMPARE(stored_path(fileId), path(expected));
-        QCOMPARE(child<QLabel>(host.row, "lblFileName")->text(), QFileInfo(expected).completeBaseName());
+        QCOMPARE(child<QLabel>(host.row, "lblFileName")->text(),
+                 QFileInfo(expected).completeBaseName());
         QVERIFY(DownloaderDataManage::instance()->isCleanDeletedFilesTimerActive());
     }
 
@@ -177,7 +197,7 @@ private slots:
     void renameFitsLongNameToFileSystem()
     {
         QVERIFY(write_file(path("Clip.mp4")));
-        const int fileId = add_finished_task(FinishedTask{"Clip", path("Clip.mp4")});
+        const int fileId = add_finished_task(FinishedTask {"Clip", path("Clip.mp4")});
         RowHost host(fileId, path("Clip.mp4"));
         QVERIFY(host.show());
         QTest::mouseClick(child<QPushButton>(host.row, "btnRename"), Qt::LeftButton);
@@ -199,7 +219,7 @@ private slots:
     {
         QVERIFY(write_file(path("Clip.mp4")));
         QVERIFY(write_file(path("Other.mp4")));
-        const int fileId = add_finished_task(FinishedTask{"Clip", path("Clip.mp4")});
+        const int fileId = add_finished_task(FinishedTask {"Clip", path("Clip.mp4")});
         RowHost host(fileId, path("Clip.mp4"));
         QLineEdit elsewhere(&host.list);
         elsewhere.move(0, 150);
@@ -218,15 +238,17 @@ private slots:
     // The file went away before the rename: the user is told, and no editor opens.
     void renameOfMissingFileTellsUser()
     {
-        const int fileId = add_finished_task(FinishedTask{"Gone", path("Gone.mp4")});
+        const int fileId = add_finished_task(FinishedTask {"Gone", path("Gone.mp4")});
         RowHost host(fileId, path("Gone.mp4"));
         QVERIFY(host.show());
         QString told;
-        QVERIFY(with_modal([&](QWidget *box) {
-            for (QLabel *label : box->findChildren<QLabel *>())
-                told += label->text();
-            qobject_cast<QDialog *>(box)->reject();
-        }, [&] { QTest::mouseClick(child<QPushButton>(host.row, "btnRename"), Qt::LeftButton); }));
+        QVERIFY(with_modal(
+            [&](QWidget *box) {
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    told += label->text();
+                qobject_cast<QDialog *>(box)->reject();
+            },
+            [&] { QTest::mouseClick(child<QPushButton>(host.row, "btnRename"), Qt::LeftButton); }));
         QVERIFY(told.contains("File does not exist"));
         QVERIFY(!child<QLineEdit>(host.row, "lineEditRename")->isVisible());
         QVERIFY(child<QLabel>(host.row, "lblFileName")->isVisible());
@@ -257,11 +279,14 @@ private slots:
     // the whole name as text.
     void nameRoomFollowsRowWidth()
     {
-        const QString name = QString("A very long title of a downloaded clip ").repeated(8) + "<b>end";
+        const QString name =
+            QString("A very long title of a downloaded clip ").repeated(8) + "<b>end";
         RowHost host(1, path(name + ".mp4"));
         QVERIFY(host.show());
         const QFontMetrics metrics(child<QLabel>(host.row, "lblFileName")->font());
-        const auto shownWidth = [&] { return metrics.horizontalAdvance(child<QLabel>(host.row, "lblFileName")->text()); };
+        const auto shownWidth = [&] {
+            return metrics.horizontalAdvance(child<QLabel>(host.row, "lblFileName")->text());
+        };
         host.row->resize(900, 90);
         const int narrow = shownWidth();
         QVERIFY(narrow <= 460);
@@ -284,15 +309,26 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("new, click") << true << false << "click" << QByteArray(SIGNAL(sClickedItem(int))) << "#101417";
-        QTest::newRow("new, double click plays") << true << false << "double click" << QByteArray(SIGNAL(sPlayItem(int))) << "#101417";
-        QTest::newRow("new, right click") << true << false << "right click" << QByteArray(SIGNAL(sRightClickedItem(int))) << "#101417";
-        QTest::newRow("new, menu copy link") << true << false << "copy link" << QByteArray(SIGNAL(sCopyLink(int))) << "#101417";
-        QTest::newRow("new, Delete key keeps new") << true << false << "delete key" << QByteArray(SIGNAL(sRemoveItem(int))) << "#7419E3";
-        QTest::newRow("new, folder button") << true << false << "folder" << QByteArray(SIGNAL(sOpenFileLocation(int))) << "#101417";
-        QTest::newRow("missing, click") << false << true << "click" << QByteArray(SIGNAL(sClickedItem(int))) << "#9C9C9C";
-        QTest::newRow("missing, menu play") << false << true << "play" << QByteArray(SIGNAL(sPlayItem(int))) << "#9C9C9C";
-        QTest::newRow("missing, right click") << false << true << "right click" << QByteArray(SIGNAL(sRightClickedItem(int))) << "#9C9C9C";
+        QTest::newRow("new, click")
+            << true << false << "click" << QByteArray(SIGNAL(sClickedItem(int))) << "#101417";
+        QTest::newRow("new, double click plays")
+            << true << false << "double click" << QByteArray(SIGNAL(sPlayItem(int))) << "#101417";
+        QTest::newRow("new, right click")
+            << true << false << "right click" << QByteArray(SIGNAL(sRightClickedItem(int)))
+            << "#101417";
+        QTest::newRow("new, menu copy link")
+            << true << false << "copy link" << QByteArray(SIGNAL(sCopyLink(int))) << "#101417";
+        QTest::newRow("new, Delete key keeps new")
+            << true << false << "delete key" << QByteArray(SIGNAL(sRemoveItem(int))) << "#7419E3";
+        QTest::newRow("new, folder button")
+            << true << false << "folder" << QByteArray(SIGNAL(sOpenFileLocation(int))) << "#101417";
+        QTest::newRow("missing, click")
+            << false << true << "click" << QByteArray(SIGNAL(sClickedItem(int))) << "#9C9C9C";
+        QTest::newRow("missing, menu play")
+            << false << true << "play" << QByteArray(SIGNAL(sPlayItem(int))) << "#9C9C9C";
+        QTest::newRow("missing, right click")
+            << false << true << "right click" << QByteArray(SIGNAL(sRightClickedItem(int)))
+            << "#9C9C9C";
     }
     // What the row reports with its file id, and the name's colour afterwards.
     void touchingTheRow()
@@ -314,7 +350,8 @@ private slots:
         } else if (action == "double click") {
             QTest::mouseDClick(host.row, Qt::LeftButton, Qt::NoModifier, inside);
         } else if (action == "right click") {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, host.row->mapToGlobal(inside));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                    host.row->mapToGlobal(inside));
             QApplication::sendEvent(host.row, &event);
             auto *menu = host.row->findChild<DownloadedMenu *>();
             QVERIFY(menu && menu->isVisible());
@@ -328,7 +365,8 @@ private slots:
             QTest::mouseClick(child<QPushButton>(host.row, "btnShowMenu"), Qt::LeftButton);
             auto *menu = host.row->findChild<DownloadedMenu *>();
             QVERIFY(menu && menu->isVisible());
-            const char *entry = action == "play" ? "downloadedMenuPlayBtn" : "downloadedMenuCopyLinkBtn";
+            const char *entry =
+                action == "play" ? "downloadedMenuPlayBtn" : "downloadedMenuCopyLinkBtn";
             QTest::mouseClick(child<QPushButton>(menu, entry), Qt::LeftButton);
         }
         QCOMPARE(reported.count(), 1);
@@ -375,7 +413,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(uint, filetype);
         QVERIFY(write_file(path(file)));
-        FinishedTask task{"song", path(file)};
+        FinishedTask task {"song", path(file)};
         task.filetype = filetype;
         const int fileId = add_finished_task(task);
         RowHost host(fileId, path(file));
@@ -384,7 +422,8 @@ private slots:
         auto *menu = host.row->findChild<AddToOtherMenu *>();
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->filePath(), path(file));
-        QCOMPARE(shown_tools(menu), QStringList({"Add to Converter", "Add to Compressor", "Add to Trimmer", "Add to Joiner"}));
+        QCOMPARE(shown_tools(menu), QStringList({"Add to Converter", "Add to Compressor",
+                                                 "Add to Trimmer", "Add to Joiner"}));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(menu->geometry()));
         menu->close();
     }

@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-
 using namespace widget_test;
 using namespace downloaded_test;
 
@@ -57,12 +56,14 @@ QString tip_shown_by(QWidget *window, const std::function<void()> &call)
     QObject pending;
     QTimer::singleShot(0, &pending, [&] {
         QDialog *tip = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            for (QDialog *dialog : window->findChildren<QDialog *>())
-                if (dynamic_cast<AutoCloseFloatTipImpl *>(dialog) && dialog->isVisible())
-                    tip = dialog;
-            return tip != nullptr;
-        }, 5000);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (QDialog *dialog : window->findChildren<QDialog *>())
+                    if (dynamic_cast<AutoCloseFloatTipImpl *>(dialog) && dialog->isVisible())
+                        tip = dialog;
+                return tip != nullptr;
+            },
+            5000);
         if (shown) {
             told = texts_of(tip);
             tip->close();
@@ -86,7 +87,10 @@ class TestDownloadedWd : public QObject
 
     QString path(const QString &name) const { return QDir(m_folder).filePath(name); }
 
-    static QListWidget *list(DownloadedWd &wd) { return child<QListWidget>(&wd, "downloadedTable"); }
+    static QListWidget *list(DownloadedWd &wd)
+    {
+        return child<QListWidget>(&wd, "downloadedTable");
+    }
     static QList<int> listedIds(DownloadedWd &wd)
     {
         QList<int> ids;
@@ -108,11 +112,13 @@ class TestDownloadedWd : public QObject
     }
     static bool onNoMatchPage(DownloadedWd &wd)
     {
-        return child<QStackedWidget>(&wd, "stackedWidget")->currentWidget() == child<QWidget>(&wd, "nofilesPage");
+        return child<QStackedWidget>(&wd, "stackedWidget")->currentWidget()
+               == child<QWidget>(&wd, "nofilesPage");
     }
     static bool showsGuide(DownloadedWd &wd)
     {
-        return !child<QWidget>(&wd, "downloaded_guide_widget")->isHidden() && child<QWidget>(&wd, "downloaded_widget")->isHidden()
+        return !child<QWidget>(&wd, "downloaded_guide_widget")->isHidden()
+               && child<QWidget>(&wd, "downloaded_widget")->isHidden()
                && child<QWidget>(&wd, "downloaded_bottom")->isHidden();
     }
     bool show(DownloadedWd &wd)
@@ -128,8 +134,10 @@ class TestDownloadedWd : public QObject
         QVERIFY(!check->isChecked());
         QCOMPARE(check->text(), QString("Also delete the downloaded file"));
         if (tick)
-            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
-        QTest::mouseClick(child<QPushButton>(box, confirm ? "btnDelete" : "btnCancel"), Qt::LeftButton);
+            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, check->height() / 2));
+        QTest::mouseClick(child<QPushButton>(box, confirm ? "btnDelete" : "btnCancel"),
+                          Qt::LeftButton);
     }
 
 public slots:
@@ -163,9 +171,9 @@ private slots:
     void listsNewestFirstAndFiledTaskOnTop()
     {
         QList<int> ids;
-        for (const QString &title : QStringList{"five", "seven", "nine"}) {
+        for (const QString &title : QStringList {"five", "seven", "nine"}) {
             QVERIFY(write_file(path(title + ".mp4")));
-            ids << add_finished_task(FinishedTask{title, path(title + ".mp4")});
+            ids << add_finished_task(FinishedTask {title, path(title + ".mp4")});
         }
         DownloadedWd wd;
         QVERIFY(showsGuide(wd));
@@ -175,7 +183,7 @@ private slots:
         QCOMPARE(child<QLabel>(&wd, "label_itemCount")->text(), QString("3"));
         QVERIFY(!showsGuide(wd));
         QCOMPARE(nameStyle(wd, ids[2]), QString("color: #101417;"));
-        add_finished_task(FinishedTask{"later", path("nine.mp4")});
+        add_finished_task(FinishedTask {"later", path("nine.mp4")});
         wd.initData();
         QCOMPARE(list(wd)->count(), 3);
 
@@ -183,7 +191,9 @@ private slots:
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
         TestHttpServer::FileOptions options;
         options.contentType = "video/mp4";
-        m_server.serveFile("/media/ten.mp4", read_file(media.video("ten.mp4", QSize(160, 120), 25, 1.0, true)), options);
+        m_server.serveFile("/media/ten.mp4",
+                           read_file(media.video("ten.mp4", QSize(160, 120), 25, 1.0, true)),
+                           options);
         DownloaderStoragePath::setStoragePath(m_folder);
         DownloadParam param;
         param.urls = m_server.url("/media/ten.mp4").toString();
@@ -209,7 +219,7 @@ private slots:
     // opening its folder tells that the file was deleted, and marks it seen.
     void missingFileIsGreyAndTold()
     {
-        FinishedTask gone{"gone", m_dir.filePath("unmounted/gone.mp4")};
+        FinishedTask gone {"gone", m_dir.filePath("unmounted/gone.mp4")};
         gone.displayState = 1;
         const int fileId = add_finished_task(gone);
         DownloadedWd wd;
@@ -224,7 +234,8 @@ private slots:
         // The play button shows while the pointer is over the row.
         send_enter(row);
         for (const char *button : {"btnPlay", "btnOpenFileLocation"}) {
-            const QString told = tip_shown_by(&wd, [&] { QTest::mouseClick(child<QPushButton>(row, button), Qt::LeftButton); });
+            const QString told = tip_shown_by(
+                &wd, [&] { QTest::mouseClick(child<QPushButton>(row, button), Qt::LeftButton); });
             QCOMPARE(told, QString("The file has been deleted!"));
         }
         QVERIFY(m_opened.isEmpty());
@@ -236,12 +247,12 @@ private slots:
     {
         const QString file = path("a #1? 100%.mp4");
         QVERIFY(write_file(file));
-        const int fileId = add_finished_task(FinishedTask{"odd", file});
+        const int fileId = add_finished_task(FinishedTask {"odd", file});
         DownloadedWd wd;
         QVERIFY(show(wd));
         wd.initData();
         QTest::mouseDClick(wd.rowOf(fileId), Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        QCOMPARE(m_opened, QList<QUrl> {QUrl::fromLocalFile(file)});
         QCOMPARE(m_opened.first().toLocalFile(), file);
     }
 
@@ -250,9 +261,9 @@ private slots:
     void search()
     {
         QMap<QString, int> ids;
-        for (const QString &title : QStringList{"cat video", "Dog", "Wildcats"}) {
+        for (const QString &title : QStringList {"cat video", "Dog", "Wildcats"}) {
             QVERIFY(write_file(path(title + ".mp4")));
-            ids[title] = add_finished_task(FinishedTask{title, path(title + ".mp4")});
+            ids[title] = add_finished_task(FinishedTask {title, path(title + ".mp4")});
         }
         DownloadedWd wd;
         QVERIFY(show(wd));
@@ -275,14 +286,15 @@ private slots:
         field->setText("catnip");
         QVERIFY(onNoMatchPage(wd));
         field->setText("dog");
-        QCOMPARE(shownTitles(wd), QStringList{"Dog"});
+        QCOMPARE(shownTitles(wd), QStringList {"Dog"});
 
         QLabel *noMatch = child<QLabel>(&wd, "could_not_find_label");
         field->setText("<b>zebra</b>");
         QVERIFY(onNoMatchPage(wd));
         QCOMPARE(noMatch->textFormat(), Qt::RichText);
-        QCOMPARE(noMatch->text(), QString("We couldn't find a match for \"<span style=\"color: #7419E3\">"
-                                          "&lt;b&gt;zebra&lt;/b&gt;</span>\""));
+        QCOMPARE(noMatch->text(),
+                 QString("We couldn't find a match for \"<span style=\"color: #7419E3\">"
+                         "&lt;b&gt;zebra&lt;/b&gt;</span>\""));
         const QString longWord = QString("zebra").repeated(40);
         field->setText(longWord);
         QVERIFY(noMatch->text().contains(QChar(0x2026)));
@@ -314,7 +326,7 @@ private slots:
         QFETCH(bool, rowStays);
         QFETCH(bool, fileStays);
         QVERIFY(write_file(path("clip.mp4")));
-        const int fileId = add_finished_task(FinishedTask{"clip", path("clip.mp4")});
+        const int fileId = add_finished_task(FinishedTask {"clip", path("clip.mp4")});
         DownloadedWd wd;
         QVERIFY(show(wd));
         wd.initData();
@@ -323,7 +335,11 @@ private slots:
         auto *menu = row->findChild<DownloadedMenu *>();
         QVERIFY(menu && menu->isVisible());
         QVERIFY(with_modal([&](QWidget *box) { answerDelete(box, tick, confirm); },
-                           [&] { QTest::mouseClick(child<QPushButton>(menu, "downloadedMenuDeleteBtn"), Qt::LeftButton); }));
+                           [&] {
+                               QTest::mouseClick(
+                                   child<QPushButton>(menu, "downloadedMenuDeleteBtn"),
+                                   Qt::LeftButton);
+                           }));
 
         QCOMPARE(QFile::exists(path("clip.mp4")), fileStays);
         QCOMPARE(bool(db()->libraryGetByFileId(fileId)), rowStays);
@@ -339,9 +355,9 @@ private slots:
     void deleteKeyAsks()
     {
         QList<int> ids;
-        for (const QString &title : QStringList{"one", "two"}) {
+        for (const QString &title : QStringList {"one", "two"}) {
             QVERIFY(write_file(path(title + ".mp4")));
-            ids << add_finished_task(FinishedTask{title, path(title + ".mp4")});
+            ids << add_finished_task(FinishedTask {title, path(title + ".mp4")});
         }
         DownloadedWd wd;
         QVERIFY(show(wd));
@@ -350,12 +366,13 @@ private slots:
         row->setFocus();
         QVERIFY(with_modal([&](QWidget *box) { answerDelete(box, false, true); },
                            [&] { QTest::keyClick(row, Qt::Key_Delete); }));
-        QCOMPARE(listedIds(wd), QList<int>{ids[1]});
+        QCOMPARE(listedIds(wd), QList<int> {ids[1]});
         QVERIFY(!showsGuide(wd));
         QCOMPARE(child<QLabel>(&wd, "label_itemCount")->text(), QString("1"));
     }
 
-    // A row shows its thumbnail, fetched from the server and cut to the row's ratio, and its site icon.
+    // A row shows its thumbnail, fetched from the server and cut to the row's ratio, and its site
+    // icon.
     void rowFetchesItsPictures()
     {
         QImage picture(1240, 1000, QImage::Format_RGB32);
@@ -363,12 +380,14 @@ private slots:
         QByteArray png;
         QBuffer buffer(&png);
         QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-        const QByteArray thumbnailPath = "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + ".png";
-        const QByteArray iconPath = "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "/favicon.ico";
+        const QByteArray thumbnailPath =
+            "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + ".png";
+        const QByteArray iconPath =
+            "/pictures/" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "/favicon.ico";
         m_server.serveFile(thumbnailPath, png);
         m_server.serveFile(iconPath, png);
         QVERIFY(write_file(path("clip.mp4")));
-        FinishedTask task{"clip", path("clip.mp4")};
+        FinishedTask task {"clip", path("clip.mp4")};
         task.snapshot = m_server.url(thumbnailPath).toString() + "?size=large";
         task.favicon = m_server.url(iconPath).toString();
         const int fileId = add_finished_task(task);
@@ -376,21 +395,23 @@ private slots:
         QVERIFY(show(wd));
         wd.initData();
         QLabel *thumbnail = child<QLabel>(wd.rowOf(fileId), "lblSnapshot");
-        QTRY_COMPARE_WITH_TIMEOUT(thumbnail->pixmap(Qt::ReturnByValue).size(), QSize(1240, 700), kDownloadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(thumbnail->pixmap(Qt::ReturnByValue).size(), QSize(1240, 700),
+                                  kDownloadWaitMs);
         QLabel *icon = child<QLabel>(wd.rowOf(fileId), "lblFavicon");
-        QTRY_COMPARE_WITH_TIMEOUT(icon->pixmap(Qt::ReturnByValue).size(), QSize(1240, 1000), kDownloadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(icon->pixmap(Qt::ReturnByValue).size(), QSize(1240, 1000),
+                                  kDownloadWaitMs);
     }
 
     // Source addresses are matched whole and with their letter case.
     void findsBySourceAddress()
     {
-        FinishedTask task{"clip", path("clip.mp4")};
+        FinishedTask task {"clip", path("clip.mp4")};
         task.sourceUrl = "https://videos.example/watch?v=AbC";
         QVERIFY(write_file(task.path));
         add_finished_task(task);
-        for (const QString &title : QStringList{"x", "y"}) {
+        for (const QString &title : QStringList {"x", "y"}) {
             QVERIFY(write_file(path(title + ".mp4")));
-            add_finished_task(FinishedTask{title, path(title + ".mp4")});
+            add_finished_task(FinishedTask {title, path(title + ".mp4")});
         }
         DownloadedWd wd;
         QVERIFY(show(wd));
@@ -402,7 +423,8 @@ private slots:
         QVERIFY(list(wd)->selectedItems().isEmpty());
         wd.focusItem(task.sourceUrl);
         QCOMPARE(list(wd)->selectedItems().size(), 1);
-        QCOMPARE(list(wd)->selectedItems().first()->data(DownloadedWd::TitleRole).toString(), QString("clip"));
+        QCOMPARE(list(wd)->selectedItems().first()->data(DownloadedWd::TitleRole).toString(),
+                 QString("clip"));
     }
 };
 

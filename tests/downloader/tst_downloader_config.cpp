@@ -35,8 +35,9 @@ private:
     struct Fixture
     {
         explicit Fixture(const QString &file)
-            : db(new DownloaderDatabase(file, QStringLiteral("tst_downloader_config_%1").arg(++s_count))),
-              config(db.get())
+            : db(new DownloaderDatabase(file,
+                                        QStringLiteral("tst_downloader_config_%1").arg(++s_count)))
+            , config(db.get())
         {
         }
         std::unique_ptr<DownloaderDatabase> db;
@@ -86,54 +87,81 @@ private slots:
         QTest::addColumn<QString>("readBack");
         using C = DownloaderConfig;
         const auto num = [](int v) { return QString::number(v); };
-        QTest::newRow("smart video quality") << "smart_mode_video_quality"
+        QTest::newRow("smart video quality")
+            << "smart_mode_video_quality"
             << SettingWriter([](C &c) { c.setSmartModeVideoQuality(1080); })
-            << SettingReader([=](C &c) { return num(c.getSmartModeVideoQuality()); }) << "1080" << "1080";
-        QTest::newRow("smart video quality 0") << "smart_mode_video_quality"
+            << SettingReader([=](C &c) { return num(c.getSmartModeVideoQuality()); }) << "1080"
+            << "1080";
+        QTest::newRow("smart video quality 0")
+            << "smart_mode_video_quality"
             << SettingWriter([](C &c) { c.setSmartModeVideoQuality(0); })
-            << SettingReader([=](C &c) { return num(c.getSmartModeVideoQuality()); }) << "0" << "8640";
-        QTest::newRow("smart audio quality 0") << "smart_mode_audio_quality"
+            << SettingReader([=](C &c) { return num(c.getSmartModeVideoQuality()); }) << "0"
+            << "8640";
+        QTest::newRow("smart audio quality 0")
+            << "smart_mode_audio_quality"
             << SettingWriter([](C &c) { c.setSmarModeAudioQuality(0); })
-            << SettingReader([=](C &c) { return num(c.getSmartModeAudioQuality()); }) << "0" << "512";
-        QTest::newRow("video quality 0") << "settings_video_download_quality"
+            << SettingReader([=](C &c) { return num(c.getSmartModeAudioQuality()); }) << "0"
+            << "512";
+        QTest::newRow("video quality 0")
+            << "settings_video_download_quality"
             << SettingWriter([](C &c) { c.setSettingVideoDownloadQuality(0); })
             << SettingReader([=](C &c) { return num(c.getSettingVideoDownloadQuality()); }) << "0"
             << "8640";
-        QTest::newRow("audio quality") << "settings_audio_download_quality"
+        QTest::newRow("audio quality")
+            << "settings_audio_download_quality"
             << SettingWriter([](C &c) { c.setSettingAudioDownloadQuality(256); })
             << SettingReader([=](C &c) { return num(c.getSettingAudioDownloadQuality()); }) << "256"
             << "256";
-        QTest::newRow("smart language empty") << "smart_mode_subtitle_language"
+        QTest::newRow("smart language empty")
+            << "smart_mode_subtitle_language"
             << SettingWriter([](C &c) { c.setSmartModeSubtitleLanguage(QString()); })
-            << SettingReader([](C &c) { return c.getSmartModeSubtitleLanguage(); }) << "" << "en";
-        QTest::newRow("language") << "settings_subtitle_language"
-            << SettingWriter([](C &c) { c.setSettingSubtitleLanguage("de"); })
-            << SettingReader([](C &c) { return c.getSettingSubtitleLanguage(); }) << "de" << "de";
-        QTest::newRow("subtitle format") << "settings_subtitle_format"
+            << SettingReader([](C &c) { return c.getSmartModeSubtitleLanguage(); }) << ""
+            << "en";
+        QTest::newRow("language") << "settings_subtitle_language" << SettingWriter([](C &c) {
+            c.setSettingSubtitleLanguage("de");
+        }) << SettingReader([](C &c) { return c.getSettingSubtitleLanguage(); })
+                                  << "de"
+                                  << "de";
+        QTest::newRow("subtitle format")
+            << "settings_subtitle_format"
             << SettingWriter([](C &c) { c.setSettingSubtitleFormat("srt"); })
-            << SettingReader([](C &c) { return c.getSettingSubtitleFormat(); }) << "srt" << "vtt";
-        QTest::newRow("smart mode on") << "smart_mode"
-            << SettingWriter([](C &c) { c.enableSmartMode(true); })
-            << SettingReader([=](C &c) { return num(c.isSmartModeEnabled()); }) << "1" << "1";
-        QTest::newRow("smart subtitles off") << "is_smart_mode_download_subtitle"
+            << SettingReader([](C &c) { return c.getSettingSubtitleFormat(); }) << "srt"
+            << "vtt";
+        QTest::newRow("smart mode on")
+            << "smart_mode" << SettingWriter([](C &c) { c.enableSmartMode(true); })
+            << SettingReader([=](C &c) { return num(c.isSmartModeEnabled()); }) << "1"
+            << "1";
+        QTest::newRow("smart subtitles off")
+            << "is_smart_mode_download_subtitle"
             << SettingWriter([](C &c) { c.setSmartModeDownloadSubtitle(false); })
-            << SettingReader([=](C &c) { return num(c.isSmartModeDownloadSubtitle()); }) << "0" << "0";
-        QTest::newRow("subtitles on") << "is_settings_download_subtitle"
+            << SettingReader([=](C &c) { return num(c.isSmartModeDownloadSubtitle()); }) << "0"
+            << "0";
+        QTest::newRow("subtitles on")
+            << "is_settings_download_subtitle"
             << SettingWriter([](C &c) { c.setSettingDownloadSubtitle(true); })
-            << SettingReader([=](C &c) { return num(c.isSettingDownloadSubtitle()); }) << "1" << "1";
-        QTest::newRow("delete box") << "dont_show_delete_messagebox"
+            << SettingReader([=](C &c) { return num(c.isSettingDownloadSubtitle()); }) << "1"
+            << "1";
+        QTest::newRow("delete box")
+            << "dont_show_delete_messagebox"
             << SettingWriter([](C &c) { c.setDontShowDeleleMessageBox(true); })
-            << SettingReader([=](C &c) { return num(c.isDontShowDeleleMessageBox()); }) << "1" << "1";
-        QTest::newRow("smart format") << "smart_mode_media_format"
+            << SettingReader([=](C &c) { return num(c.isDontShowDeleleMessageBox()); }) << "1"
+            << "1";
+        QTest::newRow("smart format")
+            << "smart_mode_media_format"
             << SettingWriter([](C &c) { c.setSmartModeMediaFormat("mp3"); })
-            << SettingReader([](C &c) { return c.getSmartModeMediaFormat(); }) << "mp3" << "mp3";
+            << SettingReader([](C &c) { return c.getSmartModeMediaFormat(); }) << "mp3"
+            << "mp3";
         QTest::newRow("format") << "settings_media_format"
-            << SettingWriter([](C &c) { c.setSettingMediaFormat("mp4"); })
-            << SettingReader([](C &c) { return c.getSettingMediaFormat(); }) << "mp4" << "mp4";
-        QTest::newRow("ui language") << "settings_language"
-            << SettingWriter([](C &c) { c.setSettingLanguage("ja"); })
-            << SettingReader([](C &c) { return c.getSettingLanguage(); }) << "ja" << "ja";
-        QTest::newRow("storage folder with a quote") << "settings_storage_path"
+                                << SettingWriter([](C &c) { c.setSettingMediaFormat("mp4"); })
+                                << SettingReader([](C &c) { return c.getSettingMediaFormat(); })
+                                << "mp4"
+                                << "mp4";
+        QTest::newRow("ui language")
+            << "settings_language" << SettingWriter([](C &c) { c.setSettingLanguage("ja"); })
+            << SettingReader([](C &c) { return c.getSettingLanguage(); }) << "ja"
+            << "ja";
+        QTest::newRow("storage folder with a quote")
+            << "settings_storage_path"
             << SettingWriter([](C &c) { c.setSettingStoragePath("/media/it's here"); })
             << SettingReader([](C &c) { return c.getSettingStoragePath(); }) << "/media/it's here"
             << "/media/it's here";
@@ -150,7 +178,8 @@ private slots:
         Fixture f(dir.filePath(".ormel_downloader.db"));
         write(f.config);
         QCOMPARE(read(f.config), readBack);
-        QCOMPARE(sqlite(f.db->filePath(), QStringLiteral("SELECT value FROM config WHERE param = '%1'").arg(key)),
+        QCOMPARE(sqlite(f.db->filePath(),
+                        QStringLiteral("SELECT value FROM config WHERE param = '%1'").arg(key)),
                  stored);
     }
 
@@ -166,17 +195,22 @@ private slots:
         f.config.setSettingVideoDownloadQuality(720);
         QCOMPARE(changed.size(), 1);
         // Another writer's change is read at once: nothing is cached.
-        QCOMPARE(sqlite(f.db->filePath(), "UPDATE config SET value = '7' WHERE param = 'settings_max_download_tasks'"),
-                 QString());
+        QCOMPARE(
+            sqlite(f.db->filePath(),
+                   "UPDATE config SET value = '7' WHERE param = 'settings_max_download_tasks'"),
+            QString());
         QCOMPARE(f.config.getSettingMaxDownloadTasks(), 7);
-        QCOMPARE(sqlite(f.db->filePath(), "UPDATE config SET value = 'many' WHERE param = 'settings_max_download_tasks'"),
-                 QString());
+        QCOMPARE(
+            sqlite(f.db->filePath(),
+                   "UPDATE config SET value = 'many' WHERE param = 'settings_max_download_tasks'"),
+            QString());
         QCOMPARE(f.config.getSettingMaxDownloadTasks(), 0);
     }
 
     void folders()
     {
-        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/";
+        const QString appData =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/";
         QCOMPARE(DownloaderStoragePath::defaultAppDataPath(), StoragePath::defaultAppDataPath());
         QCOMPARE(DownloaderStoragePath::defaultAppDataPath(), appData);
         QVERIFY(QFileInfo(appData).isDir());
@@ -184,7 +218,8 @@ private slots:
         QCOMPARE(DownloaderStoragePath::defaultDBPathName(),
                  appData + ".10c5d0172/dd03a29b/257bd3/ef764b/.ormel_downloader.db");
         QCOMPARE(DownloaderStoragePath::defaultCachePath(), StoragePath::defaultCachePath());
-        QCOMPARE(DownloaderStoragePath::defaultDownloadingPath(), appData + ".10c5d0172/5a869/58bb80/downloading/");
+        QCOMPARE(DownloaderStoragePath::defaultDownloadingPath(),
+                 appData + ".10c5d0172/5a869/58bb80/downloading/");
         QVERIFY(QFileInfo(DownloaderStoragePath::defaultDownloadingPath()).isDir());
         QCOMPARE(DownloaderStoragePath::cookiesPath(), appData + "QtWebEngine/Default/Cookies");
         QCOMPARE(DownloaderStoragePath::defaultStoragePath(), movies());
@@ -198,19 +233,24 @@ private slots:
 
     void snapshotFiles()
     {
-        const QString folder = DownloaderStoragePath::defaultAppDataPath() + ".10c5d0172/5a869/58bb80/snapshot/";
+        const QString folder =
+            DownloaderStoragePath::defaultAppDataPath() + ".10c5d0172/5a869/58bb80/snapshot/";
         QDir(folder).removeRecursively();
-        QCOMPARE(DownloaderStoragePath::urlSnapshotPath(""), folder + "d41d8cd98f00b204e9800998ecf8427e.png");
+        QCOMPARE(DownloaderStoragePath::urlSnapshotPath(""),
+                 folder + "d41d8cd98f00b204e9800998ecf8427e.png");
         QVERIFY(QFileInfo(folder).isDir());
         const QString address = QStringLiteral("https://img.example/a.jpg?x=1");
-        QCOMPARE(DownloaderStoragePath::urlSnapshotPath(address), DownloaderStoragePath::urlSnapshotPath(address));
+        QCOMPARE(DownloaderStoragePath::urlSnapshotPath(address),
+                 DownloaderStoragePath::urlSnapshotPath(address));
         QCOMPARE(DownloaderStoragePath::urlSnapshotPath(address), folder + md5(address) + ".png");
-        QVERIFY(DownloaderStoragePath::urlSnapshotPath(address) != DownloaderStoragePath::urlSnapshotPath(address + "2"));
+        QVERIFY(DownloaderStoragePath::urlSnapshotPath(address)
+                != DownloaderStoragePath::urlSnapshotPath(address + "2"));
     }
 
     void storageFolderFallsBackOnce()
     {
-        QSignalSpy changed(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy changed(DownloaderStoragePath::Instance(),
+                           &DownloaderStoragePath::sStoragePathChanged);
         QVERIFY(!QFileInfo::exists(movies()));
         const QString expected = movies() + "/";
         QCOMPARE(DownloaderStoragePath::storagePath(), expected);
@@ -230,9 +270,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("quote, no trailing slash") << "it's here" << "";
-        QTest::newRow("trailing slash") << "Downloads" << "/";
-        QTest::newRow("unicode") << "视频 \"x\"" << "";
+        QTest::newRow("quote, no trailing slash") << "it's here"
+                                                  << "";
+        QTest::newRow("trailing slash") << "Downloads"
+                                        << "/";
+        QTest::newRow("unicode") << "视频 \"x\""
+                                 << "";
     }
 
     void storedFolderIsUsed()
@@ -242,7 +285,8 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(name);
         DownloaderStoragePath::setStoragePath(folder + suffix);
-        QSignalSpy changed(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy changed(DownloaderStoragePath::Instance(),
+                           &DownloaderStoragePath::sStoragePathChanged);
         QCOMPARE(DownloaderStoragePath::storagePath(), folder + "/");
         QVERIFY(QFileInfo(folder).isDir());
         // Stored as given.
@@ -260,7 +304,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         DownloaderStoragePath::setStoragePath(blocker.fileName() + "/Movies");
-        QSignalSpy changed(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy changed(DownloaderStoragePath::Instance(),
+                           &DownloaderStoragePath::sStoragePathChanged);
         QCOMPARE(DownloaderStoragePath::storagePath(), movies() + "/");
         QCOMPARE(DownloaderConfig::Instance()->getSettingStoragePath(), movies() + "/");
         QCOMPARE(changed.size(), 1);
@@ -268,7 +313,8 @@ private slots:
 
     void settingTheSameFolderSaysNothing()
     {
-        QSignalSpy changed(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged);
+        QSignalSpy changed(DownloaderStoragePath::Instance(),
+                           &DownloaderStoragePath::sStoragePathChanged);
         DownloaderStoragePath::setStoragePath("/srv/media");
         DownloaderStoragePath::setStoragePath("/srv/media");
         QCOMPARE(changed.size(), 1);
@@ -313,7 +359,8 @@ private slots:
         QCOMPARE(codes.size(), 184);
         QVERIFY(codes.contains("bh"));
         // The dialogs show the rows in the table's own order, which is neither by name nor by code.
-        QCOMPARE(order.mid(order.indexOf("ga"), 6), (QStringList{"ga", "ig", "ik", "io", "is", "it"}));
+        QCOMPARE(order.mid(order.indexOf("ga"), 6),
+                 (QStringList {"ga", "ig", "ik", "io", "is", "it"}));
         const auto nameOf = [](const QString &code) {
             for (const LanguageCodeEntry &entry : LanguageCode) {
                 if (entry.code == code)

@@ -38,7 +38,8 @@ bool write_file(const QString &path, const QByteArray &bytes)
 
 QString new_downloading_path(const QString &suffix)
 {
-    return DownloaderStoragePath::defaultDownloadingPath() + QUuid::createUuid().toString() + "." + suffix;
+    return DownloaderStoragePath::defaultDownloadingPath() + QUuid::createUuid().toString() + "."
+           + suffix;
 }
 
 QByteArray percent_path(const QString &name)
@@ -64,7 +65,9 @@ private:
     void connectTracking()
     {
         const auto log = [this](const char *name) {
-            return [this, name](LibraryItemPtr item) { m_events[item->fileId] << QString::fromLatin1(name); };
+            return [this, name](LibraryItemPtr item) {
+                m_events[item->fileId] << QString::fromLatin1(name);
+            };
         };
         connect(manage(), &DownloaderDataManage::sInsertLibraryItem, this, log("insert"));
         connect(manage(), &DownloaderDataManage::sUpdateLibraryItem, this, log("update"));
@@ -154,7 +157,9 @@ private slots:
         const QString title = "Sunset Walk " + format;
         m_server.serveFile(percent_path(title + ".mp4"), m_clip, options);
 
-        const LibraryItemPtr task = start(m_server.url(percent_path(title + ".mp4")).toString(QUrl::FullyEncoded), format, quality);
+        const LibraryItemPtr task =
+            start(m_server.url(percent_path(title + ".mp4")).toString(QUrl::FullyEncoded), format,
+                  quality);
         QVERIFY(task);
         const LibraryItemPtr row = db()->libraryGetByFileId(task->fileId);
         QVERIFY(row);
@@ -190,14 +195,16 @@ private slots:
     void missingAddressFailsWithItsStatus()
     {
         m_server.setReply("GET", "/media/missing.mp4", TestHttpServer::Reply(404, "no"));
-        const LibraryItemPtr task = start(m_server.url("/media/missing.mp4").toString(), "mp4", 720);
+        const LibraryItemPtr task =
+            start(m_server.url("/media/missing.mp4").toString(), "mp4", 720);
         QVERIFY(task);
         QTRY_COMPARE_WITH_TIMEOUT(task->progressState, AVDownloader::Failed, kWaitMs);
         QCOMPARE(task->httpCode, 404);
         QCOMPARE(task->getDownloadErrorString().contains("404"), true);
     }
 
-    // A 403 parses a task of an earlier run once more (then it fails); a task of this run fails at once.
+    // A 403 parses a task of an earlier run once more (then it fails); a task of this run fails at
+    // once.
     void forbiddenDownloadReparsesOnlyATaskOfAnEarlierRun_data()
     {
         QTest::addColumn<bool>("earlierRun");
@@ -207,7 +214,8 @@ private slots:
     void forbiddenDownloadReparsesOnlyATaskOfAnEarlierRun()
     {
         QFETCH(bool, earlierRun);
-        const QByteArray path = earlierRun ? "/media/forbidden-old.mp4" : "/media/forbidden-new.mp4";
+        const QByteArray path =
+            earlierRun ? "/media/forbidden-old.mp4" : "/media/forbidden-new.mp4";
         m_server.setReply("GET", path, TestHttpServer::Reply(403, "no"));
         LibraryItemPtr task;
         if (earlierRun) {
@@ -228,10 +236,11 @@ private slots:
         QVERIFY(task);
         QList<AVDownloader::ProgressState> states;
         QObject receiver;
-        connect(manage(), &DownloaderDataManage::sUpdateLibraryItem, &receiver, [&](LibraryItemPtr item) {
-            if (item == task)
-                states << item->progressState;
-        });
+        connect(manage(), &DownloaderDataManage::sUpdateLibraryItem, &receiver,
+                [&](LibraryItemPtr item) {
+                    if (item == task)
+                        states << item->progressState;
+                });
         manage()->download(task);
         QTRY_VERIFY_WITH_TIMEOUT(states.contains(AVDownloader::Failed), kWaitMs);
         QCOMPARE(task->httpCode, 403);
@@ -246,12 +255,13 @@ private slots:
         TestHttpServer::FileOptions options;
         options.contentType = "video/mp4";
         const QByteArray clip = m_longClip;
-        m_server.setHandler("GET", "/media/trickle.mp4", [clip, options](const TestHttpServer::Request &request) {
-            TestHttpServer::Reply reply = TestHttpServer::fileReply(request, clip, options);
-            reply.pieceSize = 2048;
-            reply.pieceIntervalMs = 40;
-            return reply;
-        });
+        m_server.setHandler(
+            "GET", "/media/trickle.mp4", [clip, options](const TestHttpServer::Request &request) {
+                TestHttpServer::Reply reply = TestHttpServer::fileReply(request, clip, options);
+                reply.pieceSize = 2048;
+                reply.pieceIntervalMs = 40;
+                return reply;
+            });
         const LibraryItemPtr task = parsedTask("/media/trickle.mp4", "trickle");
         QVERIFY(task);
         const QStringList &events = this->events(task->fileId);
@@ -272,11 +282,12 @@ private slots:
     {
         const QByteArray clip = m_clip;
         auto calls = std::make_shared<std::atomic_int>(0);
-        m_server.setHandler("GET", "/media/flaky.mp4", [clip, calls](const TestHttpServer::Request &request) {
-            if ((*calls)++ == 0)
-                return TestHttpServer::Reply(404, "not yet");
-            return TestHttpServer::fileReply(request, clip);
-        });
+        m_server.setHandler("GET", "/media/flaky.mp4",
+                            [clip, calls](const TestHttpServer::Request &request) {
+                                if ((*calls)++ == 0)
+                                    return TestHttpServer::Reply(404, "not yet");
+                                return TestHttpServer::fileReply(request, clip);
+                            });
         const LibraryItemPtr task = parsedTask("/media/flaky.mp4", "flaky");
         QVERIFY(task);
         const QStringList &events = this->events(task->fileId);
@@ -379,14 +390,17 @@ private slots:
 
     void longCjkTitleIsFiledWithinTheNameLimit()
     {
-        const QString title = QString::fromUtf8("\xe5\xa4\x9c\xe6\x99\xaf").repeated(50); // 100 characters
+        const QString title =
+            QString::fromUtf8("\xe5\xa4\x9c\xe6\x99\xaf").repeated(50); // 100 characters
         TestHttpServer::FileOptions options;
         options.contentType = "video/mp4";
         m_server.serveFile(percent_path(title + ".mp4"), m_clip, options);
-        const LibraryItemPtr task = start(m_server.url(percent_path(title + ".mp4")).toString(QUrl::FullyEncoded), "mp4", 720);
+        const LibraryItemPtr task = start(
+            m_server.url(percent_path(title + ".mp4")).toString(QUrl::FullyEncoded), "mp4", 720);
         QVERIFY(task);
         const QStringList &events = this->events(task->fileId);
-        QTRY_VERIFY_WITH_TIMEOUT(isComplete(events) || task->progressState == AVDownloader::Failed, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isComplete(events) || task->progressState == AVDownloader::Failed,
+                                 kWaitMs);
         QVERIFY2(isComplete(events), qPrintable(task->getDownloadErrorString()));
         const QString name = QFileInfo(task->downloaded_path).fileName();
         QVERIFY(name.toUtf8().size() <= 255);
@@ -404,10 +418,12 @@ private slots:
         TestHttpServer::FileOptions options;
         options.contentType = "video/mp4";
         m_server.serveFile("/media/Unfiled.mp4", m_clip, options);
-        const LibraryItemPtr task = start(m_server.url("/media/Unfiled.mp4").toString(), "mp4", 720);
+        const LibraryItemPtr task =
+            start(m_server.url("/media/Unfiled.mp4").toString(), "mp4", 720);
         QVERIFY(task);
         const QStringList &events = this->events(task->fileId);
-        QTRY_VERIFY_WITH_TIMEOUT(task->progressState == AVDownloader::Failed && task->httpCode == 98, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            task->progressState == AVDownloader::Failed && task->httpCode == 98, kWaitMs);
         QCOMPARE(task->getDownloadErrorString(), QString("Error Code(98): OPEN FILE ERROR"));
         QVERIFY(!isComplete(events));
         QCOMPARE(read_file(task->downloading_path), m_clip);
@@ -444,43 +460,56 @@ private slots:
         const QString video = m_server.url("/slow/v").toString();
         const QString audio = m_server.url("/slow/a").toString();
         const QString inside = DownloaderStoragePath::defaultDownloadingPath() + "given.mp4";
-        const auto base = [&](const QJsonValue &bit, const QString &ext, bool withVideo, bool withAudio) {
-            QJsonObject info{{"bit", bit}};
+        const auto base = [&](const QJsonValue &bit, const QString &ext, bool withVideo,
+                              bool withAudio) {
+            QJsonObject info {{"bit", bit}};
             if (withVideo)
-                info.insert("video", QJsonObject{{"link", video}, {"quality", 720}});
+                info.insert("video", QJsonObject {{"link", video}, {"quality", 720}});
             if (withAudio)
-                info.insert("audio", QJsonObject{{"link", audio}, {"quality", 128}});
-            return QJsonObject{{"ext", ext}, {"name", "n"}, {"downloadUrl", "https://a.example/p"},
-                               {"downloadInfo", info}};
+                info.insert("audio", QJsonObject {{"link", audio}, {"quality", 128}});
+            return QJsonObject {{"ext", ext},
+                                {"name", "n"},
+                                {"downloadUrl", "https://a.example/p"},
+                                {"downloadInfo", info}};
         };
-        QTest::newRow("video and audio") << base(3, "mp4", true, true) << video + ";" + audio + "&kestrov_quality=128"
-                                         << int(LibraryItem::Video) << "mp4" << "" << qint64(0) << 1;
-        QTest::newRow("bit as text") << base("2", "mp4", true, false) << video << int(LibraryItem::Video) << "mp4"
-                                     << "" << qint64(0) << 1;
-        QTest::newRow("audio without extension") << base(1, "", false, true) << audio + "&kestrov_quality=128"
-                                                 << int(LibraryItem::Music) << "mp3" << "" << qint64(0) << 1;
+        QTest::newRow("video and audio")
+            << base(3, "mp4", true, true) << video + ";" + audio + "&kestrov_quality=128"
+            << int(LibraryItem::Video) << "mp4"
+            << "" << qint64(0) << 1;
+        QTest::newRow("bit as text")
+            << base("2", "mp4", true, false) << video << int(LibraryItem::Video) << "mp4"
+            << "" << qint64(0) << 1;
+        QTest::newRow("audio without extension")
+            << base(1, "", false, true) << audio + "&kestrov_quality=128" << int(LibraryItem::Music)
+            << "mp3"
+            << "" << qint64(0) << 1;
         QTest::newRow("MPD") << base(2, "MPD", true, false) << video
-                             << int(LibraryItem::Video | LibraryItem::M3u8 | LibraryItem::Mpd) << "mp4" << ""
-                             << qint64(0) << 1;
+                             << int(LibraryItem::Video | LibraryItem::M3u8 | LibraryItem::Mpd)
+                             << "mp4"
+                             << "" << qint64(0) << 1;
         QJsonObject pathLike = base(1, "mp3/../../x", false, true);
-        QTest::newRow("extension with a path") << pathLike << audio + "&kestrov_quality=128" << int(LibraryItem::Music)
-                                               << "mp3" << "" << qint64(0) << 1;
+        QTest::newRow("extension with a path")
+            << pathLike << audio + "&kestrov_quality=128" << int(LibraryItem::Music) << "mp3"
+            << "" << qint64(0) << 1;
         QJsonObject kept = base(2, "mp4", true, false);
         kept.insert("saveLocation", inside);
         kept.insert("hideThumbnails", 1);
-        QTest::newRow("location in the downloading folder") << kept << video << int(LibraryItem::Video) << "mp4"
-                                                            << inside << qint64(0) << 0;
+        QTest::newRow("location in the downloading folder")
+            << kept << video << int(LibraryItem::Video) << "mp4" << inside << qint64(0) << 0;
         QJsonObject outside = base(2, "mp4", true, false);
         outside.insert("saveLocation", m_dir.filePath("elsewhere.mp4"));
-        QTest::newRow("location elsewhere") << outside << video << int(LibraryItem::Video) << "mp4" << "" << qint64(0) << 1;
+        QTest::newRow("location elsewhere") << outside << video << int(LibraryItem::Video) << "mp4"
+                                            << "" << qint64(0) << 1;
         QJsonObject escaping = base(2, "mp4", true, false);
-        escaping.insert("saveLocation", DownloaderStoragePath::defaultDownloadingPath() + "../../../escape.mp4");
-        QTest::newRow("location escaping its folder") << escaping << video << int(LibraryItem::Video) << "mp4" << ""
-                                                      << qint64(0) << 1;
+        escaping.insert("saveLocation",
+                        DownloaderStoragePath::defaultDownloadingPath() + "../../../escape.mp4");
+        QTest::newRow("location escaping its folder")
+            << escaping << video << int(LibraryItem::Video) << "mp4"
+            << "" << qint64(0) << 1;
         QJsonObject large = base(2, "mp4", true, false);
         large.insert("totalSize", 5000000000.0);
-        QTest::newRow("size over 32 bits") << large << video << int(LibraryItem::Video) << "mp4" << ""
-                                           << qint64(5000000000) << 1;
+        QTest::newRow("size over 32 bits") << large << video << int(LibraryItem::Video) << "mp4"
+                                           << "" << qint64(5000000000) << 1;
     }
     void parseAnswersMakeTasks()
     {
@@ -506,7 +535,8 @@ private slots:
         QCOMPARE(task->filesize, filesize);
         QCOMPARE(task->show_snapshot, showSnapshot);
         if (keptLocation.isEmpty()) {
-            QVERIFY(task->downloading_path.startsWith(DownloaderStoragePath::defaultDownloadingPath()));
+            QVERIFY(
+                task->downloading_path.startsWith(DownloaderStoragePath::defaultDownloadingPath()));
             QVERIFY(!task->downloading_path.contains(".."));
             QVERIFY(task->downloading_path.endsWith("}." + format));
         } else {
@@ -520,13 +550,15 @@ private slots:
     {
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<bool>("busy");
-        QTest::newRow("paused and waiting") << QList<int>{AVDownloader::Paused, AVDownloader::Waiting} << true;
-        QTest::newRow("paused, failed, idle") << QList<int>{AVDownloader::Paused, AVDownloader::Failed, AVDownloader::Idle}
-                                              << false;
-        QTest::newRow("reparsing") << QList<int>{AVDownloader::Reparsing} << true;
-        QTest::newRow("busy in the library") << QList<int>{AVDownloader::Processing} << true;
-        QTest::newRow("merging") << QList<int>{AVDownloader::Failed, AVDownloader::MergingVideo} << true;
-        QTest::newRow("none") << QList<int>{} << false;
+        QTest::newRow("paused and waiting")
+            << QList<int> {AVDownloader::Paused, AVDownloader::Waiting} << true;
+        QTest::newRow("paused, failed, idle")
+            << QList<int> {AVDownloader::Paused, AVDownloader::Failed, AVDownloader::Idle} << false;
+        QTest::newRow("reparsing") << QList<int> {AVDownloader::Reparsing} << true;
+        QTest::newRow("busy in the library") << QList<int> {AVDownloader::Processing} << true;
+        QTest::newRow("merging") << QList<int> {AVDownloader::Failed, AVDownloader::MergingVideo}
+                                 << true;
+        QTest::newRow("none") << QList<int> {} << false;
     }
     void isFilesDownloadingLooksForBusyTasks()
     {
@@ -547,14 +579,21 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https") << "https://a.example/v?x=1" << "https://a.example/v?x=1";
-        QTest::newRow("www") << "www.example.com/v" << "http://www.example.com/v";
-        QTest::newRow("batch parameters") << "http://a.example/v\"quality*720\"type*video\"subtitleLan*auto\"param*"
-                                          << "http://a.example/v";
-        QTest::newRow("local file") << "file:///etc/passwd" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "";
-        QTest::newRow("ftp") << "ftp://a.example/f" << "";
-        QTest::newRow("plain words") << "not an address" << "";
+        QTest::newRow("https") << "https://a.example/v?x=1"
+                               << "https://a.example/v?x=1";
+        QTest::newRow("www") << "www.example.com/v"
+                             << "http://www.example.com/v";
+        QTest::newRow("batch parameters")
+            << "http://a.example/v\"quality*720\"type*video\"subtitleLan*auto\"param*"
+            << "http://a.example/v";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("ftp") << "ftp://a.example/f"
+                             << "";
+        QTest::newRow("plain words") << "not an address"
+                                     << "";
     }
     void viewSourceLinkOpensOnlyWebAddresses()
     {

@@ -19,23 +19,28 @@ QString nextConnection()
     return QStringLiteral("tst_downloader_database_%1").arg(++s_connection);
 }
 
-const QString kCreateConfig = QStringLiteral(
-    "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
+const QString kCreateConfig =
+    QStringLiteral("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  "
+                   "TEXT NOT NULL, value  TEXT NOT NULL)");
 const QString kCreateLibrary = QStringLiteral(
-    "CREATE TABLE library (fileId INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT,filesize  INTEGER,"
+    "CREATE TABLE library (fileId INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT,filesize  "
+    "INTEGER,"
     "download_url  TEXT,source_url  TEXT,format  TEXT,duration TEXT,createtm TIMESTAMP default "
     "(datetime('now', 'localtime')),filetype INTEGER,download_state INTEGER,downloading_path TEXT,"
-    "downloaded_path TEXT,display_state INTEGER,snapshot TEXT,favicon TEXT,quality INTEGER DEFAULT 0 NOT NULL,"
-    "spec_quality INTEGER DEFAULT 0 NOT NULL,has_cc INTEGER DEFAULT 0 NOT NULL,show_snapshot INTEGER DEFAULT 0 "
+    "downloaded_path TEXT,display_state INTEGER,snapshot TEXT,favicon TEXT,quality INTEGER DEFAULT "
+    "0 NOT NULL,"
+    "spec_quality INTEGER DEFAULT 0 NOT NULL,has_cc INTEGER DEFAULT 0 NOT NULL,show_snapshot "
+    "INTEGER DEFAULT 0 "
     "NOT NULL,is_batch INTEGER DEFAULT 0 NOT NULL)");
-const QString kCreateSubtitles = QStringLiteral("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)");
+const QString kCreateSubtitles =
+    QStringLiteral("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)");
 
 // A record with every column set, each value told apart by `tag`.
 LibraryItem fullItem(const QString &tag, int number)
 {
     LibraryItem item;
     item.title = tag + QStringLiteral(" title");
-    item.filesize = qint64(5) * 1024 * 1024 * 1024 + number;   // past 32 bits
+    item.filesize = qint64(5) * 1024 * 1024 * 1024 + number; // past 32 bits
     item.download_url = QStringLiteral("https://media.example/") + tag;
     item.source_url = QStringLiteral("https://page.example/") + tag;
     item.format = tag + QStringLiteral("fmt");
@@ -70,20 +75,26 @@ private:
 
     static QString columns(const QString &file, const QString &table)
     {
-        return sqlite(file, QStringLiteral("SELECT name || ':' || type || ':' || \"notnull\" || ':' || "
-                                           "ifnull(dflt_value, '-') || ':' || pk FROM pragma_table_info('%1') "
-                                           "ORDER BY cid").arg(table));
+        return sqlite(file, QStringLiteral(
+                                "SELECT name || ':' || type || ':' || \"notnull\" || ':' || "
+                                "ifnull(dflt_value, '-') || ':' || pk FROM pragma_table_info('%1') "
+                                "ORDER BY cid")
+                                .arg(table));
     }
 
     static QString libraryColumns()
     {
         return QStringLiteral(
-            "fileId:INTEGER:1:-:1\ntitle:TEXT:0:-:0\nfilesize:INTEGER:0:-:0\ndownload_url:TEXT:0:-:0\n"
+            "fileId:INTEGER:1:-:1\ntitle:TEXT:0:-:0\nfilesize:INTEGER:0:-:0\ndownload_url:TEXT:0:-:"
+            "0\n"
             "source_url:TEXT:0:-:0\nformat:TEXT:0:-:0\nduration:TEXT:0:-:0\n"
             "createtm:TIMESTAMP:0:datetime('now', 'localtime'):0\nfiletype:INTEGER:0:-:0\n"
-            "download_state:INTEGER:0:-:0\ndownloading_path:TEXT:0:-:0\ndownloaded_path:TEXT:0:-:0\n"
-            "display_state:INTEGER:0:-:0\nsnapshot:TEXT:0:-:0\nfavicon:TEXT:0:-:0\nquality:INTEGER:1:0:0\n"
-            "spec_quality:INTEGER:1:0:0\nhas_cc:INTEGER:1:0:0\nshow_snapshot:INTEGER:1:0:0\nis_batch:INTEGER:1:0:0");
+            "download_state:INTEGER:0:-:0\ndownloading_path:TEXT:0:-:0\ndownloaded_path:TEXT:0:-:"
+            "0\n"
+            "display_state:INTEGER:0:-:0\nsnapshot:TEXT:0:-:0\nfavicon:TEXT:0:-:0\nquality:INTEGER:"
+            "1:0:0\n"
+            "spec_quality:INTEGER:1:0:0\nhas_cc:INTEGER:1:0:0\nshow_snapshot:INTEGER:1:0:0\nis_"
+            "batch:INTEGER:1:0:0");
     }
 
     static QStringList fileIds(const QVector<LibraryItemPtr> &items)
@@ -103,13 +114,19 @@ private slots:
             QVERIFY(db.isOpen());
             QCOMPARE(db.getDbVersion(), 5);
         }
-        QCOMPARE(sqlite(file, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' "
-                              "ORDER BY name"),
-                 kCreateConfig + "\n" + kCreateSubtitles + "\n" + kCreateLibrary);
-        QCOMPARE(columns(file, "config"), QStringLiteral("id:INTEGER:1:-:1\nparam:TEXT:1:-:0\nvalue:TEXT:1:-:0"));
+        QCOMPARE(
+            sqlite(
+                file,
+                "SELECT sql FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' "
+                "ORDER BY name"),
+            kCreateConfig + "\n" + kCreateSubtitles + "\n" + kCreateLibrary);
+        QCOMPARE(columns(file, "config"),
+                 QStringLiteral("id:INTEGER:1:-:1\nparam:TEXT:1:-:0\nvalue:TEXT:1:-:0"));
         QCOMPARE(columns(file, "library"), libraryColumns());
-        QCOMPARE(columns(file, "downloaded_subtitles"), QStringLiteral("fileId:INTEGER:0:-:0\npath:TEXT:0:-:0"));
-        QCOMPARE(sqlite(file, "SELECT param || '=' || value FROM config"), QStringLiteral("dbversion=5"));
+        QCOMPARE(columns(file, "downloaded_subtitles"),
+                 QStringLiteral("fileId:INTEGER:0:-:0\npath:TEXT:0:-:0"));
+        QCOMPARE(sqlite(file, "SELECT param || '=' || value FROM config"),
+                 QStringLiteral("dbversion=5"));
     }
 
     void olderFilesAreUpgraded_data()
@@ -117,14 +134,20 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sourcePath");
         QTest::addColumn<QString>("keptRows");
-        QTest::newRow("copy of the main database") << "main" << "1" << "";
-        QTest::newRow("no dbversion row") << kCreateConfig + ";" << "1" << "";
+        QTest::newRow("copy of the main database") << "main"
+                                                   << "1"
+                                                   << "";
+        QTest::newRow("no dbversion row") << kCreateConfig + ";"
+                                          << "1"
+                                          << "";
         QTest::newRow("version 4 with subtitles already")
-            << kCreateConfig + ";" + kCreateLibrary + ";" + kCreateSubtitles + ";"
-                   "INSERT INTO config(param, value) VALUES ('dbversion', '4');"
-                   "INSERT INTO library(title, filetype) VALUES ('kept', 2);"
-                   "INSERT INTO downloaded_subtitles VALUES (1, '/sub/a.vtt');"
-            << "" << "1|kept\n1|/sub/a.vtt";
+            << kCreateConfig + ";" + kCreateLibrary + ";" + kCreateSubtitles
+                   + ";"
+                     "INSERT INTO config(param, value) VALUES ('dbversion', '4');"
+                     "INSERT INTO library(title, filetype) VALUES ('kept', 2);"
+                     "INSERT INTO downloaded_subtitles VALUES (1, '/sub/a.vtt');"
+            << ""
+            << "1|kept\n1|/sub/a.vtt";
     }
 
     void olderFilesAreUpgraded()
@@ -141,7 +164,8 @@ private slots:
                 Database mainDb(main, nextConnection());
                 mainDb.upsertConfig("gaClientID", "{abc}");
             }
-            QCOMPARE(sqlite(main, "SELECT value FROM config WHERE param = 'dbversion'"), QStringLiteral("2"));
+            QCOMPARE(sqlite(main, "SELECT value FROM config WHERE param = 'dbversion'"),
+                     QStringLiteral("2"));
             QVERIFY(QFile::copy(main, file));
         } else {
             QCOMPARE(sqlite(file, setup), QString());
@@ -154,21 +178,31 @@ private slots:
             // A CREATE that fails because its table is there already is not worth a line.
             QCOMPARE(capture.messages(), QStringList());
         }
-        QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'dbversion'"), QStringLiteral("5"));
-        QCOMPARE(sqlite(file, "SELECT count(*) FROM config WHERE param = 'dbversion'"), QStringLiteral("1"));
-        QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'is_use_source_path'"), sourcePath);
+        QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'dbversion'"),
+                 QStringLiteral("5"));
+        QCOMPARE(sqlite(file, "SELECT count(*) FROM config WHERE param = 'dbversion'"),
+                 QStringLiteral("1"));
+        QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'is_use_source_path'"),
+                 sourcePath);
         QCOMPARE(columns(file, "library"), libraryColumns());
-        QCOMPARE(columns(file, "downloaded_subtitles"), QStringLiteral("fileId:INTEGER:0:-:0\npath:TEXT:0:-:0"));
+        QCOMPARE(columns(file, "downloaded_subtitles"),
+                 QStringLiteral("fileId:INTEGER:0:-:0\npath:TEXT:0:-:0"));
         if (setup == QLatin1String("main")) {
-            QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'gaClientID'"), QStringLiteral("{abc}"));
+            QCOMPARE(sqlite(file, "SELECT value FROM config WHERE param = 'gaClientID'"),
+                     QStringLiteral("{abc}"));
             QCOMPARE(sqlite(file, "SELECT count(*) FROM convert_history"), QStringLiteral("0"));
         }
         if (!keptRows.isEmpty())
-            QCOMPARE(sqlite(file, "SELECT fileId, title FROM library; SELECT * FROM downloaded_subtitles;"), keptRows);
+            QCOMPARE(
+                sqlite(file,
+                       "SELECT fileId, title FROM library; SELECT * FROM downloaded_subtitles;"),
+                keptRows);
 
         // Opening again changes nothing.
         const QString before = sqlite(file, "SELECT * FROM config");
-        { DownloaderDatabase again(file, nextConnection()); }
+        {
+            DownloaderDatabase again(file, nextConnection());
+        }
         QCOMPARE(sqlite(file, "SELECT * FROM config"), before);
     }
 
@@ -193,9 +227,11 @@ private slots:
         db.upsertConfig(text, text);
         QVERIFY(db.hasConfig(text));
         QCOMPARE(db.configValue(text), text);
-        QCOMPARE(sqlite(file, "SELECT count(*) FROM config WHERE param = value"), QStringLiteral("1"));
+        QCOMPARE(sqlite(file, "SELECT count(*) FROM config WHERE param = value"),
+                 QStringLiteral("1"));
         QCOMPARE(sqlite(file, "SELECT count(*) FROM config"), QStringLiteral("2"));
-        QCOMPARE(sqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'library'"), QStringLiteral("1"));
+        QCOMPARE(sqlite(file, "SELECT count(*) FROM sqlite_master WHERE name = 'library'"),
+                 QStringLiteral("1"));
     }
 
     void insertStoresTheRecordsDefaults()
@@ -206,12 +242,15 @@ private slots:
         const int second = db.libraryInsert(LibraryItem());
         QVERIFY(first > 0);
         QVERIFY(second > first);
-        QCOMPARE(sqlite(file, QStringLiteral("SELECT quality, spec_quality, has_cc, show_snapshot, is_batch, "
-                                             "download_state, display_state, filesize, filetype, "
-                                             "date(createtm) = date('now', 'localtime'), snapshot IS NULL, "
-                                             "favicon IS NULL, downloaded_path IS NULL FROM library WHERE fileId = %1")
-                                  .arg(first)),
-                 QStringLiteral("0|320|0|1|0|0|1|0|0|1|1|1|1"));
+        QCOMPARE(
+            sqlite(file,
+                   QStringLiteral(
+                       "SELECT quality, spec_quality, has_cc, show_snapshot, is_batch, "
+                       "download_state, display_state, filesize, filetype, "
+                       "date(createtm) = date('now', 'localtime'), snapshot IS NULL, "
+                       "favicon IS NULL, downloaded_path IS NULL FROM library WHERE fileId = %1")
+                       .arg(first)),
+            QStringLiteral("0|320|0|1|0|0|1|0|0|1|1|1|1"));
 
         const LibraryItemPtr read = db.libraryGetByFileId(first);
         QVERIFY(read);
@@ -237,7 +276,8 @@ private slots:
         LibraryItem item = fullItem(QStringLiteral("it's"), 34);
         item.fileId = db.libraryInsert(item);
         QVERIFY(db.libraryUpdate(item, LibraryItem::FieldToUpdate(0x3FFF)));
-        QCOMPARE(sqlite(file, "SELECT filesize, typeof(filesize) FROM library"), QStringLiteral("5368709154|integer"));
+        QCOMPARE(sqlite(file, "SELECT filesize, typeof(filesize) FROM library"),
+                 QStringLiteral("5368709154|integer"));
 
         const LibraryItemPtr read = db.libraryGetByFileId(item.fileId);
         QVERIFY(read);
@@ -266,16 +306,18 @@ private slots:
     {
         QTest::addColumn<uint>("mask");
         QTest::addColumn<QStringList>("changed");
-        QTest::newRow("finished download filed") << 0x308Du
-            << QStringList{"duration", "title", "filesize", "quality", "download_state", "downloaded_path"};
-        QTest::newRow("parse result applied") << 0x6FFu
-            << QStringList{"duration", "download_url", "title", "filesize", "snapshot", "show_snapshot",
-                           "favicon", "quality", "has_cc", "filetype"};
-        QTest::newRow("marked seen") << 0x800u << QStringList{"display_state"};
-        QTest::newRow("download address") << 0x2u << QStringList{"download_url"};
-        QTest::newRow("size at download begin") << 0x8u << QStringList{"filesize"};
-        QTest::newRow("renamed") << 0x2000u << QStringList{"downloaded_path"};
-        QTest::newRow("spec quality") << 0x100u << QStringList{"spec_quality"};
+        QTest::newRow("finished download filed")
+            << 0x308Du << QStringList {"duration", "title",          "filesize",
+                                       "quality",  "download_state", "downloaded_path"};
+        QTest::newRow("parse result applied")
+            << 0x6FFu
+            << QStringList {"duration",      "download_url", "title",   "filesize", "snapshot",
+                            "show_snapshot", "favicon",      "quality", "has_cc",   "filetype"};
+        QTest::newRow("marked seen") << 0x800u << QStringList {"display_state"};
+        QTest::newRow("download address") << 0x2u << QStringList {"download_url"};
+        QTest::newRow("size at download begin") << 0x8u << QStringList {"filesize"};
+        QTest::newRow("renamed") << 0x2000u << QStringList {"downloaded_path"};
+        QTest::newRow("spec quality") << 0x100u << QStringList {"spec_quality"};
     }
 
     void masksWriteExactlyTheirColumns()
@@ -291,7 +333,8 @@ private slots:
         QVERIFY(db.libraryUpdate(before, LibraryItem::FieldToUpdate(0x3FFF)));
         const QString rowSql = QStringLiteral("SELECT * FROM library WHERE fileId = %1");
         const QString otherRow = sqlite(file, rowSql.arg(otherId));
-        const QString header = sqlite(file, "SELECT group_concat(name, '|') FROM pragma_table_info('library')");
+        const QString header =
+            sqlite(file, "SELECT group_concat(name, '|') FROM pragma_table_info('library')");
         const QStringList names = header.split('|');
         const QStringList oldValues = sqlite(file, rowSql.arg(before.fileId)).split('|');
 
@@ -340,7 +383,8 @@ private slots:
                 LibraryItem item;
                 item.filetype = quint32(type);
                 item.download_state = state;
-                item.download_url = QStringLiteral("https://media.example/%1/%2").arg(state).arg(type);
+                item.download_url =
+                    QStringLiteral("https://media.example/%1/%2").arg(state).arg(type);
                 ids[QStringLiteral("%1/%2").arg(state).arg(type)] = db.libraryInsert(item);
             }
         }
@@ -352,14 +396,16 @@ private slots:
         };
         QCOMPARE(fileIds(db.librarysAllDownloadingLibrarys()), idsOf(0, {34, 33, 2, 1}));
         QCOMPARE(fileIds(db.librarysAllDownloadedLibrarys()), idsOf(1, {34, 33, 2, 1}));
-        QCOMPARE(fileIds(db.allLibraryExceptDownloading()), idsOf(1, {0, 66, 65, 34, 33, 8, 4, 2, 1}));
+        QCOMPARE(fileIds(db.allLibraryExceptDownloading()),
+                 idsOf(1, {0, 66, 65, 34, 33, 8, 4, 2, 1}));
 
         // A task removed from the lists by its display state stays in both selections,
         // but the lookup by address no longer finds it.
         const int removed = ids.value("0/2");
         QCOMPARE(db.libraryGetByDownloadUrl("https://media.example/0/2")->fileId, removed);
         db.libraryLogicRemove(removed);
-        QCOMPARE(sqlite(file, QStringLiteral("SELECT display_state FROM library WHERE fileId = %1").arg(removed)),
+        QCOMPARE(sqlite(file, QStringLiteral("SELECT display_state FROM library WHERE fileId = %1")
+                                  .arg(removed)),
                  QStringLiteral("2"));
         QVERIFY(fileIds(db.librarysAllDownloadingLibrarys()).contains(QString::number(removed)));
         QVERIFY(!db.libraryGetByDownloadUrl("https://media.example/0/2"));
@@ -378,8 +424,9 @@ private slots:
         const int withCc = db.libraryInsert(item);
         item.has_cc = 0;
         const int without = db.libraryInsert(item);
-        QCOMPARE(fileIds(db.libraryFindSubtitleByFileId(1)), QStringList{QString::number(withCc)});
-        QCOMPARE(fileIds(db.libraryFindSubtitleByFileId(0)), QStringList{QString::number(without)});
+        QCOMPARE(fileIds(db.libraryFindSubtitleByFileId(1)), QStringList {QString::number(withCc)});
+        QCOMPARE(fileIds(db.libraryFindSubtitleByFileId(0)),
+                 QStringList {QString::number(without)});
     }
 
     void lookupByDownloadAddress_data()
@@ -427,18 +474,21 @@ private slots:
         db.insertDownloadedSubtitles(7, "/partial/{a}.vtt");
         db.insertDownloadedSubtitles(7, "/partial/it's.lrc");
         db.insertDownloadedSubtitles(8, "/partial/{b}.vtt");
-        QCOMPARE(db.getDownloadedSubtitles(7), (QStringList{"/partial/{a}.vtt", "/partial/it's.lrc"}));
+        QCOMPARE(db.getDownloadedSubtitles(7),
+                 (QStringList {"/partial/{a}.vtt", "/partial/it's.lrc"}));
 
         db.updateDownloadedSubtitles(7, "/partial/it's.lrc", "/music/Song's.lrc");
         db.updateDownloadedSubtitles(7, "/partial/{a}.vtt", "/music/Song's.vtt");
-        QCOMPARE(db.getDownloadedSubtitles(7), (QStringList{"/music/Song's.vtt", "/music/Song's.lrc"}));
-        QCOMPARE(db.getDownloadedSubtitles(8), QStringList{"/partial/{b}.vtt"});
+        QCOMPARE(db.getDownloadedSubtitles(7),
+                 (QStringList {"/music/Song's.vtt", "/music/Song's.lrc"}));
+        QCOMPARE(db.getDownloadedSubtitles(8), QStringList {"/partial/{b}.vtt"});
         QCOMPARE(sqlite(file, "SELECT fileId, path FROM downloaded_subtitles ORDER BY rowid"),
                  QStringLiteral("7|/music/Song's.vtt\n7|/music/Song's.lrc\n8|/partial/{b}.vtt"));
 
         db.removeDownloadedSubtitles(7);
         QCOMPARE(db.getDownloadedSubtitles(7), QStringList());
-        QCOMPARE(sqlite(file, "SELECT fileId, path FROM downloaded_subtitles"), QStringLiteral("8|/partial/{b}.vtt"));
+        QCOMPARE(sqlite(file, "SELECT fileId, path FROM downloaded_subtitles"),
+                 QStringLiteral("8|/partial/{b}.vtt"));
     }
 
     void unopenableFileGivesEmptyResults()
@@ -467,8 +517,8 @@ private slots:
     {
         QCOMPARE(DownloaderDatabase::connectionUserName(), QStringLiteral("root"));
         QCOMPARE(DownloaderDatabase::connectionPassword(), QStringLiteral("qmwt5837"));
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::applicationName(),
-                           QStringLiteral("settings"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                           QCoreApplication::applicationName(), QStringLiteral("settings"));
         settings.setValue("downloader_database/user_name", "other");
         settings.setValue("downloader_database/password", "secret2");
         settings.sync();
@@ -478,8 +528,10 @@ private slots:
         QCOMPARE(Database::connectionUserName(), QStringLiteral("mqyc6"));
         {
             DownloaderDatabase db(newFile(), nextConnection());
-            QCOMPARE(QSqlDatabase::database(db.connectionName()).userName(), QStringLiteral("other"));
-            QCOMPARE(QSqlDatabase::database(db.connectionName()).password(), QStringLiteral("secret2"));
+            QCOMPARE(QSqlDatabase::database(db.connectionName()).userName(),
+                     QStringLiteral("other"));
+            QCOMPARE(QSqlDatabase::database(db.connectionName()).password(),
+                     QStringLiteral("secret2"));
         }
         settings.remove("downloader_database");
         settings.sync();
@@ -493,7 +545,8 @@ private slots:
         QVERIFY(db->filePath().endsWith("/.10c5d0172/dd03a29b/257bd3/ef764b/.ormel_downloader.db"));
         QCOMPARE(db->connectionName(), QStringLiteral("DownloaderDatabase"));
         QVERIFY(db->isOpen());
-        QCOMPARE(sqlite(db->filePath(), "SELECT value FROM config WHERE param = 'dbversion'"), QStringLiteral("5"));
+        QCOMPARE(sqlite(db->filePath(), "SELECT value FROM config WHERE param = 'dbversion'"),
+                 QStringLiteral("5"));
     }
 
 private:

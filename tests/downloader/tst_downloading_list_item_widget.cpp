@@ -89,8 +89,10 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("operable");
         QTest::addColumn<QString>("image");
-        QTest::newRow("waiting") << AVDownloader::Waiting << "Waiting in queue" << false << "downloading_operate_wait";
-        QTest::newRow("idle") << AVDownloader::Idle << "Stopped" << true << "downloading_operate_download";
+        QTest::newRow("waiting") << AVDownloader::Waiting << "Waiting in queue" << false
+                                 << "downloading_operate_wait";
+        QTest::newRow("idle") << AVDownloader::Idle << "Stopped" << true
+                              << "downloading_operate_download";
         QTest::newRow("filing") << AVDownloader::Processing << "Filing ..." << false
                                 << "downloading_operate_wait";
     }
@@ -117,7 +119,8 @@ private slots:
     {
         QTest::addColumn<AVDownloader::ProgressState>("from");
         QTest::addColumn<int>("asked"); // -1: nothing
-        QTest::newRow("downloading pauses") << AVDownloader::Downloading << int(AVDownloader::Paused);
+        QTest::newRow("downloading pauses")
+            << AVDownloader::Downloading << int(AVDownloader::Paused);
         QTest::newRow("failed starts") << AVDownloader::Failed << int(AVDownloader::Waiting);
         QTest::newRow("paused starts") << AVDownloader::Paused << int(AVDownloader::Waiting);
         QTest::newRow("converting music") << AVDownloader::ConvertingMusic << -1;
@@ -172,11 +175,16 @@ private slots:
     {
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("shown"); // empty: hidden
-        QTest::newRow("zero") << "00:00" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("minutes") << "03:25" << "3:25";
-        QTest::newRow("hours") << "01:02:03" << "1:02:03";
-        QTest::newRow("ten minutes") << "10:00" << "10:00";
+        QTest::newRow("zero") << "00:00"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("minutes") << "03:25"
+                                 << "3:25";
+        QTest::newRow("hours") << "01:02:03"
+                               << "1:02:03";
+        QTest::newRow("ten minutes") << "10:00"
+                                     << "10:00";
     }
     void durationBadge()
     {
@@ -230,7 +238,8 @@ private slots:
         DownloadingListItemWidget *row = newRow(AVDownloader::Downloading);
         m_server.clearRequests();
         row->setSnapshot(dead);
-        QTRY_VERIFY_WITH_TIMEOUT(row->snapshotFetch()->fetchCount(dead) == 3 && !row->snapshotFetch()->isRunning(),
+        QTRY_VERIFY_WITH_TIMEOUT(row->snapshotFetch()->fetchCount(dead) == 3
+                                     && !row->snapshotFetch()->isRunning(),
                                  kWaitMs);
         QCOMPARE(m_server.requestCount("/dead-thumb.png"), 3);
         // A later report of the task names the picture again: still the placeholder.
@@ -295,13 +304,14 @@ private slots:
         DownloadingMenu *menu = row->openMenu();
         QVERIFY(menu);
         QVERIFY2(area.contains(menu->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
-                                                                       .arg(menu->x())
-                                                                       .arg(menu->y())
-                                                                       .arg(menu->width())
-                                                                       .arg(menu->height())));
+                                                                      .arg(menu->x())
+                                                                      .arg(menu->y())
+                                                                      .arg(menu->width())
+                                                                      .arg(menu->height())));
         QVERIFY(area.contains(menu->geometry()));
         if (fromBottomRight.x() < 186)
-            QVERIFY(menu->frameGeometry().right() < at.x()); // the visible frame, left of the pointer
+            QVERIFY(menu->frameGeometry().right()
+                    < at.x()); // the visible frame, left of the pointer
         menu->close();
     }
 

@@ -86,12 +86,15 @@ private:
 
     DownloadingListItemWidget *rowAt(DownloadingWd &list, int index)
     {
-        return qobject_cast<DownloadingListItemWidget *>(rows(list)->itemWidget(rows(list)->item(index)));
+        return qobject_cast<DownloadingListItemWidget *>(
+            rows(list)->itemWidget(rows(list)->item(index)));
     }
 
     void answerQuestion(bool yes, const std::function<void()> &call)
     {
-        with_modal([yes](QWidget *box) { child<QPushButton>(box, yes ? "btnYes" : "btnCancel")->click(); }, call);
+        with_modal(
+            [yes](QWidget *box) { child<QPushButton>(box, yes ? "btnYes" : "btnCancel")->click(); },
+            call);
     }
 
 private slots:
@@ -135,8 +138,10 @@ private slots:
             m_server.setReply("GET", QString("/parallel%1").arg(i).toUtf8(), late_reply());
         for (int i = 0; i < 3; ++i)
             m_bridge->DownloadFile(m_server.url(QString("/parallel%1").arg(i)).toString(),
-                                   m_dir.filePath(QString("parallel%1").arg(i)), QString(), false, 0, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/parallel0") + m_server.requestCount("/parallel1")
+                                   m_dir.filePath(QString("parallel%1").arg(i)), QString(), false,
+                                   0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/parallel0")
+                                      + m_server.requestCount("/parallel1")
                                       + m_server.requestCount("/parallel2"),
                                   3, 10000); // well before the first answer
     }
@@ -196,20 +201,24 @@ private slots:
         fill(list);
         addTask("D");
         QCOMPARE(list.itemCount(), 4);
-        const AVDownloader::ProgressState states[] = {AVDownloader::Downloading, AVDownloader::Paused,
-                                                      AVDownloader::Waiting, AVDownloader::Failed};
+        const AVDownloader::ProgressState states[] = {AVDownloader::Downloading,
+                                                      AVDownloader::Paused, AVDownloader::Waiting,
+                                                      AVDownloader::Failed};
         QList<QSharedPointer<QSignalSpy>> spies;
         for (int i = 0; i < 4; ++i) {
             rowAt(list, i)->setState(states[i]);
-            spies << QSharedPointer<QSignalSpy>::create(rowAt(list, i), &DownloadingListItemWidget::oprateBtnClicked);
+            spies << QSharedPointer<QSignalSpy>::create(
+                rowAt(list, i), &DownloadingListItemWidget::oprateBtnClicked);
         }
         list.onStartall();
         QCOMPARE(spies.at(0)->count(), 0);
         QCOMPARE(spies.at(1)->count(), 1);
         QCOMPARE(spies.at(2)->count(), 0);
         QCOMPARE(spies.at(3)->count(), 1);
-        QCOMPARE(spies.at(1)->first().at(1).value<AVDownloader::ProgressState>(), AVDownloader::Waiting);
-        QCOMPARE(spies.at(3)->first().at(1).value<AVDownloader::ProgressState>(), AVDownloader::Waiting);
+        QCOMPARE(spies.at(1)->first().at(1).value<AVDownloader::ProgressState>(),
+                 AVDownloader::Waiting);
+        QCOMPARE(spies.at(3)->first().at(1).value<AVDownloader::ProgressState>(),
+                 AVDownloader::Waiting);
     }
 
     void pauseAllAsksEveryRowToPause()
@@ -320,10 +329,12 @@ private slots:
         task->progressState = AVDownloader::Failed;
         emit manage()->sUpdateLibraryItem(task);
         QString shown;
-        with_modal([&shown](QWidget *form) {
-            shown = form->metaObject()->className();
-            qobject_cast<QDialog *>(form)->reject();
-        }, [&] { QTest::mouseClick(status, Qt::LeftButton); });
+        with_modal(
+            [&shown](QWidget *form) {
+                shown = form->metaObject()->className();
+                qobject_cast<QDialog *>(form)->reject();
+            },
+            [&] { QTest::mouseClick(status, Qt::LeftButton); });
         QCOMPARE(shown, QString("ReportAnIssue"));
 
         task->setHttpCode(206);
@@ -333,7 +344,8 @@ private slots:
         QVERIFY(!status->isVisible());
         QVERIFY(child<QWidget>(row, "downloadingData")->isVisible());
         QCOMPARE(child<QLabel>(row, "downloadingFormatLabel")->text(), QString("MP4"));
-        QCOMPARE(child<QLabel>(row, "downloadingSpeedLabel")->text(), task->getDownloadSpeedString());
+        QCOMPARE(child<QLabel>(row, "downloadingSpeedLabel")->text(),
+                 task->getDownloadSpeedString());
         QCOMPARE(child<QLabel>(row, "downloadingSizeLabel")->text(), task->getFormatFileSize());
     }
 
@@ -346,7 +358,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy pasted(manage(), &DownloaderDataManage::sPasteLinkClicked);
         auto *guide = child<DownloadGuideWd>(&list, "downloading_guide_page");
-        QTest::mouseClick(child<QWidget>(guide, "widget_guide"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseClick(child<QWidget>(guide, "widget_guide"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(20, 20));
         QTest::mouseClick(child<QWidget>(guide, "label_step2"), Qt::LeftButton);
         QCOMPARE(pasted.count(), 2);
     }
@@ -356,7 +369,7 @@ private slots:
         DownloadingWd list;
         const QString storage = DownloaderStoragePath::storagePath();
         child<QPushButton>(&list, "downloading_openfolderBtn")->click();
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(storage)});
+        QCOMPARE(m_opened, QList<QUrl> {QUrl::fromLocalFile(storage)});
 
         // The stored folder was deleted: the default one takes its place.
         const QString gone = m_dir.filePath("gone");
@@ -367,9 +380,11 @@ private slots:
         child<QPushButton>(&list, "downloading_openfolderBtn")->click();
         QVERIFY(!QDir(gone).exists());
         const QString fallback = DownloaderStoragePath::storagePath();
-        QCOMPARE(QDir(fallback).absolutePath(), QDir(DownloaderStoragePath::defaultStoragePath()).absolutePath());
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(fallback)});
-        QCOMPARE(QDir(child<QLineEdit>(&list, "path_edit")->text()).absolutePath(), QDir(fallback).absolutePath());
+        QCOMPARE(QDir(fallback).absolutePath(),
+                 QDir(DownloaderStoragePath::defaultStoragePath()).absolutePath());
+        QCOMPARE(m_opened, QList<QUrl> {QUrl::fromLocalFile(fallback)});
+        QCOMPARE(QDir(child<QLineEdit>(&list, "path_edit")->text()).absolutePath(),
+                 QDir(fallback).absolutePath());
         DownloaderStoragePath::setStoragePath(m_dir.filePath("storage"));
     }
 
@@ -402,8 +417,8 @@ private slots:
         const QString folder = DownloaderStoragePath::defaultDownloadingPath();
         QVERIFY(write_all(folder + "partial.bin", "x"));
         m_server.setReply("GET", "/late/sub.vtt", late_reply());
-        QVERIFY(SubtitleDownloader::Instance()->download(task->fileId, m_server.url("/late/sub.vtt").toString(),
-                                                         folder + "sub.vtt")
+        QVERIFY(SubtitleDownloader::Instance()->download(
+                    task->fileId, m_server.url("/late/sub.vtt").toString(), folder + "sub.vtt")
                 > 0);
         QVERIFY(SubtitleDownloader::Instance()->hasPendingDownloads());
         emit manage()->sArchivesLibraryItem(task);

@@ -12,9 +12,10 @@ namespace {
 struct RecordedSwitch
 {
     QStringList calls;
-    HightSpeedManage manage{nullptr, [this](int id, bool on) {
-                                calls << QString::number(id) + (on ? QLatin1Char('+') : QLatin1Char('-'));
-                            }};
+    HightSpeedManage manage {nullptr, [this](int id, bool on) {
+                                 calls << QString::number(id)
+                                              + (on ? QLatin1Char('+') : QLatin1Char('-'));
+                             }};
 };
 
 } // namespace
@@ -33,17 +34,42 @@ private slots:
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("applied");
         QTest::newRow("two added while off, then on and their first reports")
-            << "i1 i2 U p1 p2 p1 p2" << "1+ 2+ 1+ 2+" << "1 2" << "1 2";
-        QTest::newRow("off tells every download and clears the marks")
-            << "U i1 i2 p1 p2 U" << "1+ 2+ 1+ 2+ 1- 2-" << "1 2" << "";
-        QTest::newRow("off and on again: one more call at the next report")
-            << "U i1 p1 U U p1 p1" << "1+ 1+ 1- 1+ 1+" << "1" << "1";
-        QTest::newRow("an applied download added again") << "U i1 p1 i1" << "1+ 1+" << "1" << "1";
-        QTest::newRow("a download not yet applied added again") << "U i1 i1" << "1+ 1+" << "1" << "";
-        QTest::newRow("a report of a download not in the map") << "U i1 p5" << "1+" << "1" << "";
-        QTest::newRow("reports while off") << "i1 p1 p1" << "" << "1" << "";
-        QTest::newRow("on with nothing in the map") << "U" << "" << "" << "";
-        QTest::newRow("a dropped download") << "U i1 e1 p1 e7" << "1+" << "" << "";
+            << "i1 i2 U p1 p2 p1 p2"
+            << "1+ 2+ 1+ 2+"
+            << "1 2"
+            << "1 2";
+        QTest::newRow("off tells every download and clears the marks") << "U i1 i2 p1 p2 U"
+                                                                       << "1+ 2+ 1+ 2+ 1- 2-"
+                                                                       << "1 2"
+                                                                       << "";
+        QTest::newRow("off and on again: one more call at the next report") << "U i1 p1 U U p1 p1"
+                                                                            << "1+ 1+ 1- 1+ 1+"
+                                                                            << "1"
+                                                                            << "1";
+        QTest::newRow("an applied download added again") << "U i1 p1 i1"
+                                                         << "1+ 1+"
+                                                         << "1"
+                                                         << "1";
+        QTest::newRow("a download not yet applied added again") << "U i1 i1"
+                                                                << "1+ 1+"
+                                                                << "1"
+                                                                << "";
+        QTest::newRow("a report of a download not in the map") << "U i1 p5"
+                                                               << "1+"
+                                                               << "1"
+                                                               << "";
+        QTest::newRow("reports while off") << "i1 p1 p1"
+                                           << ""
+                                           << "1"
+                                           << "";
+        QTest::newRow("on with nothing in the map") << "U"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+        QTest::newRow("a dropped download") << "U i1 e1 p1 e7"
+                                            << "1+"
+                                            << ""
+                                            << "";
     }
     void mapRules()
     {
@@ -55,11 +81,20 @@ private slots:
         for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int id = step.mid(1).toInt();
             switch (step.at(0).toLatin1()) {
-            case 'i': s.manage.insertDownloadId(id); break;
-            case 'e': s.manage.eraseDownloadId(id); break;
-            case 'p': s.manage.onDownloading(id, 0, -1, 100, 100, 10, 5); break;
-            case 'U': s.manage.highSpeedUp(); break;
-            default: QFAIL("unknown step");
+            case 'i':
+                s.manage.insertDownloadId(id);
+                break;
+            case 'e':
+                s.manage.eraseDownloadId(id);
+                break;
+            case 'p':
+                s.manage.onDownloading(id, 0, -1, 100, 100, 10, 5);
+                break;
+            case 'U':
+                s.manage.highSpeedUp();
+                break;
+            default:
+                QFAIL("unknown step");
             }
         }
         QCOMPARE(s.calls.join(QLatin1Char(' ')), calls);

@@ -72,23 +72,39 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("errorString");
         QTest::addColumn<QString>("downloadingInfo");
-        QTest::newRow("ok") << 200 << "UNKNOWN" << "success" << "2.00KB/s";
-        QTest::newRow("partial content") << 206 << "UNKNOWN" << "success" << "2.00KB/s";
-        QTest::newRow("first row") << 1 << "UNSUPPORTED PROTOCOL" << "Error Code(1): UNSUPPORTED PROTOCOL"
+        QTest::newRow("ok") << 200 << "UNKNOWN"
+                            << "success"
+                            << "2.00KB/s";
+        QTest::newRow("partial content") << 206 << "UNKNOWN"
+                                         << "success"
+                                         << "2.00KB/s";
+        QTest::newRow("first row") << 1 << "UNSUPPORTED PROTOCOL"
+                                   << "Error Code(1): UNSUPPORTED PROTOCOL"
                                    << "Error Code: 1";
-        QTest::newRow("last libcurl row") << 96 << "QUIC CONNECT ERROR" << "Error Code(96): QUIC CONNECT ERROR"
+        QTest::newRow("last libcurl row") << 96 << "QUIC CONNECT ERROR"
+                                          << "Error Code(96): QUIC CONNECT ERROR"
                                           << "Error Code: 96";
-        QTest::newRow("no row") << 97 << "UNKNOWN" << "Error Code(97): UNKNOWN" << "Error Code: 97";
-        QTest::newRow("library") << 98 << "OPEN FILE ERROR" << "Error Code(98): OPEN FILE ERROR" << "Error Code: 98";
-        QTest::newRow("library parse") << 3008 << "PARSE URL ERROR" << "Error Code(3008): PARSE URL ERROR"
+        QTest::newRow("no row") << 97 << "UNKNOWN"
+                                << "Error Code(97): UNKNOWN"
+                                << "Error Code: 97";
+        QTest::newRow("library") << 98 << "OPEN FILE ERROR"
+                                 << "Error Code(98): OPEN FILE ERROR"
+                                 << "Error Code: 98";
+        QTest::newRow("library parse") << 3008 << "PARSE URL ERROR"
+                                       << "Error Code(3008): PARSE URL ERROR"
                                        << "Error Code: 3008";
-        QTest::newRow("forbidden") << 403 << "HTTP ACCESS FORBIDDEN" << "Error Code(403): HTTP ACCESS FORBIDDEN"
+        QTest::newRow("forbidden") << 403 << "HTTP ACCESS FORBIDDEN"
+                                   << "Error Code(403): HTTP ACCESS FORBIDDEN"
                                    << "Error Code: 403";
-        QTest::newRow("not found") << 404 << "HTTP FILE NOT FOUND" << "Error Code(404): HTTP FILE NOT FOUND"
+        QTest::newRow("not found") << 404 << "HTTP FILE NOT FOUND"
+                                   << "Error Code(404): HTTP FILE NOT FOUND"
                                    << "Error Code: 404";
-        QTest::newRow("last row") << 503 << "HTTP CANNOT GET SERVICE" << "Error Code(503): HTTP CANNOT GET SERVICE"
+        QTest::newRow("last row") << 503 << "HTTP CANNOT GET SERVICE"
+                                  << "Error Code(503): HTTP CANNOT GET SERVICE"
                                   << "Error Code: 503";
-        QTest::newRow("negative") << -1 << "UNKNOWN" << "Error Code(-1): UNKNOWN" << "Error Code: -1";
+        QTest::newRow("negative") << -1 << "UNKNOWN"
+                                  << "Error Code(-1): UNKNOWN"
+                                  << "Error Code: -1";
     }
 
     void errorTexts()
@@ -114,13 +130,15 @@ private slots:
         QTest::addColumn<int>("progress");
         QTest::newRow("conversion wins") << 40 << qint64(50) << qint64(200) << qint64(100) << 40;
         QTest::newRow("conversion at 0") << 0 << qint64(50) << qint64(200) << qint64(100) << 0;
-        QTest::newRow("of the total without a size") << -1 << qint64(50) << qint64(200) << qint64(0) << 25;
+        QTest::newRow("of the total without a size")
+            << -1 << qint64(50) << qint64(200) << qint64(0) << 25;
         QTest::newRow("of the size") << -1 << qint64(50) << qint64(200) << qint64(100) << 50;
         QTest::newRow("truncated") << -1 << qint64(2) << qint64(3) << qint64(3) << 66;
         QTest::newRow("nothing downloaded") << -1 << qint64(0) << qint64(200) << qint64(100) << 0;
         QTest::newRow("no total yet") << -1 << qint64(50) << qint64(0) << qint64(100) << 0;
-        QTest::newRow("beyond 2 GiB") << -1 << qint64(3) * 1024 * 1024 * 1024 << qint64(6) * 1024 * 1024 * 1024
-                                      << qint64(6) * 1024 * 1024 * 1024 << 50;
+        QTest::newRow("beyond 2 GiB")
+            << -1 << qint64(3) * 1024 * 1024 * 1024 << qint64(6) * 1024 * 1024 * 1024
+            << qint64(6) * 1024 * 1024 * 1024 << 50;
     }
 
     void downloadProgress()
@@ -146,14 +164,18 @@ private slots:
         QTest::addColumn<qint64>("downloaded");
         QTest::addColumn<qint64>("result");
         const quint32 hlsVideo = LibraryItem::M3u8 | LibraryItem::Video;
-        QTest::newRow("hls video, not reached") << hlsVideo << false << qint64(1000) << qint64(200) << qint64(1000);
-        QTest::newRow("hls video, passed") << hlsVideo << false << qint64(1000) << qint64(1200) << qint64(500);
-        QTest::newRow("hls video, live") << hlsVideo << true << qint64(1000) << qint64(200) << qint64(500);
-        QTest::newRow("hls video, no size yet") << hlsVideo << false << qint64(0) << qint64(200) << qint64(500);
-        QTest::newRow("hls music") << quint32(LibraryItem::M3u8 | LibraryItem::Music) << false << qint64(1000)
-                                   << qint64(200) << qint64(500);
-        QTest::newRow("plain video") << quint32(LibraryItem::Video) << false << qint64(1000) << qint64(200)
-                                     << qint64(500);
+        QTest::newRow("hls video, not reached")
+            << hlsVideo << false << qint64(1000) << qint64(200) << qint64(1000);
+        QTest::newRow("hls video, passed")
+            << hlsVideo << false << qint64(1000) << qint64(1200) << qint64(500);
+        QTest::newRow("hls video, live")
+            << hlsVideo << true << qint64(1000) << qint64(200) << qint64(500);
+        QTest::newRow("hls video, no size yet")
+            << hlsVideo << false << qint64(0) << qint64(200) << qint64(500);
+        QTest::newRow("hls music") << quint32(LibraryItem::M3u8 | LibraryItem::Music) << false
+                                   << qint64(1000) << qint64(200) << qint64(500);
+        QTest::newRow("plain video")
+            << quint32(LibraryItem::Video) << false << qint64(1000) << qint64(200) << qint64(500);
     }
 
     void setFilesizeKeepsAGrowingHlsVideo()
@@ -274,16 +296,19 @@ private slots:
         QTest::addColumn<qint64>("downloaded");
         QTest::addColumn<qint64>("filesize");
         QTest::addColumn<QString>("text");
-        QTest::newRow("running") << int(AVDownloader::Downloading) << 0 << qint64(1536) << qint64(1048576)
-                                 << "1.50KB/1.00MB";
-        QTest::newRow("nothing yet") << int(AVDownloader::Waiting) << 0 << qint64(0) << qint64(0) << "0B/0B";
-        QTest::newRow("merging") << int(AVDownloader::MergingVideo) << 0 << qint64(1536) << qint64(1048576)
-                                 << "1.00MB";
-        QTest::newRow("converting") << int(AVDownloader::ConvertingMusic) << 0 << qint64(1536) << qint64(1048576)
-                                    << "1.00MB";
-        QTest::newRow("finished") << int(AVDownloader::Idle) << 1 << qint64(1536) << qint64(1048576) << "1.00MB";
-        QTest::newRow("5 GiB") << int(AVDownloader::Downloading) << 0 << qint64(3) * 1024 * 1024 * 1024
-                               << qint64(5) * 1024 * 1024 * 1024 << "3.00GB/5.00GB";
+        QTest::newRow("running") << int(AVDownloader::Downloading) << 0 << qint64(1536)
+                                 << qint64(1048576) << "1.50KB/1.00MB";
+        QTest::newRow("nothing yet")
+            << int(AVDownloader::Waiting) << 0 << qint64(0) << qint64(0) << "0B/0B";
+        QTest::newRow("merging") << int(AVDownloader::MergingVideo) << 0 << qint64(1536)
+                                 << qint64(1048576) << "1.00MB";
+        QTest::newRow("converting") << int(AVDownloader::ConvertingMusic) << 0 << qint64(1536)
+                                    << qint64(1048576) << "1.00MB";
+        QTest::newRow("finished") << int(AVDownloader::Idle) << 1 << qint64(1536) << qint64(1048576)
+                                  << "1.00MB";
+        QTest::newRow("5 GiB") << int(AVDownloader::Downloading) << 0
+                               << qint64(3) * 1024 * 1024 * 1024 << qint64(5) * 1024 * 1024 * 1024
+                               << "3.00GB/5.00GB";
     }
 
     void sizeTexts()
@@ -378,7 +403,8 @@ private slots:
         item.fileId = db->libraryInsert(item);
         QVERIFY(item.fileId > 0);
         const QString file = db->filePath();
-        const QString row = QStringLiteral("SELECT * FROM library WHERE fileId = %1").arg(item.fileId);
+        const QString row =
+            QStringLiteral("SELECT * FROM library WHERE fileId = %1").arg(item.fileId);
         const QString before = sqlite(file, row);
         QVERIFY(before.contains("|Clip|"));
 

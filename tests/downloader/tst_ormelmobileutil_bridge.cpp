@@ -35,9 +35,11 @@ TestHttpServer::Reply slowReply()
 class GuiSpy : public QObject
 {
 public:
-    template<typename Object, typename... Args> GuiSpy(Object *sender, void (Object::*signal)(Args...))
+    template<typename Object, typename... Args>
+    GuiSpy(Object *sender, void (Object::*signal)(Args...))
     {
-        connect(sender, signal, this, [this](Args... args) { calls << QVariantList{QVariant::fromValue(args)...}; });
+        connect(sender, signal, this,
+                [this](Args... args) { calls << QVariantList {QVariant::fromValue(args)...}; });
     }
     int count() const { return calls.size(); }
     bool isEmpty() const { return calls.isEmpty(); }
@@ -135,10 +137,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("twice") << "https://a.example/v?x=1&kestrov_quality=720&kestrov_quality=128"
                                << "https://a.example/v?x=1&kestrov_quality=720";
-        QTest::newRow("once") << "https://a.example/a&kestrov_quality=128" << "https://a.example/a";
-        QTest::newRow("at the start") << "&kestrov_quality=128" << "&kestrov_quality=128";
-        QTest::newRow("other case") << "https://a.example/a&KESTROV_QUALITY=1" << "https://a.example/a&KESTROV_QUALITY=1";
-        QTest::newRow("none") << "https://a.example/a" << "https://a.example/a";
+        QTest::newRow("once") << "https://a.example/a&kestrov_quality=128"
+                              << "https://a.example/a";
+        QTest::newRow("at the start") << "&kestrov_quality=128"
+                                      << "&kestrov_quality=128";
+        QTest::newRow("other case") << "https://a.example/a&KESTROV_QUALITY=1"
+                                    << "https://a.example/a&KESTROV_QUALITY=1";
+        QTest::newRow("none") << "https://a.example/a"
+                              << "https://a.example/a";
     }
     void qualitySuffixIsCutAtItsLastPlace()
     {
@@ -158,20 +164,23 @@ private slots:
         QStringList events;
         QList<QThread *> threads;
         QObject receiver;
-        connect(m_bridge, &Ormelmobileutil::sDownloadBegin, &receiver, [&](int, int code, qint64, bool) {
-            events << QStringLiteral("begin %1").arg(code);
-            threads << QThread::currentThread();
-        });
-        connect(m_bridge, &Ormelmobileutil::sDownloading, &receiver, [&](int, int, int idx, qint64, qint64, qint64, int) {
-            events << QStringLiteral("progress %1").arg(idx);
-            threads << QThread::currentThread();
-        });
+        connect(m_bridge, &Ormelmobileutil::sDownloadBegin, &receiver,
+                [&](int, int code, qint64, bool) {
+                    events << QStringLiteral("begin %1").arg(code);
+                    threads << QThread::currentThread();
+                });
+        connect(m_bridge, &Ormelmobileutil::sDownloading, &receiver,
+                [&](int, int, int idx, qint64, qint64, qint64, int) {
+                    events << QStringLiteral("progress %1").arg(idx);
+                    threads << QThread::currentThread();
+                });
         connect(m_bridge, &Ormelmobileutil::sDownloadDone, &receiver, [&](int, int idx) {
             events << QStringLiteral("done %1").arg(idx);
             threads << QThread::currentThread();
         });
 
-        const QString url = m_server.url(QStringLiteral("/media/clip.bin?k=1&kestrov_quality=720")).toString();
+        const QString url =
+            m_server.url(QStringLiteral("/media/clip.bin?k=1&kestrov_quality=720")).toString();
         const int id = m_bridge->DownloadFile(url, target, QString(), false, 0, 720);
         QVERIFY(id > 0);
         QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("done -1")), 30000);
@@ -205,8 +214,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, registered);
         m_server.setReply("GET", "/slow", slowReply());
-        const int id = m_bridge->DownloadFile(m_server.url(QStringLiteral("/slow")).toString(), m_dir.filePath(name),
-                                              QString(), flags != 0, flags, 0);
+        const int id =
+            m_bridge->DownloadFile(m_server.url(QStringLiteral("/slow")).toString(),
+                                   m_dir.filePath(name), QString(), flags != 0, flags, 0);
         QVERIFY(id > 0);
         QCOMPARE(HightSpeedManage::Instance(m_bridge)->contains(id), registered);
         Ormelmobileutil::CancelDownoad(id);
@@ -216,7 +226,8 @@ private slots:
     void tooLongSavePathStartsNothing()
     {
         const int id = m_bridge->DownloadFile(m_server.url(QStringLiteral("/x")).toString(),
-                                              m_dir.filePath(QString(2200, QLatin1Char('a'))), QString(), true, 2, 0);
+                                              m_dir.filePath(QString(2200, QLatin1Char('a'))),
+                                              QString(), true, 2, 0);
         QCOMPARE(id, -1);
         QCOMPARE(m_server.requestCount(), 0);
     }
@@ -224,35 +235,48 @@ private slots:
     void batchParametersAreAppendedAndRemovedLiterally()
     {
         const QString url = QStringLiteral("https://a.example/watch%2Fthis?v=%41b&t=1");
-        const QString batch = Ormelmobileutil::make_batch_parse_param_for_url(url, QStringLiteral("720"),
-                                                                              QStringLiteral("video"), QStringLiteral("en"));
+        const QString batch = Ormelmobileutil::make_batch_parse_param_for_url(
+            url, QStringLiteral("720"), QStringLiteral("video"), QStringLiteral("en"));
         QCOMPARE(batch, url + QStringLiteral("\"quality*720\"type*video\"subtitleLan*en\"param*"));
-        QCOMPARE(Ormelmobileutil::remove_batch_parse_param_in_url(batch + QStringLiteral("12")), url);
+        QCOMPARE(Ormelmobileutil::remove_batch_parse_param_in_url(batch + QStringLiteral("12")),
+                 url);
         QCOMPARE(Ormelmobileutil::remove_batch_parse_param_in_url(url), url);
-        QCOMPARE(Ormelmobileutil::remove_batch_parse_param_in_url(QStringLiteral("a\"b\"quality*1")), QStringLiteral("a\"b"));
+        QCOMPARE(
+            Ormelmobileutil::remove_batch_parse_param_in_url(QStringLiteral("a\"b\"quality*1")),
+            QStringLiteral("a\"b"));
     }
 
     void parsedPagesYieldTheirStandbyAddresses()
     {
         const QString page = QStringLiteral("https://a.example/page");
-        m_bridge->pushUrlParseInfo(page, QString::fromUtf8(
-            "{\"code\":{\"error\":\"0000\"},\"data\":{\"videos\":["
-            "{\"formatNote\":\"720p\",\"standby_items\":[{\"url\":\"https://s1/720\"},{\"url\":\"https://s2/720\"}]},"
-            "{\"formatNote\":\"480p\",\"standby_items\":[{\"url\":\"https://s1/480\"}]},"
-            "{\"formatNote\":\"best\",\"standby_items\":[{\"url\":\"https://s1/best\"}]}]}}"));
-        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 720), QStringLiteral("https://s1/720;https://s2/720"));
-        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 480), QStringLiteral("https://s1/480"));
-        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 0), QStringLiteral("https://s1/best"));
+        m_bridge->pushUrlParseInfo(
+            page,
+            QString::fromUtf8(
+                "{\"code\":{\"error\":\"0000\"},\"data\":{\"videos\":["
+                "{\"formatNote\":\"720p\",\"standby_items\":[{\"url\":\"https://s1/"
+                "720\"},{\"url\":\"https://s2/720\"}]},"
+                "{\"formatNote\":\"480p\",\"standby_items\":[{\"url\":\"https://s1/480\"}]},"
+                "{\"formatNote\":\"best\",\"standby_items\":[{\"url\":\"https://s1/best\"}]}]}}"));
+        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 720),
+                 QStringLiteral("https://s1/720;https://s2/720"));
+        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 480),
+                 QStringLiteral("https://s1/480"));
+        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 0),
+                 QStringLiteral("https://s1/best"));
         QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 1080), QString());
         QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_AUDIO, page, 0), QString());
-        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, QStringLiteral("https://b.example/"), 720), QString());
+        QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO,
+                                       QStringLiteral("https://b.example/"), 720),
+                 QString());
 
         // Answers that are no success keep the earlier record.
-        for (const QString &failure : {QString::fromUtf8("{\"code\":{\"error\":\"3008\"},\"data\":{\"videos\":[]}}"),
-                                       QString::fromUtf8("{\"code\":{\"error\":0},\"data\":{\"videos\":[]}}"),
-                                       QStringLiteral("[1]"), QStringLiteral("not json")}) {
+        for (const QString &failure :
+             {QString::fromUtf8("{\"code\":{\"error\":\"3008\"},\"data\":{\"videos\":[]}}"),
+              QString::fromUtf8("{\"code\":{\"error\":0},\"data\":{\"videos\":[]}}"),
+              QStringLiteral("[1]"), QStringLiteral("not json")}) {
             m_bridge->pushUrlParseInfo(page, failure);
-            QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 480), QStringLiteral("https://s1/480"));
+            QCOMPARE(m_bridge->getParseUrl(Ormelmobileutil::PAGE_VIDEO, page, 480),
+                     QStringLiteral("https://s1/480"));
         }
     }
 
@@ -261,7 +285,8 @@ private slots:
     void pageParseAnswerIsDeliveredOnce()
     {
         GuiSpy spy(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
-        const int id = m_bridge->ParseUtubedlUrl(QStringLiteral("https://a.example/list"), 3, 5, false);
+        const int id =
+            m_bridge->ParseUtubedlUrl(QStringLiteral("https://a.example/list"), 3, 5, false);
         QVERIFY(id > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 10000);
         QCOMPARE(spy.at(0).at(0).toInt(), id);
@@ -277,7 +302,8 @@ private slots:
     {
         GuiSpy spy(m_bridge, &Ormelmobileutil::sSearchResult);
         QCOMPARE(m_bridge->Search(QStringLiteral("https://a.example/s?q=a"), 7, 100), 1);
-        QCOMPARE(m_bridge->Search(QStringLiteral("https://a.example/s?q=b&BrivaneSearch=1"), 8, 200), 2);
+        QCOMPARE(
+            m_bridge->Search(QStringLiteral("https://a.example/s?q=b&BrivaneSearch=1"), 8, 200), 2);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QMap<int, QPair<int, int>> byIndex;
         for (const QVariantList &args : spy.calls)
@@ -295,9 +321,12 @@ private slots:
         QSignalSpy reparse(m_bridge, &Ormelmobileutil::sReparseDownloadItem);
         GuiSpy pages(m_bridge, &Ormelmobileutil::sParseUtubedlUrl);
 
-        m_bridge->onToOrmelMobileOpearate(url, QString(), 4, QStringLiteral("2;720;vtt;en;/tmp/x;0"));
-        m_bridge->onToOrmelMobileOpearate(url, QString(), 9, QStringLiteral("2;720;vtt;en;/tmp/x;0;11"));
-        m_bridge->onToOrmelMobileOpearate(url, QString(), 4, QStringLiteral("2;720;vtt;en;/tmp/x;0;12"));
+        m_bridge->onToOrmelMobileOpearate(url, QString(), 4,
+                                          QStringLiteral("2;720;vtt;en;/tmp/x;0"));
+        m_bridge->onToOrmelMobileOpearate(url, QString(), 9,
+                                          QStringLiteral("2;720;vtt;en;/tmp/x;0;11"));
+        m_bridge->onToOrmelMobileOpearate(url, QString(), 4,
+                                          QStringLiteral("2;720;vtt;en;/tmp/x;0;12"));
         QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(1).toInt(), 404);
@@ -326,8 +355,8 @@ private slots:
         m_server.setReply("GET", "/trickle", trickle);
         const QString target = m_dir.filePath("trickle.bin");
         GuiSpy progress(m_bridge, &Ormelmobileutil::sDownloading);
-        const int id = m_bridge->DownloadFile(m_server.url(QStringLiteral("/trickle")).toString(), target, QString(),
-                                              true, 2, 0);
+        const int id = m_bridge->DownloadFile(m_server.url(QStringLiteral("/trickle")).toString(),
+                                              target, QString(), true, 2, 0);
         QVERIFY(id > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
 

@@ -44,10 +44,14 @@ private slots:
     {
         QVERIFY(m_server.start());
         m_bridge = new Ormelmobileutil();
-        m_server.setReply("GET", "/thumb.png", TestHttpServer::Reply(200, banded_png(1240, 150, 700, 150)));
-        m_server.setReply("GET", "/wide.png", TestHttpServer::Reply(200, banded_png(1240, 0, 600, 0)));
-        m_server.setReply("GET", "/favicon.ico", TestHttpServer::Reply(200, banded_png(16, 0, 16, 0)));
-        m_server.setReply("GET", "/broken.png", TestHttpServer::Reply(200, banded_png(124, 0, 70, 0)));
+        m_server.setReply("GET", "/thumb.png",
+                          TestHttpServer::Reply(200, banded_png(1240, 150, 700, 150)));
+        m_server.setReply("GET", "/wide.png",
+                          TestHttpServer::Reply(200, banded_png(1240, 0, 600, 0)));
+        m_server.setReply("GET", "/favicon.ico",
+                          TestHttpServer::Reply(200, banded_png(16, 0, 16, 0)));
+        m_server.setReply("GET", "/broken.png",
+                          TestHttpServer::Reply(200, banded_png(124, 0, 70, 0)));
     }
     void cleanupTestCase() { delete m_bridge; }
     void init() { m_server.clearRequests(); }
@@ -57,7 +61,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("shown");
         QTest::addColumn<QColor>("top");
-        QTest::newRow("tall, cut from y 150") << "/thumb.png" << QSize(1240, 700) << QColor(Qt::green);
+        QTest::newRow("tall, cut from y 150")
+            << "/thumb.png" << QSize(1240, 700) << QColor(Qt::green);
         QTest::newRow("wide, left uncut") << "/wide.png" << QSize(1240, 600) << QColor(Qt::green);
     }
     void thumbnailIsCutToTheRowRatioAndCached()

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QByteArray kVtt = "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nHello there\n\n00:00:03.000 --> 00:00:04.000\nBye\n";
+const QByteArray kVtt =
+    "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nHello there\n\n00:00:03.000 --> 00:00:04.000\nBye\n";
 
 void write_file(const QString &path, const QByteArray &bytes)
 {
@@ -58,7 +59,8 @@ private slots:
             return reply;
         });
         m_bridge = new Ormelmobileutil();
-        m_db = new DownloaderDatabase(m_dir->filePath("d.db"), QStringLiteral("tst_subtitles_%1").arg(++s_connection));
+        m_db = new DownloaderDatabase(m_dir->filePath("d.db"),
+                                      QStringLiteral("tst_subtitles_%1").arg(++s_connection));
         QVERIFY(m_db->isOpen());
         m_subtitles = new SubtitleDownloader(m_db);
     }
@@ -76,12 +78,18 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("reports");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("vtt, thread reports") << "vtt" << "d0 d2" << false;
-        QTest::newRow("vtt, whole download") << "vtt" << "d0 d-1" << true;
-        QTest::newRow("lrc, whole download") << "lrc" << "d-1" << false;
-        QTest::newRow("lrc, lyrics report") << "lrc" << "d-1 L" << true;
-        QTest::newRow("VTT in capitals waits for lyrics") << "VTT" << "d-1" << false;
-        QTest::newRow("vtt, failed download") << "vtt" << "F d-1" << false;
+        QTest::newRow("vtt, thread reports") << "vtt"
+                                             << "d0 d2" << false;
+        QTest::newRow("vtt, whole download") << "vtt"
+                                             << "d0 d-1" << true;
+        QTest::newRow("lrc, whole download") << "lrc"
+                                             << "d-1" << false;
+        QTest::newRow("lrc, lyrics report") << "lrc"
+                                            << "d-1 L" << true;
+        QTest::newRow("VTT in capitals waits for lyrics") << "VTT"
+                                                          << "d-1" << false;
+        QTest::newRow("vtt, failed download") << "vtt"
+                                              << "F d-1" << false;
     }
     void whenASubtitleIsRecorded()
     {
@@ -89,7 +97,8 @@ private slots:
         QFETCH(QString, reports);
         QFETCH(bool, recorded);
         const QString path = downloading() + QStringLiteral("{1234}.") + suffix;
-        const int id = m_subtitles->download(5, m_server.url(QStringLiteral("/slow.vtt")).toString(), path);
+        const int id =
+            m_subtitles->download(5, m_server.url(QStringLiteral("/slow.vtt")).toString(), path);
         QVERIFY(id > 0);
         QVERIFY(m_subtitles->hasPendingDownloads());
         for (const QString &report : reports.split(QLatin1Char(' '))) {
@@ -100,8 +109,9 @@ private slots:
             else
                 m_subtitles->onDownloadDone(id, report.mid(1).toInt());
         }
-        QCOMPARE(m_db->getDownloadedSubtitles(5), recorded ? QStringList{path} : QStringList());
-        QCOMPARE(m_subtitles->hasPendingDownloads(), !recorded && !reports.contains(QLatin1Char('F')));
+        QCOMPARE(m_db->getDownloadedSubtitles(5), recorded ? QStringList {path} : QStringList());
+        QCOMPARE(m_subtitles->hasPendingDownloads(),
+                 !recorded && !reports.contains(QLatin1Char('F')));
         Ormelmobileutil::CancelDownoad(id);
     }
 
@@ -113,11 +123,12 @@ private slots:
         const QString lrc = downloading() + QStringLiteral("b.lrc");
         m_subtitles->download(1, m_server.url(QStringLiteral("/subs/en.vtt")).toString(), vtt);
         m_subtitles->download(2, m_server.url(QStringLiteral("/subs/en.vtt")).toString(), lrc);
-        m_subtitles->download(3, m_server.url(QStringLiteral("/missing.vtt")).toString(), downloading() + "c.vtt");
+        m_subtitles->download(3, m_server.url(QStringLiteral("/missing.vtt")).toString(),
+                              downloading() + "c.vtt");
         QTRY_VERIFY_WITH_TIMEOUT(!m_subtitles->hasPendingDownloads(), 30000);
-        QCOMPARE(m_db->getDownloadedSubtitles(1), QStringList{vtt});
+        QCOMPARE(m_db->getDownloadedSubtitles(1), QStringList {vtt});
         QCOMPARE(read_file(vtt), kVtt);
-        QCOMPARE(m_db->getDownloadedSubtitles(2), QStringList{lrc});
+        QCOMPARE(m_db->getDownloadedSubtitles(2), QStringList {lrc});
         QVERIFY(read_file(lrc).contains("] Hello there"));
         QCOMPARE(m_db->getDownloadedSubtitles(3), QStringList());
     }
@@ -127,12 +138,15 @@ private slots:
         QTest::addColumn<QString>("media");
         QTest::addColumn<QStringList>("subtitles");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("name with brackets") << "Clip (2).mp4" << QStringList{"{9f}.vtt"} << QStringList{"Clip (2).vtt"};
-        QTest::newRow("name with a dot") << "a.b.mp4" << QStringList{"{9f}.vtt"} << QStringList{"a.b.vtt"};
-        QTest::newRow("subtitle and lyrics") << "Song.mp4" << QStringList{"{1}.vtt", "{2}.lrc"}
-                                             << QStringList{"Song.vtt", "Song.lrc"};
-        QTest::newRow("two subtitles of one kind") << "Clip.mp4" << QStringList{"{1}.vtt", "{2}.vtt"}
-                                                   << QStringList{"Clip.vtt", "Clip(1).vtt"};
+        QTest::newRow("name with brackets")
+            << "Clip (2).mp4" << QStringList {"{9f}.vtt"} << QStringList {"Clip (2).vtt"};
+        QTest::newRow("name with a dot")
+            << "a.b.mp4" << QStringList {"{9f}.vtt"} << QStringList {"a.b.vtt"};
+        QTest::newRow("subtitle and lyrics") << "Song.mp4" << QStringList {"{1}.vtt", "{2}.lrc"}
+                                             << QStringList {"Song.vtt", "Song.lrc"};
+        QTest::newRow("two subtitles of one kind")
+            << "Clip.mp4" << QStringList {"{1}.vtt", "{2}.vtt"}
+            << QStringList {"Clip.vtt", "Clip(1).vtt"};
     }
     void subtitlesMoveBesideTheirMedia()
     {
@@ -170,11 +184,13 @@ private slots:
         const QString mediaPath = movies() + QStringLiteral("Late.mp4");
         write_file(mediaPath, "media");
         const QString path = downloading() + QStringLiteral("{7}.vtt");
-        const int id = m_subtitles->download(6, m_server.url(QStringLiteral("/slow.vtt")).toString(), path);
+        const int id =
+            m_subtitles->download(6, m_server.url(QStringLiteral("/slow.vtt")).toString(), path);
         m_subtitles->moveSubtitlesAfterMediaDownloaded(6, mediaPath);
         write_file(path, kVtt);
         m_subtitles->onDownloadDone(id, -1);
-        QCOMPARE(m_db->getDownloadedSubtitles(6), QStringList{movies() + QStringLiteral("Late.vtt")});
+        QCOMPARE(m_db->getDownloadedSubtitles(6),
+                 QStringList {movies() + QStringLiteral("Late.vtt")});
         QCOMPARE(read_file(movies() + QStringLiteral("Late.vtt")), kVtt);
         Ormelmobileutil::CancelDownoad(id);
     }
@@ -216,7 +232,7 @@ private slots:
         QVERIFY(!QFile::exists(a));
         QVERIFY(QFile::exists(b));
         QCOMPARE(m_db->getDownloadedSubtitles(8), QStringList());
-        QCOMPARE(m_db->getDownloadedSubtitles(9), QStringList{b});
+        QCOMPARE(m_db->getDownloadedSubtitles(9), QStringList {b});
         // Forgotten: the row goes, the file stays.
         m_subtitles->forgetSubtitles(9);
         QVERIFY(QFile::exists(b));

@@ -32,8 +32,8 @@ struct RunWatch
 {
     QList<int> outcomes;
     QList<bool> wavExisted;
-    QList<bool> pcmExisted;  // the decoded or the denoised PCM, at the report
-    QList<AbstractJob::JobState> jobStates;  // of the PCM job
+    QList<bool> pcmExisted;                 // the decoded or the denoised PCM, at the report
+    QList<AbstractJob::JobState> jobStates; // of the PCM job
     bool ended = false;
     QString wav;
     QString pcm;
@@ -65,8 +65,10 @@ QVector<qint16> voice_in_noise(int extraSamples = 0)
     for (int i = rate; i < 2 * rate; ++i) {
         const double t = double(i) / rate;
         const double envelope = 0.5 - 0.5 * std::cos(2 * M_PI * 4 * t);
-        const double voice = (0.3 * std::sin(2 * M_PI * 220 * t) + 0.15 * std::sin(4 * M_PI * 220 * t)
-                              + 0.08 * std::sin(6 * M_PI * 220 * t)) * envelope;
+        const double voice =
+            (0.3 * std::sin(2 * M_PI * 220 * t) + 0.15 * std::sin(4 * M_PI * 220 * t)
+             + 0.08 * std::sin(6 * M_PI * 220 * t))
+            * envelope;
         samples[i] = qint16(qBound(-32768.0, samples[i] + voice * 32767.0, 32767.0));
     }
     return samples;
@@ -147,8 +149,8 @@ void TestDenoiseRun::cleanupTestCase()
     set_external_program_dir(QString());
 }
 
-DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *row,
-                                        RunWatch &watch, const QString &wavName, bool start)
+DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *row, RunWatch &watch,
+                                        const QString &wavName, bool start)
 {
     // Every run writes a WAV of its own name.
     const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_');
@@ -227,8 +229,8 @@ void TestDenoiseRun::runWritesWav()
     RunWatch watch;
     startRun(voice, row.get(), watch, "run.out.wav");
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
-    QCOMPARE(watch.outcomes, QList<int>{1});
-    QCOMPARE(watch.wavExisted, QList<bool>{true});
+    QCOMPARE(watch.outcomes, QList<int> {1});
+    QCOMPARE(watch.wavExisted, QList<bool> {true});
 
     FFProbe probe;
     QVERIFY(probe.run(watch.wav, 10000));
@@ -243,7 +245,7 @@ void TestDenoiseRun::runWritesWav()
         QCOMPARE(right == left, voice);
     }
     // Nothing reads the PCM files once the WAV is made.
-    QCOMPARE(watch.pcmExisted, QList<bool>{false});
+    QCOMPARE(watch.pcmExisted, QList<bool> {false});
 
     // The exact command lines: decoding through the job queue, then the WAV conversion.
     const QString pcmChannels = QString::number(voice ? 1 : wavChannels);
@@ -279,7 +281,7 @@ void TestDenoiseRun::enhancedResultHasLessNoise()
     RunWatch watch;
     startRun(voice, row.get(), watch, "noisy.out.wav");
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
-    QCOMPARE(watch.outcomes, QList<int>{1});
+    QCOMPARE(watch.outcomes, QList<int> {1});
 
     // Noise alone before and after the voice, compared at the rate the mode works at.
     const QVector<qint16> before = samplesOf(input, rate);
@@ -288,12 +290,15 @@ void TestDenoiseRun::enhancedResultHasLessNoise()
     for (const auto &stretch : {qMakePair(0.5, 0.95), qMakePair(2.3, 2.9)}) {
         const int from = int(stretch.first * rate), to = int(stretch.second * rate);
         const double noiseIn = rms(before, from, to), noiseOut = rms(after, from, to);
-        QVERIFY2(noiseOut < noiseIn / 2,
-                 qPrintable(QString("noise %1 s-%2 s: %3 in, %4 out")
-                                .arg(stretch.first).arg(stretch.second).arg(noiseIn).arg(noiseOut)));
+        QVERIFY2(noiseOut < noiseIn / 2, qPrintable(QString("noise %1 s-%2 s: %3 in, %4 out")
+                                                        .arg(stretch.first)
+                                                        .arg(stretch.second)
+                                                        .arg(noiseIn)
+                                                        .arg(noiseOut)));
     }
     // The voice itself survives.
-    QVERIFY(rms(after, int(1.1 * rate), int(1.9 * rate)) > 4 * rms(after, int(2.3 * rate), int(2.9 * rate)));
+    QVERIFY(rms(after, int(1.1 * rate), int(1.9 * rate))
+            > 4 * rms(after, int(2.3 * rate), int(2.9 * rate)));
 }
 
 void TestDenoiseRun::failedRunsReportZeroOnce_data()
@@ -340,9 +345,9 @@ void TestDenoiseRun::failedRunsReportZeroOnce()
     RunWatch watch;
     startRun(voice, row.get(), watch, "failed.out.wav");
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
-    QCOMPARE(watch.outcomes, QList<int>{0});
+    QCOMPARE(watch.outcomes, QList<int> {0});
     QCOMPARE(wavCalls(watch).size(), wavAttempted ? 1 : 0);
-    QCOMPARE(watch.pcmExisted, QList<bool>{false});
+    QCOMPARE(watch.pcmExisted, QList<bool> {false});
     // No half-made WAV passes for a result; a file the run did not write is not its to remove.
     QCOMPARE(QFile::exists(watch.wav), what == "wav exists");
 }
@@ -367,14 +372,15 @@ void TestDenoiseRun::runIsReleasedWhenItsJobGoesAway()
     if (when == AbstractJob::New) {
         JobManager::instance()->cleanup();
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(watch.jobStates.contains(AbstractJob::JobState(when)), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.jobStates.contains(AbstractJob::JobState(when)),
+                                 RunTimeoutMs);
         if (when == AbstractJob::Waiting)
             JobManager::instance()->cleanup();
         else
             JobManager::instance()->removeAndDeleteJob(watch.jobId);
     }
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
-    QCOMPARE(watch.outcomes, QList<int>{0});
+    QCOMPARE(watch.outcomes, QList<int> {0});
     QVERIFY(wavCalls(watch).isEmpty());
 }
 
@@ -389,21 +395,22 @@ void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
     QVERIFY(job);
     QCOMPARE(job->getJobState(), AbstractJob::New);
     // Seen on the thread that marks the job waiting: by then everything about it is set.
-    std::atomic<QThread *> markedOn{nullptr};
+    std::atomic<QThread *> markedOn {nullptr};
     QString nameWhenWaiting;
     QStringList argumentsWhenWaiting;
     bool actionsWhenWaiting = false;
-    QObject::connect(job, &AbstractJob::jobStateChanged, &watch.context,
-                     [&](int, AbstractJob::JobState state) {
-                         if (state != AbstractJob::Waiting)
-                             return;
-                         auto *ffmpegJob = static_cast<FfmpegJob *>(job.data());
-                         nameWhenWaiting = ffmpegJob->objectName();
-                         argumentsWhenWaiting = ffmpegJob->getArguments();
-                         actionsWhenWaiting = ffmpegJob->postJobAction() && ffmpegJob->postJobFailedAction();
-                         markedOn = QThread::currentThread();
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        job, &AbstractJob::jobStateChanged, &watch.context,
+        [&](int, AbstractJob::JobState state) {
+            if (state != AbstractJob::Waiting)
+                return;
+            auto *ffmpegJob = static_cast<FfmpegJob *>(job.data());
+            nameWhenWaiting = ffmpegJob->objectName();
+            argumentsWhenWaiting = ffmpegJob->getArguments();
+            actionsWhenWaiting = ffmpegJob->postJobAction() && ffmpegJob->postJobFailedAction();
+            markedOn = QThread::currentThread();
+        },
+        Qt::DirectConnection);
     thread->start();
     // The row goes away at once; the run has its own copy of the file and the duration.
     row.reset();
@@ -418,7 +425,7 @@ void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
     QCOMPARE(static_cast<FfmpegJob *>(job.data())->durationMS(), qint64(2000));
 
     QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
-    QCOMPARE(watch.outcomes, QList<int>{1});
+    QCOMPARE(watch.outcomes, QList<int> {1});
 }
 
 void TestDenoiseRun::severalRunsAtOnce()
@@ -427,7 +434,8 @@ void TestDenoiseRun::severalRunsAtOnce()
     std::vector<std::unique_ptr<AVEnhancerListWidgetItem>> rows;
     RunWatch watches[Runs];
     for (int i = 0; i < Runs; ++i) {
-        const QString input = wavOf(QString("many%1.wav").arg(i), noise_samples(48000 + 480 * i, 0.2, i + 10));
+        const QString input =
+            wavOf(QString("many%1.wav").arg(i), noise_samples(48000 + 480 * i, 0.2, i + 10));
         QVERIFY(!input.isEmpty());
         rows.push_back(make_row(input, 1.0));
         startRun(i % 2 == 0, rows.back().get(), watches[i], QString("many%1.out.wav").arg(i));
@@ -436,8 +444,8 @@ void TestDenoiseRun::severalRunsAtOnce()
         QTRY_VERIFY_WITH_TIMEOUT(watch.ended, RunTimeoutMs);
     QSet<QString> wavs;
     for (int i = 0; i < Runs; ++i) {
-        QCOMPARE(watches[i].outcomes, QList<int>{1});
-        QCOMPARE(watches[i].wavExisted, QList<bool>{true});
+        QCOMPARE(watches[i].outcomes, QList<int> {1});
+        QCOMPARE(watches[i].wavExisted, QList<bool> {true});
         wavs << watches[i].wav;
         // Voice runs drop their first frame; Music runs keep every sample.
         const bool voice = i % 2 == 0;
@@ -451,7 +459,8 @@ void TestDenoiseRun::waitEndsForStateRecordedBeforeOrDuring_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("before");
-    for (int state : {int(AbstractJob::Finished), int(AbstractJob::Failed), int(AbstractJob::Stopped)}) {
+    for (int state :
+         {int(AbstractJob::Finished), int(AbstractJob::Failed), int(AbstractJob::Stopped)}) {
         QTest::addRow("state %d before the wait", state) << state << true;
         QTest::addRow("state %d during the wait", state) << state << false;
     }
@@ -462,13 +471,14 @@ void TestDenoiseRun::waitEndsForStateRecordedBeforeOrDuring()
     QFETCH(int, state);
     QFETCH(bool, before);
     auto row = make_row(m_dir.filePath("unused.wav"), 1.0);
-    std::unique_ptr<DenoiseThread> thread(new RnnoiseMode(m_dir.filePath("unused.out.wav"), row.get()));
+    std::unique_ptr<DenoiseThread> thread(
+        new RnnoiseMode(m_dir.filePath("unused.out.wav"), row.get()));
 
     thread->onChangeState(AbstractJob::Waiting);
     thread->onChangeState(AbstractJob::Running);
     if (before)
         thread->onChangeState(AbstractJob::JobState(state));
-    std::atomic_bool returned{false};
+    std::atomic_bool returned {false};
     std::thread waiter([&] {
         thread->waitForEvent();
         returned = true;
@@ -530,7 +540,8 @@ void TestDenoiseRun::wavConversionKeepsToItsLimit()
     QCOMPARE(QFile::exists(wav), outcome == 1);
     if (outcome == 0) {
         // Killed at the limit, not waited out.
-        QVERIFY2(clock.elapsed() < delaySeconds * 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < delaySeconds * 1000,
+                 qPrintable(QString::number(clock.elapsed())));
     }
     mode.removePcmFiles();
 }
@@ -541,7 +552,8 @@ void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled_data()
 {
     QTest::addColumn<QString>("stage");
     QTest::addColumn<bool>("destroy");
-    for (const char *stage : {"waiting for the PCM job", "in the frame loop", "converting to WAV"}) {
+    for (const char *stage :
+         {"waiting for the PCM job", "in the frame loop", "converting to WAV"}) {
         QTest::addRow("destroyed %s", stage) << QString(stage) << true;
         QTest::addRow("cancelled %s", stage) << QString(stage) << false;
     }
@@ -588,12 +600,13 @@ void TestDenoiseRun::workerEndsWhenDestroyedOrCancelled()
     // The thread has ended: its one report is on its way, and nothing can follow it.
     QTRY_VERIFY_WITH_TIMEOUT(!watch.outcomes.isEmpty(), 5000);
     QCoreApplication::processEvents();
-    QCOMPARE(watch.outcomes, QList<int>{0});
-    QCOMPARE(watch.pcmExisted, QList<bool>{false});
-    QCOMPARE(watch.wavExisted, QList<bool>{false});
+    QCOMPARE(watch.outcomes, QList<int> {0});
+    QCOMPARE(watch.pcmExisted, QList<bool> {false});
+    QCOMPARE(watch.wavExisted, QList<bool> {false});
     // The PCM job does not run on: stopped with the run, or removed with its worker.
     QTRY_VERIFY_WITH_TIMEOUT(!JobManager::instance()->getJob(watch.jobId)
-                                 || JobManager::instance()->getJob(watch.jobId)->state() == QProcess::NotRunning,
+                                 || JobManager::instance()->getJob(watch.jobId)->state()
+                                        == QProcess::NotRunning,
                              5000);
 }
 

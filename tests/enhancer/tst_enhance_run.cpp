@@ -251,14 +251,18 @@ void TestEnhanceRun::workCountsForTheQuitInEveryStage()
     QVERIFY(!JobManager::instance()->hasIncomplete());
 
     run.startEnhancer(false);
-    const QString mark = stage == "decode" ? "s16le" : stage == "wav" ? "-filter:a"
-                         : stage == "loudness" ? "loudnorm=I=-16:TP=-1.5:LRA=11" : "-hide_banner";
+    const QString mark = stage == "decode"     ? "s16le"
+                         : stage == "wav"      ? "-filter:a"
+                         : stage == "loudness" ? "loudnorm=I=-16:TP=-1.5:LRA=11"
+                                               : "-hide_banner";
     QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->callsWith(mark).isEmpty(), kRunMs);
     if (stage == "export")
-        QTRY_VERIFY(JobManager::instance()->getJob(run.exportJobId())->getJobState() == AbstractJob::Running);
+        QTRY_VERIFY(JobManager::instance()->getJob(run.exportJobId())->getJobState()
+                    == AbstractJob::Running);
     bool underWay = false;
     for (AbstractJob *job : JobManager::instance()->jobs())
-        underWay = underWay || job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running;
+        underWay = underWay || job->getJobState() == AbstractJob::Waiting
+                   || job->getJobState() == AbstractJob::Running;
     QCOMPARE(underWay, jobUnderWay);
     QVERIFY(run.isWorking());
     QVERIFY(JobManager::instance()->hasIncomplete());

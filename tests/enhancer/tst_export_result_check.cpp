@@ -29,7 +29,8 @@ class TestExportResultCheck : public QObject
         if (QFileInfo::exists(path))
             return path;
         if (kind == "empty.wav")
-            return m_media->make(kind, {"-f", "s16le", "-ar", "48000", "-ac", "2", "-i", "/dev/null"});
+            return m_media->make(kind,
+                                 {"-f", "s16le", "-ar", "48000", "-ac", "2", "-i", "/dev/null"});
         if (kind == "empty.mp3")
             return m_media->make(kind, {"-i", file("empty.wav")});
         if (kind == "text.mp3") {
@@ -57,21 +58,39 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("problem");  // a pattern; empty for none
+        QTest::addColumn<QString>("problem"); // a pattern; empty for none
 
         const QString none = "^The result holds no sound";
-        QTest::newRow("MP3 of an empty WAV") << "empty.wav" << "empty.mp3" << none;
-        QTest::newRow("WAV without samples") << "2s.wav" << "empty.wav" << none;
-        QTest::newRow("not a media file") << "2s.wav" << "text.mp3" << none;
-        QTest::newRow("no sound, input gone") << "" << "empty.mp3" << none;
-        QTest::newRow("as long") << "2s.wav" << "2s.mp3" << "";
-        QTest::newRow("20 ms less") << "2s.wav" << "1.98s.mp3" << "";
-        QTest::newRow("within 250 ms") << "2s.wav" << "1.8s.mp3" << "";
-        QTest::newRow("cut short") << "2s.wav" << "0.3s.mp3"
-                                   << "^The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.$";
-        QTest::newRow("within 5 % of 20 s") << "20s.wav" << "19.2s.flac" << "";
-        QTest::newRow("6 % short of 20 s") << "20s.wav" << "18.8s.flac" << "^The result is shorter";
-        QTest::newRow("short, input gone") << "" << "0.3s.mp3" << "";
+        QTest::newRow("MP3 of an empty WAV") << "empty.wav"
+                                             << "empty.mp3" << none;
+        QTest::newRow("WAV without samples") << "2s.wav"
+                                             << "empty.wav" << none;
+        QTest::newRow("not a media file") << "2s.wav"
+                                          << "text.mp3" << none;
+        QTest::newRow("no sound, input gone") << ""
+                                              << "empty.mp3" << none;
+        QTest::newRow("as long") << "2s.wav"
+                                 << "2s.mp3"
+                                 << "";
+        QTest::newRow("20 ms less") << "2s.wav"
+                                    << "1.98s.mp3"
+                                    << "";
+        QTest::newRow("within 250 ms") << "2s.wav"
+                                       << "1.8s.mp3"
+                                       << "";
+        QTest::newRow("cut short")
+            << "2s.wav"
+            << "0.3s.mp3"
+            << "^The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.$";
+        QTest::newRow("within 5 % of 20 s") << "20s.wav"
+                                            << "19.2s.flac"
+                                            << "";
+        QTest::newRow("6 % short of 20 s") << "20s.wav"
+                                           << "18.8s.flac"
+                                           << "^The result is shorter";
+        QTest::newRow("short, input gone") << ""
+                                           << "0.3s.mp3"
+                                           << "";
     }
 
     void resultAgainstInput()
@@ -83,9 +102,11 @@ private slots:
         const QString resultPath = file(result);
         QVERIFY2(!inputPath.isEmpty() && !resultPath.isEmpty(), qPrintable(m_media->lastError()));
         if (result == "text.mp3")
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
         if (result == "empty.mp3")
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
         const QString found = check_export_result(m_ffprobe, inputPath, resultPath);
         if (problem.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));

@@ -100,8 +100,8 @@ void TestLoudnorMmode::keepsSampleRateOfInput()
     QCOMPARE(probe.audioSampleRate(), rate);
     QCOMPARE(probe.audioChannels(), channels);
     QCOMPARE(m_recorder->calls(),
-             (QList<QStringList>{{"-y", "-i", in, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar",
-                                  QString::number(rate), out}}));
+             (QList<QStringList> {{"-y", "-i", in, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar",
+                                   QString::number(rate), out}}));
 }
 
 void TestLoudnorMmode::secondRunReusesJob()
@@ -188,7 +188,9 @@ void TestLoudnorMmode::destroyedDuringRunRemovesItsOutput()
 {
     // An ffmpeg that writes the start of its output, then takes for ever.
     const QString slowDir = m_dir.filePath("slow");
-    QVERIFY(!write_stub(slowDir, "ffmpeg", "for last; do :; done; printf RIFF > \"$last\"; exec sleep 600\n").isEmpty());
+    QVERIFY(!write_stub(slowDir, "ffmpeg",
+                        "for last; do :; done; printf RIFF > \"$last\"; exec sleep 600\n")
+                 .isEmpty());
     set_external_program_dir(slowDir);
     const QString in = m_media->tone("cut.out.wav", 440, 0.5, 16000);
     QString out = m_dir.filePath("cut_loudnor.wav");
@@ -217,9 +219,12 @@ void TestLoudnorMmode::startsAtOnceWhenQueueIsFull()
         busy << job->getJobId();
     }
     manager->startNewJob();
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(busy.begin(), busy.end(), [&](int id) {
-        return manager->getJob(id)->getJobState() == AbstractJob::Running;
-    }), RunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(busy.begin(), busy.end(),
+                                         [&](int id) {
+                                             return manager->getJob(id)->getJobState()
+                                                    == AbstractJob::Running;
+                                         }),
+                             RunTimeoutMs);
 
     const QString in = m_media->toneInNoise("queue.out.wav", 220, 1.0, 16000, 2);
     QString out = m_dir.filePath("queue_loudnor.wav");
@@ -250,9 +255,14 @@ void TestLoudnorMmode::slowProbeDoesNotHoldTheEventLoop()
     const QByteArray realProbe = QFile::encodeName(QStandardPaths::findExecutable("ffprobe"));
     QVERIFY(!realProbe.isEmpty());
     QVERIFY(!write_stub(app, "ffprobe",
-                        "touch '" + QFile::encodeName(started) + "'\n"
-                        "while [ ! -e '" + QFile::encodeName(release) + "' ]; do sleep 0.02; done\n"
-                        "exec '" + realProbe + "' \"$@\"\n").isEmpty());
+                        "touch '" + QFile::encodeName(started)
+                            + "'\n"
+                              "while [ ! -e '"
+                            + QFile::encodeName(release)
+                            + "' ]; do sleep 0.02; done\n"
+                              "exec '"
+                            + realProbe + "' \"$@\"\n")
+                 .isEmpty());
     const auto removeStub = qScopeGuard([&] { QFile::remove(app + "/ffprobe"); });
     QString out = m_dir.filePath("slow probe_loudnor.wav");
 
@@ -276,7 +286,8 @@ void TestLoudnorMmode::slowProbeDoesNotHoldTheEventLoop()
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     // The rate the probe read reached the run.
     QCOMPARE(m_recorder->calls(),
-             (QList<QStringList>{{"-y", "-i", in, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "44100", out}}));
+             (QList<QStringList> {
+                 {"-y", "-i", in, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "44100", out}}));
     QVERIFY(!QFile::exists(other));
 }
 

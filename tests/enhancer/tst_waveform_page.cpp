@@ -121,7 +121,7 @@ public:
     int load(const QString &path)
     {
         const int from = calls->size();
-        send(QJsonObject{{"type", "loadAudio"}, {"value", path}});
+        send(QJsonObject {{"type", "loadAudio"}, {"value", path}});
         return waitFor(QStringLiteral("audioReady"), from);
     }
 
@@ -156,10 +156,19 @@ private:
     {
         const QString path = m_dir.filePath(name);
         QProcess ffmpeg;
-        QStringList args{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                         QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
-                         "-af", QStringLiteral("volume=4,volume=enable='gte(t,%1)':volume=0").arg(seconds / 2),
-                         "-ac", "2"};
+        QStringList args {
+            "-hide_banner",
+            "-loglevel",
+            "error",
+            "-y",
+            "-f",
+            "lavfi",
+            "-i",
+            QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+            "-af",
+            QStringLiteral("volume=4,volume=enable='gte(t,%1)':volume=0").arg(seconds / 2),
+            "-ac",
+            "2"};
         args << codec << path;
         ffmpeg.start(m_media->ffmpegPath(), args);
         if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) {
@@ -173,7 +182,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY2(QFile::exists(pagePath()), qPrintable(pagePath() + " is missing: build tonvexa_web"));
+        QVERIFY2(QFile::exists(pagePath()),
+                 qPrintable(pagePath() + " is missing: build tonvexa_web"));
         QCefView::setLocalPagesFolder(pagesFolder());
         m_media = new MediaFactory(m_dir.path());
         QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
@@ -190,7 +200,7 @@ private slots:
         QTest::newRow("16-bit wav") << "tone.wav" << QStringList() << 0.05;
         QTest::newRow("blanks, hash, quotes, percent")
             << "it's a \"take\" #2 ?50% back\\slash \u00e9t\u00e9.wav" << QStringList() << 0.05;
-        QTest::newRow("float wav") << "float.wav" << QStringList{"-c:a", "pcm_f32le"} << 0.05;
+        QTest::newRow("float wav") << "float.wav" << QStringList {"-c:a", "pcm_f32le"} << 0.05;
         QTest::newRow("mp3") << "tone.mp3" << QStringList() << 0.15;
     }
 
@@ -244,7 +254,7 @@ private slots:
         }
         Page page;
         QVERIFY(page.waitLoaded());
-        page.send(QJsonObject{{"type", "loadAudio"}, {"value", path}});
+        page.send(QJsonObject {{"type", "loadAudio"}, {"value", path}});
         const int error = page.waitFor("audioError");
         QVERIFY2(error >= 0, "no audioError");
         QCOMPARE(page.message(error).value("value").toString(), path);
@@ -264,14 +274,14 @@ private slots:
         QVERIFY(page.load(path) >= 0);
 
         const int start = page.calls->size();
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
         QTRY_VERIFY_WITH_TIMEOUT(page.messagesOf("curTime", start).size() >= 3, kWaitMs);
         const QList<QJsonObject> times = page.messagesOf("curTime", start);
         for (int i = 1; i < times.size(); ++i)
             QVERIFY(times.at(i).value("pos").toDouble() > times.at(i - 1).value("pos").toDouble());
         QVERIFY(times.last().value("pos").toDouble() > 0.0);
 
-        page.send(QJsonObject{{"type", "play"}, {"value", false}});
+        page.send(QJsonObject {{"type", "play"}, {"value", false}});
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().value("playing").toBool(), kWaitMs);
         const int paused = page.calls->size();
         const double at = page.state().value("pos").toDouble();
@@ -279,11 +289,11 @@ private slots:
         QCOMPARE(page.calls->size(), paused);
 
         // Playing again goes on from where it paused.
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
         const int resumed = page.waitFor("curTime", paused);
         QVERIFY(resumed >= 0);
         QVERIFY(page.message(resumed).value("pos").toDouble() >= at);
-        page.send(QJsonObject{{"type", "play"}, {"value", false}});
+        page.send(QJsonObject {{"type", "play"}, {"value", false}});
     }
 
     void playToTheEndStopsAtTheStart()
@@ -293,7 +303,7 @@ private slots:
         QVERIFY(page.waitLoaded());
         QVERIFY(page.load(path) >= 0);
         const int start = page.calls->size();
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().value("playing").toBool(), kWaitMs);
         const QList<QJsonObject> times = page.messagesOf("curTime", start);
         QVERIFY(times.size() >= 2);
@@ -309,9 +319,9 @@ private slots:
 
         // 20 s of 16-bit stereo is several read steps.
         QTest::newRow("16-bit, several reads") << "long16.wav" << QStringList() << true;
-        QTest::newRow("24-bit") << "pcm24.wav" << QStringList{"-c:a", "pcm_s24le"} << true;
-        QTest::newRow("8-bit") << "pcm8.wav" << QStringList{"-c:a", "pcm_u8"} << true;
-        QTest::newRow("32-bit") << "pcm32.wav" << QStringList{"-c:a", "pcm_s32le"} << true;
+        QTest::newRow("24-bit") << "pcm24.wav" << QStringList {"-c:a", "pcm_s24le"} << true;
+        QTest::newRow("8-bit") << "pcm8.wav" << QStringList {"-c:a", "pcm_u8"} << true;
+        QTest::newRow("32-bit") << "pcm32.wav" << QStringList {"-c:a", "pcm_s32le"} << true;
         QTest::newRow("mp3") << "half.mp3" << QStringList() << false;
     }
 
@@ -352,11 +362,11 @@ private slots:
         QVERIFY(page.waitDrawn());
 
         const int sent = page.calls->size();
-        page.send(QJsonObject{{"type", "handleMove"}, {"leftTime", 1}, {"rightTime", 3}});
-        page.send(QJsonObject{{"type", "fadeIn"}, {"value", 2}, {"isOpen", true}});
-        page.send(QJsonObject{{"type", "fadeOut"}, {"value", 3}, {"isOpen", false}});
-        page.send(QJsonObject{{"type", "speed"}, {"value", 1.5}});
-        page.send(QJsonObject{{"type", "volume"}, {"value", 50}});
+        page.send(QJsonObject {{"type", "handleMove"}, {"leftTime", 1}, {"rightTime", 3}});
+        page.send(QJsonObject {{"type", "fadeIn"}, {"value", 2}, {"isOpen", true}});
+        page.send(QJsonObject {{"type", "fadeOut"}, {"value", 3}, {"isOpen", false}});
+        page.send(QJsonObject {{"type", "speed"}, {"value", 1.5}});
+        page.send(QJsonObject {{"type", "volume"}, {"value", 50}});
         QVariantMap s = page.state();
         QCOMPARE(s.value("left").toDouble(), 1.0);
         QCOMPARE(s.value("right").toDouble(), 3.0);
@@ -370,7 +380,7 @@ private slots:
 
         // Forwards: playback starts at the left handle and stops at the right one.
         int from = page.calls->size();
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
         QTRY_VERIFY_WITH_TIMEOUT(page.messagesOf("curTime", from).size() >= 2, kWaitMs);
         QVERIFY(page.messagesOf("curTime", from).first().value("pos").toDouble() >= 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().value("playing").toBool(), kWaitMs);
@@ -380,10 +390,10 @@ private slots:
         QCOMPARE(times.last().value("pos").toDouble(), 1.0);
 
         // Reversed: from the right handle down to the left one.
-        page.send(QJsonObject{{"type", "reverse"}, {"value", true}});
+        page.send(QJsonObject {{"type", "reverse"}, {"value", true}});
         QVERIFY(page.state().value("reverse").toBool());
         from = page.calls->size();
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
         QTRY_VERIFY_WITH_TIMEOUT(page.messagesOf("curTime", from).size() >= 2, kWaitMs);
         QVERIFY(page.state().value("reversing").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!page.state().value("playing").toBool(), kWaitMs);
@@ -420,14 +430,16 @@ private slots:
         Page page(QSize(546, 100));
         QVERIFY(page.waitLoaded());
         QVERIFY(page.load(path) >= 0);
-        page.send(QJsonObject{{"type", "reverse"}, {"value", reverse}});
-        page.send(QJsonObject{{"type", "volume"}, {"value", volume}});
-        page.send(QJsonObject{{"type", "play"}, {"value", true}});
-        const auto heard = [&page]() { return page.evaluate("window.waveformOutputLevel()").toDouble(); };
+        page.send(QJsonObject {{"type", "reverse"}, {"value", reverse}});
+        page.send(QJsonObject {{"type", "volume"}, {"value", volume}});
+        page.send(QJsonObject {{"type", "play"}, {"value", true}});
+        const auto heard = [&page]() {
+            return page.evaluate("window.waveformOutputLevel()").toDouble();
+        };
         QTRY_VERIFY_WITH_TIMEOUT(heard() > 0.05, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(heard() - level) < 0.05, kWaitMs);
         QCOMPARE(page.state().value("reversing").toBool(), reverse);
-        page.send(QJsonObject{{"type", "play"}, {"value", false}});
+        page.send(QJsonObject {{"type", "play"}, {"value", false}});
     }
 
     void draggingAHandleReportsTimeTexts_data()
@@ -437,10 +449,14 @@ private slots:
         QTest::addColumn<QString>("leftTime");
         QTest::addColumn<QString>("rightTime");
 
-        QTest::newRow("right to the middle") << "handleRight" << 0.5 << "00:00:00" << "00:00:05";
-        QTest::newRow("left to a quarter") << "handleLeft" << 0.25 << "00:00:02" << "00:00:10";
-        QTest::newRow("left past the right end") << "handleLeft" << 1.5 << "00:00:09" << "00:00:10";
-        QTest::newRow("right before the start") << "handleRight" << -1.0 << "00:00:00" << "00:00:01";
+        QTest::newRow("right to the middle") << "handleRight" << 0.5 << "00:00:00"
+                                             << "00:00:05";
+        QTest::newRow("left to a quarter") << "handleLeft" << 0.25 << "00:00:02"
+                                           << "00:00:10";
+        QTest::newRow("left past the right end") << "handleLeft" << 1.5 << "00:00:09"
+                                                 << "00:00:10";
+        QTest::newRow("right before the start") << "handleRight" << -1.0 << "00:00:00"
+                                                << "00:00:01";
     }
 
     void draggingAHandleReportsTimeTexts()
@@ -456,17 +472,23 @@ private slots:
         QVERIFY(page.load(path) >= 0);
         QVERIFY(page.waitFor("handleMove") >= 0);
         const int from = page.calls->size();
-        // Mouse events as the engine delivers them: press on the handle, move over the window, release.
-        const QString drag = QStringLiteral(
-            "(function () {"
-            "  var h = document.getElementById('%1'), box = document.getElementById('wave').getBoundingClientRect();"
-            "  var r = h.getBoundingClientRect(), x = box.left + box.width * %2;"
-            "  h.querySelector('.grip').dispatchEvent(new MouseEvent('mousedown', {bubbles: true, button: 0,"
-            "      clientX: r.left + r.width / 2, clientY: r.top + r.height / 2}));"
-            "  window.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: 10}));"
-            "  window.dispatchEvent(new MouseEvent('mouseup', {clientX: x, clientY: 10}));"
-            "  return true;"
-            "})()").arg(handle).arg(fraction);
+        // Mouse events as the engine delivers them: press on the handle, move over the window,
+        // release.
+        const QString drag =
+            QStringLiteral(
+                "(function () {"
+                "  var h = document.getElementById('%1'), box = "
+                "document.getElementById('wave').getBoundingClientRect();"
+                "  var r = h.getBoundingClientRect(), x = box.left + box.width * %2;"
+                "  h.querySelector('.grip').dispatchEvent(new MouseEvent('mousedown', {bubbles: "
+                "true, button: 0,"
+                "      clientX: r.left + r.width / 2, clientY: r.top + r.height / 2}));"
+                "  window.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: 10}));"
+                "  window.dispatchEvent(new MouseEvent('mouseup', {clientX: x, clientY: 10}));"
+                "  return true;"
+                "})()")
+                .arg(handle)
+                .arg(fraction);
         QVERIFY(page.evaluate(drag).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!page.messagesOf("handleMove", from).isEmpty(), kWaitMs);
         const QJsonObject last = page.messagesOf("handleMove", from).last();
@@ -482,12 +504,15 @@ private slots:
         QTest::newRow("array") << "window.cToJs ('[1,2]');";
         QTest::newRow("null") << "window.cToJs ('null');";
         QTest::newRow("no argument") << "window.cToJs ();";
-        QTest::newRow("unknown type") << callScript(QJsonObject{{"type", "explode"}});
-        QTest::newRow("play with text") << callScript(QJsonObject{{"type", "play"}, {"value", "yes"}});
-        QTest::newRow("handles as words") << callScript(QJsonObject{{"type", "handleMove"}, {"leftTime", "x"}});
-        QTest::newRow("speed zero") << callScript(QJsonObject{{"type", "speed"}, {"value", 0}});
-        QTest::newRow("volume missing") << callScript(QJsonObject{{"type", "volume"}});
-        QTest::newRow("load a number") << callScript(QJsonObject{{"type", "loadAudio"}, {"value", 5}});
+        QTest::newRow("unknown type") << callScript(QJsonObject {{"type", "explode"}});
+        QTest::newRow("play with text")
+            << callScript(QJsonObject {{"type", "play"}, {"value", "yes"}});
+        QTest::newRow("handles as words")
+            << callScript(QJsonObject {{"type", "handleMove"}, {"leftTime", "x"}});
+        QTest::newRow("speed zero") << callScript(QJsonObject {{"type", "speed"}, {"value", 0}});
+        QTest::newRow("volume missing") << callScript(QJsonObject {{"type", "volume"}});
+        QTest::newRow("load a number")
+            << callScript(QJsonObject {{"type", "loadAudio"}, {"value", 5}});
     }
 
     void badMessagesAreIgnored()
@@ -499,8 +524,10 @@ private slots:
         QVERIFY(page.waitLoaded());
         QVERIFY(page.load(path) >= 0);
         const QVariantMap before = page.state();
-        const QString guarded = QStringLiteral("(function () { try { %1 return 'quiet'; } catch (e) { return 'threw'; } })()")
-                                    .arg(script);
+        const QString guarded =
+            QStringLiteral(
+                "(function () { try { %1 return 'quiet'; } catch (e) { return 'threw'; } })()")
+                .arg(script);
         QCOMPARE(page.evaluate(guarded).toString(), QString("quiet"));
         const QVariantMap after = page.state();
         for (const char *key : {"speed", "volume", "left", "right", "playing"})
@@ -512,7 +539,7 @@ private slots:
     {
         const QString path = m_media->tone("early.wav", 440, 2.0);
         Page page;
-        page.send(QJsonObject{{"type", "loadAudio"}, {"value", path}});
+        page.send(QJsonObject {{"type", "loadAudio"}, {"value", path}});
         QVERIFY(page.waitLoaded());
         // The view holds the script until the page exists.
         QVERIFY(page.waitFor("audioReady") >= 0);
@@ -527,20 +554,25 @@ private slots:
         QVERIFY(page.waitDrawn());
 
         QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT((shot = page.view->grab().toImage(), accentPixels(shot, QRect(0, 0, 546, 78)) > 2000),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shot = page.view->grab().toImage(), accentPixels(shot, QRect(0, 0, 546, 78)) > 2000),
+            kWaitMs);
         // The strip under the waveform stays free for the dialog's play button and time.
         QCOMPARE(accentPixels(shot, QRect(0, 80, 546, 20)), 0);
-        const QString shotPath = QDir(QString::fromLocal8Bit(qgetenv("TONVEXA_BUILD_DIR"))).filePath("tests/waveform_page.png");
+        const QString shotPath = QDir(QString::fromLocal8Bit(qgetenv("TONVEXA_BUILD_DIR")))
+                                     .filePath("tests/waveform_page.png");
         shot.save(shotPath);
 
         // The view's resize script runs on each resize; the page redraws for the new width and
         // still answers.
         page.view->resize(548, 78);
-        QTRY_COMPARE_WITH_TIMEOUT(page.evaluate("document.getElementById('peaks').width").toInt(), 548, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(page.evaluate("document.getElementsByTagName('style').length").toInt() >= 1, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT((shot = page.view->grab().toImage(), accentPixels(shot, QRect(0, 0, 548, 78)) > 2000),
-                                 kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.evaluate("document.getElementById('peaks').width").toInt(),
+                                  548, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.evaluate("document.getElementsByTagName('style').length").toInt() >= 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shot = page.view->grab().toImage(), accentPixels(shot, QRect(0, 0, 548, 78)) > 2000),
+            kWaitMs);
         QVERIFY(page.load(path) >= 0);
     }
 };

@@ -9,8 +9,8 @@
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "filing_test_helpers.h"
-#include "main_window_test_helpers.h"
 #include "main_window/main_window.h"
+#include "main_window_test_helpers.h"
 #include "media_factory.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "widget_test_helpers.h"
@@ -21,9 +21,9 @@ using namespace widget_test;
 
 namespace {
 
-const char *const kNavigationButtons[] = {"btnHome",           "btnConverter",  "btnDownloader", "btnCompressor",
-                                          "btnTrimmer",        "btnMerger",     "btnImageConverter",
-                                          "btnVideoToGif",     "btnEnhancer",   "btnProduct"};
+const char *const kNavigationButtons[] = {
+    "btnHome",   "btnConverter",      "btnDownloader", "btnCompressor", "btnTrimmer",
+    "btnMerger", "btnImageConverter", "btnVideoToGif", "btnEnhancer",   "btnProduct"};
 
 } // namespace
 
@@ -36,7 +36,10 @@ class TestMainWindow : public QObject
     // Configuration host and version document; the configuration names no product page.
     TestHttpServer m_server;
 
-    QString currentPage() { return child<QStackedWidget>(m_window, "rightWd")->currentWidget()->objectName(); }
+    QString currentPage()
+    {
+        return child<QStackedWidget>(m_window, "rightWd")->currentWidget()->objectName();
+    }
     MenuButton *button(const char *name) { return child<MenuButton>(m_window, name); }
     QStringList checkedButtons()
     {
@@ -57,9 +60,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(
+            m_server,
+            {{"productUrl", ""}, {"upgradeJsonMac", m_server.url("/version.json").toString()}});
+        m_server.setReply("GET", "/version.json",
+                          TestHttpServer::Reply(200, version_document("3.0.0")));
     }
 
     // Every function finds the window made, shown and on the enhancer once its start has run;
@@ -88,10 +93,10 @@ private slots:
         for (const char *name : kNavigationButtons)
             if (button(name)->isVisible())
                 shown << name;
-        QCOMPARE(shown, QStringList{"btnEnhancer"});
+        QCOMPARE(shown, QStringList {"btnEnhancer"});
         QCOMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"));
         QVERIFY(!child<QWidget>(m_window, "line")->isVisible());
-        QCOMPARE(checkedButtons(), QStringList{"btnEnhancer"});
+        QCOMPARE(checkedButtons(), QStringList {"btnEnhancer"});
         QCOMPARE(currentPage(), QString("audioEnhancerPage"));
 
         // The pages by index, the enhancer last.
@@ -99,13 +104,14 @@ private slots:
         QStringList pages;
         for (int i = 0; i < stack->count(); ++i)
             pages << stack->widget(i)->objectName();
-        QCOMPARE(pages, QStringList({"homePage", "avCompressorPage", "videoTrimmerPage", "videoConvertPage",
-                                     "videoToGifPage", "videoMergerPage", "downloaderPage", "imageConverterPage",
-                                     "productPage", "audioEnhancerPage"}));
+        QCOMPARE(pages, QStringList({"homePage", "avCompressorPage", "videoTrimmerPage",
+                                     "videoConvertPage", "videoToGifPage", "videoMergerPage",
+                                     "downloaderPage", "imageConverterPage", "productPage",
+                                     "audioEnhancerPage"}));
 
         // Once the loop runs the enhancer entry is clicked once more.
         QTRY_COMPARE(queued_event_names().count("home_enhancer"), 1);
-        QCOMPARE(checkedButtons(), QStringList{"btnEnhancer"});
+        QCOMPARE(checkedButtons(), QStringList {"btnEnhancer"});
         QCOMPARE(currentPage(), QString("audioEnhancerPage"));
     }
 
@@ -123,7 +129,8 @@ private slots:
 
         // The badge is made all the same, hidden with its button.
         QLabel *badge = nullptr;
-        for (QLabel *label : button("btnProduct")->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QLabel *label :
+             button("btnProduct")->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
             if (label->geometry() == QRect(106, 3, 36, 24))
                 badge = label;
         QVERIFY(badge);
@@ -142,17 +149,42 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("event");
-        QTest::newRow("home") << "onBtnHomeClicked" << "btnHome" << "homePage" << "";
-        QTest::newRow("converter") << "onBtnConverterClicked" << "btnConverter" << "videoConvertPage" << "home_Converter";
-        QTest::newRow("gif") << "onBtnVideoToGifClicked" << "btnVideoToGif" << "videoToGifPage" << "home_GIF";
-        QTest::newRow("trimmer") << "onBtnTrimmerClicked" << "btnTrimmer" << "videoTrimmerPage" << "home_trimmer";
-        QTest::newRow("merger") << "onBtnMergerClicked" << "btnMerger" << "videoMergerPage" << "home_merger";
-        QTest::newRow("image") << "onBtnImageConverterClicked" << "btnImageConverter" << "imageConverterPage"
+        QTest::newRow("home") << "onBtnHomeClicked"
+                              << "btnHome"
+                              << "homePage"
+                              << "";
+        QTest::newRow("converter") << "onBtnConverterClicked"
+                                   << "btnConverter"
+                                   << "videoConvertPage"
+                                   << "home_Converter";
+        QTest::newRow("gif") << "onBtnVideoToGifClicked"
+                             << "btnVideoToGif"
+                             << "videoToGifPage"
+                             << "home_GIF";
+        QTest::newRow("trimmer") << "onBtnTrimmerClicked"
+                                 << "btnTrimmer"
+                                 << "videoTrimmerPage"
+                                 << "home_trimmer";
+        QTest::newRow("merger") << "onBtnMergerClicked"
+                                << "btnMerger"
+                                << "videoMergerPage"
+                                << "home_merger";
+        QTest::newRow("image") << "onBtnImageConverterClicked"
+                               << "btnImageConverter"
+                               << "imageConverterPage"
                                << "home_image_converter";
-        QTest::newRow("compressor") << "onBtnCompressorClicked" << "btnCompressor" << "avCompressorPage"
+        QTest::newRow("compressor") << "onBtnCompressorClicked"
+                                    << "btnCompressor"
+                                    << "avCompressorPage"
                                     << "home_compressor";
-        QTest::newRow("products") << "onBtnPorductClicked" << "btnProduct" << "productPage" << "home_products";
-        QTest::newRow("enhancer") << "onBtnEnhancerClicked" << "btnEnhancer" << "audioEnhancerPage" << "home_enhancer";
+        QTest::newRow("products") << "onBtnPorductClicked"
+                                  << "btnProduct"
+                                  << "productPage"
+                                  << "home_products";
+        QTest::newRow("enhancer") << "onBtnEnhancerClicked"
+                                  << "btnEnhancer"
+                                  << "audioEnhancerPage"
+                                  << "home_enhancer";
     }
 
     // Every call counts, for a hidden button and for the page already in front.
@@ -166,7 +198,7 @@ private slots:
         for (int call = 0; call < 2; ++call) {
             QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(slot)));
             QCOMPARE(currentPage(), page);
-            QCOMPARE(checkedButtons(), QStringList{button});
+            QCOMPARE(checkedButtons(), QStringList {button});
         }
         const QStringList expected = event.isEmpty() ? QStringList() : QStringList({event, event});
         QCOMPARE(events_since(eventsBefore), expected);
@@ -183,24 +215,28 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("fileDialogs");
         const QStringList none;
-        const QStringList converter{"home_Converter"};
-        QTest::newRow("converter") << 1 << false << false << "videoConvertPage" << converter << none;
+        const QStringList converter {"home_Converter"};
+        QTest::newRow("converter")
+            << 1 << false << false << "videoConvertPage" << converter << none;
         QTest::newRow("converter, files") << 1 << true << false << "videoConvertPage" << converter
-                                          << QStringList{"multi Select files"};
+                                          << QStringList {"multi Select files"};
         QTest::newRow("converter, audio") << 1 << false << true << "videoConvertPage" << converter
-                                          << QStringList{"single Select file"};
+                                          << QStringList {"single Select file"};
         QTest::newRow("converter, both") << 1 << true << true << "videoConvertPage" << converter
-                                         << QStringList{"single Select file"};
-        QTest::newRow("compressor, both") << 3 << true << true << "avCompressorPage" << QStringList{"home_compressor"}
-                                          << none;
-        QTest::newRow("gif") << 4 << false << false << "videoToGifPage" << QStringList{"home_GIF"} << none;
-        QTest::newRow("trimmer, files") << 5 << true << false << "videoTrimmerPage" << QStringList{"home_trimmer"}
-                                        << QStringList{"multi Select files"};
-        QTest::newRow("trimmer, audio only") << 5 << false << true << "videoTrimmerPage"
-                                             << QStringList{"home_trimmer"} << none;
-        QTest::newRow("merger") << 6 << true << false << "videoMergerPage" << QStringList{"home_merger"} << none;
-        QTest::newRow("image") << 7 << false << false << "imageConverterPage" << QStringList{"home_image_converter"}
-                               << none;
+                                         << QStringList {"single Select file"};
+        QTest::newRow("compressor, both")
+            << 3 << true << true << "avCompressorPage" << QStringList {"home_compressor"} << none;
+        QTest::newRow("gif") << 4 << false << false << "videoToGifPage" << QStringList {"home_GIF"}
+                             << none;
+        QTest::newRow("trimmer, files")
+            << 5 << true << false << "videoTrimmerPage" << QStringList {"home_trimmer"}
+            << QStringList {"multi Select files"};
+        QTest::newRow("trimmer, audio only")
+            << 5 << false << true << "videoTrimmerPage" << QStringList {"home_trimmer"} << none;
+        QTest::newRow("merger") << 6 << true << false << "videoMergerPage"
+                                << QStringList {"home_merger"} << none;
+        QTest::newRow("image") << 7 << false << false << "imageConverterPage"
+                               << QStringList {"home_image_converter"} << none;
         QTest::newRow("0") << 0 << true << true << "audioEnhancerPage" << none << none;
         QTest::newRow("8") << 8 << true << true << "audioEnhancerPage" << none << none;
     }
@@ -227,17 +263,44 @@ private slots:
     {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("page");  // empty: the file is refused, the page stays
+        QTest::addColumn<QString>("page"); // empty: the file is refused, the page stays
         QTest::addColumn<QString>("event");
-        QTest::newRow("converter") << "addFileToConverter" << "v.mp4" << "videoConvertPage" << "home_Converter";
-        QTest::newRow("converter, corrupt") << "addFileToConverter" << "bad.mp4" << "" << "";
-        QTest::newRow("compressor") << "addFileToCompressor" << "a.wav" << "avCompressorPage" << "home_compressor";
-        QTest::newRow("compressor, text") << "addFileToCompressor" << "note.txt" << "" << "";
-        QTest::newRow("trimmer") << "addFileToTrimmer" << "v.mp4" << "videoTrimmerPage" << "home_trimmer";
-        QTest::newRow("trimmer, corrupt") << "addFileToTrimmer" << "bad.mp4" << "" << "";
-        QTest::newRow("merger") << "addFileToMerger" << "v.mp4" << "videoMergerPage" << "home_merger";
-        QTest::newRow("merger, sound only") << "addFileToMerger" << "sound.mp4" << "" << "";
-        QTest::newRow("merger, audio file") << "addFileToMerger" << "a.wav" << "" << "";
+        QTest::newRow("converter") << "addFileToConverter"
+                                   << "v.mp4"
+                                   << "videoConvertPage"
+                                   << "home_Converter";
+        QTest::newRow("converter, corrupt") << "addFileToConverter"
+                                            << "bad.mp4"
+                                            << ""
+                                            << "";
+        QTest::newRow("compressor") << "addFileToCompressor"
+                                    << "a.wav"
+                                    << "avCompressorPage"
+                                    << "home_compressor";
+        QTest::newRow("compressor, text") << "addFileToCompressor"
+                                          << "note.txt"
+                                          << ""
+                                          << "";
+        QTest::newRow("trimmer") << "addFileToTrimmer"
+                                 << "v.mp4"
+                                 << "videoTrimmerPage"
+                                 << "home_trimmer";
+        QTest::newRow("trimmer, corrupt") << "addFileToTrimmer"
+                                          << "bad.mp4"
+                                          << ""
+                                          << "";
+        QTest::newRow("merger") << "addFileToMerger"
+                                << "v.mp4"
+                                << "videoMergerPage"
+                                << "home_merger";
+        QTest::newRow("merger, sound only") << "addFileToMerger"
+                                            << "sound.mp4"
+                                            << ""
+                                            << "";
+        QTest::newRow("merger, audio file") << "addFileToMerger"
+                                            << "a.wav"
+                                            << ""
+                                            << "";
     }
 
     void addFileToPages()
@@ -276,7 +339,7 @@ private slots:
         QCOMPARE(child<QLabel>(popup, "lblPercent")->text(), QString("1/1"));
 
         if (page.isEmpty()) {
-            QCOMPARE(answerer.failures, QStringList{QFileInfo(path).absoluteFilePath()});
+            QCOMPARE(answerer.failures, QStringList {QFileInfo(path).absoluteFilePath()});
             QCOMPARE(currentPage(), QString("audioEnhancerPage"));
             for (const QString &sent : events_since(eventsBefore))
                 QVERIFY2(!sent.startsWith("home_"), qPrintable(sent));
@@ -301,7 +364,8 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&translator));
 
         // The change reaches the widgets through the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(button("btnEnhancer")->titleLabel()->text(),
+                                  QString("Audio-Verbesserer"), 2000);
         for (const char *name : kNavigationButtons)
             QCOMPARE(button(name)->text(), QString());
         QCOMPARE(child<QLabel>(m_window, "label")->text(), QString());
@@ -310,8 +374,9 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QString());
 
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"), 2000);
-        QCOMPARE(checkedButtons(), QStringList{"btnEnhancer"});
+        QTRY_COMPARE_WITH_TIMEOUT(button("btnEnhancer")->titleLabel()->text(),
+                                  QString("Audio Enhancer"), 2000);
+        QCOMPARE(checkedButtons(), QStringList {"btnEnhancer"});
     }
 
     // One window without a parent, which comes back from the task bar when asked.

@@ -31,7 +31,8 @@ const char kQuitQuestion[] = "Converting processing will be canceled after quit.
 
 QStringList entries_of(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                               | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -43,12 +44,15 @@ class TestMainWindowClosing : public QObject
     TestHttpServer m_server;
     TrayHost m_tray;
     QTemporaryDir m_dir;
-    CompanionRecord m_companion{m_dir.filePath("companion.txt"), "listen"};
+    CompanionRecord m_companion {m_dir.filePath("companion.txt"), "listen"};
     QPointer<MainWindow> m_window;
     int m_quits = 0;
     int m_job = -1;
 
-    QWidget *mask() { return m_window->findChild<QWidget *>("maskLayer", Qt::FindDirectChildrenOnly); }
+    QWidget *mask()
+    {
+        return m_window->findChild<QWidget *>("maskLayer", Qt::FindDirectChildrenOnly);
+    }
     // The mask shows over the whole window and takes the pointer everywhere on it.
     bool masked()
     {
@@ -85,16 +89,22 @@ class TestMainWindowClosing : public QObject
         QTRY_VERIFY(!m_window->isVisible());
     }
     AbstractJob *job() { return JobManager::instance()->getJob(m_job); }
-    bool jobRuns() { return job() && job()->getJobState() == AbstractJob::Running && job()->state() == QProcess::Running; }
+    bool jobRuns()
+    {
+        return job() && job()->getJobState() == AbstractJob::Running
+               && job()->state() == QProcess::Running;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(
+            m_server,
+            {{"productUrl", ""}, {"upgradeJsonMac", m_server.url("/version.json").toString()}});
+        m_server.setReply("GET", "/version.json",
+                          TestHttpServer::Reply(200, version_document("3.0.0")));
 
         QVERIFY2(m_tray.start(), "trayer is needed");
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
@@ -132,7 +142,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, masks);
-        QPointer<QDialog> dialog = kind == "file" ? openFileDialog(m_window) : openModal(m_window, kind == "exempt");
+        QPointer<QDialog> dialog =
+            kind == "file" ? openFileDialog(m_window) : openModal(m_window, kind == "exempt");
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog.data());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(masked(), masks);
@@ -210,9 +221,10 @@ private slots:
         else
             m_window->showMaximized();
         const auto inState = [&] {
-            return state == "hidden" ? !m_window->isVisible()
-                                     : m_window->windowState() == (state == "minimised" ? Qt::WindowMinimized
-                                                                                         : Qt::WindowMaximized);
+            return state == "hidden"
+                       ? !m_window->isVisible()
+                       : m_window->windowState()
+                             == (state == "minimised" ? Qt::WindowMinimized : Qt::WindowMaximized);
         };
         QVERIFY(inState());
 
@@ -230,7 +242,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
-    // With the tray icon to come back by, closing the visible window only hides it; the job goes on.
+    // With the tray icon to come back by, closing the visible window only hides it; the job goes
+    // on.
     void closeHidesTheWindowWhileAJobRuns()
     {
         m_job = queue_long_ffmpeg_job();
@@ -321,12 +334,13 @@ private slots:
         QVERIFY(tray_test::choose("Quit"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_window, 20000);
 
-        QCOMPARE(answerer.asked, QStringList{kQuitQuestion});
-        QCOMPARE(states, QList<AbstractJob::JobState>{AbstractJob::Stopped});
+        QCOMPARE(answerer.asked, QStringList {kQuitQuestion});
+        QCOMPARE(states, QList<AbstractJob::JobState> {AbstractJob::Stopped});
         QVERIFY(JobManager::instance()->jobs().isEmpty());
         QTRY_COMPARE(::kill(pid_t(ffmpeg), 0), -1);
         QCOMPARE(m_quits, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1,
+                                  10000);
         QCOMPARE(indented_message({{"type", "close"}}), QString("{\n    \"type\": \"close\"\n}\n"));
         QCOMPARE(entries_of(temp), QStringList());
     }

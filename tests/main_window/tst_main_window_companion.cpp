@@ -15,8 +15,8 @@
 #include "ipc_server.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
-#include "pages/common/add_file_runner.h"
 #include "media_factory.h"
+#include "pages/common/add_file_runner.h"
 #include "private_display.h"
 #include "tray_test_helpers.h"
 #include "widget_test_helpers.h"
@@ -42,7 +42,7 @@ class TestMainWindowCompanion : public QObject
     TestHttpServer m_server;
     TrayHost m_tray;
     QTemporaryDir m_dir;
-    CompanionRecord m_companion{m_dir.filePath("companion.txt"), "relay"};
+    CompanionRecord m_companion {m_dir.filePath("companion.txt"), "relay"};
     QPointer<MainWindow> m_window;
 
     // The main window, or a window whose parent chain leads into it.
@@ -63,7 +63,8 @@ class TestMainWindowCompanion : public QObject
     QList<QTimer *> waitTimers()
     {
         QList<QTimer *> timers;
-        for (QTimer *timer : m_window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QTimer *timer :
+             m_window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
             if (timer->isActive() && timer->interval() == 100)
                 timers << timer;
         return timers;
@@ -78,7 +79,8 @@ class TestMainWindowCompanion : public QObject
     bool companionSays(const QString &text, int afterMs = 0, int waitMs = 10000)
     {
         QSignalSpy received(IPCServer::instance(), &IPCServer::sReceived);
-        IPCServer::instance()->sendData(QJsonObject{{"type", "relay"}, {"text", text}, {"after", afterMs}});
+        IPCServer::instance()->sendData(
+            QJsonObject {{"type", "relay"}, {"text", text}, {"after", afterMs}});
         return received.wait(afterMs + waitMs) && received.last().at(0).toString() == text;
     }
     // Everything sent to the companion before this call has been recorded when it returns.
@@ -98,9 +100,11 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(
+            m_server,
+            {{"productUrl", ""}, {"upgradeJsonMac", m_server.url("/version.json").toString()}});
+        m_server.setReply("GET", "/version.json",
+                          TestHttpServer::Reply(200, version_document("3.0.0")));
         QVERIFY2(m_tray.start(), "trayer is needed");
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
 
@@ -116,7 +120,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_companion.connected(), 20000);
         // The companion's end connects before the server has taken the connection; until then
         // what the window sends goes nowhere.
-        QVERIFY(QTest::qWaitFor([this] { return companionSays(compact({{"type", "noop"}}), 0, 500); }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return companionSays(compact({{"type", "noop"}}), 0, 500);
+            },
+            20000));
         QVERIFY(!IPCServer::instance()->bConnected);
         QTRY_COMPARE(currentPage(), QString("audioEnhancerPage"));
     }
@@ -170,11 +178,11 @@ private slots:
             timers << timer;
 
         int waitsWhenConnected = -1;
-        QMetaObject::Connection noting = connect(IPCServer::instance(), &IPCServer::sReceived, this,
-                                                 [&](const QString &data) {
-                                                     if (data.contains("connect_suc"))
-                                                         waitsWhenConnected = waitTimers().size();
-                                                 });
+        QMetaObject::Connection noting =
+            connect(IPCServer::instance(), &IPCServer::sReceived, this, [&](const QString &data) {
+                if (data.contains("connect_suc"))
+                    waitsWhenConnected = waitTimers().size();
+            });
         QVERIFY(companionSays(compact({{"type", "connect_suc"}}), 1000));
         disconnect(noting);
         QCOMPARE(waitsWhenConnected, 2);
@@ -196,7 +204,7 @@ private slots:
         const int shows = m_companion.count(kShow);
 
         m_window->onBtnDownloaderClicked();
-        QCOMPARE(events_since(eventsBefore), QStringList{"home_downloader"});
+        QCOMPARE(events_since(eventsBefore), QStringList {"home_downloader"});
         QCOMPARE(waitTimers().size(), 0);
         QCOMPARE(currentPage(), QString("homePage"));
         QVERIFY(overlayCovers(m_window->size()));
@@ -246,13 +254,23 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("page");
-        QTest::newRow("converter") << "video_converter" << "v.mp4" << "videoConvertPage";
-        QTest::newRow("compressor") << "video_compressor" << "v.mp4" << "avCompressorPage";
-        QTest::newRow("trimmer") << "video_trimmer" << "v.mp4" << "videoTrimmerPage";
-        QTest::newRow("merger") << "video_merger" << "v.mp4" << "videoMergerPage";
+        QTest::newRow("converter") << "video_converter"
+                                   << "v.mp4"
+                                   << "videoConvertPage";
+        QTest::newRow("compressor") << "video_compressor"
+                                    << "v.mp4"
+                                    << "avCompressorPage";
+        QTest::newRow("trimmer") << "video_trimmer"
+                                 << "v.mp4"
+                                 << "videoTrimmerPage";
+        QTest::newRow("merger") << "video_merger"
+                                << "v.mp4"
+                                << "videoMergerPage";
         // A real file, named relative to the test's folder: the page is handed an empty path and
         // adds nothing.
-        QTest::newRow("relative path") << "video_converter" << "relative" << "";
+        QTest::newRow("relative path") << "video_converter"
+                                       << "relative"
+                                       << "";
     }
 
     // The home page shows first and the overlay goes; the page shows itself once it has the file;
@@ -269,8 +287,9 @@ private slots:
         const QString path = file == "v.mp4" ? video : QDir::current().relativeFilePath(video);
         if (file != "v.mp4")
             QVERIFY(QFileInfo(path).isRelative() && QFileInfo::exists(path));
-        QSignalSpy converterAdds(child<QWidget>(m_window, "videoConvertPage")->findChild<AddFileRunner *>(),
-                                 &AddFileRunner::sActionFinished);
+        QSignalSpy converterAdds(
+            child<QWidget>(m_window, "videoConvertPage")->findChild<AddFileRunner *>(),
+            &AddFileRunner::sActionFinished);
 
         m_window->onBtnDownloaderClicked();
         QVERIFY(overlay()->isVisible());
@@ -284,8 +303,10 @@ private slots:
         QVERIFY(!overlay()->isVisible());
         QVERIFY(m_window->isVisible());
         QVERIFY(!m_window->isActiveWindow());
-        // A page's add-file popup or dialog, a window inside the main window, may be the one in front.
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() && withinWindow(QApplication::activeWindow()), 5000);
+        // A page's add-file popup or dialog, a window inside the main window, may be the one in
+        // front.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::activeWindow() && withinWindow(QApplication::activeWindow()), 5000);
 
         if (page.isEmpty()) {
             // A page shows itself before its add action ends.
@@ -304,7 +325,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("Show") << compact({{"type", "Show"}});
         QTest::newRow("SHOW") << compact({{"type", "SHOW"}});
-        QTest::newRow("Video_Converter") << compact({{"type", "Video_Converter"}, {"filePath", "v.mp4"}});
+        QTest::newRow("Video_Converter")
+            << compact({{"type", "Video_Converter"}, {"filePath", "v.mp4"}});
         QTest::newRow("Type") << compact({{"Type", "show"}});
         QTest::newRow("number") << compact({{"type", 1}});
         QTest::newRow("unknown") << compact({{"type", "open"}});
@@ -336,7 +358,8 @@ private slots:
         connect(&closer, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 modalShown = QString::fromLatin1(modal->metaObject()->className());
-                overTheWindow = modal->parentWidget() && modal->parentWidget()->window() == m_window;
+                overTheWindow =
+                    modal->parentWidget() && modal->parentWidget()->window() == m_window;
                 modal->close();
             }
         });
@@ -357,7 +380,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window, 10000);
         QCOMPARE(answerer.asked, QStringList());
         QCOMPARE(m_quits, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1,
+                                  10000);
     }
 };
 

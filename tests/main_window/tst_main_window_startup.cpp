@@ -58,7 +58,8 @@ QByteArray read_file(const QString &path)
 bool write_file(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
 }
 
 // The companion's messages as they travel: the indented JSON text of the object.
@@ -87,7 +88,8 @@ struct AboutAnswerer
     QStringList answers;
     QTimer timer;
 
-    explicit AboutAnswerer(const QString &how) : ending(how)
+    explicit AboutAnswerer(const QString &how)
+        : ending(how)
     {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -101,7 +103,8 @@ struct AboutAnswerer
                         shown << child<QLabel>(about, name)->text();
                     logoSize = child<QLabel>(about, "lblLogo")->pixmap(Qt::ReturnByValue).size();
                     if (ending == "update")
-                        QTest::mouseClick(child<QPushButton>(about, "btnCheckForUpdates"), Qt::LeftButton);
+                        QTest::mouseClick(child<QPushButton>(about, "btnCheckForUpdates"),
+                                          Qt::LeftButton);
                     else if (ending == "close")
                         QTest::mouseClick(child<QPushButton>(about, "btnClose"), Qt::LeftButton);
                     else
@@ -142,17 +145,15 @@ class TestMainWindowStartup : public QObject
         return all;
     }
     int companionCount(const QString &message) { return companionReceived().count(message); }
-    int activeCount()
-    {
-        return companionCount("\"type\": \"active\"");
-    }
+    int activeCount() { return companionCount("\"type\": \"active\""); }
 
     // The analytics events posted to the local endpoint.
     QStringList postedEvents()
     {
         QStringList names;
         for (const TestHttpServer::Request &request : http().requestsFor("/mp/collect"))
-            for (const QJsonValue &event : QJsonDocument::fromJson(request.body)["events"].toArray())
+            for (const QJsonValue &event :
+                 QJsonDocument::fromJson(request.body)["events"].toArray())
                 names << event["name"].toString();
         return names;
     }
@@ -208,7 +209,9 @@ class TestMainWindowStartup : public QObject
     {
         QStringList texts;
         for (QAction *action : menu->actions())
-            texts << (action->isSeparator() ? QString("-") : action->menu() ? action->text() + ">" : action->text());
+            texts << (action->isSeparator() ? QString("-")
+                      : action->menu()      ? action->text() + ">"
+                                            : action->text());
         return texts;
     }
 
@@ -230,19 +233,21 @@ private slots:
         QVERIFY(m_accounts.start());
         m_accounts.addAccount("ann@example.com", "secret123", "Ann");
         const QJsonObject urls = QJsonDocument::fromJson(m_accounts.urlsJson().toUtf8()).object();
-        serve_client_configuration(http(), {{"productUrl", http().url("/products.html").toString()},
-                                            {"upgradeJsonMac", http().url("/version.json").toString()},
-                                            {"login", urls["login_url"]},
-                                            {"getUserInfo", urls["token_user_info_url"]},
-                                            {"checkEmail", urls["check_email_url"]},
-                                            {"registerUser", urls["register_url"]},
-                                            {"forgetPasswordEmail", urls["forget_password_email_url"]},
-                                            {"resetPassword", urls["reset_password_url"]},
-                                            {"setPassword", urls["default_set_password_url"]},
-                                            {"argSite", FakeAccountServer::kSite},
-                                            {"argProduct", FakeAccountServer::kProduct},
-                                            {"argProductName", "Tonvexa"}});
-        http().setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(http(),
+                                   {{"productUrl", http().url("/products.html").toString()},
+                                    {"upgradeJsonMac", http().url("/version.json").toString()},
+                                    {"login", urls["login_url"]},
+                                    {"getUserInfo", urls["token_user_info_url"]},
+                                    {"checkEmail", urls["check_email_url"]},
+                                    {"registerUser", urls["register_url"]},
+                                    {"forgetPasswordEmail", urls["forget_password_email_url"]},
+                                    {"resetPassword", urls["reset_password_url"]},
+                                    {"setPassword", urls["default_set_password_url"]},
+                                    {"argSite", FakeAccountServer::kSite},
+                                    {"argProduct", FakeAccountServer::kProduct},
+                                    {"argProductName", "Tonvexa"}});
+        http().setReply("GET", "/version.json",
+                        TestHttpServer::Reply(200, version_document("3.0.0")));
         TestHttpServer::Reply page(200, kProductPage);
         page.header("Content-Type", "text/html; charset=utf-8");
         http().setReply("GET", "/products.html", page);
@@ -296,7 +301,8 @@ private slots:
         QCOMPARE(http().requestCount("/cliconf/clarivo"), 1);
         QVERIFY(!child<QWidget>(m_window, "line")->isVisible());
         QLabel *badge = nullptr;
-        for (QLabel *label : products->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QLabel *label :
+             products->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
             if (label->geometry() == QRect(106, 3, 36, 24))
                 badge = label;
         QVERIFY(badge && badge->isVisible());
@@ -312,14 +318,17 @@ private slots:
         QCOMPARE(page->layout()->spacing(), 0);
 
         // The accounts library's texts; the library takes its endpoints from them.
-        QCOMPARE(account_style_json(),
-                 QString(R"({"checkbox":":/image/user/checkbox_checked.png","hover_color":"#9E5EEB","normal_color":"#7419e3"})"));
+        QCOMPARE(
+            account_style_json(),
+            QString(
+                R"({"checkbox":":/image/user/checkbox_checked.png","hover_color":"#9E5EEB","normal_color":"#7419e3"})"));
         const QString urlsText = account_urls_json(*UrlConfig::instance());
         QVERIFY(!urlsText.contains('\n') && !urlsText.contains(": "));
         const QJsonObject urls = QJsonDocument::fromJson(urlsText.toUtf8()).object();
         const QJsonObject served = QJsonDocument::fromJson(m_accounts.urlsJson().toUtf8()).object();
-        for (const char *key : {"register_url", "reset_password_url", "check_email_url", "login_url",
-                                "token_user_info_url", "forget_password_email_url", "default_set_password_url"})
+        for (const char *key :
+             {"register_url", "reset_password_url", "check_email_url", "login_url",
+              "token_user_info_url", "forget_password_email_url", "default_set_password_url"})
             QCOMPARE(urls[key].toString(), served[key].toString());
         QVERIFY(urls["change_email_url"].isString());
         QCOMPARE(urls["change_email_url"].toString(), QString(""));
@@ -345,8 +354,9 @@ private slots:
         // No dialog: at once; a false flag starts no check.
         reportAndWait();
         QVERIFY(upgrade->isIdle());
-        QCOMPARE(companionReceived().right(indented({{"type", "active"}, {"isLogin", false}}).size()),
-                 QString("{\n    \"isLogin\": false,\n    \"type\": \"active\"\n}\n"));
+        QCOMPARE(
+            companionReceived().right(indented({{"type", "active"}, {"isLogin", false}}).size()),
+            QString("{\n    \"isLogin\": false,\n    \"type\": \"active\"\n}\n"));
 
         // A kept dialog, hidden: the later report (false) applies when it hides.
         int active = activeCount();
@@ -404,7 +414,8 @@ private slots:
         UserManager::Instance()->login("ann@example.com", "secret123");
         QTRY_COMPARE_WITH_TIMEOUT(m_accounts.count(FakeAccountServer::Login), 1, 10000);
         const QJsonObject body =
-            QJsonDocument::fromJson(m_accounts.received(FakeAccountServer::Login).first().body).object();
+            QJsonDocument::fromJson(m_accounts.received(FakeAccountServer::Login).first().body)
+                .object();
         QCOMPARE(body["email"].toString(), QString("ann@example.com"));
         QCOMPARE(body["site"], QJsonValue(FakeAccountServer::kSite));
         QCOMPARE(body["product"], QJsonValue(FakeAccountServer::kProduct));
@@ -461,7 +472,8 @@ private slots:
         QTest::newRow("relative") << open << "deals/today" << false;
         QTest::newRow("no host") << open << "https:///deal" << false;
         QTest::newRow("empty") << open << "" << false;
-        QTest::newRow("other key") << "open-inside" << "https://www.example.org/" << false;
+        QTest::newRow("other key") << "open-inside"
+                                   << "https://www.example.org/" << false;
     }
 
     void productPageOpensWebAddressesOutside()
@@ -470,24 +482,26 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, opened);
         m_urls.opened.clear();
-        const QString call = QString::fromUtf8(QJsonDocument(QJsonObject{{"key", key}, {"value", value}})
-                                                   .toJson(QJsonDocument::Compact));
+        const QString call =
+            QString::fromUtf8(QJsonDocument(QJsonObject {{"key", key}, {"value", value}})
+                                  .toJson(QJsonDocument::Compact));
         const QString sentinel = "https://sentinel.example.org/";
         QVERIFY(runInPage(QString("window.CefViewClient.invoke(JSON.stringify(%1));"
-                                  "window.CefViewClient.invoke(JSON.stringify({key: 'open-outside-browser', value: '%2'}));")
+                                  "window.CefViewClient.invoke(JSON.stringify({key: "
+                                  "'open-outside-browser', value: '%2'}));")
                               .arg(call, sentinel)));
         QTRY_VERIFY(m_urls.opened.contains(sentinel));
-        QCOMPARE(m_urls.opened, opened ? QStringList({value, sentinel}) : QStringList{sentinel});
+        QCOMPARE(m_urls.opened, opened ? QStringList({value, sentinel}) : QStringList {sentinel});
     }
 
     void optionMenu_data()
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("English") << QByteArray() << QStringList{"English"};
-        QTest::newRow("de") << QByteArray("de") << QStringList{"Deutsch"};
-        QTest::newRow("German") << QByteArray("German") << QStringList{"Deutsch"};
-        QTest::newRow("zh-tw") << QByteArray("zh-tw") << QStringList{"中文繁體"};
+        QTest::newRow("English") << QByteArray() << QStringList {"English"};
+        QTest::newRow("de") << QByteArray("de") << QStringList {"Deutsch"};
+        QTest::newRow("German") << QByteArray("German") << QStringList {"Deutsch"};
+        QTest::newRow("zh-tw") << QByteArray("zh-tw") << QStringList {"中文繁體"};
         QTest::newRow("nl") << QByteArray("nl") << QStringList();
     }
 
@@ -499,12 +513,14 @@ private slots:
         QVERIFY(write_file(StoragePath::languageFilePath(), stored));
         QPointer<QMenu> menu = openOptionMenu();
         QVERIFY(menu);
-        QCOMPARE(entries(menu), QStringList({"Language>", "-", "Help Center", "-", "Check for Updates", "-",
-                                             "Feedback", "-", "About Us"}));
+        QCOMPARE(entries(menu),
+                 QStringList({"Language>", "-", "Help Center", "-", "Check for Updates", "-",
+                              "Feedback", "-", "About Us"}));
         QPointer<QMenu> languages = menu->actions().first()->menu();
         QCOMPARE(entries(languages),
-                 QStringList({"English", "-", "Italiano", "-", "Deutsch", "-", "Français", "-", "Português", "-",
-                              "Polski", "-", "Español", "-", "日本語", "-", "한국어", "-", "中文简体", "-", "中文繁體"}));
+                 QStringList({"English",   "-", "Italiano", "-", "Deutsch", "-", "Français", "-",
+                              "Português", "-", "Polski",   "-", "Español", "-", "日本語",   "-",
+                              "한국어",    "-", "中文简体", "-", "中文繁體"}));
         QStringList withMark;
         for (QAction *action : languages->actions())
             if (!action->icon().isNull())
@@ -523,14 +539,24 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("installed");
-        QTest::addColumn<QString>("ok");       // a text of the installed translation
+        QTest::addColumn<QString>("ok"); // a text of the installed translation
         QTest::addColumn<QString>("pageCode");
         QTest::addColumn<QString>("companionValue");
         QTest::addColumn<QString>("event");
-        QTest::newRow("English") << "English" << QByteArray() << "en" << "OK" << "en" << "" << "set_language_English";
-        QTest::newRow("中文简体") << "中文简体" << QByteArray("zh-cn") << "zh-cn" << "确定" << "zh-cn" << "zh-cn"
+        QTest::newRow("English") << "English" << QByteArray() << "en"
+                                 << "OK"
+                                 << "en"
+                                 << ""
+                                 << "set_language_English";
+        QTest::newRow("中文简体") << "中文简体" << QByteArray("zh-cn") << "zh-cn"
+                                  << "确定"
+                                  << "zh-cn"
+                                  << "zh-cn"
                                   << "set_language_Chinese_CN";
-        QTest::newRow("中文简体 again") << "中文简体" << QByteArray("zh-cn") << "zh-cn" << "确定" << "zh-cn" << "zh-cn"
+        QTest::newRow("中文简体 again") << "中文简体" << QByteArray("zh-cn") << "zh-cn"
+                                        << "确定"
+                                        << "zh-cn"
+                                        << "zh-cn"
                                         << "set_language_Chinese_CN";
     }
 
@@ -545,7 +571,9 @@ private slots:
         QFETCH(QString, event);
         QVERIFY(pageLoaded());
         const QString message = indented({{"type", "lan"}, {"value", companionValue}});
-        QCOMPARE(message, QString("{\n    \"type\": \"lan\",\n    \"value\": \"%1\"\n}\n").arg(companionValue));
+        QCOMPARE(
+            message,
+            QString("{\n    \"type\": \"lan\",\n    \"value\": \"%1\"\n}\n").arg(companionValue));
         const int messages = companionCount(message);
         const int pageCalls = pageLanguages().count(pageCode);
         const int events = postedEvents().count(event);
@@ -557,7 +585,8 @@ private slots:
         action->trigger();
         key_click(menu, Qt::Key_Escape);
 
-        QTRY_COMPARE_WITH_TIMEOUT(OrmelTranslatorManage::Instance()->currentLanguage(), installed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(OrmelTranslatorManage::Instance()->currentLanguage(), installed,
+                                  5000);
         QTRY_COMPARE_WITH_TIMEOUT(pageLanguages().count(pageCode), pageCalls + 1, 20000);
         QCOMPARE(read_file(StoragePath::languageFilePath()), stored);
         QCOMPARE(QCoreApplication::translate("MessageDialog", "OK"), ok);
@@ -590,7 +619,8 @@ private slots:
         key_click(menu, Qt::Key_Escape);
 
         QTRY_VERIFY_WITH_TIMEOUT(!answerer.shown.isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<AboutDialog *>() && answerer.answers.size() == checks, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_window->findChild<AboutDialog *>() && answerer.answers.size() == checks, 20000);
         QCOMPARE(answerer.shown, QStringList({"Tonvexa", "3.0.0", "2025/12/22"}));
         QCOMPARE(answerer.logoSize, QSize(72, 72));
         QVERIFY(StdUpgradeManager::getInstance()->isIdle());

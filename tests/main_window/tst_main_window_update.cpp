@@ -73,7 +73,8 @@ struct UpdateAnswerer
                     QTest::mouseClick(child<QPushButton>(w, "btnOk"), Qt::LeftButton);
                 } else if (dynamic_cast<QuestionDialog *>(w)) {
                     questions << child<QLabel>(w, "lblMessage")->text();
-                    QTest::mouseClick(child<QPushButton>(w, quit ? "btnYes" : "btnCancel"), Qt::LeftButton);
+                    QTest::mouseClick(child<QPushButton>(w, quit ? "btnYes" : "btnCancel"),
+                                      Qt::LeftButton);
                 }
             }
         });
@@ -89,7 +90,7 @@ class TestMainWindowUpdate : public QObject
 
     TestHttpServer m_server;
     QTemporaryDir m_dir;
-    CompanionRecord m_companion{m_dir.filePath("companion.txt"), "listen"};
+    CompanionRecord m_companion {m_dir.filePath("companion.txt"), "listen"};
     QPointer<MainWindow> m_window;
     UrlRecorder m_urls;
     int m_quits = 0;
@@ -97,7 +98,11 @@ class TestMainWindowUpdate : public QObject
     const QByteArray m_installer = installer_bytes();
 
     AbstractJob *job() { return JobManager::instance()->getJob(m_job); }
-    bool jobRuns() { return job() && job()->getJobState() == AbstractJob::Running && job()->state() == QProcess::Running; }
+    bool jobRuns()
+    {
+        return job() && job()->getJobState() == AbstractJob::Running
+               && job()->state() == QProcess::Running;
+    }
     QString installer() const
     {
         return QDir(StoragePath::defaultCachePath()).absoluteFilePath("corlith-mac.dmg");
@@ -108,7 +113,8 @@ class TestMainWindowUpdate : public QObject
         const QString folder = QFileInfo(installer()).canonicalPath();
         int shown = 0;
         for (const QUrl &url : m_urls.opened)
-            shown += !folder.isEmpty() && QFileInfo(url.toLocalFile()).canonicalFilePath() == folder;
+            shown +=
+                !folder.isEmpty() && QFileInfo(url.toLocalFile()).canonicalFilePath() == folder;
         return shown;
     }
     // The user's check up to the quit: the offer taken, the installer fetched (or found complete)
@@ -118,10 +124,13 @@ class TestMainWindowUpdate : public QObject
         const int shown = installerShown();
         const int messages = answerer.messages.size();
         StdUpgradeManager::getInstance()->checkForUpdates();
-        return QTest::qWaitFor([&] {
-            return installerShown() == shown + 1 && answerer.messages.size() == messages + 1
-                   && StdUpgradeManager::getInstance()->isIdle() && !QApplication::activeModalWidget();
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] {
+                return installerShown() == shown + 1 && answerer.messages.size() == messages + 1
+                       && StdUpgradeManager::getInstance()->isIdle()
+                       && !QApplication::activeModalWidget();
+            },
+            30000);
     }
 
 private slots:
@@ -130,10 +139,12 @@ private slots:
         QCoreApplication::setApplicationVersion("3.0.0");
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()},
-                                              {"downloadFileUrlMac", m_server.url(kInstallerPath).toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(
+            m_server, {{"productUrl", ""},
+                       {"upgradeJsonMac", m_server.url("/version.json").toString()},
+                       {"downloadFileUrlMac", m_server.url(kInstallerPath).toString()}});
+        m_server.setReply("GET", "/version.json",
+                          TestHttpServer::Reply(200, version_document("3.0.0")));
         m_server.serveFile(kInstallerPath, m_installer);
         QDesktopServices::setUrlHandler("file", &m_urls, "open");
 
@@ -146,11 +157,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount("/version.json") == 1
                                      && StdUpgradeManager::getInstance()->isIdle(),
                                  20000);
-        const QByteArray sha256 = QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
-        m_server.setReply("GET", "/version.json",
-                          TestHttpServer::Reply(200, "{\"forceUpdate\": false, \"version\": \"3.1.0\", \"date\": "
-                                                     "\"2026-01-15\", \"remark\": \"\", \"sha256\": \""
-                                                     + sha256 + "\"}"));
+        const QByteArray sha256 =
+            QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
+        m_server.setReply(
+            "GET", "/version.json",
+            TestHttpServer::Reply(200, "{\"forceUpdate\": false, \"version\": \"3.1.0\", \"date\": "
+                                       "\"2026-01-15\", \"remark\": \"\", \"sha256\": \""
+                                           + sha256 + "\"}"));
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
@@ -195,11 +208,12 @@ private slots:
                 });
         UpdateAnswerer answerer(true);
         QVERIFY(updateUntilTheQuit(answerer));
-        QCOMPARE(answerer.questions, QStringList{kQuitQuestion});
-        QCOMPARE(states, QList<AbstractJob::JobState>{AbstractJob::Stopped});
+        QCOMPARE(answerer.questions, QStringList {kQuitQuestion});
+        QCOMPARE(states, QList<AbstractJob::JobState> {AbstractJob::Stopped});
         QVERIFY(JobManager::instance()->jobs().isEmpty());
         QCOMPARE(m_quits, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1,
+                                  10000);
         disconnect(JobManager::instance(), &JobManager::jobStateChanged, this, nullptr);
     }
 
@@ -209,8 +223,9 @@ private slots:
         JobManager::instance()->cleanup();
         UpdateAnswerer answerer(false);
         QVERIFY(updateUntilTheQuit(answerer));
-        QVERIFY2(answerer.messages.first().startsWith("Version 3.1.0 has been downloaded and checked."),
-                 qPrintable(answerer.messages.first()));
+        QVERIFY2(
+            answerer.messages.first().startsWith("Version 3.1.0 has been downloaded and checked."),
+            qPrintable(answerer.messages.first()));
         QCOMPARE(answerer.offers, 1);
         QCOMPARE(answerer.questions, QStringList());
         QCOMPARE(m_quits, 1);

@@ -26,22 +26,28 @@ class TestMainWindowWithoutTray : public QObject
 
     TestHttpServer m_server;
     QTemporaryDir m_dir;
-    CompanionRecord m_companion{m_dir.filePath("companion.txt"), "listen"};
+    CompanionRecord m_companion {m_dir.filePath("companion.txt"), "listen"};
     QPointer<MainWindow> m_window;
     int m_quits = 0;
     int m_job = -1;
 
     AbstractJob *job() { return JobManager::instance()->getJob(m_job); }
-    bool jobRuns() { return job() && job()->getJobState() == AbstractJob::Running && job()->state() == QProcess::Running; }
+    bool jobRuns()
+    {
+        return job() && job()->getJobState() == AbstractJob::Running
+               && job()->state() == QProcess::Running;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_server.start());
-        serve_client_configuration(m_server, {{"productUrl", ""},
-                                              {"upgradeJsonMac", m_server.url("/version.json").toString()}});
-        m_server.setReply("GET", "/version.json", TestHttpServer::Reply(200, version_document("3.0.0")));
+        serve_client_configuration(
+            m_server,
+            {{"productUrl", ""}, {"upgradeJsonMac", m_server.url("/version.json").toString()}});
+        m_server.setReply("GET", "/version.json",
+                          TestHttpServer::Reply(200, version_document("3.0.0")));
 
         m_window = MainWindow::instance();
         m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -64,7 +70,7 @@ private slots:
         // As the window manager's close button asks.
         m_window->close();
         QCOMPARE(answerer.asked,
-                 QStringList{"Converting processing will be canceled after quit. Sure to quit?"});
+                 QStringList {"Converting processing will be canceled after quit. Sure to quit?"});
         QVERIFY(m_window);
         QVERIFY(m_window->isVisible());
         QVERIFY(jobRuns());
@@ -100,11 +106,13 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
 
         QVERIFY(!m_window);
-        QCOMPARE(states, QList<AbstractJob::JobState>{AbstractJob::Stopped});
+        QCOMPARE(states, QList<AbstractJob::JobState> {AbstractJob::Stopped});
         QVERIFY(JobManager::instance()->jobs().isEmpty());
-        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QCOMPARE(m_quits, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_companion.count(indented_message({{"type", "close"}})), 1,
+                                  10000);
 
         // The window's waiting report is gone with it; the test's watcher is not.
         delete modal;

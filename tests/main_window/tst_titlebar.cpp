@@ -13,14 +13,16 @@ using namespace widget_test;
 
 namespace {
 
-const char *const kSignals[] = {"sBtnMinClicked()",     "sBtnMaxClicked()",      "sBtnCloseClicked()",
-                                "sBtnRestoreClicked()", "sBtnUserClicked()",     "sBtnFeedbackClicked()",
+const char *const kSignals[] = {"sBtnMinClicked()",          "sBtnMaxClicked()",
+                                "sBtnCloseClicked()",        "sBtnRestoreClicked()",
+                                "sBtnUserClicked()",         "sBtnFeedbackClicked()",
                                 "sBtnOptionClicked(QPoint)", "sLogin()"};
 
 QString form_tip(const char *word)
 {
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:8pt; color:#333333;\">%1</span></p>"
-                          "</body></html>")
+    return QStringLiteral(
+               "<html><head/><body><p><span style=\" font-size:8pt; color:#333333;\">%1</span></p>"
+               "</body></html>")
         .arg(QLatin1String(word));
 }
 
@@ -65,7 +67,8 @@ private slots:
             bar.userInfoUpdate(type);
             QVERIFY2(login->isVisible() && !user->isVisible(), qPrintable(QString::number(type)));
         }
-        // The window buttons exist but stay out of sight; one of maximise and restore is marked shown.
+        // The window buttons exist but stay out of sight; one of maximise and restore is marked
+        // shown.
         auto *buttons = child<QWidget>(&bar, "widgetMinMaxClose");
         auto *max = child<QWidget>(&bar, "btnMax");
         auto *restore = child<QWidget>(&bar, "btnRestore");
@@ -82,14 +85,22 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("signal");
-        QTest::newRow("login") << "btnLogin" << "sLogin()";
-        QTest::newRow("user") << "btnUser" << "sBtnUserClicked()";
-        QTest::newRow("feedback") << "btnFeedback" << "sBtnFeedbackClicked()";
-        QTest::newRow("option") << "btnOption" << "sBtnOptionClicked(QPoint)";
-        QTest::newRow("min") << "btnMin" << "sBtnMinClicked()";
-        QTest::newRow("max") << "btnMax" << "sBtnMaxClicked()";
-        QTest::newRow("restore") << "btnRestore" << "sBtnRestoreClicked()";
-        QTest::newRow("close") << "btnClose" << "sBtnCloseClicked()";
+        QTest::newRow("login") << "btnLogin"
+                               << "sLogin()";
+        QTest::newRow("user") << "btnUser"
+                              << "sBtnUserClicked()";
+        QTest::newRow("feedback") << "btnFeedback"
+                                  << "sBtnFeedbackClicked()";
+        QTest::newRow("option") << "btnOption"
+                                << "sBtnOptionClicked(QPoint)";
+        QTest::newRow("min") << "btnMin"
+                             << "sBtnMinClicked()";
+        QTest::newRow("max") << "btnMax"
+                             << "sBtnMaxClicked()";
+        QTest::newRow("restore") << "btnRestore"
+                                 << "sBtnRestoreClicked()";
+        QTest::newRow("close") << "btnClose"
+                               << "sBtnCloseClicked()";
     }
 
     void eachButtonHasItsOwnSignal()
@@ -145,7 +156,8 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&translator));
 
         // The change reaches the widgets through the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(child<QAbstractButton>(&bar, "btnLogin")->text(), QString("Anmelden"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QAbstractButton>(&bar, "btnLogin")->text(),
+                                  QString("Anmelden"), 2000);
         QCOMPARE(tip("btnOption"), form_tip("Menü"));
         QCOMPARE(tip("btnRestore"), format_tooltip_text("Wiederherstellen"));
         // The other window buttons now carry the form's tips.
@@ -156,7 +168,8 @@ private slots:
         QCOMPARE(child<QLabel>(&bar, "label_version_v")->text(), QString("3.0.0"));
 
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QAbstractButton>(&bar, "btnLogin")->text(), QString("Login"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QAbstractButton>(&bar, "btnLogin")->text(),
+                                  QString("Login"), 2000);
         QCOMPARE(tip("btnRestore"), format_tooltip_text("Restore"));
     }
 };

@@ -15,7 +15,11 @@
 class DirectJob : public AbstractJob
 {
 public:
-    explicit DirectJob(const QString &program) : AbstractJob("direct"), m_program(program) {}
+    explicit DirectJob(const QString &program)
+        : AbstractJob("direct")
+        , m_program(program)
+    {
+    }
     void start() override
     {
         AbstractJob::start();
@@ -161,17 +165,19 @@ private slots:
         QTest::addColumn<QStringList>("actionsRun");
 
         QTest::newRow("exit 0") << "0" << false << true << int(AbstractJob::Finished)
-                                << "Completed successfully in 00:00:0" << QStringList{"success"};
+                                << "Completed successfully in 00:00:0" << QStringList {"success"};
         QTest::newRow("exit 3") << "3" << false << true << int(AbstractJob::Failed)
-                                << "Failed with exit code 3\n" << QStringList{"failed"};
+                                << "Failed with exit code 3\n"
+                                << QStringList {"failed"};
         QTest::newRow("crash") << "crash" << false << true << int(AbstractJob::Failed)
-                               << "Failed with exit code " << QStringList{"failed"};
-        QTest::newRow("stopped, then exit 0") << "0" << true << true << int(AbstractJob::Stopped)
-                                              << "Stopped by user at 00:00:0" << QStringList{"failed"};
+                               << "Failed with exit code " << QStringList {"failed"};
+        QTest::newRow("stopped, then exit 0")
+            << "0" << true << true << int(AbstractJob::Stopped) << "Stopped by user at 00:00:0"
+            << QStringList {"failed"};
         // The output could not be filed: the job must not claim success.
-        QTest::newRow("success action fails") << "0" << false << false << int(AbstractJob::Failed)
-                                              << "Post-job action failed in 00:00:0"
-                                              << QStringList{"success", "failed"};
+        QTest::newRow("success action fails")
+            << "0" << false << false << int(AbstractJob::Failed)
+            << "Post-job action failed in 00:00:0" << QStringList {"success", "failed"};
     }
 
     void endingOfARun()
@@ -191,8 +197,9 @@ private slots:
         QStringList actions;
         QObject::connect(&job, &AbstractJob::progressUpdated, &rec.context,
                          [&](double p) { actions << QString("progress:%1").arg(p); });
-        QObject::connect(&job, &AbstractJob::jobStateChanged, &rec.context,
-                         [&](int, AbstractJob::JobState s) { actions << QString("state:%1").arg(s); });
+        QObject::connect(
+            &job, &AbstractJob::jobStateChanged, &rec.context,
+            [&](int, AbstractJob::JobState s) { actions << QString("state:%1").arg(s); });
         job.setPostJobAction(new RecordingAction(&actions, "success", actionFiles));
         job.setPostJobFailedAction(new RecordingAction(&actions, "failed"));
 
@@ -218,7 +225,7 @@ private slots:
         if (state == AbstractJob::Finished) {
             // Filed first, then 100, then Finished.
             QCOMPARE(actions.mid(actions.size() - 3),
-                     (QStringList{"success", "progress:100", "state:3"}));
+                     (QStringList {"success", "progress:100", "state:3"}));
         } else {
             QVERIFY(!rec.progress.contains(100.0));
             QCOMPARE(rec.states.last(), AbstractJob::JobState(state));
@@ -234,10 +241,14 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("resultLine");
         QTest::addColumn<int>("failureActionRuns");
-        QTest::newRow("filed") << true << false << int(AbstractJob::Finished) << "Completed successfully" << 0;
-        QTest::newRow("not filed") << false << false << int(AbstractJob::Failed) << "Post-job action failed" << 1;
-        QTest::newRow("stopped, action gives up") << false << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
-        QTest::newRow("stopped too late, filed") << true << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
+        QTest::newRow("filed") << true << false << int(AbstractJob::Finished)
+                               << "Completed successfully" << 0;
+        QTest::newRow("not filed")
+            << false << false << int(AbstractJob::Failed) << "Post-job action failed" << 1;
+        QTest::newRow("stopped, action gives up")
+            << false << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
+        QTest::newRow("stopped too late, filed")
+            << true << true << int(AbstractJob::Stopped) << "Stopped by user" << 1;
     }
 
     void endingWaitsForTheSuccessAction()
@@ -248,7 +259,8 @@ private slots:
         QFETCH(QString, resultLine);
         QFETCH(int, failureActionRuns);
 
-        const QString release = m_work.filePath(QString("deferred-%1").arg(QTest::currentDataTag()));
+        const QString release =
+            m_work.filePath(QString("deferred-%1").arg(QTest::currentDataTag()));
         FfmpegJob job;
         job.setArguments({release, "0"});
         auto *action = new DeferredAction;
@@ -354,9 +366,9 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", empty.path().toLocal8Bit());
 
-        QScopedPointer<AbstractJob> job(direct ? static_cast<AbstractJob *>(
-                                                     new DirectJob(empty.filePath("missing")))
-                                               : new FfmpegJob);
+        QScopedPointer<AbstractJob> job(
+            direct ? static_cast<AbstractJob *>(new DirectJob(empty.filePath("missing")))
+                   : new FfmpegJob);
         auto *success = new RecordingAction(nullptr, "success");
         auto *failed = new RecordingAction(nullptr, "failed");
         job->setPostJobAction(success);

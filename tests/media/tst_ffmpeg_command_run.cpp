@@ -30,7 +30,7 @@ class TestFFmpegCommandRun : public QObject
 
     struct Result
     {
-        QString path;  // the filed output
+        QString path; // the filed output
         AbstractJob::JobState state = AbstractJob::New;
         QString log;
     };
@@ -50,7 +50,7 @@ class TestFFmpegCommandRun : public QObject
         const QString filed = m_work.filePath("out/" + name + "." + suffix);
         m_queue.addJob(job);
         m_jobNames.insert(job->getJobId(), name);
-        m_results.insert(name, Result{filed, AbstractJob::Waiting, QString()});
+        m_results.insert(name, Result {filed, AbstractJob::Waiting, QString()});
         job->setObjectName(temp);
         job->setArguments(build(temp));
         auto *action = new RecordingAction(nullptr, name);
@@ -92,10 +92,8 @@ class TestFFmpegCommandRun : public QObject
                  kind + ":0", "-show_streams", path});
         if (!p.waitForFinished(10000))
             return {};
-        const QJsonArray streams = QJsonDocument::fromJson(p.readAllStandardOutput())
-                                       .object()
-                                       .value("streams")
-                                       .toArray();
+        const QJsonArray streams =
+            QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("streams").toArray();
         return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
     }
 
@@ -140,7 +138,8 @@ class TestFFmpegCommandRun : public QObject
         return value;
     }
 
-    static AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
+    static AVOutputFormat format(int mediaType, const QString &suffix, int width = 0,
+                                 int height = 0)
     {
         return make_format(mediaType, suffix, width, height);
     }
@@ -173,22 +172,24 @@ private slots:
         m_media["tone"] = media.tone("tone.wav", 440, 2.0);
         m_media["tone3"] = media.tone("tone3.wav", 440, 3.0);
         // A quiet voice, well below the loudness target.
-        m_media["voice"] = media.make("voice.wav",
-                                      {"-i", media.toneInNoise("loud.wav", 220, 2.0, 48000, 1, 0.02)},
-                                      {"-af", "volume=0.1"});
+        m_media["voice"] =
+            media.make("voice.wav", {"-i", media.toneInNoise("loud.wav", 220, 2.0, 48000, 1, 0.02)},
+                       {"-af", "volume=0.1"});
         for (auto it = m_media.cbegin(); it != m_media.cend(); ++it)
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + ": " + media.lastError()));
 
-        connect(&m_queue, &JobManager::jobStateChanged, this, [this](int id, AbstractJob::JobState s) {
-            const QString name = m_jobNames.value(id);
-            m_results[name].state = s;
-            if (AbstractJob *job = m_queue.getJob(id))
-                m_results[name].log = job->log();
-        });
+        connect(&m_queue, &JobManager::jobStateChanged, this,
+                [this](int id, AbstractJob::JobState s) {
+                    const QString name = m_jobNames.value(id);
+                    m_results[name].state = s;
+                    if (AbstractJob *job = m_queue.getJob(id))
+                        m_results[name].log = job->log();
+                });
 
         const AVCutInfo video = source(320, 240);
         queue("mp4 default", "mp4", [&](const QString &out) {
-            return FFmpegCommand::convertVideo(m_media["video"], out, format(1, "MP4"), video, nullptr);
+            return FFmpegCommand::convertVideo(m_media["video"], out, format(1, "MP4"), video,
+                                               nullptr);
         });
         queue("mp3 128k", "mp3", [&](const QString &out) {
             AVOutputFormat f = format(0, "MP3");
@@ -218,15 +219,13 @@ private slots:
             c.gifSize = QSize(160, 120);
             return FFmpegCommand::videoToGif(m_media["video"], out, c);
         });
-        queue("thumbnail", "jpg", [&](const QString &out) {
-            return FFmpegCommand::thumbnails(m_media["video"], out);
-        });
+        queue("thumbnail", "jpg",
+              [&](const QString &out) { return FFmpegCommand::thumbnails(m_media["video"], out); });
         queue("pcm", "pcm", [&](const QString &out) {
             return FFmpegCommand::convertAudioToPcm(m_media["tone"], out, QString());
         });
-        queue("loudness", "wav", [&](const QString &out) {
-            return FFmpegCommand::loudnorm(m_media["voice"], out);
-        });
+        queue("loudness", "wav",
+              [&](const QString &out) { return FFmpegCommand::loudnorm(m_media["voice"], out); });
         queue("audio-only to video", "mp4", [&](const QString &out) {
             return FFmpegCommand::convertVideo(m_media["tone"], out, format(1, "mp4"), source(0, 0),
                                                nullptr);
@@ -254,20 +253,22 @@ private slots:
             return FFmpegCommand::convertVideo(m_media["tone"], out, format(0, "wav"), c, nullptr);
         });
         queue("scaled merge asked to copy", "mp4", [&](const QString &out) {
-            const QString list = FFmpegCommand::writeConcatList({m_media["video"], m_media["quoted"]});
+            const QString list =
+                FFmpegCommand::writeConcatList({m_media["video"], m_media["quoted"]});
             return FFmpegCommand::mergeVideoFast(list, out, true, format(1, "mp4", 160, 120));
         });
         queue("copied merge", "mp4", [&](const QString &out) {
-            const QString list = FFmpegCommand::writeConcatList({m_media["quoted"], m_media["video"]});
+            const QString list =
+                FFmpegCommand::writeConcatList({m_media["quoted"], m_media["video"]});
             return FFmpegCommand::mergeVideoFast(list, out, true, format(1, "mp4"));
         });
         queue("vorbis in mkv", "mkv", [&](const QString &out) {
-            return FFmpegCommand::convertVideo(m_media["video"], out,
-                                               customAudio(format(1, "mkv"), "vorbis"), video, nullptr);
+            return FFmpegCommand::convertVideo(
+                m_media["video"], out, customAudio(format(1, "mkv"), "vorbis"), video, nullptr);
         });
         queue("wma chosen", "wma", [&](const QString &out) {
-            return FFmpegCommand::convertVideo(m_media["tone"], out, customAudio(format(0, "wma"), "wma"),
-                                               source(0, 0), nullptr);
+            return FFmpegCommand::convertVideo(
+                m_media["tone"], out, customAudio(format(0, "wma"), "wma"), source(0, 0), nullptr);
         });
 
         m_queue.startNewJob();
@@ -286,7 +287,8 @@ private slots:
         QCOMPARE(info.video.codec, QString("h264"));
         QCOMPARE(QSize(info.video.width, info.video.height), QSize(320, 240));
         QCOMPARE(info.audio.codec, QString("aac"));
-        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2,
+                 qPrintable(QString::number(info.meta.duration)));
     }
 
     void mp3At128k()
@@ -311,7 +313,8 @@ private slots:
         QCOMPARE(info.audio.sampleRate, 48000);
         QCOMPARE(info.audio.channels, 2);
         // The clip without audio is padded with silence to its own length.
-        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25,
+                 qPrintable(QString::number(info.meta.duration)));
     }
 
     void gif()
@@ -352,14 +355,16 @@ private slots:
         const FFProbe::MediaInfo info = probe(output("audio-only to video"));
         QCOMPARE(QSize(info.video.width, info.video.height), QSize(240, 160));
         QCOMPARE(info.audio.codec, QString("aac"));
-        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2,
+                 qPrintable(QString::number(info.meta.duration)));
     }
 
     // The cut from 1 s to 2 s lasts one second (input seeking resets the clock).
     void fastCutKeepsTheRange()
     {
         const FFProbe::MediaInfo info = probe(output("fast cut"));
-        QVERIFY2(qAbs(info.meta.duration - 1.0) < 0.2, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 1.0) < 0.2,
+                 qPrintable(QString::number(info.meta.duration)));
         QVERIFY(info.audio.hasAudio);
         QCOMPARE(info.video.codec, QString("h264"));
     }
@@ -371,7 +376,8 @@ private slots:
         const QString out = output("audio edits on video");
         const FFProbe::MediaInfo info = probe(out);
         QVERIFY(info.video.hasVideo);
-        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 2.0) < 0.2,
+                 qPrintable(QString::number(info.meta.duration)));
         const int rate = 8000;
         const QVector<double> s = samples(out, rate);
         const double length = double(s.size()) / rate;
@@ -402,7 +408,8 @@ private slots:
     {
         const FFProbe::MediaInfo info = probe(output("scaled merge asked to copy"));
         QCOMPARE(QSize(info.video.width, info.video.height), QSize(160, 120));
-        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25,
+                 qPrintable(QString::number(info.meta.duration)));
     }
 
     // The list names a file with a quote in its name; copying keeps the picture size.
@@ -410,7 +417,8 @@ private slots:
     {
         const FFProbe::MediaInfo info = probe(output("copied merge"));
         QCOMPARE(QSize(info.video.width, info.video.height), QSize(320, 240));
-        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25, qPrintable(QString::number(info.meta.duration)));
+        QVERIFY2(qAbs(info.meta.duration - 4.0) < 0.25,
+                 qPrintable(QString::number(info.meta.duration)));
     }
 
     void audioSettingsCodecsAreEncoderNames()

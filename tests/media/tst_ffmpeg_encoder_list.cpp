@@ -35,12 +35,15 @@ private slots:
 
         const QString head = kListingHead;
         QTest::newRow("library AMR-NB encoder")
-            << head + " A..... aac                  AAC (Advanced Audio Coding)\n"
-                      " A..... libopencore_amrnb    OpenCORE AMR-NB (Adaptive Multi-Rate Narrow-Band) (codec amr_nb)\n"
+            << head
+                   + " A..... aac                  AAC (Advanced Audio Coding)\n"
+                     " A..... libopencore_amrnb    OpenCORE AMR-NB (Adaptive Multi-Rate "
+                     "Narrow-Band) (codec amr_nb)\n"
             << true << true;
         QTest::newRow("no AMR-NB encoder")
-            << head + " V..... h263                 H.263 / H.263-1996\n"
-                      " A....D aac                  AAC (Advanced Audio Coding)\n"
+            << head
+                   + " V..... h263                 H.263 / H.263-1996\n"
+                     " A....D aac                  AAC (Advanced Audio Coding)\n"
             << false << true;
         // Legend lines above the rule name no encoder.
         QTest::newRow("legend only") << QString("Encoders:\n A..... = amr_nb\n") << false << false;
@@ -73,8 +76,8 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, amrNb);
 
-        qputenv("LISTING", QByteArray(kListingHead)
-                               + " A..... libopencore_amrnb    AMR-NB (codec amr_nb)\n");
+        qputenv("LISTING",
+                QByteArray(kListingHead) + " A..... libopencore_amrnb    AMR-NB (codec amr_nb)\n");
         const QString calls = m_stubs.filePath("calls");
         QFile::remove(calls);
         QVERIFY(!write_stub(m_stubs.path(), "ffmpeg",
@@ -116,8 +119,8 @@ private slots:
         AVCutInfo cutInfo;
         cutInfo.sourceWidth = 320;
         cutInfo.sourceHeight = 240;
-        const QStringList args = FFmpegCommand::convertVideo("in.mp4", "out.3gp", format, cutInfo,
-                                                             nullptr);
+        const QStringList args =
+            FFmpegCommand::convertVideo("in.mp4", "out.3gp", format, cutInfo, nullptr);
         const int codec = args.indexOf("-c:a");
         QVERIFY(codec > 0);
         QCOMPARE(args.value(codec + 1), amrNb ? QString("amr_nb") : QString("aac"));

@@ -70,7 +70,7 @@ private slots:
     void childGetsNiceAndTheApplicationFfmpeg()
     {
         FfmpegJob job;
-        const QStringList args{"-y", "-i", "in put.wav", "-c:a", "libmp3lame", "out.mp3"};
+        const QStringList args {"-y", "-i", "in put.wav", "-c:a", "libmp3lame", "out.mp3"};
         job.setArguments(args);
         QVERIFY(runToEnd(job));
         QCOMPARE(job.getJobState(), AbstractJob::Finished);
@@ -101,26 +101,26 @@ private slots:
     {
         QTest::addColumn<qint64>("durationMs"); // -1: not set
         QTest::addColumn<QByteArray>("stderrText");
-        QTest::addColumn<Progress>("expected");  // after the 0 of start(), before the final 100
+        QTest::addColumn<Progress>("expected"); // after the 0 of start(), before the final 100
 
         QTest::newRow("fixed duration ignores Duration lines")
             << qint64(60000)
             << QByteArray("  Duration: 00:00:10.00, start: 0.000000, bitrate: 1411 kb/s\n"
                           "size=  1kB time=00:00:30.00 bitrate= 1.0kbits/s speed=1x\n")
-            << Progress{50.0};
+            << Progress {50.0};
         QTest::newRow("durations of two inputs add up")
             << qint64(-1)
             << QByteArray("  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s\n"
                           "  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s\n"
                           "size=  1kB time=00:00:05.00 bitrate= 1.0kbits/s\n")
-            << Progress{0.0, 0.0, 25.0};
+            << Progress {0.0, 0.0, 25.0};
         QTest::newRow("N/A adds 0, no start adds nothing")
             << qint64(-1)
             << QByteArray("  Duration: N/A, start: 0.000000, bitrate: N/A\n"
                           "  Duration: 00:00:10.00 bitrate: 1 kb/s\n"
                           "  Duration: 00:00:04.00, start: 0.000000\n"
                           "time=00:00:02.00 bitrate=1\n")
-            << Progress{0.0, 0.0, 50.0};
+            << Progress {0.0, 0.0, 50.0};
         QTest::newRow("beyond the total and repeats are dropped")
             << qint64(-1)
             << QByteArray("Duration: 00:00:10.00, start: 0\n"
@@ -128,17 +128,17 @@ private slots:
                           "time=00:00:05.00 bitrate=1\n"
                           "time=00:00:20.00 bitrate=1\n"
                           "time=00:00:10.00 bitrate=1\n")
-            << Progress{0.0, 50.0, 100.0};
+            << Progress {0.0, 50.0, 100.0};
         QTest::newRow("fraction kept")
             << qint64(-1)
             << QByteArray("Duration: 00:00:03.00, start: 0\ntime=00:00:01.00 bitrate=1\n")
-            << Progress{0.0, 100.0 / 3.0};
+            << Progress {0.0, 100.0 / 3.0};
         QTest::newRow("no duration, no parsed progress")
             << qint64(-1) << QByteArray("time=00:00:01.00 bitrate=1\ntime=00:00:02.00 bitrate=1\n")
-            << Progress{};
+            << Progress {};
         QTest::newRow("time N/A is 0")
             << qint64(8000) << QByteArray("time=N/A bitrate=N/A\ntime=00:00:02.00 bitrate=1")
-            << Progress{25.0};
+            << Progress {25.0};
     }
 
     void progressFromStandardError()
@@ -159,7 +159,7 @@ private slots:
         rec.watch(&job);
         QVERIFY(runToEnd(job));
         QCOMPARE(job.getJobState(), AbstractJob::Finished);
-        const Progress all = Progress{0.0} + expected + Progress{100.0};
+        const Progress all = Progress {0.0} + expected + Progress {100.0};
         QVERIFY2(sameProgress(rec.progress, all), qPrintable(show(rec.progress)));
         // Every output line lands in the log.
         QVERIFY(job.log().contains(QString::fromUtf8(stderrText.split('\n').first())));
@@ -173,15 +173,17 @@ private slots:
         QTest::addColumn<int>("endState");
         QTest::addColumn<Progress>("progress");
 
-        QTest::newRow("fallback succeeds") << "1" << "0" << QStringList{"first", "second"}
-                                           << int(AbstractJob::Finished)
-                                           << Progress{0.0, 0.0, 0.0, 50.0, 100.0};
-        QTest::newRow("fallback fails too") << "1" << "2" << QStringList{"first", "second"}
-                                            << int(AbstractJob::Failed)
-                                            << Progress{0.0, 0.0, 0.0, 50.0};
-        QTest::newRow("first stage succeeds") << "0" << "0" << QStringList{"first"}
-                                              << int(AbstractJob::Finished)
-                                              << Progress{0.0, 100.0};
+        QTest::newRow("fallback succeeds")
+            << "1"
+            << "0" << QStringList {"first", "second"} << int(AbstractJob::Finished)
+            << Progress {0.0, 0.0, 0.0, 50.0, 100.0};
+        QTest::newRow("fallback fails too")
+            << "1"
+            << "2" << QStringList {"first", "second"} << int(AbstractJob::Failed)
+            << Progress {0.0, 0.0, 0.0, 50.0};
+        QTest::newRow("first stage succeeds")
+            << "0"
+            << "0" << QStringList {"first"} << int(AbstractJob::Finished) << Progress {0.0, 100.0};
     }
 
     void secondStage()
@@ -212,7 +214,7 @@ private slots:
                 called << line;
         QCOMPARE(called, calls);
         QCOMPARE(int(job.getJobState()), endState);
-        QCOMPARE(rec.states, (QList<AbstractJob::JobState>{AbstractJob::Running,
+        QCOMPARE(rec.states, (QList<AbstractJob::JobState> {AbstractJob::Running,
                                                             AbstractJob::JobState(endState)}));
         QVERIFY2(sameProgress(rec.progress, progress), qPrintable(show(rec.progress)));
         QCOMPARE(actions.size(), 1); // one ending step, after the last stage only
@@ -266,7 +268,7 @@ private slots:
         Progress seen;
         for (const QList<QVariant> &args : progress)
             seen << args.at(0).toDouble();
-        QCOMPARE(seen.mid(0, 3), (Progress{0.0, 1.0, 2.0}));
+        QCOMPARE(seen.mid(0, 3), (Progress {0.0, 1.0, 2.0}));
         QCOMPARE(seen.last(), 100.0);
         QVERIFY(!seen.contains(50.0));
         initTestCase();
@@ -298,7 +300,7 @@ private slots:
 
         QCOMPARE(job.getJobState(), AbstractJob::Finished);
         QCOMPARE(events.first(), QString("state:2"));
-        QCOMPARE(events.mid(events.size() - 3), (QStringList{"filed", "progress:100", "state:3"}));
+        QCOMPARE(events.mid(events.size() - 3), (QStringList {"filed", "progress:100", "state:3"}));
         // ffmpeg's own report measured the run: 0 from start, 0 from "Duration", then rising.
         double last = -1;
         for (const QString &e : events) {
@@ -312,7 +314,8 @@ private slots:
         QVERIFY(QFileInfo(filed).size() > 0);
         QVERIFY(!QFile::exists(temp));
         QVERIFY(job.log().contains("Duration: 00:00:02."));
-        QVERIFY(job.log().contains(QRegularExpression("Completed successfully in \\d\\d:\\d\\d:\\d\\d\n$")));
+        QVERIFY(job.log().contains(
+            QRegularExpression("Completed successfully in \\d\\d:\\d\\d:\\d\\d\n$")));
     }
 
     void realFailureDeletesTheTemporaryOutput()

@@ -27,12 +27,16 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 struct LogCapture
 {
     QtMessageHandler previous;
-    LogCapture() : previous(qInstallMessageHandler(collect)) { g_log.clear(); }
+    LogCapture()
+        : previous(qInstallMessageHandler(collect))
+    {
+        g_log.clear();
+    }
     ~LogCapture() { qInstallMessageHandler(previous); }
     QStringList lines(const QString &part) const { return g_log.filter(part); }
 };
 
-}  // namespace
+} // namespace
 
 // The encoder test runs the real ffmpeg (no VideoToolbox here: every test fails); a passing test
 // is played by a stub ffmpeg that records its arguments.
@@ -80,9 +84,11 @@ private slots:
             LogCapture log;
             QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("h264"), QString());
             QCOMPARE(log.lines("h264_videotoolbox not support! ffmpeg exitcode").size(), 1);
-            const QStringList timer = log.lines("Function is_hardware_encoder_supported h264_videotoolbox elapsed time:");
+            const QStringList timer =
+                log.lines("Function is_hardware_encoder_supported h264_videotoolbox elapsed time:");
             QCOMPARE(timer.size(), 1);
-            QVERIFY2(timer.first().startsWith("Function ") && timer.first().endsWith(" milliseconds"),
+            QVERIFY2(timer.first().startsWith("Function ")
+                         && timer.first().endsWith(" milliseconds"),
                      qPrintable(timer.first()));
         }
         QVERIFY(db->hasConfig("hwacc_h264"));
@@ -101,10 +107,10 @@ private slots:
         Config::instance()->enableHardwareAcceleration(true);
         const QStringList args = FFmpegCommand::convertVideo("in.mp4", "out.mp4", AVOutputFormat(),
                                                              AVCutInfo(), nullptr);
-        QCOMPARE(args, (QStringList{"-hide_banner", "-y", "-loop", "1", "-i", args.value(5),
-                                    "-hwaccel", "auto", "-i", "in.mp4", "-c:v", "libx264",
-                                    "-shortest", "-fflags", "+shortest", "-max_interleave_delta",
-                                    "100M", "out.mp4"}));
+        QCOMPARE(args,
+                 (QStringList {"-hide_banner", "-y", "-loop", "1", "-i", args.value(5), "-hwaccel",
+                               "auto", "-i", "in.mp4", "-c:v", "libx264", "-shortest", "-fflags",
+                               "+shortest", "-max_interleave_delta", "100M", "out.mp4"}));
         QVERIFY(again.lines("support").isEmpty());
         QFile::remove(args.value(5));
     }
@@ -138,7 +144,8 @@ private slots:
         job->waitToStart();
         queue.startNewJob();
         QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty()
-                                     && ended.last().at(1).value<AbstractJob::JobState>() >= AbstractJob::Finished,
+                                     && ended.last().at(1).value<AbstractJob::JobState>()
+                                            >= AbstractJob::Finished,
                                  30000);
         QCOMPARE(ended.last().at(0).toInt(), id);
         QCOMPARE(ended.last().at(1).value<AbstractJob::JobState>(), AbstractJob::Finished);
@@ -153,18 +160,19 @@ private slots:
         Database *db = Database::instance();
         QVERIFY(!db->hasConfig("hwacc_vp9"));
         set_external_program_dir(m_stubs.path());
-        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("vp9"), QString("vp9_videotoolbox"));
+        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("vp9"),
+                 QString("vp9_videotoolbox"));
         QCOMPARE(db->configValue("hwacc_vp9"), QString("vp9_videotoolbox"));
         const QStringList tests = stubCalls().filter("-c:v vp9_videotoolbox");
         QCOMPARE(tests.size(), 1);
-        QCOMPARE(tests.first(),
-                 QString("-y -i %1 -ss 00:00:00 -t 0.01 -c:v vp9_videotoolbox %2")
-                     .arg(HardwareAccelerationDetect::sampleInputPath(),
-                          HardwareAccelerationDetect::testOutputPath()));
+        QCOMPARE(tests.first(), QString("-y -i %1 -ss 00:00:00 -t 0.01 -c:v vp9_videotoolbox %2")
+                                    .arg(HardwareAccelerationDetect::sampleInputPath(),
+                                         HardwareAccelerationDetect::testOutputPath()));
         // The stub wrote the test output; the test removed it.
         QVERIFY(!QFile::exists(HardwareAccelerationDetect::testOutputPath()));
 
-        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("vp9"), QString("vp9_videotoolbox"));
+        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("vp9"),
+                 QString("vp9_videotoolbox"));
         QCOMPARE(stubCalls().filter("-c:v vp9_videotoolbox").size(), 1);
 
         Config::instance()->enableHardwareAcceleration(true);
@@ -173,9 +181,9 @@ private slots:
         AVCutInfo cut;
         cut.sourceWidth = 160;
         QCOMPARE(FFmpegCommand::convertVideo("in", "out", webm, cut, nullptr),
-                 (QStringList{"-hide_banner", "-y", "-hwaccel", "auto", "-i", "in", "-c:v",
-                              "vp9_videotoolbox", "-crf", "26", "-b:v", "0", "-deadline",
-                              "realtime", "-row-mt", "1", "out"}));
+                 (QStringList {"-hide_banner", "-y", "-hwaccel", "auto", "-i", "in", "-c:v",
+                               "vp9_videotoolbox", "-crf", "26", "-b:v", "0", "-deadline",
+                               "realtime", "-row-mt", "1", "out"}));
         QCOMPARE(stubCalls().filter("-c:v vp9_videotoolbox").size(), 1);
     }
 
@@ -185,7 +193,8 @@ private slots:
         Database::instance()->upsertConfig("hwacc_hevc", "hevc_custom_encoder");
         set_external_program_dir(m_stubs.path());
         const int calls = stubCalls().size();
-        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("hevc"), QString("hevc_custom_encoder"));
+        QCOMPARE(HardwareAccelerationDetect().chooseHardwareEncoder("hevc"),
+                 QString("hevc_custom_encoder"));
         QCOMPARE(stubCalls().size(), calls);
     }
 

@@ -41,7 +41,8 @@ private slots:
     void pendingNameAndDefaults()
     {
         ImageConvertJob a, b;
-        const QRegularExpression pattern("^\\.pending\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$");
+        const QRegularExpression pattern(
+            "^\\.pending\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$");
         QVERIFY2(pattern.match(a.getTempFileName()).hasMatch(), qPrintable(a.getTempFileName()));
         QCOMPARE(a.getTempFileName().size(), 46);
         QVERIFY(a.getTempFileName() != b.getTempFileName());
@@ -60,7 +61,7 @@ private slots:
         ImageConvertJob job;
         const QString temp = m_work.filePath(job.getTempFileName() + ".jpg");
         job.setObjectName(temp);
-        const QStringList args{input, "-resize", "32x24", temp};
+        const QStringList args {input, "-resize", "32x24", temp};
         job.setArguments(args);
         QStringList events;
         job.setPostJobAction(new RecordingAction(&events, "filed"));
@@ -76,8 +77,8 @@ private slots:
         QVERIFY(QFileInfo(job.arguments().at(2)).isAbsolute());
         QCOMPARE(job.arguments(),
                  QStringList({"-n", "3", ImageConvertJob::convertProgram()}) + args);
-        QCOMPARE(events.mid(0, 2), (QStringList{"state:2", "progress:0"}));
-        QCOMPARE(events.mid(events.size() - 3), (QStringList{"filed", "progress:100", "state:3"}));
+        QCOMPARE(events.mid(0, 2), (QStringList {"state:2", "progress:0"}));
+        QCOMPARE(events.mid(events.size() - 3), (QStringList {"filed", "progress:100", "state:3"}));
         QImageReader reader(temp);
         QCOMPARE(reader.size(), QSize(32, 24));
         QCOMPARE(reader.format(), QByteArray("jpeg"));
@@ -139,11 +140,11 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("middle"); // between "-verbose" and the target
-        QTest::newRow("PNG in capitals") << "a.PNG" << QStringList{"a.PNG", "-resize", "130x84"};
-        QTest::newRow("jpg") << "b.jpg" << QStringList{"b.jpg", "-resize", "130x84"};
-        QTest::newRow("GIF in capitals") << "c.GIF" << QStringList{"c.GIF[0]"};
-        QTest::newRow("psd") << "d.psd" << QStringList{"d.psd[0]"};
-        QTest::newRow("svg") << "e.svg" << QStringList{"e.svg"};
+        QTest::newRow("PNG in capitals") << "a.PNG" << QStringList {"a.PNG", "-resize", "130x84"};
+        QTest::newRow("jpg") << "b.jpg" << QStringList {"b.jpg", "-resize", "130x84"};
+        QTest::newRow("GIF in capitals") << "c.GIF" << QStringList {"c.GIF[0]"};
+        QTest::newRow("psd") << "d.psd" << QStringList {"d.psd[0]"};
+        QTest::newRow("svg") << "e.svg" << QStringList {"e.svg"};
     }
 
     void thumbnailCommand()
@@ -155,7 +156,7 @@ private slots:
         const QString target = m_work.filePath("thumb.png");
         job.startThumbnail(source, target);
         QCOMPARE(job.getJobState(), AbstractJob::Running);
-        const QStringList expected = QStringList{"-verbose"} + middle + QStringList{target};
+        const QStringList expected = QStringList {"-verbose"} + middle + QStringList {target};
         QCOMPARE(job.getArguments(), expected);
         QVERIFY(job.waitForFinished(10000));
         QFile calls(m_stubs.filePath("image_converter/bin/calls"));
@@ -189,13 +190,13 @@ private slots:
         clock.start();
         job.start();
         QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 3, 5000);
-        QVERIFY(clock.elapsed() >= 600);  // two 400 ms steps, allowing for coarse timers
+        QVERIFY(clock.elapsed() >= 600); // two 400 ms steps, allowing for coarse timers
         QVERIFY(touch_file(release));
         QVERIFY(wait_for_end(job));
         QList<double> seen;
         for (const QList<QVariant> &args : progress)
             seen << args.at(0).toDouble();
-        QCOMPARE(seen.mid(0, 3), (QList<double>{0.0, 1.0, 2.0}));
+        QCOMPARE(seen.mid(0, 3), (QList<double> {0.0, 1.0, 2.0}));
         QCOMPARE(seen.last(), 100.0);
         // A new run climbs from 0 again.
         QVERIFY(QFile::remove(release));

@@ -45,8 +45,9 @@ private slots:
         QVERIFY2(!media.picture("phone.heic", {"-size", "40x30", "xc:red"}).isEmpty(),
                  qPrintable(media.lastError()));
         // The first frame is larger than the second.
-        QVERIFY(!media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "30x20", "xc:blue"})
-                     .isEmpty());
+        QVERIFY(
+            !media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "30x20", "xc:blue"})
+                 .isEmpty());
         QVERIFY(touch_file(m_work.filePath("notes.txt"), "not a picture\n"));
 
         // The stub records its arguments; the file name says what it prints and how it ends.
@@ -65,10 +66,7 @@ private slots:
                    "esac\n");
     }
 
-    void cleanup()
-    {
-        set_external_program_dir(QString());
-    }
+    void cleanup() { set_external_program_dir(QString()); }
 
     void realImages_data()
     {
@@ -90,7 +88,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QTemporaryDir empty;
-        set_external_program_dir(empty.path());  // no bundle: ImageMagick of the system
+        set_external_program_dir(empty.path()); // no bundle: ImageMagick of the system
         ImageProbe probe;
         QSignalSpy finished(&probe, &ImageProbe::process_finished);
         QVERIFY(probe.run(m_work.filePath(name), 10000));
@@ -169,7 +167,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(probe.getMetaInfo().size, QSize(9, 8));
         QCOMPARE(last_argument(m_calls), path);
-        QVERIFY(!probe.wait(100));  // nothing runs any more
+        QVERIFY(!probe.wait(100)); // nothing runs any more
         QVERIFY(QFile::remove(path + ".go"));
     }
 
@@ -179,7 +177,7 @@ private slots:
         QFile::remove(m_work.filePath("wait.png.go"));
         ImageProbe probe;
         QVERIFY(probe.start(m_work.filePath("wait.png")));
-        QVERIFY(!probe.wait(200));  // still waiting for its go
+        QVERIFY(!probe.wait(200)); // still waiting for its go
         probe.stop();
         QVERIFY(!probe.wait(100));
         // A new run can start at once.

@@ -15,7 +15,10 @@
 class UnstartableJob : public AbstractJob
 {
 public:
-    UnstartableJob() : AbstractJob("unstartable") {}
+    UnstartableJob()
+        : AbstractJob("unstartable")
+    {
+    }
     void start() override
     {
         AbstractJob::start();
@@ -106,7 +109,8 @@ private slots:
         // The three starts asked for passes of their own, which must start nothing. A timer of the
         // same delay set after them fires after them: by then every one of them has run.
         bool passesRan = false;
-        QTimer::singleShot(JobManager::SchedulingDelayMs, Qt::PreciseTimer, &queue, [&] { passesRan = true; });
+        QTimer::singleShot(JobManager::SchedulingDelayMs, Qt::PreciseTimer, &queue,
+                           [&] { passesRan = true; });
         QTRY_VERIFY_WITH_TIMEOUT(passesRan, 10000);
         QCOMPARE(started.size(), 3);
         QCOMPARE(jobs.at(3)->getJobState(), AbstractJob::Waiting);
@@ -115,7 +119,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 4, 30000);
         QCOMPARE(started.at(3).first, jobs.at(3)->getJobId());
         const qint64 afterEnd = started.at(3).second - finishedAt.value(jobs.at(0)->getJobId(), -1);
-        QVERIFY2(finishedAt.contains(jobs.at(0)->getJobId()) && afterEnd >= JobManager::SchedulingDelayMs,
+        QVERIFY2(finishedAt.contains(jobs.at(0)->getJobId())
+                     && afterEnd >= JobManager::SchedulingDelayMs,
                  qPrintable(QString::number(afterEnd)));
 
         for (const QString &r : releases)
@@ -144,8 +149,9 @@ private slots:
         QCOMPARE(states.size(), 1); // reached the queue's receivers within the call
         queue.startNewJob();
         QTRY_COMPARE_WITH_TIMEOUT(job->getJobState(), AbstractJob::Finished, 10000);
-        QCOMPARE(states, (QList<QPair<int, int>>{{id, 1}, {id, 2}, {id, 3}}));
-        QCOMPARE(progress, (QList<QPair<int, double>>{{id, 0.0}, {id, 0.0}, {id, 50.0}, {id, 100.0}}));
+        QCOMPARE(states, (QList<QPair<int, int>> {{id, 1}, {id, 2}, {id, 3}}));
+        QCOMPARE(progress,
+                 (QList<QPair<int, double>> {{id, 0.0}, {id, 0.0}, {id, 50.0}, {id, 100.0}}));
     }
 
     void temporaryOutputDeletedAfterFailureOrStop_data()
@@ -237,10 +243,9 @@ private slots:
         const int id = job->getJobId();
         job->waitToStart();
         queue.startNewJob();
-        QTRY_COMPARE_WITH_TIMEOUT(job->getJobState(),
-                                  before == AbstractJob::Finished ? AbstractJob::Finished
-                                                                  : AbstractJob::Running,
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            job->getJobState(),
+            before == AbstractJob::Finished ? AbstractJob::Finished : AbstractJob::Running, 10000);
         if (before == AbstractJob::Stopped)
             job->stop();
         ran.clear();
@@ -413,7 +418,7 @@ private slots:
         QVERIFY(worker->wait(10000));
         QCOMPARE(seenByWorker, AbstractJob::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(job->getJobState(), AbstractJob::Finished, 10000);
-        QCOMPARE(states, (QList<int>{1, 2, 3}));
+        QCOMPARE(states, (QList<int> {1, 2, 3}));
         QVERIFY(allOnGuiThread);
         queue->removeAndDeleteJob(id);
     }
@@ -439,10 +444,11 @@ private slots:
         action->moveFile(temp, filed);
         job->setPostJobAction(action);
         job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
-        connect(&queue, &JobManager::jobStateChanged, this, [&](int jobId, AbstractJob::JobState s) {
-            if (jobId == id)
-                events << QString("state:%1").arg(s);
-        });
+        connect(&queue, &JobManager::jobStateChanged, this,
+                [&](int jobId, AbstractJob::JobState s) {
+                    if (jobId == id)
+                        events << QString("state:%1").arg(s);
+                });
         connect(&queue, &JobManager::jobProgressUpdated, this, [&](int jobId, double p) {
             if (jobId == id && (p == 0.0 || p == 100.0))
                 events << QString("progress:%1").arg(p);
@@ -450,8 +456,8 @@ private slots:
         job->waitToStart();
         queue.startNewJob();
         QTRY_COMPARE_WITH_TIMEOUT(job->getJobState(), AbstractJob::Finished, 20000);
-        QCOMPARE(events.mid(0, 3), (QStringList{"state:1", "state:2", "progress:0"}));
-        QCOMPARE(events.mid(events.size() - 3), (QStringList{"filed", "progress:100", "state:3"}));
+        QCOMPARE(events.mid(0, 3), (QStringList {"state:1", "state:2", "progress:0"}));
+        QCOMPARE(events.mid(events.size() - 3), (QStringList {"filed", "progress:100", "state:3"}));
         QVERIFY(QFileInfo(filed).size() > 0);
         QVERIFY(!QFile::exists(temp));
     }

@@ -41,12 +41,18 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("codec");
-        QTest::newRow("tone wav") << "tone" << "t.wav" << 44100 << 2 << 1.0 << "pcm_s16le";
-        QTest::newRow("tone mp3 mono") << "tone" << "t.mp3" << 22050 << 1 << 0.5 << "mp3";
-        QTest::newRow("white noise flac") << "white" << "n.flac" << 48000 << 2 << 1.0 << "flac";
-        QTest::newRow("pink noise m4a") << "pink" << "sub/n.m4a" << 44100 << 1 << 1.0 << "aac";
-        QTest::newRow("silence ogg") << "silence" << "s.ogg" << 44100 << 2 << 0.7 << "vorbis";
-        QTest::newRow("voice wav") << "voice" << "v.wav" << 48000 << 1 << 2.0 << "pcm_s16le";
+        QTest::newRow("tone wav") << "tone"
+                                  << "t.wav" << 44100 << 2 << 1.0 << "pcm_s16le";
+        QTest::newRow("tone mp3 mono") << "tone"
+                                       << "t.mp3" << 22050 << 1 << 0.5 << "mp3";
+        QTest::newRow("white noise flac") << "white"
+                                          << "n.flac" << 48000 << 2 << 1.0 << "flac";
+        QTest::newRow("pink noise m4a") << "pink"
+                                        << "sub/n.m4a" << 44100 << 1 << 1.0 << "aac";
+        QTest::newRow("silence ogg") << "silence"
+                                     << "s.ogg" << 44100 << 2 << 0.7 << "vorbis";
+        QTest::newRow("voice wav") << "voice"
+                                   << "v.wav" << 48000 << 1 << 2.0 << "pcm_s16le";
     }
 
     void audio()
@@ -80,7 +86,8 @@ private slots:
         QCOMPARE(a.value("codec_name").toString(), codec);
         QCOMPARE(a.value("sample_rate").toString().toInt(), sampleRate);
         QCOMPARE(a.value("channels").toInt(), channels);
-        const double duration = info.value("format").toObject().value("duration").toString().toDouble();
+        const double duration =
+            info.value("format").toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(duration - seconds) < 0.1, qPrintable(QString::number(duration)));
     }
 
@@ -162,8 +169,8 @@ private slots:
         QTemporaryDir dir;
         MediaFactory media(dir.path());
         const QString good = media.tone("good.mp3", 440, 2.0);
-        const QStringList broken{media.corrupt("bad.mp4"), media.corrupt("bad.mp3", 1000),
-                                 media.truncated(good, "cut.mp4", 64)};
+        const QStringList broken {media.corrupt("bad.mp4"), media.corrupt("bad.mp3", 1000),
+                                  media.truncated(good, "cut.mp4", 64)};
         for (const QString &path : broken) {
             QVERIFY(QFileInfo::exists(path));
             int code = 0;

@@ -17,15 +17,24 @@ private slots:
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("default") << "" << "" << 0.0 << qint64(0) << "00:00:00";
-        QTest::newRow("under a second counts one") << "00:00:05.000" << "00:00:05.400" << 0.0 << qint64(1) << "00:00:01";
-        QTest::newRow("truncated") << "00:00:10" << "00:00:20.999" << 0.0 << qint64(10) << "00:00:10";
-        QTest::newRow("reversed range stays negative") << "00:01:00" << "00:00:30" << 0.0 << qint64(-30) << "";
-        QTest::newRow("hours") << "00:00:00" << "01:02:03" << 0.0 << qint64(3723) << "01:02:03";
+        QTest::newRow("default") << ""
+                                 << "" << 0.0 << qint64(0) << "00:00:00";
+        QTest::newRow("under a second counts one")
+            << "00:00:05.000"
+            << "00:00:05.400" << 0.0 << qint64(1) << "00:00:01";
+        QTest::newRow("truncated") << "00:00:10"
+                                   << "00:00:20.999" << 0.0 << qint64(10) << "00:00:10";
+        QTest::newRow("reversed range stays negative") << "00:01:00"
+                                                       << "00:00:30" << 0.0 << qint64(-30) << "";
+        QTest::newRow("hours") << "00:00:00"
+                               << "01:02:03" << 0.0 << qint64(3723) << "01:02:03";
         // An open end reaches the end of the source, never below zero.
-        QTest::newRow("open end to source end") << "00:00:05" << "" << 65.5 << qint64(60) << "00:01:00";
-        QTest::newRow("open end, unknown source") << "00:00:05" << "" << 0.0 << qint64(0) << "00:00:00";
-        QTest::newRow("whole source") << "" << "" << 12.0 << qint64(12) << "00:00:12";
+        QTest::newRow("open end to source end") << "00:00:05"
+                                                << "" << 65.5 << qint64(60) << "00:01:00";
+        QTest::newRow("open end, unknown source") << "00:00:05"
+                                                  << "" << 0.0 << qint64(0) << "00:00:00";
+        QTest::newRow("whole source") << ""
+                                      << "" << 12.0 << qint64(12) << "00:00:12";
     }
 
     void cutDuration()
@@ -101,20 +110,47 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("resolution");
 
-        QTest::newRow("default") << 1 << "MP4" << VideoFormat() << 0 << "" << "MP4" << "Auto";
-        QTest::newRow("width only") << 1 << "mp4" << VideoFormat(1920, 0, "HD 1080P") << 0 << "" << "MP4" << "Auto";
-        QTest::newRow("sized") << 1 << "MP4" << VideoFormat(1280, 720, "HD 720P") << 0 << "" << "MP4 HD 720P" << "1280*720";
-        QTest::newRow("custom") << 1 << "mkv" << VideoFormat(1280, 720, "1280*720", true) << 0 << "" << "MKV 1280*720" << "1280*720";
-        QTest::newRow("device") << 1 << "MP4" << VideoFormat(1170, 2532, "iPhone14", VideoFormat::DevicePreset) << 0 << ""
-                                << "iPhone14" << "1170*2532";
-        QTest::newRow("website") << 1 << "MP4" << VideoFormat(1920, 1080, "HD 1080P", QString("YouTube")) << 0 << ""
-                                 << "YouTube HD 1080P" << "1920*1080";
-        QTest::newRow("audio same as source") << 0 << "flac" << VideoFormat() << 0 << "Same as source" << "FLAC" << "auto";
-        QTest::newRow("audio high") << 0 << "MP3" << VideoFormat() << 1 << "High Quality" << "MP3 High Quality" << "320kbps";
-        QTest::newRow("audio medium") << 0 << "MP3" << VideoFormat() << 2 << "Medium Quality" << "MP3 Medium Quality" << "256kbps";
-        QTest::newRow("audio low") << 0 << "MP3" << VideoFormat() << 3 << "Low Quality" << "MP3 Low Quality" << "128kbps";
-        QTest::newRow("audio unknown step") << 0 << "MP3" << VideoFormat() << 4 << "Odd" << "MP3 Odd" << "";
-        QTest::newRow("other media type") << 2 << "MP4" << VideoFormat(1280, 720, "HD") << 0 << "" << "" << "";
+        QTest::newRow("default") << 1 << "MP4" << VideoFormat() << 0 << ""
+                                 << "MP4"
+                                 << "Auto";
+        QTest::newRow("width only") << 1 << "mp4" << VideoFormat(1920, 0, "HD 1080P") << 0 << ""
+                                    << "MP4"
+                                    << "Auto";
+        QTest::newRow("sized") << 1 << "MP4" << VideoFormat(1280, 720, "HD 720P") << 0 << ""
+                               << "MP4 HD 720P"
+                               << "1280*720";
+        QTest::newRow("custom") << 1 << "mkv" << VideoFormat(1280, 720, "1280*720", true) << 0 << ""
+                                << "MKV 1280*720"
+                                << "1280*720";
+        QTest::newRow("device") << 1 << "MP4"
+                                << VideoFormat(1170, 2532, "iPhone14", VideoFormat::DevicePreset)
+                                << 0 << ""
+                                << "iPhone14"
+                                << "1170*2532";
+        QTest::newRow("website") << 1 << "MP4"
+                                 << VideoFormat(1920, 1080, "HD 1080P", QString("YouTube")) << 0
+                                 << ""
+                                 << "YouTube HD 1080P"
+                                 << "1920*1080";
+        QTest::newRow("audio same as source")
+            << 0 << "flac" << VideoFormat() << 0 << "Same as source"
+            << "FLAC"
+            << "auto";
+        QTest::newRow("audio high") << 0 << "MP3" << VideoFormat() << 1 << "High Quality"
+                                    << "MP3 High Quality"
+                                    << "320kbps";
+        QTest::newRow("audio medium") << 0 << "MP3" << VideoFormat() << 2 << "Medium Quality"
+                                      << "MP3 Medium Quality"
+                                      << "256kbps";
+        QTest::newRow("audio low") << 0 << "MP3" << VideoFormat() << 3 << "Low Quality"
+                                   << "MP3 Low Quality"
+                                   << "128kbps";
+        QTest::newRow("audio unknown step") << 0 << "MP3" << VideoFormat() << 4 << "Odd"
+                                            << "MP3 Odd"
+                                            << "";
+        QTest::newRow("other media type") << 2 << "MP4" << VideoFormat(1280, 720, "HD") << 0 << ""
+                                          << ""
+                                          << "";
     }
 
     void outputFormatTexts()
@@ -198,11 +234,14 @@ private slots:
     void filters()
     {
         QCOMPARE(FileFilter::videoSuffixList(),
-                 QStringList({"mp4", "m4v", "flv", "rm", "rmvb", "avi", "mkv", "mpg", "mpeg", "mov", "qt", "wmv",
-                              "asf", "dat", "ts", "3gp", "3gp2", "h.264", "ogv", "vob", "webm", "f4v", "m3u8"}));
+                 QStringList({"mp4",  "m4v",   "flv", "rm",  "rmvb", "avi", "mkv", "mpg",
+                              "mpeg", "mov",   "qt",  "wmv", "asf",  "dat", "ts",  "3gp",
+                              "3gp2", "h.264", "ogv", "vob", "webm", "f4v", "m3u8"}));
         QCOMPARE(FileFilter::imageSuffixList(),
-                 QStringList({"jpg", "jpeg", "png", "bmp", "tiff", "webp", "gif", "psd", "ico", "svg", "heic"}));
-        QCOMPARE(FileFilter::mediaSuffixList(), FileFilter::videoSuffixList() + FileFilter::audioSuffixList());
+                 QStringList({"jpg", "jpeg", "png", "bmp", "tiff", "webp", "gif", "psd", "ico",
+                              "svg", "heic"}));
+        QCOMPARE(FileFilter::mediaSuffixList(),
+                 FileFilter::videoSuffixList() + FileFilter::audioSuffixList());
         QCOMPARE(FileFilter::audioSuffixList().size(), 15);
         QCOMPARE(FileFilter::imageSuffixList().size(), 11);
         QCOMPARE(FileFilter::mediaSuffixList().size(), 38);
@@ -210,15 +249,16 @@ private slots:
         QCOMPARE(FileFilter::audioEnhancerSuffixList(), QStringList({"flac", "wav", "mp3"}));
 
         QCOMPARE(FileFilter::imageFilter(),
-                 QString("Files(*.jpg *.jpeg *.png *.bmp *.tiff *.webp *.gif *.psd *.ico *.svg *.heic );;All Files(*.*)"));
+                 QString("Files(*.jpg *.jpeg *.png *.bmp *.tiff *.webp *.gif *.psd *.ico *.svg "
+                         "*.heic );;All Files(*.*)"));
         const QString media = FileFilter::mediaFilter();
         QVERIFY(media.startsWith("Files(*.mp4 *.m4v "));
         QVERIFY(media.endsWith("*.midi *.aiff );;All Files(*.*)"));
         QCOMPARE(media.count("*."), 38 + 1);
         QVERIFY(FileFilter::videoFilter().contains(" *.h.264 "));
-        QCOMPARE(FileFilter::audioFilter(),
-                 QString("Files(*.mp3 *.aa *.aax *.wav *.m4a *.aac *.flac *.ac3 *.mka *.m4r *.m4b *.ogg *.wma "
-                         "*.midi *.aiff );;All Files(*.*)"));
+        QCOMPARE(FileFilter::audioFilter(), QString("Files(*.mp3 *.aa *.aax *.wav *.m4a *.aac "
+                                                    "*.flac *.ac3 *.mka *.m4r *.m4b *.ogg *.wma "
+                                                    "*.midi *.aiff );;All Files(*.*)"));
     }
 };
 

@@ -37,20 +37,19 @@ class TestOutputFormatRecently : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QFile::remove(OutputFormatRecently::getConfigFilePath());
-    }
+    void init() { QFile::remove(OutputFormatRecently::getConfigFilePath()); }
 
     void addItem_data()
     {
         QTest::addColumn<Formats>("list");
         QTest::addColumn<AVOutputFormat>("added");
         QTest::addColumn<Formats>("result");
-        QTest::newRow("new goes first") << Formats{kMp4, kMp3} << kMkv << Formats{kMkv, kMp4, kMp3};
-        QTest::newRow("equal to newest") << Formats{kMp4, kMp3} << kMp4 << Formats{kMp4, kMp3};
-        QTest::newRow("equal to older stays put") << Formats{kMp4, kMp3} << kMp3 << Formats{kMp4, kMp3};
-        QTest::newRow("into empty") << Formats{} << kMp3 << Formats{kMp3};
+        QTest::newRow("new goes first")
+            << Formats {kMp4, kMp3} << kMkv << Formats {kMkv, kMp4, kMp3};
+        QTest::newRow("equal to newest") << Formats {kMp4, kMp3} << kMp4 << Formats {kMp4, kMp3};
+        QTest::newRow("equal to older stays put")
+            << Formats {kMp4, kMp3} << kMp3 << Formats {kMp4, kMp3};
+        QTest::newRow("into empty") << Formats {} << kMp3 << Formats {kMp3};
     }
 
     void addItem()
@@ -101,7 +100,8 @@ private slots:
         QCOMPARE(back.at(0).getDescription(), kMp3.getDescription());
         QCOMPARE(back.at(0).disableAudio, false);
         QCOMPARE(back.at(0).audioFormat.customAudio, false);
-        QVERIFY(back.at(0).audioFormat.codec.isEmpty() && back.at(0).audioFormat.channels.isEmpty());
+        QVERIFY(back.at(0).audioFormat.codec.isEmpty()
+                && back.at(0).audioFormat.channels.isEmpty());
         QCOMPARE(back.at(1), device);
         QCOMPARE(back.at(1).videoFormat.deviceFlag, VideoFormat::NoDevice);
         QVERIFY(back.at(2) != web);
@@ -120,10 +120,10 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<Formats>("result");
-        QTest::newRow("before the start") << -1 << Formats{kMp4, kMp3};
-        QTest::newRow("past the end") << 2 << Formats{kMp4, kMp3};
-        QTest::newRow("first") << 0 << Formats{kMp3};
-        QTest::newRow("last") << 1 << Formats{kMp4};
+        QTest::newRow("before the start") << -1 << Formats {kMp4, kMp3};
+        QTest::newRow("past the end") << 2 << Formats {kMp4, kMp3};
+        QTest::newRow("first") << 0 << Formats {kMp3};
+        QTest::newRow("last") << 1 << Formats {kMp4};
     }
 
     void removeItem()
@@ -161,7 +161,7 @@ private slots:
         fresh.writeConfig();
         OutputFormatRecently reader;
         reader.readConfig();
-        QCOMPARE(reader.getItems(), (Formats{kMkv, kMp4, kMp3}));
+        QCOMPARE(reader.getItems(), (Formats {kMkv, kMp4, kMp3}));
     }
 
     void writeIsVisibleWhenAnnounced()
@@ -180,12 +180,12 @@ private slots:
         QSignalSpy changed(&recently, &OutputFormatRecently::dataChanged);
         recently.writeConfig();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(seen, Formats{kMp3});
+        QCOMPARE(seen, Formats {kMp3});
 
         recently.clear();
         recently.writeConfig();
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(seen, Formats{});
+        QCOMPARE(seen, Formats {});
     }
 };
 

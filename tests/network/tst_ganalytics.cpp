@@ -36,7 +36,8 @@ void load_messages(GAnalytics &client, const QList<QPair<QString, QDateTime>> &m
 {
     QStringList list;
     for (const auto &m : messages) {
-        list << QString("{\"client_id\":\"c\",\"events\":[{\"name\":\"%1\"}],\"user_id\":\"c\"}").arg(m.first);
+        list << QString("{\"client_id\":\"c\",\"events\":[{\"name\":\"%1\"}],\"user_id\":\"c\"}")
+                    .arg(m.first);
         list << m.second.toString(GAnalyticsWorker::dateTimeFormat);
     }
     QByteArray bytes;
@@ -47,7 +48,7 @@ void load_messages(GAnalytics &client, const QList<QPair<QString, QDateTime>> &m
     QDataStream in(bytes);
     in >> client;
 }
-}
+} // namespace
 
 class TestGAnalytics : public QObject
 {
@@ -100,9 +101,13 @@ private slots:
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.path, QByteArray("/mp/collect"));
         QCOMPARE(r.query, QByteArray("measurement_id=G-TEST123&api_secret=s3cr-et"));
-        QCOMPARE(r.body, QByteArray("{\"client_id\":\"{abc}\",\"events\":[{\"name\":\"set_language_English\",\"params\":"
-                                    "{\"category\":\"User\",\"engagement_time_msec\":100,\"operation_system\":\"Mac\","
-                                    "\"session_id\":\"{abc}\"}}],\"user_id\":\"{abc}\"}"));
+        QCOMPARE(
+            r.body,
+            QByteArray(
+                "{\"client_id\":\"{abc}\",\"events\":[{\"name\":\"set_language_English\","
+                "\"params\":"
+                "{\"category\":\"User\",\"engagement_time_msec\":100,\"operation_system\":\"Mac\","
+                "\"session_id\":\"{abc}\"}}],\"user_id\":\"{abc}\"}"));
         QCOMPARE(r.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
         QCOMPARE(r.header("User-Agent"), QByteArray("Tonvexa/3.0.0"));
         QCOMPARE(r.header("Content-Length").toInt(), r.body.size());
@@ -126,7 +131,7 @@ private slots:
     void backlogDrainsInOrderWithKeepAlive()
     {
         auto client = makeClient();
-        client->setSendInterval(60000);  // only the first tick waits for the timer
+        client->setSendInterval(60000); // only the first tick waits for the timer
         for (int i = 0; i < 3; ++i)
             client->sendEvent(QString("e%1").arg(i));
         client->enable(true);
@@ -246,23 +251,38 @@ private slots:
         QTest::newRow("mpeg import") << ga_import_file_suffix_event("mpeg") << "import_files_0_0";
         QTest::newRow("mpeg export") << ga_export_file_suffix_event("mpeg") << "";
         QTest::newRow("webm export") << ga_export_file_suffix_event("WebM") << "export_files_WEBM";
-        QTest::newRow("size 50M-1") << ga_import_file_size_event(52428799) << "import_filesize_0M_50M";
-        QTest::newRow("size 50M") << ga_import_file_size_event(52428800) << "import_filesize_50M_100M";
-        QTest::newRow("size 500M-1") << ga_import_file_size_event(524287999) << "import_filesize_100M_500M";
-        QTest::newRow("size 500M") << ga_import_file_size_event(524288000) << "import_filesize_500M";
+        QTest::newRow("size 50M-1")
+            << ga_import_file_size_event(52428799) << "import_filesize_0M_50M";
+        QTest::newRow("size 50M") << ga_import_file_size_event(52428800)
+                                  << "import_filesize_50M_100M";
+        QTest::newRow("size 500M-1")
+            << ga_import_file_size_event(524287999) << "import_filesize_100M_500M";
+        QTest::newRow("size 500M")
+            << ga_import_file_size_event(524288000) << "import_filesize_500M";
         QTest::newRow("size negative") << ga_import_file_size_event(-1) << "import_filesize_0M_50M";
         QTest::newRow("size 5G") << ga_import_file_size_event(5LL << 30) << "import_filesize_500M";
-        QTest::newRow("3840x2160") << ga_import_file_resolution_event(3840, 2160) << "import_files_resolution_3840_2160";
-        QTest::newRow("4096x2160") << ga_import_file_resolution_event(4096, 2160) << "import_files_resolution_4096_2160";
-        QTest::newRow("4096x2159") << ga_import_file_resolution_event(4096, 2159) << "import_files_resolution_1920_1080";
-        QTest::newRow("portrait") << ga_import_file_resolution_event(1080, 1920) << "import_files_resolution_960_640";
-        QTest::newRow("1920x1079") << ga_import_file_resolution_event(1920, 1079) << "import_files_resolution_1280_720";
-        QTest::newRow("640x480") << ga_import_file_resolution_event(640, 480) << "import_files_resolution_960_640";
-        QTest::newRow("639x480") << ga_import_file_resolution_event(639, 480) << "import_files_resolution_0_0";
-        QTest::newRow("gif 640x479") << ga_import_gif_file_resolution_event(640, 479) << "GIF_import_files_resolution_unusual";
-        QTest::newRow("gif 1280x720") << ga_import_gif_file_resolution_event(1280, 720) << "GIF_import_files_resolution_1280_720";
-        QTest::newRow("export 0x0") << ga_export_file_resolution_event(0, 0) << "export_files_resolution_Same_as_source";
-        QTest::newRow("export 1920x1080") << ga_export_file_resolution_event(1920, 1080) << "export_files_resolution_1920_1080";
+        QTest::newRow("3840x2160")
+            << ga_import_file_resolution_event(3840, 2160) << "import_files_resolution_3840_2160";
+        QTest::newRow("4096x2160")
+            << ga_import_file_resolution_event(4096, 2160) << "import_files_resolution_4096_2160";
+        QTest::newRow("4096x2159")
+            << ga_import_file_resolution_event(4096, 2159) << "import_files_resolution_1920_1080";
+        QTest::newRow("portrait") << ga_import_file_resolution_event(1080, 1920)
+                                  << "import_files_resolution_960_640";
+        QTest::newRow("1920x1079")
+            << ga_import_file_resolution_event(1920, 1079) << "import_files_resolution_1280_720";
+        QTest::newRow("640x480") << ga_import_file_resolution_event(640, 480)
+                                 << "import_files_resolution_960_640";
+        QTest::newRow("639x480") << ga_import_file_resolution_event(639, 480)
+                                 << "import_files_resolution_0_0";
+        QTest::newRow("gif 640x479") << ga_import_gif_file_resolution_event(640, 479)
+                                     << "GIF_import_files_resolution_unusual";
+        QTest::newRow("gif 1280x720") << ga_import_gif_file_resolution_event(1280, 720)
+                                      << "GIF_import_files_resolution_1280_720";
+        QTest::newRow("export 0x0")
+            << ga_export_file_resolution_event(0, 0) << "export_files_resolution_Same_as_source";
+        QTest::newRow("export 1920x1080")
+            << ga_export_file_resolution_event(1920, 1080) << "export_files_resolution_1920_1080";
     }
 
     void eventNames()
@@ -276,11 +296,11 @@ private slots:
     {
         GAnalytics *client = GAnalytics::instance();
         ga_send_event_import_file_suffix("mkv");
-        ga_send_event_export_file_suffix("flac");  // no export event for this suffix
+        ga_send_event_export_file_suffix("flac"); // no export event for this suffix
         ga_send_event_import_file_size(100);
         ga_send_event_export_file_resolution(0, 0);
         QCOMPARE(queued_names(*client), QStringList({"import_files_MKV", "import_filesize_0M_50M",
-                                                    "export_files_resolution_Same_as_source"}));
+                                                     "export_files_resolution_Same_as_source"}));
     }
 };
 

@@ -43,8 +43,7 @@ struct LogCapture
     }
 };
 
-template <typename F>
-QVariant fn(F f)
+template<typename F> QVariant fn(F f)
 {
     return QVariant::fromValue(f);
 }
@@ -60,7 +59,7 @@ public:
 public slots:
     void onAny() { ++any; }
     void onProgress(qint64, qint64) { ++progress; }
-    void onNothing() {}
+    void onNothing() { }
 };
 
 class TestHttpClient : public QObject
@@ -76,11 +75,17 @@ private:
     // Registers recorders for the end signals of a request.
     static HttpRequest &record(HttpRequest &request, QStringList *events)
     {
-        return request.onResponse(HttpRequest::Finished, fn(std::function<void()>([events] { *events << "finished"; })))
-            .onResponse(HttpRequest::Error, fn(std::function<void()>([events] { *events << "error"; })))
-            .onResponse(HttpRequest::Retried, fn(std::function<void()>([events] { *events << "retried"; })))
-            .onResponse(HttpRequest::Repeated, fn(std::function<void()>([events] { *events << "repeated"; })))
-            .onResponse(HttpRequest::Timeout, fn(std::function<void()>([events] { *events << "timeout"; })));
+        return request
+            .onResponse(HttpRequest::Finished,
+                        fn(std::function<void()>([events] { *events << "finished"; })))
+            .onResponse(HttpRequest::Error,
+                        fn(std::function<void()>([events] { *events << "error"; })))
+            .onResponse(HttpRequest::Retried,
+                        fn(std::function<void()>([events] { *events << "retried"; })))
+            .onResponse(HttpRequest::Repeated,
+                        fn(std::function<void()>([events] { *events << "repeated"; })))
+            .onResponse(HttpRequest::Timeout,
+                        fn(std::function<void()>([events] { *events << "timeout"; })));
     }
 
 private slots:
@@ -99,7 +104,8 @@ private slots:
     {
         HttpRequest request = m_client.get(QStringLiteral("http://127.0.0.1/a b"));
         QCOMPARE(request.operation(), QNetworkAccessManager::GetOperation);
-        QCOMPARE(request.networkRequest().url().toString(QUrl::FullyEncoded), QStringLiteral("http://127.0.0.1/a%20b"));
+        QCOMPARE(request.networkRequest().url().toString(QUrl::FullyEncoded),
+                 QStringLiteral("http://127.0.0.1/a%20b"));
         QCOMPARE(request.timeoutValue(), -1);
         QCOMPARE(request.retryCount(), 0);
         QCOMPARE(request.repeatCount(), 1);
@@ -111,26 +117,33 @@ private slots:
         request.download(QStringLiteral("/tmp/x.bin"));
         QVERIFY(request.downloader().enabled);
         QCOMPARE(request.downloader().fileName, QStringLiteral("/tmp/x.bin"));
-        QCOMPARE(request.networkRequest().attribute(QNetworkRequest::RedirectPolicyAttribute), QVariant(true));
+        QCOMPARE(request.networkRequest().attribute(QNetworkRequest::RedirectPolicyAttribute),
+                 QVariant(true));
     }
 
     void descriptions_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("expected");
-        const QString head = QStringLiteral("General: \n    Request URL: http://127.0.0.1/p \n    Request Method: %1 \n"
-                                            "Request Headers: \n%2 \nRequest Body: \n%3");
+        const QString head = QStringLiteral(
+            "General: \n    Request URL: http://127.0.0.1/p \n    Request Method: %1 \n"
+            "Request Headers: \n%2 \nRequest Body: \n%3");
         QTest::newRow("defaults") << 0
-                                  << head.arg("GET", "    null", "    Type: None\n    Data: \n    =>    null");
+                                  << head.arg("GET", "    null",
+                                              "    Type: None\n    Data: \n    =>    null");
         QTest::newRow("raw body and header")
-            << 1 << head.arg("POST", "    X-A: 1", "    Type: Raw\n    Data: \n    =>    l1\n    =>    l2");
+            << 1
+            << head.arg("POST", "    X-A: 1",
+                        "    Type: Raw\n    Data: \n    =>    l1\n    =>    l2");
         QTest::newRow("file map in name order")
             << 2
             << head.arg("POST", "    null",
-                        "    Type: FileMap\n    Data: \n    =>    alpha: /tmp/a\n    =>    zeta: /tmp/z\n    =>    ");
+                        "    Type: FileMap\n    Data: \n    =>    alpha: /tmp/a\n    =>    zeta: "
+                        "/tmp/z\n    =>    ");
         QTest::newRow("secrets masked")
             << 3
-            << head.arg("GET", "    Authorization: ******\n    Cookie: ******\n    X-Plain: visible",
+            << head.arg("GET",
+                        "    Authorization: ******\n    Cookie: ******\n    X-Plain: visible",
                         "    Type: None\n    Data: \n    =>    null");
     }
     void descriptions()
@@ -159,10 +172,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two lines") << "a\nb" << "> a\n> b";
-        QTest::newRow("trailing break") << "a\n" << "> a\n> ";
-        QTest::newRow("empty line inside") << "a\n\nb" << "> a\n> \n> b";
-        QTest::newRow("empty") << "" << "> ";
+        QTest::newRow("two lines") << "a\nb"
+                                   << "> a\n> b";
+        QTest::newRow("trailing break") << "a\n"
+                                        << "> a\n> ";
+        QTest::newRow("empty line inside") << "a\n\nb"
+                                           << "> a\n> \n> b";
+        QTest::newRow("empty") << ""
+                               << "> ";
     }
     void lineIndentEveryLine()
     {
@@ -178,7 +195,8 @@ private slots:
         request.url(url("/delete-me"));
         QCOMPARE(request.exec(), static_cast<HttpResponse *>(nullptr));
         QCOMPARE(log.matching("not support!"),
-                 QStringList(QStringLiteral("Url: [%1]; Method: [] not support!").arg(url("/delete-me"))));
+                 QStringList(
+                     QStringLiteral("Url: [%1]; Method: [] not support!").arg(url("/delete-me"))));
         QCOMPARE(m_server.requestCount(), 0);
     }
 
@@ -187,7 +205,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QVariantMap>("map");
         QTest::newRow("json object") << QByteArray("{\"code\":0,\"msg\":\"ok\"}")
-                                     << QVariantMap{{"code", 0}, {"msg", "ok"}};
+                                     << QVariantMap {{"code", 0}, {"msg", "ok"}};
         QTest::newRow("json array") << QByteArray("[1,2]") << QVariantMap();
         QTest::newRow("not json") << QByteArray("plain text") << QVariantMap();
     }
@@ -201,8 +219,10 @@ private slots:
         QVariantMap gotMap;
         HttpRequest request = m_client.get(url("/ok"));
         record(request, &events)
-            .onResponse(HttpRequest::Finished, fn(std::function<void(QByteArray)>([&](QByteArray b) { gotBody = b; })))
-            .onResponse(HttpRequest::Finished, fn(std::function<void(QVariantMap)>([&](QVariantMap m) { gotMap = m; })));
+            .onResponse(HttpRequest::Finished,
+                        fn(std::function<void(QByteArray)>([&](QByteArray b) { gotBody = b; })))
+            .onResponse(HttpRequest::Finished,
+                        fn(std::function<void(QVariantMap)>([&](QVariantMap m) { gotMap = m; })));
         HttpResponse *response = request.exec();
         QVERIFY(response);
         QPointer<QNetworkReply> reply = response->reply();
@@ -226,7 +246,8 @@ private slots:
         request.onResponse(HttpRequest::Finished, &receiver, SLOT(onAny()))
             .onResponse(HttpRequest::Finished, fn(counter))
             .onResponse(HttpRequest::Finished, fn(counter))
-            .onResponse(HttpRequest::Finished, fn(std::function<void(QNetworkReply *)>([&](QNetworkReply *r) { taken = r; })))
+            .onResponse(HttpRequest::Finished, fn(std::function<void(QNetworkReply *)>(
+                                                   [&](QNetworkReply *r) { taken = r; })))
             .onResponse(HttpRequest::Repeated, fn(std::function<void()>([&] { repeated = true; })));
         request.exec();
         QTRY_VERIFY_WITH_TIMEOUT(repeated, 5000);
@@ -251,10 +272,12 @@ private slots:
             << 21 << QStringLiteral("1onNothing()")
             << QStringList({"21 unsupported", "21 method[onNothing()] is invalid"}) << 0;
         QTest::newRow("slot written with qlonglong")
-            << int(HttpRequest::DownloadProgress) << QStringLiteral("1onProgress(qlonglong, qlonglong)")
+            << int(HttpRequest::DownloadProgress)
+            << QStringLiteral("1onProgress(qlonglong, qlonglong)")
             << QStringList({"2 method[onProgress(qlonglong, qlonglong)] is invalid"}) << 0;
         QTest::newRow("slot written with qint64")
-            << int(HttpRequest::DownloadProgress) << QStringLiteral("1onProgress(qint64, qint64)") << QStringList() << 1;
+            << int(HttpRequest::DownloadProgress) << QStringLiteral("1onProgress(qint64, qint64)")
+            << QStringList() << 1;
     }
     void bindingWarnings()
     {
@@ -269,10 +292,12 @@ private slots:
         LogCapture log;
         HttpRequest request = m_client.get(url("/bind"));
         if (slot.isEmpty())
-            request.onResponse(HttpRequest::HandleType(type), fn(std::function<void(QString)>([](QString) {})));
+            request.onResponse(HttpRequest::HandleType(type),
+                               fn(std::function<void(QString)>([](QString) {})));
         else
             request.onResponse(HttpRequest::HandleType(type), &receiver, slotText.constData());
-        request.onResponse(HttpRequest::Repeated, fn(std::function<void()>([&] { repeated = true; })));
+        request.onResponse(HttpRequest::Repeated,
+                           fn(std::function<void()>([&] { repeated = true; })));
         request.exec();
         QTRY_VERIFY_WITH_TIMEOUT(repeated, 5000);
         QStringList got = log.matching(" unsupported") + log.matching(" is invalid");
@@ -290,17 +315,20 @@ private slots:
         QTest::addColumn<int>("repeats");
         QTest::addColumn<int>("attempts");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("unreachable, retry 2") << true << QList<int>() << 2 << 1 << 3
-                                              << QStringList({"retried", "error", "repeated"});
+        QTest::newRow("unreachable, retry 2")
+            << true << QList<int>() << 2 << 1 << 3 << QStringList({"retried", "error", "repeated"});
         QTest::newRow("error then success") << false << QList<int>({503, 200}) << 2 << 1 << 2
                                             << QStringList({"retried", "finished", "repeated"});
-        QTest::newRow("errors beyond the retries") << false << QList<int>({500, 500, 500}) << 1 << 1 << 2
-                                                   << QStringList({"retried", "error", "repeated"});
-        QTest::newRow("no retry") << false << QList<int>({503}) << 0 << 1 << 1 << QStringList({"error", "repeated"});
+        QTest::newRow("errors beyond the retries")
+            << false << QList<int>({500, 500, 500}) << 1 << 1 << 2
+            << QStringList({"retried", "error", "repeated"});
+        QTest::newRow("no retry") << false << QList<int>({503}) << 0 << 1 << 1
+                                  << QStringList({"error", "repeated"});
         QTest::newRow("repeat 3") << false << QList<int>({200}) << 0 << 3 << 3
                                   << QStringList({"finished", "finished", "finished", "repeated"});
-        QTest::newRow("repeat after a final error") << false << QList<int>({404, 200}) << 0 << 2 << 2
-                                                    << QStringList({"error", "finished", "repeated"});
+        QTest::newRow("repeat after a final error")
+            << false << QList<int>({404, 200}) << 0 << 2 << 2
+            << QStringList({"error", "finished", "repeated"});
     }
     void sendCounts()
     {
@@ -354,10 +382,10 @@ private slots:
                                                 << QStringList({"error", "repeated", "timeout"});
         QTest::newRow("no answer, time-out") << int(TestHttpServer::NoDrop) << 60000 << 300
                                              << QStringList({"error", "repeated", "timeout"});
-        QTest::newRow("zero arms nothing") << int(TestHttpServer::NoDrop) << 200 << 0
-                                           << QStringList({"finished", "repeated"});
-        QTest::newRow("negative arms nothing") << int(TestHttpServer::NoDrop) << 200 << -1
-                                               << QStringList({"finished", "repeated"});
+        QTest::newRow("zero arms nothing")
+            << int(TestHttpServer::NoDrop) << 200 << 0 << QStringList({"finished", "repeated"});
+        QTest::newRow("negative arms nothing")
+            << int(TestHttpServer::NoDrop) << 200 << -1 << QStringList({"finished", "repeated"});
     }
     void blockingAndTimeouts()
     {
@@ -374,14 +402,17 @@ private slots:
         QList<QNetworkReply::NetworkError> codes;
         HttpRequest request = m_client.get(url("/slow"));
         request.block(true).timeoutMs(timeoutMs);
-        record(request, &got).onResponse(HttpRequest::Error, fn(std::function<void(QNetworkReply::NetworkError)>(
-                                                                [&](QNetworkReply::NetworkError c) { codes << c; })));
+        record(request, &got)
+            .onResponse(HttpRequest::Error,
+                        fn(std::function<void(QNetworkReply::NetworkError)>(
+                            [&](QNetworkReply::NetworkError c) { codes << c; })));
         HttpResponse *response = request.exec();
         QVERIFY(response);
         // The send waited for the end: everything is reported when exec() returns.
         QCOMPARE(got, events);
         if (events.contains("timeout"))
-            QCOMPARE(codes, QList<QNetworkReply::NetworkError>({QNetworkReply::OperationCanceledError}));
+            QCOMPARE(codes,
+                     QList<QNetworkReply::NetworkError>({QNetworkReply::OperationCanceledError}));
     }
 
     void authentication_data()
@@ -400,7 +431,8 @@ private slots:
         m_server.setHandler("GET", "/private", [expected](const TestHttpServer::Request &r) {
             if (r.header("Authorization") == expected)
                 return TestHttpServer::Reply(200, "welcome");
-            return TestHttpServer::Reply(401, "no").header("WWW-Authenticate", "Basic realm=\"test\"");
+            return TestHttpServer::Reply(401, "no").header("WWW-Authenticate",
+                                                           "Basic realm=\"test\"");
         });
         QStringList got;
         bool repeated = false;
@@ -416,8 +448,10 @@ private slots:
             .onResponse(HttpRequest::AuthenticationRequireFailed,
                         fn(std::function<void()>([&] { got << "authFailed"; })))
             .onResponse(HttpRequest::AuthenticationRequireFailed,
-                        fn(std::function<void(QNetworkReply *)>([&](QNetworkReply *) { got << "authFailedReply"; })))
-            .onResponse(HttpRequest::Finished, fn(std::function<void()>([&] { got << "finished"; })))
+                        fn(std::function<void(QNetworkReply *)>(
+                            [&](QNetworkReply *) { got << "authFailedReply"; })))
+            .onResponse(HttpRequest::Finished,
+                        fn(std::function<void()>([&] { got << "finished"; })))
             .onResponse(HttpRequest::Error, fn(std::function<void()>([&] { got << "error"; })))
             .onResponse(HttpRequest::Repeated, fn(std::function<void()>([&] { repeated = true; })));
         request.exec();
@@ -448,14 +482,18 @@ private slots:
             }
             request.body(HttpRequest::FileMap, QVariant::fromValue(map));
         } else {
-            request.body(HttpRequest::FormData, QVariantMap{{"zeta", "content of zeta"}, {"alpha", "content of alpha"}});
+            request.body(HttpRequest::FormData,
+                         QVariantMap {{"zeta", "content of zeta"}, {"alpha", "content of alpha"}});
         }
         bool repeated = false;
-        request.onResponse(HttpRequest::Repeated, fn(std::function<void()>([&] { repeated = true; }))).exec();
+        request
+            .onResponse(HttpRequest::Repeated, fn(std::function<void()>([&] { repeated = true; })))
+            .exec();
         QTRY_VERIFY_WITH_TIMEOUT(repeated, 5000);
         const TestHttpServer::Request got = m_server.lastRequest();
         QVERIFY(got.header("Content-Type").startsWith("multipart/form-data;boundary="));
-        const QByteArray alpha = files ? "form-data; name=\"alpha\";filename=\"alpha.txt\"" : "form-data; name=\"alpha\"";
+        const QByteArray alpha = files ? "form-data; name=\"alpha\";filename=\"alpha.txt\""
+                                       : "form-data; name=\"alpha\"";
         const int a = got.body.indexOf(alpha);
         const int z = got.body.indexOf("name=\"zeta\"");
         QVERIFY2(a >= 0 && z > a, got.body.constData());
@@ -465,7 +503,9 @@ private slots:
 
     void verboseLevelsMaskSecrets()
     {
-        m_server.setReply("GET", "/verbose", TestHttpServer::Reply(200, "x").header("Set-Cookie", "sid=server-secret"));
+        m_server.setReply(
+            "GET", "/verbose",
+            TestHttpServer::Reply(200, "x").header("Set-Cookie", "sid=server-secret"));
         LogCapture log;
         bool repeated = false;
         m_client.get(url("/verbose"))
@@ -485,7 +525,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(repeated, 5000);
         const QString all = g_log.join('\n');
         QVERIFY2(!all.contains("secret"), qPrintable(all));
-        QCOMPARE(log.matching("Request Method: GET").size(), 3); // two sends and one finished response
+        QCOMPARE(log.matching("Request Method: GET").size(),
+                 3); // two sends and one finished response
         QVERIFY(all.contains("    Authorization: ******"));
         QVERIFY(all.contains("    X-Plain: visible"));
         QVERIFY(all.contains("Request Status: 0(Unknown error)"));

@@ -48,8 +48,7 @@ struct Outcome
     bool ended = false;
 };
 
-template <typename F>
-QVariant fn(F f)
+template<typename F> QVariant fn(F f)
 {
     return QVariant::fromValue(f);
 }
@@ -80,9 +79,11 @@ private:
                 out->failures << text;
                 out->ended = true;
             })
-            .onResponse(HttpRequest::DownloadFileNameChanged,
-                        fn(std::function<void(QString)>([out](QString name) { out->names << name; })))
-            .onResponse(HttpRequest::Finished, fn(std::function<void()>([out] { ++out->finished; })));
+            .onResponse(
+                HttpRequest::DownloadFileNameChanged,
+                fn(std::function<void(QString)>([out](QString name) { out->names << name; })))
+            .onResponse(HttpRequest::Finished,
+                        fn(std::function<void()>([out] { ++out->finished; })));
     }
 
     // Range headers of the requests after the probe (the client may send one again on its own
@@ -112,7 +113,8 @@ private slots:
         TestHttpServer::FileOptions options;
         m_server.serveFile("/setup.dmg", m_content, options);
         Outcome out;
-        HttpResponse *response = download("/setup.dmg", target, &out).enabledBreakpointDownload(true).exec();
+        HttpResponse *response =
+            download("/setup.dmg", target, &out).enabledBreakpointDownload(true).exec();
         QVERIFY(response);
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
         QCOMPARE(out.failures, QStringList());
@@ -128,23 +130,32 @@ private slots:
 
     void decisions_data()
     {
-        QTest::addColumn<int>("localSize");      // -1: no local file
+        QTest::addColumn<int>("localSize"); // -1: no local file
         QTest::addColumn<QByteArray>("acceptRanges");
         QTest::addColumn<bool>("sendLength");
         QTest::addColumn<bool>("honourRange");
         QTest::addColumn<bool>("breakpoint");
-        QTest::addColumn<QByteArray>("range");   // Range header of the transfer; "-" no transfer
-        QTest::newRow("complete file") << 5000 << QByteArray("bytes") << true << true << true << QByteArray("-");
-        QTest::newRow("larger file") << 6000 << QByteArray("bytes") << true << true << true << QByteArray();
-        QTest::newRow("no local file") << -1 << QByteArray("bytes") << true << true << true << QByteArray();
-        QTest::newRow("resume not allowed") << 1000 << QByteArray("bytes") << true << true << false << QByteArray();
-        QTest::newRow("ranges none") << 1000 << QByteArray("none") << true << true << true << QByteArray();
-        QTest::newRow("no ranges header") << 1000 << QByteArray() << true << true << true << QByteArray();
-        QTest::newRow("no length, partial file") << 1000 << QByteArray("bytes") << false << true << true << QByteArray();
-        QTest::newRow("no length, empty file") << 0 << QByteArray("bytes") << false << true << true << QByteArray();
-        QTest::newRow("no length, full file") << 5000 << QByteArray("bytes") << false << true << true << QByteArray();
-        QTest::newRow("range answered with 200") << 1000 << QByteArray("bytes") << true << false << true
-                                                 << QByteArray("bytes=1000-");
+        QTest::addColumn<QByteArray>("range"); // Range header of the transfer; "-" no transfer
+        QTest::newRow("complete file")
+            << 5000 << QByteArray("bytes") << true << true << true << QByteArray("-");
+        QTest::newRow("larger file")
+            << 6000 << QByteArray("bytes") << true << true << true << QByteArray();
+        QTest::newRow("no local file")
+            << -1 << QByteArray("bytes") << true << true << true << QByteArray();
+        QTest::newRow("resume not allowed")
+            << 1000 << QByteArray("bytes") << true << true << false << QByteArray();
+        QTest::newRow("ranges none")
+            << 1000 << QByteArray("none") << true << true << true << QByteArray();
+        QTest::newRow("no ranges header")
+            << 1000 << QByteArray() << true << true << true << QByteArray();
+        QTest::newRow("no length, partial file")
+            << 1000 << QByteArray("bytes") << false << true << true << QByteArray();
+        QTest::newRow("no length, empty file")
+            << 0 << QByteArray("bytes") << false << true << true << QByteArray();
+        QTest::newRow("no length, full file")
+            << 5000 << QByteArray("bytes") << false << true << true << QByteArray();
+        QTest::newRow("range answered with 200")
+            << 1000 << QByteArray("bytes") << true << false << true << QByteArray("bytes=1000-");
     }
     void decisions()
     {
@@ -176,7 +187,7 @@ private slots:
         const QList<QByteArray> sent = transferRanges("/file.bin");
         if (range == "-") {
             QCOMPARE(sent.size(), 0);
-            QCOMPARE(out.progress, (QList<QPair<qint64, qint64>>{{5000, 5000}}));
+            QCOMPARE(out.progress, (QList<QPair<qint64, qint64>> {{5000, 5000}}));
         } else {
             QVERIFY(!sent.isEmpty());
             for (const QByteArray &sentRange : sent)
@@ -191,13 +202,19 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("failure"); // text the failure callback receives, after the URL
         QTest::addColumn<int>("timeoutMs");
-        QTest::newRow("wrong Content-Range") << "badRange" << "unexpected Content-Range" << -1;
-        QTest::newRow("error status") << "404" << "error:" << -1;
-        QTest::newRow("dropped mid-body") << "drop" << "error:" << -1;
-        QTest::newRow("stalled, time-out") << "stall" << "error: Operation canceled" << 500;
-        QTest::newRow("answer without the file") << "304" << "error: unexpected HTTP status 304" << -1;
-        QTest::newRow("ranged body shorter than announced") << "short" << "error: incomplete transfer: 3000 of 5000 bytes"
-                                                           << -1;
+        QTest::newRow("wrong Content-Range") << "badRange"
+                                             << "unexpected Content-Range" << -1;
+        QTest::newRow("error status") << "404"
+                                      << "error:" << -1;
+        QTest::newRow("dropped mid-body") << "drop"
+                                          << "error:" << -1;
+        QTest::newRow("stalled, time-out") << "stall"
+                                           << "error: Operation canceled" << 500;
+        QTest::newRow("answer without the file") << "304"
+                                                 << "error: unexpected HTTP status 304" << -1;
+        QTest::newRow("ranged body shorter than announced")
+            << "short"
+            << "error: incomplete transfer: 3000 of 5000 bytes" << -1;
     }
     void failuresKeepTheFile()
     {
@@ -209,32 +226,35 @@ private slots:
         QVERIFY(write_file(target, m_content.left(1000)));
         const QByteArray content = m_content;
         auto calls = std::make_shared<QAtomicInt>(0);
-        m_server.setHandler("GET", "/broken", [content, kind, calls](const TestHttpServer::Request &r) {
-            const bool probe = calls->fetchAndAddRelaxed(1) == 0;
-            if (kind == "404")
-                return TestHttpServer::Reply(404, "<html>not here</html>");
-            TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
-            if (probe)
-                return reply;
-            if (kind == "304")
-                return TestHttpServer::Reply(304);
-            if (kind == "short") {
-                reply.body = reply.body.left(2000);
-            } else if (kind == "badRange") {
-                reply.removeHeader("Content-Range");
-                reply.header("Content-Range", "bytes 0-3999/5000");
-            } else {
-                reply.drop = kind == "stall" ? TestHttpServer::StallMidBody : TestHttpServer::DropMidBody;
-                reply.dropAfterBytes = 1500;
-            }
-            return reply;
-        });
+        m_server.setHandler("GET", "/broken",
+                            [content, kind, calls](const TestHttpServer::Request &r) {
+                                const bool probe = calls->fetchAndAddRelaxed(1) == 0;
+                                if (kind == "404")
+                                    return TestHttpServer::Reply(404, "<html>not here</html>");
+                                TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
+                                if (probe)
+                                    return reply;
+                                if (kind == "304")
+                                    return TestHttpServer::Reply(304);
+                                if (kind == "short") {
+                                    reply.body = reply.body.left(2000);
+                                } else if (kind == "badRange") {
+                                    reply.removeHeader("Content-Range");
+                                    reply.header("Content-Range", "bytes 0-3999/5000");
+                                } else {
+                                    reply.drop = kind == "stall" ? TestHttpServer::StallMidBody
+                                                                 : TestHttpServer::DropMidBody;
+                                    reply.dropAfterBytes = 1500;
+                                }
+                                return reply;
+                            });
         Outcome out;
         download("/broken", target, &out).timeoutMs(timeoutMs).exec();
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
         QCOMPARE(out.successes, QStringList());
         QCOMPARE(out.failures.size(), 1);
-        QVERIFY2(out.failures.first().startsWith("Url: " + url("/broken")), qPrintable(out.failures.first()));
+        QVERIFY2(out.failures.first().startsWith("Url: " + url("/broken")),
+                 qPrintable(out.failures.first()));
         QVERIFY2(out.failures.first().contains(failure), qPrintable(out.failures.first()));
         QCOMPARE(out.finished, 0);
         if (kind == "drop" || kind == "stall") // what arrived stays for the next attempt
@@ -285,19 +305,24 @@ private slots:
         const QByteArray content = m_content;
         auto probes = std::make_shared<QAtomicInt>(0);
         auto transfers = std::make_shared<QAtomicInt>(0);
-        m_server.setHandler("GET", "/flaky", [content, probes, transfers](const TestHttpServer::Request &r) {
-            TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
-            if (!r.hasHeader("X-Transfer")) {
-                if (probes->fetchAndAddRelaxed(1) > 0)
-                    reply.drop = TestHttpServer::DropBeforeReply;
-            } else if (transfers->fetchAndAddRelaxed(1) == 0) {
-                reply.drop = TestHttpServer::StallMidBody;
-                reply.dropAfterBytes = 1000;
-            }
-            return reply;
-        });
+        m_server.setHandler("GET", "/flaky",
+                            [content, probes, transfers](const TestHttpServer::Request &r) {
+                                TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content);
+                                if (!r.hasHeader("X-Transfer")) {
+                                    if (probes->fetchAndAddRelaxed(1) > 0)
+                                        reply.drop = TestHttpServer::DropBeforeReply;
+                                } else if (transfers->fetchAndAddRelaxed(1) == 0) {
+                                    reply.drop = TestHttpServer::StallMidBody;
+                                    reply.dropAfterBytes = 1000;
+                                }
+                                return reply;
+                            });
         Outcome out;
-        download("/flaky", target, &out).rawHeader("X-Transfer", "1").retry(1).timeoutMs(1000).exec();
+        download("/flaky", target, &out)
+            .rawHeader("X-Transfer", "1")
+            .retry(1)
+            .timeoutMs(1000)
+            .exec();
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
         QCOMPARE(out.failures, QStringList());
         QCOMPARE(out.successes, QStringList({target}));
@@ -314,8 +339,10 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("full disk") << "/dev/full" << "Write failed!";
-        QTest::newRow("parent is a file") << "FILE/sub/file.bin" << "Non-Writable";
+        QTest::newRow("full disk") << "/dev/full"
+                                   << "Write failed!";
+        QTest::newRow("parent is a file") << "FILE/sub/file.bin"
+                                          << "Non-Writable";
     }
     void unwritableTargets()
     {
@@ -397,17 +424,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("disposition");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("from the URL, decoded") << "/files/setup%20v2.dmg" << QByteArray() << "setup v2.dmg";
+        QTest::newRow("from the URL, decoded")
+            << "/files/setup%20v2.dmg" << QByteArray() << "setup v2.dmg";
         QTest::newRow("no path: host") << "/" << QByteArray() << "127.0.0.1";
-        QTest::newRow("server name") << "/get" << QByteArray("attachment; filename=setup.dmg") << "setup.dmg";
-        QTest::newRow("quoted server name") << "/get" << QByteArray("attachment;filename=\"setup.dmg\"") << "setup.dmg";
-        QTest::newRow("server path reduced") << "/get" << QByteArray("attachment; filename=\"../../evil.dmg\"")
-                                             << "evil.dmg";
-        QTest::newRow("backslashes reduced") << "/get" << QByteArray("attachment; filename=..\\..\\evil.dmg")
-                                             << "evil.dmg";
-        QTest::newRow("dot dot ignored") << "/get" << QByteArray("attachment; filename=..") << "get";
-        QTest::newRow("trailing text ignored") << "/get" << QByteArray("attachment; filename=setup.dmg size=3")
-                                               << "get";
+        QTest::newRow("server name")
+            << "/get" << QByteArray("attachment; filename=setup.dmg") << "setup.dmg";
+        QTest::newRow("quoted server name")
+            << "/get" << QByteArray("attachment;filename=\"setup.dmg\"") << "setup.dmg";
+        QTest::newRow("server path reduced")
+            << "/get" << QByteArray("attachment; filename=\"../../evil.dmg\"") << "evil.dmg";
+        QTest::newRow("backslashes reduced")
+            << "/get" << QByteArray("attachment; filename=..\\..\\evil.dmg") << "evil.dmg";
+        QTest::newRow("dot dot ignored")
+            << "/get" << QByteArray("attachment; filename=..") << "get";
+        QTest::newRow("trailing text ignored")
+            << "/get" << QByteArray("attachment; filename=setup.dmg size=3") << "get";
     }
     void fileNames()
     {
@@ -420,7 +451,8 @@ private slots:
         TestHttpServer::FileOptions options;
         if (!disposition.isEmpty())
             options.extraHeaders << qMakePair(QByteArray("Content-Disposition"), disposition);
-        m_server.serveFile(QUrl(m_server.url(path)).path(QUrl::FullyEncoded).toUtf8(), m_content, options);
+        m_server.serveFile(QUrl(m_server.url(path)).path(QUrl::FullyEncoded).toUtf8(), m_content,
+                           options);
         Outcome out;
         download(path, folder, &out).exec();
         QTRY_VERIFY_WITH_TIMEOUT(out.ended, 10000);
@@ -428,7 +460,8 @@ private slots:
         QCOMPARE(out.names, QStringList({landed}));
         QCOMPARE(out.successes, QStringList({landed}));
         QCOMPARE(read_file(landed), m_content);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"chosen"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"chosen"}));
     }
 
     void followsRedirects()

@@ -22,13 +22,15 @@ private:
         QNetworkReply *reply = nullptr;
     };
 
-    Result fetch(const QUrl &url, const QByteArray &verb = "GET", const QByteArray &body = QByteArray(),
+    Result fetch(const QUrl &url, const QByteArray &verb = "GET",
+                 const QByteArray &body = QByteArray(),
                  const QList<QPair<QByteArray, QByteArray>> &headers = {})
     {
         QNetworkRequest request(url);
         for (const auto &h : headers)
             request.setRawHeader(h.first, h.second);
-        QNetworkReply *reply = verb == "HEAD" ? m_nam.head(request) : m_nam.sendCustomRequest(request, verb, body);
+        QNetworkReply *reply =
+            verb == "HEAD" ? m_nam.head(request) : m_nam.sendCustomRequest(request, verb, body);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         finished.wait(5000);
         Result r;
@@ -73,8 +75,9 @@ private slots:
 
     void sequenceRepeatsLastReply()
     {
-        m_server.setReplies("GET", "/seq", {TestHttpServer::Reply(503, "a"), TestHttpServer::Reply(500, "b"),
-                                            TestHttpServer::Reply(200, "c")});
+        m_server.setReplies("GET", "/seq",
+                            {TestHttpServer::Reply(503, "a"), TestHttpServer::Reply(500, "b"),
+                             TestHttpServer::Reply(200, "c")});
         QList<int> statuses;
         for (int i = 0; i < 4; ++i)
             statuses << fetch(m_server.url("/seq")).status;
@@ -176,7 +179,8 @@ private slots:
                                 << QByteArray("bytes 10-19/5000");
         QTest::newRow("past end") << QByteArray("bytes=5000-") << true << 416 << 0 << -1
                                   << QByteArray("bytes */5000");
-        QTest::newRow("ignored") << QByteArray("bytes=1000-") << false << 200 << 0 << 4999 << QByteArray();
+        QTest::newRow("ignored") << QByteArray("bytes=1000-") << false << 200 << 0 << 4999
+                                 << QByteArray();
     }
     void fileRanges()
     {

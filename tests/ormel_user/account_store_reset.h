@@ -10,9 +10,10 @@ inline void reset_account_store()
     using namespace ormel_internal;
     Config *c = Config::Instance();
     c->setRememberUserLogin(false);
-    for (auto setter : {&Config::setMemberName, &Config::setUserInfo, &Config::setRememberUserAccount,
-                        &Config::setRememberUserPwd, &Config::setRegisterEmail, &Config::setRegisterPwdNotice,
-                        &Config::setAccountEmail, &Config::setAccountToken})
+    for (auto setter :
+         {&Config::setMemberName, &Config::setUserInfo, &Config::setRememberUserAccount,
+          &Config::setRememberUserPwd, &Config::setRegisterEmail, &Config::setRegisterPwdNotice,
+          &Config::setAccountEmail, &Config::setAccountToken})
         (c->*setter)(QString());
     for (const QString &email : Database::Instance()->allLoginEmailList())
         Database::Instance()->deleteLoginEmail(email);

@@ -2,8 +2,9 @@
 // shared library. If the library bound to any of these, the probe would notice.
 //   binding_probe folders <path>   creates <path>/a/b through the library and prints what it saw
 //   binding_probe store            applies user information through the library, prints user.db
-//   binding_probe startup [urls]   runs the host's start-up calls and quits after the start-up report
-//   binding_probe login            opens the login window through the library, prints what showed
+//   binding_probe startup [urls]   runs the host's start-up calls and quits after the start-up
+//   report binding_probe login            opens the login window through the library, prints what
+//   showed
 
 #include "ormel_user/user_manager.h"
 #include "ormel_user/utils.h"
@@ -11,18 +12,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QWidget>
-#include <QFileInfo>
 #include <QString>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -52,7 +53,10 @@ Database *Database::Instance()
     return &db;
 }
 
-void Database::upsertConfig(const QString &, const QString &) { ++g_programCalls; }
+void Database::upsertConfig(const QString &, const QString &)
+{
+    ++g_programCalls;
+}
 
 Config *Config::Instance()
 {
@@ -61,8 +65,14 @@ Config *Config::Instance()
     return &c;
 }
 
-void Config::setAccountEmail(const QString &) { ++g_programCalls; }
-void Config::setMemberName(const QString &) { ++g_programCalls; }
+void Config::setAccountEmail(const QString &)
+{
+    ++g_programCalls;
+}
+void Config::setMemberName(const QString &)
+{
+    ++g_programCalls;
+}
 QString Config::getUserInfo()
 {
     ++g_programCalls;
@@ -102,7 +112,10 @@ BaseDialog::BaseDialog(QWidget *parent, bool)
     ++g_programCalls;
 }
 
-BaseDialog::~BaseDialog() { ++g_programCalls; }
+BaseDialog::~BaseDialog()
+{
+    ++g_programCalls;
+}
 
 LoginWindow::LoginWindow(QWidget *parent)
     : BaseDialog(parent, true)
@@ -111,9 +124,15 @@ LoginWindow::LoginWindow(QWidget *parent)
     resize(10, 10);
 }
 
-LoginWindow::~LoginWindow() { ++g_programCalls; }
+LoginWindow::~LoginWindow()
+{
+    ++g_programCalls;
+}
 
-void LoginWindow::setEmail(QString) { ++g_programCalls; }
+void LoginWindow::setEmail(QString)
+{
+    ++g_programCalls;
+}
 
 // Prints the first modal dialog that shows (class, size, a few texts) and closes it.
 class ShownDialogPrinter : public QObject
@@ -142,8 +161,8 @@ protected:
                 return QStringLiteral("<none>");
             };
             out << "shown=" << guard->metaObject()->className() << " size=" << guard->width() << "x"
-                << guard->height() << " title=" << text("parseTipsLabel") << " button=" << text("loginBtn")
-                << " signup=" << text("loginSignupBtn") << "\n";
+                << guard->height() << " title=" << text("parseTipsLabel")
+                << " button=" << text("loginBtn") << " signup=" << text("loginSignupBtn") << "\n";
             guard->reject();
         });
         return false;
@@ -169,14 +188,17 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     if (args.value(1) == QLatin1String("store")) {
         UserManager *manager = UserManager::Instance();
-        manager->updateData(QJsonObject{{QStringLiteral("email"), QStringLiteral("probe@example.com")},
-                                        {QStringLiteral("username"), QStringLiteral("Probe")},
-                                        {QStringLiteral("token"), QStringLiteral("probe-token")}});
+        manager->updateData(
+            QJsonObject {{QStringLiteral("email"), QStringLiteral("probe@example.com")},
+                         {QStringLiteral("username"), QStringLiteral("Probe")},
+                         {QStringLiteral("token"), QStringLiteral("probe-token")}});
         manager->updateData2(false);
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-            db.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                               + QStringLiteral("/user.db"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            db.setDatabaseName(
+                QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                + QStringLiteral("/user.db"));
             db.open();
             QSqlQuery emails(db);
             emails.exec(QStringLiteral("SELECT email FROM login_emails"));
@@ -185,8 +207,8 @@ int main(int argc, char **argv)
                 list << emails.value(0).toString();
             out << "account_email=" << stored_value(db, QStringLiteral("account_email"))
                 << " member_name=" << stored_value(db, QStringLiteral("member_name"))
-                << " login_emails=" << list.join(QLatin1Char(',')) << " loggedIn=" << manager->isLogin()
-                << " programCalls=" << g_programCalls << "\n";
+                << " login_emails=" << list.join(QLatin1Char(','))
+                << " loggedIn=" << manager->isLogin() << " programCalls=" << g_programCalls << "\n";
         }
         QSqlDatabase::removeDatabase(QStringLiteral("probe"));
         return 0;
@@ -196,7 +218,8 @@ int main(int argc, char **argv)
         UserManager *manager = UserManager::Instance();
         // The library's state must go while the application object still exists.
         QObject::connect(manager, &QObject::destroyed, [] {
-            std::printf("entry object destroyed, application %s\n", QCoreApplication::instance() ? "alive" : "gone");
+            std::printf("entry object destroyed, application %s\n",
+                        QCoreApplication::instance() ? "alive" : "gone");
             std::fflush(stdout);
         });
         manager->isLogin();
@@ -207,12 +230,14 @@ int main(int argc, char **argv)
                 out.flush();
                 // One request through the channel, so that the network objects have worked.
                 QObject::connect(manager, &User::sPerformRemoteUrl, &app, [&app] { app.quit(); });
-                manager->performRemoteUrl(QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("{}"), true, {});
+                manager->performRemoteUrl(QStringLiteral("http://127.0.0.1:1/"),
+                                          QStringLiteral("{}"), true, {});
             }
         });
         QTimer::singleShot(0, &app, [&] {
-            manager->setConfig(args.value(2, QStringLiteral("{}")),
-                               QStringLiteral("{\"normal_color\":\"#7419e3\",\"pressed_color\":\"#5a0fb8\"}"));
+            manager->setConfig(
+                args.value(2, QStringLiteral("{}")),
+                QStringLiteral("{\"normal_color\":\"#7419e3\",\"pressed_color\":\"#5a0fb8\"}"));
             manager->setParentDlg(&mainWindow);
             manager->tryLogin();
         });
@@ -236,8 +261,8 @@ int main(int argc, char **argv)
         const bool made = mkpath_dir(path);
         // The program's own Config is still its own.
         Config::Instance()->setMemberName(QStringLiteral("program"));
-        out << "made=" << made << " isdir=" << QFileInfo(path).isDir() << " programCalls=" << g_programCalls
-            << "\n";
+        out << "made=" << made << " isdir=" << QFileInfo(path).isDir()
+            << " programCalls=" << g_programCalls << "\n";
         return 0;
     }
     out << "unknown mode\n";

@@ -101,10 +101,10 @@ int largest_dot(const QImage &image, const QList<StdLoading::Location> &centres)
     return best;
 }
 
-template <class Toast>
-Toast *toast_of(QWidget *parent)
+template<class Toast> Toast *toast_of(QWidget *parent)
 {
-    const QList<Toast *> toasts = parent->findChildren<Toast *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<Toast *> toasts =
+        parent->findChildren<Toast *>(QString(), Qt::FindDirectChildrenOnly);
     return toasts.isEmpty() ? nullptr : toasts.last();
 }
 
@@ -162,12 +162,13 @@ void DialogKitTest::pictures_data()
 {
     QTest::addColumn<QString>("path");
     // The library's own set (a library-only program: nothing else supplies these).
-    for (const char *path : {":/image/change_default_pwd_img.png", ":/image/checkbox_unchecked.png",
-                             ":/image/nav_close.png", ":/image/pwd_eyes_close.png", ":/image/pwd_eyes_open.png",
-                             ":/image/std_dropdown.png", ":/image/uc_normal.png", ":/image/pwd_normal@2x.png",
-                             ":/image/pwd_normal_active@2x.png", ":/image/pwd_open@2x.png",
-                             ":/image/pwd_open_active@2x.png", ":/image/main_window_shadow.png",
-                             ":/image/logo@2x.png", ":/image/setting/tip.png", ":/ts/ts/de.qm"})
+    for (const char *path :
+         {":/image/change_default_pwd_img.png", ":/image/checkbox_unchecked.png",
+          ":/image/nav_close.png", ":/image/pwd_eyes_close.png", ":/image/pwd_eyes_open.png",
+          ":/image/std_dropdown.png", ":/image/uc_normal.png", ":/image/pwd_normal@2x.png",
+          ":/image/pwd_normal_active@2x.png", ":/image/pwd_open@2x.png",
+          ":/image/pwd_open_active@2x.png", ":/image/main_window_shadow.png", ":/image/logo@2x.png",
+          ":/image/setting/tip.png", ":/ts/ts/de.qm"})
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 
@@ -189,11 +190,13 @@ void DialogKitTest::accountDialogFrame()
     QCOMPARE(dialog.pos(), parentOrigin + QPoint((700 - 456) / 2, (500 - 364) / 2));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
-    QVERIFY(dialog.styleSheet().contains(QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }")));
+    QVERIFY(dialog.styleSheet().contains(
+        QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }")));
 
     // Rounded content frame and the drop shadow on the dialog.
     QVERIFY(dialog.central()->testAttribute(Qt::WA_TranslucentBackground));
-    QVERIFY(dialog.central()->styleSheet().endsWith(QStringLiteral("QFrame#baseMainFrame{ border-radius: 16px;}")));
+    QVERIFY(dialog.central()->styleSheet().endsWith(
+        QStringLiteral("QFrame#baseMainFrame{ border-radius: 16px;}")));
     auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(dialog.graphicsEffect());
     QVERIFY(shadow);
     QCOMPARE(shadow->blurRadius(), 20.0);
@@ -210,18 +213,24 @@ void DialogKitTest::keyPolicy_data()
     QTest::addColumn<QStringList>("events");
 
     const QStringList none;
-    QTest::newRow("Enter in the edit") << false << true << int(Qt::Key_Enter) << -1 << QStringList{"enter"};
-    QTest::newRow("Return in the edit, Esc on") << true << true << int(Qt::Key_Return) << -1 << QStringList{"enter"};
-    QTest::newRow("Esc in the edit") << false << true << int(Qt::Key_Escape) << -1 << QStringList{"focusOut"};
+    QTest::newRow("Enter in the edit")
+        << false << true << int(Qt::Key_Enter) << -1 << QStringList {"enter"};
+    QTest::newRow("Return in the edit, Esc on")
+        << true << true << int(Qt::Key_Return) << -1 << QStringList {"enter"};
+    QTest::newRow("Esc in the edit")
+        << false << true << int(Qt::Key_Escape) << -1 << QStringList {"focusOut"};
     QTest::newRow("Esc in the edit, Esc on")
-        << true << true << int(Qt::Key_Escape) << int(QDialog::Rejected) << QStringList{"focusOut", "finished"};
+        << true << true << int(Qt::Key_Escape) << int(QDialog::Rejected)
+        << QStringList {"focusOut", "finished"};
     QTest::newRow("Esc on the dialog") << false << false << int(Qt::Key_Escape) << -1 << none;
     QTest::newRow("Return on the dialog") << false << false << int(Qt::Key_Return) << -1 << none;
     QTest::newRow("Enter on the dialog") << false << false << int(Qt::Key_Enter) << -1 << none;
     QTest::newRow("Esc on the dialog, Esc on")
-        << true << false << int(Qt::Key_Escape) << int(QDialog::Rejected) << QStringList{"finished"};
+        << true << false << int(Qt::Key_Escape) << int(QDialog::Rejected)
+        << QStringList {"finished"};
     QTest::newRow("Return on the dialog, Esc on")
-        << true << false << int(Qt::Key_Return) << int(QDialog::Accepted) << QStringList{"finished"};
+        << true << false << int(Qt::Key_Return) << int(QDialog::Accepted)
+        << QStringList {"finished"};
 }
 
 void DialogKitTest::keyPolicy()
@@ -250,10 +259,12 @@ void DialogKitTest::keyPolicy()
         dialog.activateWindow();
         active = QTest::qWaitForWindowActive(&dialog);
         QWidget *target = inEdit ? static_cast<QWidget *>(dialog.edit) : &dialog;
-        focused = QTest::qWaitFor([&] {
-            target->setFocus();
-            return target->hasFocus();
-        }, 2000);
+        focused = QTest::qWaitFor(
+            [&] {
+                target->setFocus();
+                return target->hasFocus();
+            },
+            2000);
         seen.clear();
         editingFinished = 0;
         QTest::keyClick(target, Qt::Key(key));
@@ -290,8 +301,10 @@ void DialogKitTest::dragBandAndLimits_data()
     QTest::newRow("in the top margin") << 5 << QPoint(30, 20) << start + QPoint(30, 20);
     QTest::newRow("last row of the band") << 89 << QPoint(-30, 40) << start + QPoint(-30, 40);
     QTest::newRow("below the band") << 90 << QPoint(30, 20) << start;
-    QTest::newRow("down: kept above the bottom") << 40 << QPoint(0, 2000) << QPoint(100, available.bottom() - 50);
-    QTest::newRow("right: kept left of the width") << 40 << QPoint(2000, 0) << QPoint(totalWidth - 50, 100);
+    QTest::newRow("down: kept above the bottom")
+        << 40 << QPoint(0, 2000) << QPoint(100, available.bottom() - 50);
+    QTest::newRow("right: kept left of the width")
+        << 40 << QPoint(2000, 0) << QPoint(totalWidth - 50, 100);
     QTest::newRow("up: caught at -40") << 40 << QPoint(0, -2000) << QPoint(100, -40);
     QTest::newRow("up, still reachable") << 40 << QPoint(0, -149) << QPoint(100, -49);
 }
@@ -316,18 +329,21 @@ void DialogKitTest::eyeButtonPictures_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QColor>("shown");
 
-    const QColor before(Qt::gray), normal(Qt::red), checked(Qt::green), hover(Qt::blue), checkedHover(Qt::yellow);
-    QTest::newRow("setters only") << true << QStringList{} << before;
-    QTest::newRow("hovered") << true << QStringList{"enter"} << hover;
-    QTest::newRow("hovered, left") << true << QStringList{"enter", "leave"} << normal;
-    QTest::newRow("clicked") << true << QStringList{"enter", "click"} << checkedHover;
-    QTest::newRow("clicked, left") << true << QStringList{"enter", "click", "leave"} << checked;
-    QTest::newRow("checked, hovered again") << true << QStringList{"click", "leave", "enter"} << checkedHover;
-    QTest::newRow("clicked twice") << true << QStringList{"click", "click"} << hover;
-    QTest::newRow("onToggled(false) while checked") << true << QStringList{"click", "leave", "toggledFalse"}
-                                                    << checkedHover;
-    QTest::newRow("not checkable: clicked") << false << QStringList{"enter", "click"} << hover;
-    QTest::newRow("not checkable: checked, left") << false << QStringList{"check", "enter", "leave"} << normal;
+    const QColor before(Qt::gray), normal(Qt::red), checked(Qt::green), hover(Qt::blue),
+        checkedHover(Qt::yellow);
+    QTest::newRow("setters only") << true << QStringList {} << before;
+    QTest::newRow("hovered") << true << QStringList {"enter"} << hover;
+    QTest::newRow("hovered, left") << true << QStringList {"enter", "leave"} << normal;
+    QTest::newRow("clicked") << true << QStringList {"enter", "click"} << checkedHover;
+    QTest::newRow("clicked, left") << true << QStringList {"enter", "click", "leave"} << checked;
+    QTest::newRow("checked, hovered again")
+        << true << QStringList {"click", "leave", "enter"} << checkedHover;
+    QTest::newRow("clicked twice") << true << QStringList {"click", "click"} << hover;
+    QTest::newRow("onToggled(false) while checked")
+        << true << QStringList {"click", "leave", "toggledFalse"} << checkedHover;
+    QTest::newRow("not checkable: clicked") << false << QStringList {"enter", "click"} << hover;
+    QTest::newRow("not checkable: checked, left")
+        << false << QStringList {"check", "enter", "leave"} << normal;
 }
 
 void DialogKitTest::eyeButtonPictures()
@@ -391,7 +407,8 @@ void DialogKitTest::spinnerLayout()
     const QList<float> radii = spinner.dotRadii();
     QCOMPARE(radii.size(), 8);
     for (int i = 0; i < 8; ++i)
-        QVERIFY2(qAbs(radii.at(i) - (4.0f - i * 5.0f / 14.0f)) < 1e-5f, qPrintable(QString::number(radii.at(i))));
+        QVERIFY2(qAbs(radii.at(i) - (4.0f - i * 5.0f / 14.0f)) < 1e-5f,
+                 qPrintable(QString::number(radii.at(i))));
     QCOMPARE(radii.last(), 1.5f);
     // Dot 0 at three o'clock, then clockwise on screen (y grows downwards).
     const QList<StdLoading::Location> centres = spinner.dotCentres();
@@ -468,7 +485,11 @@ void DialogKitTest::overlayFillsWithoutBorder()
     const auto check = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         QVERIFY2(c.alpha() == 20 && c.red() == 0 && c.green() == 0 && c.blue() == 0,
-                 qPrintable(QStringLiteral("(%1, %2): %3 alpha %4").arg(x).arg(y).arg(c.name()).arg(c.alpha())));
+                 qPrintable(QStringLiteral("(%1, %2): %3 alpha %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(c.name())
+                                .arg(c.alpha())));
     };
     for (int x = 0; x < size.width(); ++x) {
         check(x, 0);
@@ -508,7 +529,8 @@ void DialogKitTest::toastPlacement_data()
     QTest::newRow("failure, short") << true << "Failed." << window << 0 << false;
     QTest::newRow("failure, wide: centred") << true << longText << window << 0 << false;
     QTest::newRow("failure, empty") << true << "" << window << 0 << false;
-    QTest::newRow("narrow rectangle, odd sizes") << true << "Failed to login." << QRect(-15, 33, 41, 7) << 0 << false;
+    QTest::newRow("narrow rectangle, odd sizes")
+        << true << "Failed to login." << QRect(-15, 33, 41, 7) << 0 << false;
 }
 
 void DialogKitTest::toastPlacement()
@@ -524,15 +546,18 @@ void DialogKitTest::toastPlacement()
     else
         AutoCloseMessageBox::show(text, rect, &m_parent, elideWidth, 0, leftAligned, false);
     // Non-modal: back at once, the toast showing.
-    QPointer<QDialog> toast = failure ? static_cast<QDialog *>(toast_of<AutoCloseFailedBox>(&m_parent))
-                                      : toast_of<AutoCloseMessageBox>(&m_parent);
+    QPointer<QDialog> toast = failure
+                                  ? static_cast<QDialog *>(toast_of<AutoCloseFailedBox>(&m_parent))
+                                  : toast_of<AutoCloseMessageBox>(&m_parent);
     QVERIFY(toast);
     QVERIFY(toast->isVisible());
     QVERIFY(toast->isWindow());
     QVERIFY(toast->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(toast->testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(toast->property("m_bNoUseMaskLayer"), QVariant(QStringLiteral("true")));
-    QVERIFY(!toast->findChild<QLabel *>(QStringLiteral("msgText_2"))->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!toast->findChild<QLabel *>(QStringLiteral("msgText_2"))
+                 ->pixmap(Qt::ReturnByValue)
+                 .isNull());
 
     auto *label = toast->findChild<QLabel *>(QStringLiteral("msgText"));
     if (elideWidth > 0) {
@@ -577,10 +602,11 @@ void DialogKitTest::toastDisplayTimes()
     if (failure)
         AutoCloseFailedBox::show(QStringLiteral("Failed to login."), rect, &m_parent, false);
     else
-        AutoCloseMessageBox::show(QStringLiteral("Changed successfully."), rect, &m_parent, 0, milliseconds, false,
-                                  false);
-    QPointer<QDialog> toast = failure ? static_cast<QDialog *>(toast_of<AutoCloseFailedBox>(&m_parent))
-                                      : toast_of<AutoCloseMessageBox>(&m_parent);
+        AutoCloseMessageBox::show(QStringLiteral("Changed successfully."), rect, &m_parent, 0,
+                                  milliseconds, false, false);
+    QPointer<QDialog> toast = failure
+                                  ? static_cast<QDialog *>(toast_of<AutoCloseFailedBox>(&m_parent))
+                                  : toast_of<AutoCloseMessageBox>(&m_parent);
     QVERIFY(toast);
     QTimer *timer = close_timer_of(toast);
     QVERIFY(timer);
@@ -609,8 +635,8 @@ void DialogKitTest::modalToastReturnsWhenClosed()
     });
     QElapsedTimer clock;
     clock.start();
-    AutoCloseMessageBox::show(QStringLiteral("Logged in successfully"), m_parent.geometry(), &m_parent, 0, 800,
-                              false, true);
+    AutoCloseMessageBox::show(QStringLiteral("Logged in successfully"), m_parent.geometry(),
+                              &m_parent, 0, 800, false, true);
     QVERIFY(clock.elapsed() >= 750);
     QCOMPARE(modalClass, QStringLiteral("AutoCloseMessageBox"));
     QVERIFY(visible);
@@ -621,7 +647,8 @@ void DialogKitTest::modalToastReturnsWhenClosed()
 void DialogKitTest::escClosesAndFreesToast()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!AutoCloseFailedBox::isOpen, 5000);
-    AutoCloseFailedBox::show(QStringLiteral("Failed to login."), m_parent.geometry(), &m_parent, false);
+    AutoCloseFailedBox::show(QStringLiteral("Failed to login."), m_parent.geometry(), &m_parent,
+                             false);
     QPointer<AutoCloseFailedBox> toast = toast_of<AutoCloseFailedBox>(&m_parent);
     QVERIFY(toast);
     QElapsedTimer clock;
@@ -641,9 +668,10 @@ void DialogKitTest::toastGoneWithParentBeforeItsTime()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!AutoCloseFailedBox::isOpen, 5000);
     auto owner = std::make_unique<QWidget>();
-    AutoCloseFailedBox::show(QStringLiteral("Failed to login."), QRect(0, 0, 400, 300), owner.get(), false);
-    AutoCloseMessageBox::show(QStringLiteral("Sign up successfully."), QRect(0, 0, 400, 300), owner.get(), 0, 800,
-                              false, false);
+    AutoCloseFailedBox::show(QStringLiteral("Failed to login."), QRect(0, 0, 400, 300), owner.get(),
+                             false);
+    AutoCloseMessageBox::show(QStringLiteral("Sign up successfully."), QRect(0, 0, 400, 300),
+                              owner.get(), 0, 800, false, false);
     QPointer<QDialog> failed = toast_of<AutoCloseFailedBox>(owner.get());
     QPointer<QDialog> success = toast_of<AutoCloseMessageBox>(owner.get());
     QVERIFY(failed && success);

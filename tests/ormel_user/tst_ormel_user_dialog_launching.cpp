@@ -35,10 +35,11 @@ const QString kAnn = QStringLiteral("ann@example.com");
 const QString kAnnPwd = QStringLiteral("secret123");
 const QString kBob = QStringLiteral("bob@example.com");
 const QString kBobPwd = QStringLiteral("bobpass1");
-const char kStyle[] = R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA"})";
+const char kStyle[] =
+    R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA"})";
 
-const QStringList kAccountDialogs {"LoginWindow", "ForgetpwdWindow", "SignupWindow", "ChangePasswordWindow",
-                                   "ChangeDefaultPasswordWindow"};
+const QStringList kAccountDialogs {"LoginWindow", "ForgetpwdWindow", "SignupWindow",
+                                   "ChangePasswordWindow", "ChangeDefaultPasswordWindow"};
 
 // Plays a user through the account dialogs as they show: each one that shows is recorded and gets
 // the next step, which must end it. A dialog beyond the steps, or of another class than its step
@@ -59,7 +60,7 @@ public:
         QPoint pos;
         QSize size;
         QPoint centre; // where the entry object centres it
-        QString email;  // the login window's e-mail field when it showed
+        QString email; // the login window's e-mail field when it showed
     };
 
     explicit DialogScript(QList<Step> steps = {})
@@ -92,9 +93,13 @@ protected:
         auto *dialog = static_cast<QDialog *>(watched);
         if (!dialog->isWindow())
             return false;
-        Seen s {QLatin1String(dialog->metaObject()->className()), dialog->property("needMask").toString(),
-                dialog->parentWidget(), dialog->pos(), dialog->size(),
-                UserManager::Instance()->centerPoint(dialog->parentWidget(), dialog), QString()};
+        Seen s {QLatin1String(dialog->metaObject()->className()),
+                dialog->property("needMask").toString(),
+                dialog->parentWidget(),
+                dialog->pos(),
+                dialog->size(),
+                UserManager::Instance()->centerPoint(dialog->parentWidget(), dialog),
+                QString()};
         if (auto *email = dialog->findChild<QComboBox *>(QStringLiteral("loginEmailComboBox")))
             s.email = email->currentText();
         seen << s;
@@ -105,7 +110,8 @@ protected:
             if (!steps.isEmpty())
                 step = steps.takeFirst();
             if (step.dialogClass != QLatin1String(guard->metaObject()->className()))
-                faults << QStringLiteral("unexpected %1").arg(QLatin1String(guard->metaObject()->className()));
+                faults << QStringLiteral("unexpected %1")
+                              .arg(QLatin1String(guard->metaObject()->className()));
             else if (!QTest::qWaitForWindowActive(guard))
                 faults << QStringLiteral("%1 never active").arg(step.dialogClass);
             else
@@ -230,34 +236,39 @@ void DialogLaunchingTest::chains_data()
                                        click(d, button);
                                    }};
     };
-    const DialogScript::Step signUp {QStringLiteral("SignupWindow"), [](QDialog *d) {
-                                         child<QLineEdit>(d, "signupEmailEdit")->setText("new@example.com");
-                                         child<QLineEdit>(d, "signupPwdEdit")->setText("newpass1");
-                                         child<QLineEdit>(d, "signupNameEdit")->setText("New");
-                                         click(d, "signupBtn");
-                                         QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 10000);
-                                     }};
+    const DialogScript::Step signUp {
+        QStringLiteral("SignupWindow"), [](QDialog *d) {
+            child<QLineEdit>(d, "signupEmailEdit")->setText("new@example.com");
+            child<QLineEdit>(d, "signupPwdEdit")->setText("newpass1");
+            child<QLineEdit>(d, "signupNameEdit")->setText("New");
+            click(d, "signupBtn");
+            QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 10000);
+        }};
     const QStringList forgot {"LoginWindow", "ForgetpwdWindow"};
     const QStringList signup {"LoginWindow", "SignupWindow"};
 
     QTest::newRow("forgot, back to login")
-        << QList<DialogScript::Step> {typeThen("loginForgetBtn"), press("ForgetpwdWindow", "signupToLoginBtn"),
+        << QList<DialogScript::Step> {typeThen("loginForgetBtn"),
+                                      press("ForgetpwdWindow", "signupToLoginBtn"),
                                       press("LoginWindow", "closeBtn")}
         << true << forgot + QStringList {"LoginWindow"} << false;
     QTest::newRow("forgot, back to login, no host window")
-        << QList<DialogScript::Step> {typeThen("loginForgetBtn"), press("ForgetpwdWindow", "signupToLoginBtn"),
+        << QList<DialogScript::Step> {typeThen("loginForgetBtn"),
+                                      press("ForgetpwdWindow", "signupToLoginBtn"),
                                       press("LoginWindow", "closeBtn")}
         << false << forgot + QStringList {"LoginWindow"} << false;
     QTest::newRow("forgot, closed")
-        << QList<DialogScript::Step> {typeThen("loginForgetBtn"), press("ForgetpwdWindow", "closeBtn")} << true
-        << forgot << false;
+        << QList<DialogScript::Step> {typeThen("loginForgetBtn"),
+                                      press("ForgetpwdWindow", "closeBtn")}
+        << true << forgot << false;
     QTest::newRow("sign-up, back to login")
-        << QList<DialogScript::Step> {typeThen("loginSignupBtn"), press("SignupWindow", "signupToLoginBtn"),
+        << QList<DialogScript::Step> {typeThen("loginSignupBtn"),
+                                      press("SignupWindow", "signupToLoginBtn"),
                                       press("LoginWindow", "closeBtn")}
         << true << signup + QStringList {"LoginWindow"} << false;
     QTest::newRow("sign-up, closed")
-        << QList<DialogScript::Step> {typeThen("loginSignupBtn"), press("SignupWindow", "closeBtn")} << true
-        << signup << false;
+        << QList<DialogScript::Step> {typeThen("loginSignupBtn"), press("SignupWindow", "closeBtn")}
+        << true << signup << false;
     QTest::newRow("sign-up, successful")
         << QList<DialogScript::Step> {typeThen("loginSignupBtn"), signUp} << true << signup << true;
 }
@@ -293,7 +304,8 @@ void DialogLaunchingTest::chains()
         QCOMPARE(script.seen.last().email, QString());
     QCOMPARE(user->isLogin(), loggedIn);
     for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!(kAccountDialogs.contains(QLatin1String(w->metaObject()->className())) && w->isVisible()),
+        QVERIFY2(!(kAccountDialogs.contains(QLatin1String(w->metaObject()->className()))
+                   && w->isVisible()),
                  w->metaObject()->className());
 }
 
@@ -302,11 +314,16 @@ void DialogLaunchingTest::entryPoints_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("dialogClass");
     QTest::addColumn<bool>("masked");
-    QTest::newRow("login") << "showLoginDlg" << "LoginWindow" << true;
-    QTest::newRow("forgotten password") << "showForgetPwdDialog" << "ForgetpwdWindow" << true;
-    QTest::newRow("sign-up") << "showSignupDialog" << "SignupWindow" << true;
-    QTest::newRow("change password") << "onShowChangePwdDlg" << "ChangePasswordWindow" << true;
-    QTest::newRow("default password") << "onChangeDefaultPwdDlg" << "ChangeDefaultPasswordWindow" << false;
+    QTest::newRow("login") << "showLoginDlg"
+                           << "LoginWindow" << true;
+    QTest::newRow("forgotten password") << "showForgetPwdDialog"
+                                        << "ForgetpwdWindow" << true;
+    QTest::newRow("sign-up") << "showSignupDialog"
+                             << "SignupWindow" << true;
+    QTest::newRow("change password") << "onShowChangePwdDlg"
+                                     << "ChangePasswordWindow" << true;
+    QTest::newRow("default password") << "onChangeDefaultPwdDlg"
+                                      << "ChangeDefaultPasswordWindow" << false;
 }
 
 // Every entry point opens its dialog on the host window; the host hears of the masked ones once
@@ -335,7 +352,8 @@ void DialogLaunchingTest::entryPoints()
     QCOMPARE(script.classes(), QStringList {dialogClass});
     const DialogScript::Seen &seen = script.seen.first();
     QCOMPARE(seen.parent, &m_host);
-    QCOMPARE(seen.pos, m_host.mapToGlobal(QPoint((1000 - seen.size.width()) / 2, (700 - seen.size.height()) / 2)));
+    QCOMPARE(seen.pos, m_host.mapToGlobal(
+                           QPoint((1000 - seen.size.width()) / 2, (700 - seen.size.height()) / 2)));
     QCOMPARE(seen.needMask, masked ? QStringLiteral("true") : QString());
     if (masked) {
         QCOMPARE(masksWhileOpen, (QList<QVariantList> {{true}}));
@@ -363,7 +381,8 @@ void DialogLaunchingTest::defaultPasswordWindowOnceAtATime()
                           }},
                          press("ChangeDefaultPasswordWindow", "closeBtn")});
     user->login(kBob, kBobPwd);
-    QTRY_VERIFY_WITH_TIMEOUT(notices.count() == 2 && script.steps.size() == 1 && script.idle(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.count() == 2 && script.steps.size() == 1 && script.idle(),
+                             10000);
     QVERIFY2(script.faults.isEmpty(), qPrintable(script.faults.join(", ")));
     QCOMPARE(script.classes(), QStringList {"ChangeDefaultPasswordWindow"});
     QCOMPARE(Config::Instance()->getRegisterPwdNotice(), QString());
@@ -391,11 +410,15 @@ void DialogLaunchingTest::popupPosition_data()
     QTest::addColumn<int>("screenWidth");
     QTest::addColumn<QPoint>("expected");
     // The right frame edge ends at W: the area's width, not its last column, is the bound.
-    QTest::newRow("overhang pulled back") << QPoint(1820, 300) << 320 << 1920 << QPoint(1920 - 319, 320);
-    QTest::newRow("one pixel short of the edge") << QPoint(1761, 5) << 320 << 1920 << QPoint(1601, 25);
+    QTest::newRow("overhang pulled back")
+        << QPoint(1820, 300) << 320 << 1920 << QPoint(1920 - 319, 320);
+    QTest::newRow("one pixel short of the edge")
+        << QPoint(1761, 5) << 320 << 1920 << QPoint(1601, 25);
     QTest::newRow("inside") << QPoint(500, 300) << 320 << 1920 << QPoint(340, 320);
-    QTest::newRow("left of the screen stays") << QPoint(40, 300) << 320 << 1920 << QPoint(-120, 320);
-    QTest::newRow("below the screen stays") << QPoint(500, 1075) << 320 << 1920 << QPoint(340, 1095);
+    QTest::newRow("left of the screen stays")
+        << QPoint(40, 300) << 320 << 1920 << QPoint(-120, 320);
+    QTest::newRow("below the screen stays")
+        << QPoint(500, 1075) << 320 << 1920 << QPoint(340, 1095);
 }
 
 void DialogLaunchingTest::popupPosition()

@@ -25,24 +25,46 @@ using namespace widget_test;
 
 namespace {
 
-const QStringList kClasses{"User", "UserManager", "StdMessageBox", "StdDropdown", "StdIconDropdown",
-                           "StdIconDropdownGray", "StdCheckIconButton", "MaskWidget", "BallWd"};
+const QStringList kClasses {"User",
+                            "UserManager",
+                            "StdMessageBox",
+                            "StdDropdown",
+                            "StdIconDropdown",
+                            "StdIconDropdownGray",
+                            "StdCheckIconButton",
+                            "MaskWidget",
+                            "BallWd"};
 
-const QStringList kFunctions{"dir_exists", "mkpath_dir", "format_dir_path", "format_duration_string_use_hms",
-                             "format_text_width", "reset_widget_width", "format_urls_array",
-                             "format_urls_text_keepall", "removeSpacesBeforeSlashes", "open_file",
-                             "open_file_folder_and_select_file", "format_tooltip_text", "is_png_file",
-                             "check_and_makedir_with_subdir", "system_picture_path", "is_url_v2", "country_code",
-                             "rounded_pixmap", "hexToRgbaString", "string_to_rgba", "rgba_to_qcolor"};
+const QStringList kFunctions {"dir_exists",
+                              "mkpath_dir",
+                              "format_dir_path",
+                              "format_duration_string_use_hms",
+                              "format_text_width",
+                              "reset_widget_width",
+                              "format_urls_array",
+                              "format_urls_text_keepall",
+                              "removeSpacesBeforeSlashes",
+                              "open_file",
+                              "open_file_folder_and_select_file",
+                              "format_tooltip_text",
+                              "is_png_file",
+                              "check_and_makedir_with_subdir",
+                              "system_picture_path",
+                              "is_url_v2",
+                              "country_code",
+                              "rounded_pixmap",
+                              "hexToRgbaString",
+                              "string_to_rgba",
+                              "rgba_to_qcolor"};
 
 // Symbols every shared object defines for the loader.
-const QStringList kLinkerSymbols{"_init", "_fini", "_end", "_edata", "__bss_start"};
+const QStringList kLinkerSymbols {"_init", "_fini", "_end", "_edata", "__bss_start"};
 
 // The entity a demangled symbol belongs to, without the compiler's "vtable for " and the like.
 QString entity(QString symbol)
 {
-    for (const char *prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ", "non-virtual thunk to ",
-                               "virtual thunk to ", "guard variable for "})
+    for (const char *prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ",
+                               "non-virtual thunk to ", "virtual thunk to ", "guard variable for "})
         if (symbol.startsWith(QLatin1String(prefix)))
             return symbol.mid(int(qstrlen(prefix)));
     return symbol;
@@ -82,12 +104,14 @@ void ExportsTest::initTestCase()
     const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
     QVERIFY2(!nm.isEmpty(), "nm is on the search path");
     QProcess process;
-    process.start(nm, {QStringLiteral("-DC"), QStringLiteral("--defined-only"), QStringLiteral(ORMEL_USER_LIBRARY)});
+    process.start(nm, {QStringLiteral("-DC"), QStringLiteral("--defined-only"),
+                       QStringLiteral(ORMEL_USER_LIBRARY)});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     // "<address> <type> <name>"
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const int first = line.indexOf(QLatin1Char(' '));
         const int second = line.indexOf(QLatin1Char(' '), first + 1);
         if (first > 0 && second > first)
@@ -102,19 +126,22 @@ void ExportsTest::onlyTheInterfaceLeaves()
     for (const QString &symbol : qAsConst(m_symbols))
         if (!allowed(symbol))
             extra << symbol;
-    QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("not part of the interface:\n") + extra.join('\n')));
+    QVERIFY2(extra.isEmpty(),
+             qPrintable(QStringLiteral("not part of the interface:\n") + extra.join('\n')));
 }
 
 void ExportsTest::expectedSymbols_data()
 {
     QTest::addColumn<QString>("symbol");
     for (const char *symbol :
-         {"UserManager::Instance()", "User::tryLogin()", "dir_exists(QString const&)", "mkpath_dir(QString)",
-          "StdMessageBox::StdMessageBox(QWidget*)", "StdMessageBox::~StdMessageBox()",
+         {"UserManager::Instance()", "User::tryLogin()", "dir_exists(QString const&)",
+          "mkpath_dir(QString)", "StdMessageBox::StdMessageBox(QWidget*)",
+          "StdMessageBox::~StdMessageBox()",
           "StdMessageBox::show(QString const&, QString const&, QString const&, QWidget*)",
           "StdMessageBox::setMsgText(QString)", "StdMessageBox::setDeleteBtnText(QString)",
           "StdMessageBox::setCancelBtnText(QString)", "StdDropdown::StdDropdown(QWidget*)",
-          "StdIconDropdown::StdIconDropdown(QWidget*)", "StdIconDropdownGray::StdIconDropdownGray(QWidget*)",
+          "StdIconDropdown::StdIconDropdown(QWidget*)",
+          "StdIconDropdownGray::StdIconDropdownGray(QWidget*)",
           "StdCheckIconButton::StdCheckIconButton(QWidget*)", "MaskWidget::instance()",
           "BallWd::showAnimation(QWidget const*)", "vtable for StdIconDropdown"})
         QTest::newRow(symbol) << symbol;
@@ -132,9 +159,14 @@ void ExportsTest::hostUsesTheWidgets()
     window.resize(500, 400);
     QVERIFY(show_at(&window, QPoint(100, 100)));
     bool confirmed = false;
-    with_modal([](QWidget *box) { QTest::mouseClick(child<QPushButton>(box, "deleteMsgBox_deleteBtn"), Qt::LeftButton); },
-               [&] { confirmed = StdMessageBox::show(QStringLiteral("Remove?"), QStringLiteral("Remove"),
-                                                     QStringLiteral("Keep"), &window); });
+    with_modal(
+        [](QWidget *box) {
+            QTest::mouseClick(child<QPushButton>(box, "deleteMsgBox_deleteBtn"), Qt::LeftButton);
+        },
+        [&] {
+            confirmed = StdMessageBox::show(QStringLiteral("Remove?"), QStringLiteral("Remove"),
+                                            QStringLiteral("Keep"), &window);
+        });
     QVERIFY(confirmed);
     {
         StdMessageBox box(&window);

@@ -146,7 +146,10 @@ void ExtrasTest::messageBoxResult()
             QVERIFY(target);
             QTest::mouseClick(target, Qt::LeftButton);
         },
-        [&] { result = StdMessageBox::show(kBoxText, QStringLiteral("Remove"), QStringLiteral("Keep"), &m_window); });
+        [&] {
+            result = StdMessageBox::show(kBoxText, QStringLiteral("Remove"), QStringLiteral("Keep"),
+                                         &m_window);
+        });
     QCOMPARE(result, confirmed);
     QCOMPARE(shownText, kBoxText);
     QCOMPARE(deleteText, QStringLiteral("Remove"));
@@ -158,8 +161,9 @@ void ExtrasTest::messageBoxKeysSizeAndPlace()
     StdMessageBox box(nullptr);
     QCOMPARE(child<QPushButton>(&box, "cancelBtn")->text(), QStringLiteral("Cancel"));
     QCOMPARE(child<QPushButton>(&box, "deleteMsgBox_deleteBtn")->text(), QStringLiteral("Delete"));
-    QVERIFY(child<QPushButton>(&box, "deleteMsgBox_deleteBtn")->styleSheet().contains(
-        QStringLiteral("background: #7419e3;")));
+    QVERIFY(child<QPushButton>(&box, "deleteMsgBox_deleteBtn")
+                ->styleSheet()
+                .contains(QStringLiteral("background: #7419e3;")));
     QVERIFY(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(box.windowType(), Qt::Tool);
     box.setMsgText(kBoxText);
@@ -194,10 +198,12 @@ void ExtrasTest::dropdownRules()
 {
     StdDropdown dropdown;
     const QString sheet = dropdown.styleSheet();
-    for (const char *rule : {"StdDropdown::drop-down { border-width: 0px; width: 9px; height: 9px; margin-right: 9px; }",
-                             "margin: 6px 9px 0 9px;", "QListView::item{ height: 25px;",
-                             "StdDropdown{ font-size: 18px; } StdDropdown QListView { font-size: 18px;",
-                             "StdDropdown { border-radius: 15px; padding-left: 15px;}"})
+    for (const char *rule :
+         {"StdDropdown::drop-down { border-width: 0px; width: 9px; height: 9px; margin-right: 9px; "
+          "}",
+          "margin: 6px 9px 0 9px;", "QListView::item{ height: 25px;",
+          "StdDropdown{ font-size: 18px; } StdDropdown QListView { font-size: 18px;",
+          "StdDropdown { border-radius: 15px; padding-left: 15px;}"})
         QVERIFY2(sheet.contains(QLatin1String(rule)), rule);
 
     StdIconDropdownGray gray;
@@ -208,8 +214,8 @@ void ExtrasTest::dropdownRules()
     QCOMPARE(plain.styleSheet(), QStringLiteral("StdIconDropdown { color: red; }"));
 
     StdCheckIconButton button;
-    QVERIFY(button.styleSheet().contains(
-        QLatin1String("StdCheckIconButton{ padding-left: 26px; text-align: left; font-size: 18px; }")));
+    QVERIFY(button.styleSheet().contains(QLatin1String(
+        "StdCheckIconButton{ padding-left: 26px; text-align: left; font-size: 18px; }")));
     QVERIFY(button.styleSheet().startsWith(QLatin1String("StdCheckIconButton { border: 0;")));
 }
 
@@ -227,8 +233,9 @@ void ExtrasTest::dropdownRulesNotRepeated()
     QFETCH(QString, held);
     StdDropdown dropdown;
     const QString full = dropdown.styleSheet();
-    const QStringList starts{QStringLiteral("StdDropdown { background-color"), QStringLiteral("StdDropdown{ font-size"),
-                             QStringLiteral("StdDropdown { border-radius")};
+    const QStringList starts {QStringLiteral("StdDropdown { background-color"),
+                              QStringLiteral("StdDropdown{ font-size"),
+                              QStringLiteral("StdDropdown { border-radius")};
     // The one rule as the box filled it.
     const int from = full.indexOf(held);
     int to = full.size();
@@ -259,17 +266,20 @@ void ExtrasTest::dropdownRulesAfterHeightChange()
     QTRY_VERIFY(dropdown.styleSheet() != at30);
     const QString at40 = dropdown.styleSheet();
     // New base in front, old rules kept, new font and corner rules after them.
-    QVERIFY(at40.startsWith(QLatin1String("StdDropdown { background-color: #E7E7E7; color: #707070; } "
-                                          "StdDropdown::drop-down { border-width: 0px; width: 14px;")));
+    QVERIFY(
+        at40.startsWith(QLatin1String("StdDropdown { background-color: #E7E7E7; color: #707070; } "
+                                      "StdDropdown::drop-down { border-width: 0px; width: 14px;")));
     QVERIFY(at40.contains(at30));
-    QVERIFY(at40.endsWith(QLatin1String("StdDropdown { border-radius: 20px; padding-left: 20px;} ")));
+    QVERIFY(
+        at40.endsWith(QLatin1String("StdDropdown { border-radius: 20px; padding-left: 20px;} ")));
     QVERIFY(at40.contains(QLatin1String("font-size: 24px;")));
     QCOMPARE(icon_label(&dropdown)->maximumSize(), QSize(26, 26));
 
     StdCheckIconButton button(&m_window);
     button.resize(120, 40);
     button.show();
-    QTRY_VERIFY(button.styleSheet().contains(QLatin1String("padding-left: 32px; text-align: left; font-size: 24px;")));
+    QTRY_VERIFY(button.styleSheet().contains(
+        QLatin1String("padding-left: 32px; text-align: left; font-size: 24px;")));
     QVERIFY(button.styleSheet().contains(QLatin1String("padding-left: 26px;")));
 }
 
@@ -321,8 +331,8 @@ void ExtrasTest::wheel()
     catcher.resize(300, 200);
     QVERIFY(show_at(&catcher, QPoint(100, 100)));
     const QPoint local(40, 15);
-    QWheelEvent event(local, box->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(local, box->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &event);
     if (ignored) {
         QCOMPARE(box->currentIndex(), 1);
@@ -440,7 +450,7 @@ void ExtrasTest::maskFollowsListedNames()
     auto *mask = new MaskWidget({QStringLiteral("ListedDialog")}, &main);
     QVERIFY(mask->isVisible());
     QCOMPARE(mask->geometry(), QRect(0, 0, 400, 300));
-    QCOMPARE(mask->names(), QStringList{QStringLiteral("ListedDialog")});
+    QCOMPARE(mask->names(), QStringList {QStringLiteral("ListedDialog")});
     mask->hide();
 
     // Another letter case is another name.
@@ -524,7 +534,8 @@ void ExtrasTest::ballFlight()
     QCOMPARE(ball->parentWidget(), &window);
     QVERIFY(ball->isVisible());
     const QPoint end = window.mapFromGlobal(target->mapToGlobal(QPoint(10, 10)));
-    QVERIFY(log.lines().contains(QStringLiteral("[animation] 50, 60, %1, %2").arg(end.x()).arg(end.y())));
+    QVERIFY(log.lines().contains(
+        QStringLiteral("[animation] 50, 60, %1, %2").arg(end.x()).arg(end.y())));
     auto *animation = ball->findChild<QPropertyAnimation *>();
     QVERIFY(animation);
     QCOMPARE(animation->duration(), 1200);

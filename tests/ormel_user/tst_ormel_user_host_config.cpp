@@ -34,18 +34,31 @@ void HostConfigTest::apiUrls_data()
               "login_url":"https://a.example/l","token_user_info_url":"https://a.example/i",
               "forget_password_email_url":"https://a.example/f","default_set_password_url":"https://a.example/d",
               "api_arg_site":25,"api_arg_product":7,"api_arg_platform":2,"unknown":"x"})"
-        << "https://a.example/l" << "https://a.example/i" << 25 << 7 << 2;
-    QTest::newRow("not json") << "login_url=https://a.example/l" << "" << "" << 0 << 0 << 0;
-    QTest::newRow("array at top") << R"(["https://a.example/l"])" << "" << "" << 0 << 0 << 0;
+        << "https://a.example/l"
+        << "https://a.example/i" << 25 << 7 << 2;
+    QTest::newRow("not json") << "login_url=https://a.example/l"
+                              << ""
+                              << "" << 0 << 0 << 0;
+    QTest::newRow("array at top") << R"(["https://a.example/l"])"
+                                  << ""
+                                  << "" << 0 << 0 << 0;
     QTest::newRow("digits as text") << R"({"api_arg_site":"25","login_url":"https://a.example/l"})"
-                                    << "https://a.example/l" << "" << 0 << 0 << 0;
-    QTest::newRow("fraction") << R"({"api_arg_site":25.5,"api_arg_product":3.0})" << "" << "" << 0 << 3 << 0;
-    QTest::newRow("beyond int") << R"({"api_arg_site":4294967296,"api_arg_platform":-2147483648})" << "" << ""
-                                << 0 << 0 << int(-2147483647 - 1);
-    QTest::newRow("wrong types") << R"({"login_url":12,"token_user_info_url":null,"api_arg_product":{"a":1}})"
-                                 << "" << "" << 0 << 0 << 0;
-    QTest::newRow("text up to NUL") << (QStringLiteral("{\"login_url\":\"https://a.example/l\"}") + QChar(0) + QStringLiteral("garbage"))
-                                    << "https://a.example/l" << "" << 0 << 0 << 0;
+                                    << "https://a.example/l"
+                                    << "" << 0 << 0 << 0;
+    QTest::newRow("fraction") << R"({"api_arg_site":25.5,"api_arg_product":3.0})"
+                              << ""
+                              << "" << 0 << 3 << 0;
+    QTest::newRow("beyond int") << R"({"api_arg_site":4294967296,"api_arg_platform":-2147483648})"
+                                << ""
+                                << "" << 0 << 0 << int(-2147483647 - 1);
+    QTest::newRow("wrong types")
+        << R"({"login_url":12,"token_user_info_url":null,"api_arg_product":{"a":1}})"
+        << ""
+        << "" << 0 << 0 << 0;
+    QTest::newRow("text up to NUL") << (QStringLiteral("{\"login_url\":\"https://a.example/l\"}")
+                                        + QChar(0) + QStringLiteral("garbage"))
+                                    << "https://a.example/l"
+                                    << "" << 0 << 0 << 0;
 }
 
 void HostConfigTest::apiUrls()
@@ -80,13 +93,14 @@ void HostConfigTest::style_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QStringList>("expected"); // normal, hover, disabled, checkbox
-    QTest::newRow("host style") << R"({"normal_color":"#7419e3","hover_color":"#8a3cf0","pressed_color":"#5a0fb8",)"
-                                   R"("checkbox":":/image/checkbox_checked.png"})"
-                                << QStringList{"#7419e3", "#8a3cf0", "", ":/image/checkbox_checked.png"};
-    QTest::newRow("empty object") << "{}" << QStringList{"", "", "", ""};
-    QTest::newRow("not json") << "#7419e3" << QStringList{"", "", "", ""};
-    QTest::newRow("number colour") << R"({"normal_color":7419,"disabled_color":"#ccc"})"
-                                   << QStringList{"", "", "#ccc", ""};
+    QTest::newRow("host style")
+        << R"({"normal_color":"#7419e3","hover_color":"#8a3cf0","pressed_color":"#5a0fb8",)"
+           R"("checkbox":":/image/checkbox_checked.png"})"
+        << QStringList {"#7419e3", "#8a3cf0", "", ":/image/checkbox_checked.png"};
+    QTest::newRow("empty object") << "{}" << QStringList {"", "", "", ""};
+    QTest::newRow("not json") << "#7419e3" << QStringList {"", "", "", ""};
+    QTest::newRow("number colour")
+        << R"({"normal_color":7419,"disabled_color":"#ccc"})" << QStringList {"", "", "#ccc", ""};
 }
 
 void HostConfigTest::style()
@@ -95,7 +109,8 @@ void HostConfigTest::style()
     QFETCH(QStringList, expected);
     Parse *p = Parse::Instance();
     p->parseStyle(json);
-    QCOMPARE(QStringList({p->normal_color, p->hover_color, p->disabled_color, p->checkbox}), expected);
+    QCOMPARE(QStringList({p->normal_color, p->hover_color, p->disabled_color, p->checkbox}),
+             expected);
 }
 
 void HostConfigTest::laterTextClearsWhatItLacks()

@@ -56,7 +56,8 @@ struct Reports
 
 QString cached_info(const QString &token)
 {
-    return QStringLiteral("{\"email\":\"ann@example.com\",\"username\":\"Ann\",\"lastname\":\"Cached\",\"token\":\"%1\"}")
+    return QStringLiteral("{\"email\":\"ann@example.com\",\"username\":\"Ann\",\"lastname\":"
+                          "\"Cached\",\"token\":\"%1\"}")
         .arg(token);
 }
 
@@ -104,7 +105,8 @@ protected:
                 return;
             ++requests;
             const QByteArray body = R"({"code":200,"msg":"ok","data":{}})";
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: "
+                          "close\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
@@ -165,9 +167,10 @@ void UserLoginTest::initTestCase()
     qRegisterMetaType<QNetworkReply *>();
     QVERIFY(m_server.start());
     m_server.setExpectedEncryptionKey(ormel_user_settings::encryptionKey());
-    m_server.addAccount(QStringLiteral("ann@example.com"), QStringLiteral("secret123"), QStringLiteral("Ann"),
-                        QStringLiteral("Lee"));
-    m_server.addAccount(QStringLiteral("o'neil@example.com"), QStringLiteral("pa\"ss'word"), QStringLiteral("Pat"));
+    m_server.addAccount(QStringLiteral("ann@example.com"), QStringLiteral("secret123"),
+                        QStringLiteral("Ann"), QStringLiteral("Lee"));
+    m_server.addAccount(QStringLiteral("o'neil@example.com"), QStringLiteral("pa\"ss'word"),
+                        QStringLiteral("Pat"));
 }
 
 void UserLoginTest::init()
@@ -182,10 +185,11 @@ std::unique_ptr<User> UserLoginTest::newUser(Reports *reports, int reportDelayMs
 {
     auto user = std::make_unique<User>();
     user->setTimings(reportDelayMs, kUserInfoTimeoutMs);
-    QObject::connect(user.get(), &User::sUserInfoUpdate, user.get(), [reports](int type, bool flag) {
-        reports->updates << qMakePair(type, flag);
-        reports->atMs << g_clock.elapsed();
-    });
+    QObject::connect(user.get(), &User::sUserInfoUpdate, user.get(),
+                     [reports](int type, bool flag) {
+                         reports->updates << qMakePair(type, flag);
+                         reports->atMs << g_clock.elapsed();
+                     });
     return user;
 }
 
@@ -203,22 +207,46 @@ void UserLoginTest::startupPaths_data()
     QTest::addColumn<QString>("tokenAfter"); // "new" for the token the server issued
     QTest::addColumn<int>("reportDelayMs");
 
-    QTest::newRow("nothing stored") << "" << "" << "" << "up" << 0 << 0 << 1 << 0 << false << ""
-                                    << User::kStartupReportDelayMs;
-    QTest::newRow("remembered, reachable") << "secret123" << "old-token" << "" << "up" << 1 << 1 << 1 << 1 << true
-                                           << "new" << kReportDelayMs;
-    QTest::newRow("remembered, no network") << "secret123" << "old-token" << "" << "down" << 0 << 0 << 1 << 1
-                                            << true << "old-token" << kReportDelayMs;
-    QTest::newRow("token without password") << "" << "old-token" << "" << "up" << 0 << 0 << 1 << 1 << true
-                                            << "old-token" << kReportDelayMs;
-    QTest::newRow("rejected credentials") << "wrong-pass" << "old-token" << "" << "up" << 1 << 0 << 1 << 1 << true
-                                          << "old-token" << kReportDelayMs;
-    QTest::newRow("success code without token") << "secret123" << "old-token" << "" << "no token" << 1 << 0 << 1
-                                                << 1 << true << "old-token" << kReportDelayMs;
-    QTest::newRow("repeated failures") << "secret123" << "old-token" << "" << "info drops" << 1 << 7 << 2 << 1
-                                       << true << "new" << kReportDelayMs;
-    QTest::newRow("pending notice") << "secret123" << "old-token" << "reset" << "up" << 0 << 0 << 1 << 1 << true
-                                    << "old-token" << kReportDelayMs;
+    QTest::newRow("nothing stored")
+        << ""
+        << ""
+        << ""
+        << "up" << 0 << 0 << 1 << 0 << false << "" << User::kStartupReportDelayMs;
+    QTest::newRow("remembered, reachable")
+        << "secret123"
+        << "old-token"
+        << ""
+        << "up" << 1 << 1 << 1 << 1 << true << "new" << kReportDelayMs;
+    QTest::newRow("remembered, no network")
+        << "secret123"
+        << "old-token"
+        << ""
+        << "down" << 0 << 0 << 1 << 1 << true << "old-token" << kReportDelayMs;
+    QTest::newRow("token without password")
+        << ""
+        << "old-token"
+        << ""
+        << "up" << 0 << 0 << 1 << 1 << true << "old-token" << kReportDelayMs;
+    QTest::newRow("rejected credentials")
+        << "wrong-pass"
+        << "old-token"
+        << ""
+        << "up" << 1 << 0 << 1 << 1 << true << "old-token" << kReportDelayMs;
+    QTest::newRow("success code without token")
+        << "secret123"
+        << "old-token"
+        << ""
+        << "no token" << 1 << 0 << 1 << 1 << true << "old-token" << kReportDelayMs;
+    QTest::newRow("repeated failures")
+        << "secret123"
+        << "old-token"
+        << ""
+        << "info drops" << 1 << 7 << 2 << 1 << true << "new" << kReportDelayMs;
+    QTest::newRow("pending notice")
+        << "secret123"
+        << "old-token"
+        << "reset"
+        << "up" << 0 << 0 << 1 << 1 << true << "old-token" << kReportDelayMs;
 }
 
 void UserLoginTest::startupPaths()
@@ -249,9 +277,11 @@ void UserLoginTest::startupPaths()
         c->setRegisterPwdNotice(notice);
     }
     if (network == "down")
-        Parse::Instance()->login_url = QStringLiteral("http://127.0.0.1:%1/login").arg(closed_port());
+        Parse::Instance()->login_url =
+            QStringLiteral("http://127.0.0.1:%1/login").arg(closed_port());
     if (network == "no token")
-        m_server.script(FakeAccountServer::Login, {FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}})});
+        m_server.script(FakeAccountServer::Login,
+                        {FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}})});
     if (network == "info drops")
         m_server.script(FakeAccountServer::UserInfo, busy_pages(7));
 
@@ -280,7 +310,8 @@ void UserLoginTest::startupPaths()
     }
     QCOMPARE(firstTrue, startupType);
     // The report follows the return of tryLogin by the delay (timers may fire up to 5 % early).
-    QVERIFY2(firstTrueAt - returnedAt >= reportDelayMs * 9 / 10, qPrintable(QString::number(firstTrueAt - returnedAt)));
+    QVERIFY2(firstTrueAt - returnedAt >= reportDelayMs * 9 / 10,
+             qPrintable(QString::number(firstTrueAt - returnedAt)));
     QCOMPARE(user->isLogin(), loggedIn);
     const QString expectedToken = tokenAfter == "new" ? m_server.lastIssuedToken() : tokenAfter;
     QCOMPARE(c->getAccountToken(), expectedToken);
@@ -311,7 +342,7 @@ void UserLoginTest::logoutStopsStartupLogin()
     Reports reports;
     auto user = newUser(&reports);
     user->logout();
-    QCOMPARE(reports.updates, (QList<QPair<int, bool>>{{0, true}}));
+    QCOMPARE(reports.updates, (QList<QPair<int, bool>> {{0, true}}));
     QSignalSpy token(user.get(), &User::sUseUserToken);
     user->tryLogin();
     // A second user started now reports after the start-up delay; by then the first would have.
@@ -338,7 +369,8 @@ void UserLoginTest::userInfoRetriesAreSpaced()
     QCOMPARE(m_server.count(FakeAccountServer::UserInfo), 1 + User::kMaxRetries);
     const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::UserInfo);
     for (int i = 1; i < at.size(); ++i)
-        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kUserInfoRetryDelayMs - 20, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kUserInfoRetryDelayMs - 20,
+                 qPrintable(QString::number(at.at(i) - at.at(i - 1))));
     // A non-start-up series ends without applying cached information.
     QVERIFY(reports.updates.isEmpty());
     QCOMPARE(user->getUserToken(), QString());
@@ -351,8 +383,8 @@ void UserLoginTest::timeoutCountsOnce()
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
-    const QList<TestHttpServer::Reply> replies = QList<TestHttpServer::Reply>{FakeAccountServer::stalled()}
-        + busy_pages(6);
+    const QList<TestHttpServer::Reply> replies =
+        QList<TestHttpServer::Reply> {FakeAccountServer::stalled()} + busy_pages(6);
     m_server.script(FakeAccountServer::UserInfo, replies);
     user->setUserToken(QStringLiteral("slow-token"));
     QVERIFY(result.wait(kUserInfoTimeoutMs + 10000));
@@ -382,8 +414,9 @@ void UserLoginTest::adoptedTokenIsNoStartupCheck()
     c->setAccountToken(QStringLiteral("old-token"));
     if (cachedInfo)
         c->setUserInfo(cached_info(QStringLiteral("old-token")));
-    m_server.script(FakeAccountServer::UserInfo,
-                    {FakeAccountServer::json({{"code", 401}, {"msg", "Token expired, please log in again."}})});
+    m_server.script(
+        FakeAccountServer::UserInfo,
+        {FakeAccountServer::json({{"code", 401}, {"msg", "Token expired, please log in again."}})});
 
     Reports reports;
     auto user = newUser(&reports);
@@ -412,12 +445,17 @@ void UserLoginTest::channelLogin_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("remember");
     QTest::addColumn<bool>("success");
-    QTest::newRow("form A") << int(FakeAccountServer::FormA) << "ann@example.com" << "secret123" << true << true;
-    QTest::newRow("form B") << int(FakeAccountServer::FormB) << "ann@example.com" << "secret123" << false << true;
-    QTest::newRow("quotes in address and password") << int(FakeAccountServer::FormB) << "o'neil@example.com"
-                                                    << "pa\"ss'word" << true << true;
-    QTest::newRow("rejected, form A") << int(FakeAccountServer::FormA) << "ann@example.com" << "nope" << true << false;
-    QTest::newRow("rejected, form B") << int(FakeAccountServer::FormB) << "ann@example.com" << "nope" << true << false;
+    QTest::newRow("form A") << int(FakeAccountServer::FormA) << "ann@example.com"
+                            << "secret123" << true << true;
+    QTest::newRow("form B") << int(FakeAccountServer::FormB) << "ann@example.com"
+                            << "secret123" << false << true;
+    QTest::newRow("quotes in address and password")
+        << int(FakeAccountServer::FormB) << "o'neil@example.com"
+        << "pa\"ss'word" << true << true;
+    QTest::newRow("rejected, form A") << int(FakeAccountServer::FormA) << "ann@example.com"
+                                      << "nope" << true << false;
+    QTest::newRow("rejected, form B") << int(FakeAccountServer::FormB) << "ann@example.com"
+                                      << "nope" << true << false;
 }
 
 void UserLoginTest::channelLogin()
@@ -466,16 +504,19 @@ void UserLoginTest::loginRetriesAreSpacedAndBounded()
     auto user = newUser(&reports);
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
     QSignalSpy relogin(user.get(), &User::sLogin);
-    QList<TestHttpServer::Reply> failures{FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}}),
-                                          TestHttpServer::Reply(200, "{broken")};
+    QList<TestHttpServer::Reply> failures {
+        FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}}),
+        TestHttpServer::Reply(200, "{broken")};
     failures += busy_pages(5);
     m_server.script(FakeAccountServer::Login, failures);
     user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 1 + User::kMaxRetries, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 1 + User::kMaxRetries,
+                              10000);
     QCOMPARE(relogin.count(), User::kMaxRetries);
     const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::Login);
     for (int i = 1; i < at.size(); ++i)
-        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kLoginRetryDelayMs - 20, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+        QVERIFY2(at.at(i) - at.at(i - 1) >= User::kLoginRetryDelayMs - 20,
+                 qPrintable(QString::number(at.at(i) - at.at(i - 1))));
     // The exhausted series ends quietly; a new attempt starts a fresh count and succeeds.
     QVERIFY(result.isEmpty());
     user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
@@ -490,12 +531,14 @@ void UserLoginTest::refusalWithErrorStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("requests");
-    QTest::newRow("info: 401 with message") << int(FakeAccountServer::UserInfo) << 401
-                                            << QByteArray(R"({"code":401,"msg":"Token expired","data":{}})") << 1;
-    QTest::newRow("info: 503 page") << int(FakeAccountServer::UserInfo) << 503 << QByteArray("<html>busy</html>")
-                                    << 1 + User::kMaxRetries;
-    QTest::newRow("login: 403 with message") << int(FakeAccountServer::Login) << 403
-                                             << QByteArray(R"({"code":{"error":"10003","msg":"Account locked"}})") << 1;
+    QTest::newRow("info: 401 with message")
+        << int(FakeAccountServer::UserInfo) << 401
+        << QByteArray(R"({"code":401,"msg":"Token expired","data":{}})") << 1;
+    QTest::newRow("info: 503 page") << int(FakeAccountServer::UserInfo) << 503
+                                    << QByteArray("<html>busy</html>") << 1 + User::kMaxRetries;
+    QTest::newRow("login: 403 with message")
+        << int(FakeAccountServer::Login) << 403
+        << QByteArray(R"({"code":{"error":"10003","msg":"Account locked"}})") << 1;
 }
 
 void UserLoginTest::refusalWithErrorStatus()
@@ -518,7 +561,8 @@ void UserLoginTest::refusalWithErrorStatus()
     else
         user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
     // The signal a retry would send.
-    QSignalSpy again(user.get(), info ? SIGNAL(sUseUserToken(QString)) : SIGNAL(sLogin(QString, QString)));
+    QSignalSpy again(user.get(),
+                     info ? SIGNAL(sUseUserToken(QString)) : SIGNAL(sLogin(QString, QString)));
     QVERIFY(result.wait(10000));
     QCOMPARE(result.last().at(0).toBool(), false);
     if (requests == 1) // a refusal: nothing follows within the retry delay
@@ -532,7 +576,8 @@ void UserLoginTest::lateReplyKeepsTheToken()
     auto user = newUser(&reports);
     m_server.acceptToken(QStringLiteral("first"), QStringLiteral("ann@example.com"));
     m_server.acceptToken(QStringLiteral("second"), QStringLiteral("ann@example.com"));
-    QJsonObject slow{{"code", 200}, {"data", QJsonObject{{"email", "ann@example.com"}, {"username", "Slow"}}}};
+    QJsonObject slow {{"code", 200},
+                      {"data", QJsonObject {{"email", "ann@example.com"}, {"username", "Slow"}}}};
     m_server.script(FakeAccountServer::UserInfo, {FakeAccountServer::json(slow, 200, 600)});
     QSignalSpy info(user.get(), &User::sUserInfo);
     user->setUserToken(QStringLiteral("first"));
@@ -544,7 +589,8 @@ void UserLoginTest::lateReplyKeepsTheToken()
     QCOMPARE(user->getUserMemberName(), QStringLiteral("Ann Lee"));
 
     // A reply that no request waits for changes nothing.
-    user->processResponse(QStringLiteral(R"({"code":200,"data":{"email":"x@example.com","username":"Late"}})"));
+    user->processResponse(
+        QStringLiteral(R"({"code":200,"data":{"email":"x@example.com","username":"Late"}})"));
     user->processResponse(QStringLiteral(R"({"code":500,"msg":"late failure"})"));
     QCOMPARE(user->getUserToken(), QStringLiteral("second"));
     QCOMPARE(Config::Instance()->getAccountToken(), QStringLiteral("second"));
@@ -625,15 +671,18 @@ void UserLoginTest::channelIdsAndStatuses()
     Reports reports;
     auto user = newUser(&reports);
     auto other = newUser(&reports);
-    m_server.http().setReply("*", "/status/404", TestHttpServer::Reply(404, "<html>missing</html>"));
+    m_server.http().setReply("*", "/status/404",
+                             TestHttpServer::Reply(404, "<html>missing</html>"));
     m_server.http().setReply("*", "/status/201", TestHttpServer::Reply(201, "{\"created\":true}"));
     m_server.http().setReply("*", "/drop", FakeAccountServer::dropped());
     QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
     QSignalSpy otherReplies(other.get(), &User::sPerformRemoteUrl);
-    const int a = user->performRemoteUrl(m_server.http().url("/status/404").toString(), "{}", true, {});
-    const int b = other->performRemoteUrl(m_server.http().url("/status/201").toString(), "ignored", false,
-                                          {{"token", "abc"}, {"X-Extra", "1"}});
-    const int c = user->performRemoteUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port()), "{}", true, {});
+    const int a =
+        user->performRemoteUrl(m_server.http().url("/status/404").toString(), "{}", true, {});
+    const int b = other->performRemoteUrl(m_server.http().url("/status/201").toString(), "ignored",
+                                          false, {{"token", "abc"}, {"X-Extra", "1"}});
+    const int c = user->performRemoteUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port()),
+                                         "{}", true, {});
     const int d = user->performRemoteUrl(m_server.http().url("/drop").toString(), "{}", true, {});
     QCOMPARE(b, a + 1);
     QCOMPARE(c, b + 1);
@@ -662,18 +711,29 @@ void UserLoginTest::replyForms_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("msg");
     QTest::addColumn<QString>("token");
-    QTest::newRow("A success") << R"({"code":200,"msg":"ok","data":{"token":"t"}})" << true << true << "ok" << "t";
-    QTest::newRow("A failure") << R"({"code":401,"msg":"Token expired"})" << true << false << "Token expired" << "";
-    QTest::newRow("A code as text") << R"({"code":"200","msg":"ok"})" << true << false << "ok" << "";
-    QTest::newRow("B success") << R"({"code":{"error":"00000","msg":"done"},"data":{"token":"u"}})" << true << true
-                               << "done" << "u";
-    QTest::newRow("B failure") << R"({"code":{"error":"10001","msg":"Wrong password"}})" << true << false
-                               << "Wrong password" << "";
-    QTest::newRow("B message at top") << R"({"code":{"error":"10001"},"msg":"Locked"})" << true << false << "Locked"
-                                      << "";
-    QTest::newRow("no code") << R"({"data":{"token":"v"}})" << true << false << "" << "v";
-    QTest::newRow("not json") << "<html>" << false << false << "" << "";
-    QTest::newRow("array") << "[1]" << false << false << "" << "";
+    QTest::newRow("A success") << R"({"code":200,"msg":"ok","data":{"token":"t"}})" << true << true
+                               << "ok"
+                               << "t";
+    QTest::newRow("A failure") << R"({"code":401,"msg":"Token expired"})" << true << false
+                               << "Token expired"
+                               << "";
+    QTest::newRow("A code as text") << R"({"code":"200","msg":"ok"})" << true << false << "ok"
+                                    << "";
+    QTest::newRow("B success") << R"({"code":{"error":"00000","msg":"done"},"data":{"token":"u"}})"
+                               << true << true << "done"
+                               << "u";
+    QTest::newRow("B failure") << R"({"code":{"error":"10001","msg":"Wrong password"}})" << true
+                               << false << "Wrong password"
+                               << "";
+    QTest::newRow("B message at top")
+        << R"({"code":{"error":"10001"},"msg":"Locked"})" << true << false << "Locked"
+        << "";
+    QTest::newRow("no code") << R"({"data":{"token":"v"}})" << true << false << ""
+                             << "v";
+    QTest::newRow("not json") << "<html>" << false << false << ""
+                              << "";
+    QTest::newRow("array") << "[1]" << false << false << ""
+                           << "";
 }
 
 void UserLoginTest::replyForms()
@@ -696,21 +756,24 @@ void UserLoginTest::oneLineBodies_data()
     QTest::addColumn<Members>("members");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("text and number") << Members{{"email", "a@b.example"}, {"site", 25}}
+    QTest::newRow("text and number") << Members {{"email", "a@b.example"}, {"site", 25}}
                                      << R"({"email": "a@b.example", "site": 25 })";
-    QTest::newRow("order kept") << Members{{"site", 25}, {"action", "store"}, {"email", "x@y.example"}}
+    QTest::newRow("order kept") << Members {{"site", 25},
+                                            {"action", "store"},
+                                            {"email", "x@y.example"}}
                                 << R"({"site": 25, "action": "store", "email": "x@y.example" })";
-    QTest::newRow("quote and backslash") << Members{{"password", "pa\"ss\\word"}}
-                                         << R"({"password": "pa\"ss\\word" })";
-    QTest::newRow("control characters") << Members{{"name", QStringLiteral("a\nb\tc\x01\x1f")}}
+    QTest::newRow("quote and backslash")
+        << Members {{"password", "pa\"ss\\word"}} << R"({"password": "pa\"ss\\word" })";
+    QTest::newRow("control characters") << Members {{"name", QStringLiteral("a\nb\tc\x01\x1f")}}
                                         << R"({"name": "a\nb\tc\u0001\u001f" })";
-    QTest::newRow("no placeholder replacement") << Members{{"email", "%1@%2.example"}, {"site", -3}}
-                                                << R"({"email": "%1@%2.example", "site": -3 })";
-    QTest::newRow("non-ASCII kept") << Members{{"username", QString::fromUtf8("Zoë 日本")}}
+    QTest::newRow("no placeholder replacement")
+        << Members {{"email", "%1@%2.example"}, {"site", -3}}
+        << R"({"email": "%1@%2.example", "site": -3 })";
+    QTest::newRow("non-ASCII kept") << Members {{"username", QString::fromUtf8("Zoë 日本")}}
                                     << QString::fromUtf8(R"({"username": "Zoë 日本" })");
-    QTest::newRow("empty text, flag") << Members{{"lastname", ""}, {"remember", true}}
+    QTest::newRow("empty text, flag") << Members {{"lastname", ""}, {"remember", true}}
                                       << R"({"lastname": "", "remember": true })";
-    QTest::newRow("no members") << Members{} << "{ }";
+    QTest::newRow("no members") << Members {} << "{ }";
 }
 
 // The bodies the account windows write by hand: one line, the given order, JSON-escaped texts.
@@ -741,23 +804,57 @@ void UserLoginTest::accountRequests_data()
 
     const int site = FakeAccountServer::kSite;
     const int check = FakeAccountServer::CheckEmail, forget = FakeAccountServer::ForgetPassword,
-              reset = FakeAccountServer::ResetPassword, fresh = FakeAccountServer::DefaultSetPassword;
-    const QString known = QStringLiteral("kit@example.com"), unknown = QStringLiteral("nobody@example.com");
+              reset = FakeAccountServer::ResetPassword,
+              fresh = FakeAccountServer::DefaultSetPassword;
+    const QString known = QStringLiteral("kit@example.com"),
+                  unknown = QStringLiteral("nobody@example.com");
     const QString old = QStringLiteral("old-pass1");
-    QTest::newRow("sign-up check, taken") << check << known << "store" << "" << "" << "" << site << 10002 << old;
-    QTest::newRow("sign-up check, free") << check << unknown << "store" << "" << "" << "" << site << 200 << old;
-    QTest::newRow("reset check, unknown") << check << unknown << "reset" << "" << "" << "" << site << 10004 << old;
-    QTest::newRow("reset check, known") << check << known << "reset" << "" << "" << "" << site << 200 << old;
-    QTest::newRow("check, other site") << check << known << "reset" << "" << "" << "" << 3 << 400 << old;
-    QTest::newRow("reset mail, unknown") << forget << unknown << "" << "" << "" << "" << site << 10004 << old;
-    QTest::newRow("reset mail") << forget << known << "" << "" << "" << "" << site << 200 << old;
-    QTest::newRow("change, expired token") << reset << known << "" << old << "new-pass1" << "bad" << site << 401 << old;
-    QTest::newRow("change, no token") << reset << known << "" << old << "new-pass1" << "" << site << 401 << old;
-    QTest::newRow("change, wrong current") << reset << known << "" << "guess-123" << "new-pass1" << "good" << site
-                                           << 10003 << old;
-    QTest::newRow("change") << reset << known << "" << old << "n\"e\\w-1" << "good" << site << 200 << "n\"e\\w-1";
-    QTest::newRow("default, unknown") << fresh << unknown << "" << "new-pass1" << "" << "" << site << 10004 << old;
-    QTest::newRow("default") << fresh << known << "" << "new-pass1" << "" << "" << site << 200 << "new-pass1";
+    QTest::newRow("sign-up check, taken") << check << known << "store"
+                                          << ""
+                                          << ""
+                                          << "" << site << 10002 << old;
+    QTest::newRow("sign-up check, free") << check << unknown << "store"
+                                         << ""
+                                         << ""
+                                         << "" << site << 200 << old;
+    QTest::newRow("reset check, unknown") << check << unknown << "reset"
+                                          << ""
+                                          << ""
+                                          << "" << site << 10004 << old;
+    QTest::newRow("reset check, known") << check << known << "reset"
+                                        << ""
+                                        << ""
+                                        << "" << site << 200 << old;
+    QTest::newRow("check, other site") << check << known << "reset"
+                                       << ""
+                                       << ""
+                                       << "" << 3 << 400 << old;
+    QTest::newRow("reset mail, unknown") << forget << unknown << ""
+                                         << ""
+                                         << ""
+                                         << "" << site << 10004 << old;
+    QTest::newRow("reset mail") << forget << known << ""
+                                << ""
+                                << ""
+                                << "" << site << 200 << old;
+    QTest::newRow("change, expired token") << reset << known << "" << old << "new-pass1"
+                                           << "bad" << site << 401 << old;
+    QTest::newRow("change, no token") << reset << known << "" << old << "new-pass1"
+                                      << "" << site << 401 << old;
+    QTest::newRow("change, wrong current") << reset << known << ""
+                                           << "guess-123"
+                                           << "new-pass1"
+                                           << "good" << site << 10003 << old;
+    QTest::newRow("change") << reset << known << "" << old << "n\"e\\w-1"
+                            << "good" << site << 200 << "n\"e\\w-1";
+    QTest::newRow("default, unknown") << fresh << unknown << ""
+                                      << "new-pass1"
+                                      << ""
+                                      << "" << site << 10004 << old;
+    QTest::newRow("default") << fresh << known << ""
+                             << "new-pass1"
+                             << ""
+                             << "" << site << 200 << "new-pass1";
 }
 
 // The account server's rules that the account windows rely on, through the request channel.
@@ -774,12 +871,14 @@ void UserLoginTest::accountRequests()
     QFETCH(QString, passwordAfter);
 
     const QString known = QStringLiteral("kit@example.com");
-    m_server.addAccount(known, QStringLiteral("old-pass1"), QStringLiteral("Kit"), QString(), QStringLiteral("reset"));
+    m_server.addAccount(known, QStringLiteral("old-pass1"), QStringLiteral("Kit"), QString(),
+                        QStringLiteral("reset"));
     m_server.acceptToken(QStringLiteral("kit-token"), known);
-    BodyMembers members{{"email", email}};
+    BodyMembers members {{"email", email}};
     switch (endpoint) {
     case FakeAccountServer::CheckEmail:
-        members << qMakePair(QStringLiteral("site"), QJsonValue(site)) << qMakePair(QStringLiteral("action"), QJsonValue(action));
+        members << qMakePair(QStringLiteral("site"), QJsonValue(site))
+                << qMakePair(QStringLiteral("action"), QJsonValue(action));
         break;
     case FakeAccountServer::ForgetPassword:
         members << qMakePair(QStringLiteral("product"), QJsonValue(FakeAccountServer::kProduct))
@@ -796,13 +895,17 @@ void UserLoginTest::accountRequests()
     }
     QMap<QString, QString> headers;
     if (!token.isEmpty())
-        headers.insert(QStringLiteral("token"), token == QLatin1String("good") ? QStringLiteral("kit-token")
-                                                                                : QStringLiteral("stale"));
+        headers.insert(QStringLiteral("token"), token == QLatin1String("good")
+                                                    ? QStringLiteral("kit-token")
+                                                    : QStringLiteral("stale"));
 
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
-    const QString url = m_server.http().url(QString::fromLatin1(FakeAccountServer::path(FakeAccountServer::Endpoint(endpoint)))).toString();
+    const QString url = m_server.http()
+                            .url(QString::fromLatin1(
+                                FakeAccountServer::path(FakeAccountServer::Endpoint(endpoint))))
+                            .toString();
     const int id = user->performRemoteUrl(url, one_line_body(members), true, headers);
     QVERIFY(replies.wait(5000));
     QCOMPARE(replies.last().at(0).toInt(), id);
@@ -833,8 +936,9 @@ void UserLoginTest::stalledRequestIsATransportFailure()
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     m_server.http().setReply("*", "/stall", FakeAccountServer::stalled());
-    const QString url = headersFirst ? m_server.http().url("/stall").toString()
-                                     : QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort());
+    const QString url = headersFirst
+                            ? m_server.http().url("/stall").toString()
+                            : QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort());
     Reports reports;
     auto user = newUser(&reports);
     user->setRequestTimeout(300);
@@ -854,8 +958,10 @@ void UserLoginTest::newLoginReplacesRunningOne()
     QSignalSpy result(user.get(), &User::sTokenLoginSuccess);
     QSignalSpy channel(user.get(), &User::sPerformRemoteUrl);
     QSignalSpy relogin(user.get(), &User::sLogin);
-    m_server.script(FakeAccountServer::Login, {FakeAccountServer::json(
-        {{"code", 200}, {"data", QJsonObject{{"token", "from-the-slow-one"}}}}, 200, 1500)});
+    m_server.script(
+        FakeAccountServer::Login,
+        {FakeAccountServer::json(
+            {{"code", 200}, {"data", QJsonObject {{"token", "from-the-slow-one"}}}}, 200, 1500)});
     user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 1, 5000);
     user->login(QStringLiteral("ann@example.com"), QStringLiteral("secret123"));
@@ -893,9 +999,11 @@ void UserLoginTest::refusedAddresses()
     if (allowed)
         return;
     // Refused before any byte leaves; 0.0.0.0 would otherwise reach the local server.
-    const QString local = address.isEmpty() ? address
+    const QString local =
+        address.isEmpty() ? address
         : QUrl(address).adjusted(QUrl::RemovePath).toString().contains("0.0.0.0")
-            ? QStringLiteral("http://0.0.0.0:%1/login").arg(m_server.http().port()) : address;
+            ? QStringLiteral("http://0.0.0.0:%1/login").arg(m_server.http().port())
+            : address;
     Reports reports;
     auto user = newUser(&reports);
     QSignalSpy replies(user.get(), &User::sPerformRemoteUrl);
@@ -914,9 +1022,9 @@ void UserLoginTest::httpsChecksCertificates()
     QTemporaryDir dir;
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
-                   dir.filePath("cert.pem")});
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                   dir.filePath("key.pem"), "-out", dir.filePath("cert.pem")});
     QVERIFY(openssl.waitForFinished(30000));
     QCOMPARE(openssl.exitCode(), 0);
     TlsServer server;
@@ -971,7 +1079,7 @@ void UserLoginTest::logoutAndUserInfoEdges()
     reports.updates.clear();
     info.clear();
     user->logout();
-    QCOMPARE(reports.updates, (QList<QPair<int, bool>>{{0, true}}));
+    QCOMPARE(reports.updates, (QList<QPair<int, bool>> {{0, true}}));
     QCOMPARE(info.first().at(0).toString(), QStringLiteral("{}"));
     QVERIFY(!user->isLogin());
     QCOMPARE(user->getUserToken(), QStringLiteral("edge"));
@@ -989,7 +1097,7 @@ void UserLoginTest::logoutAndUserInfoEdges()
     auto fresh = newUser(&reports);
     QSignalSpy freshResult(fresh.get(), &User::sTokenLoginSuccess);
     reports.updates.clear();
-    fresh->updateData(QJsonObject{{"username", "Solo"}});
+    fresh->updateData(QJsonObject {{"username", "Solo"}});
     fresh->updateData2(false);
     QCOMPARE(freshResult.count(), 1);
     QVERIFY(reports.updates.isEmpty());

@@ -57,8 +57,9 @@ const QString kAnn = QStringLiteral("ann@example.com");
 const QString kAnnPwd = QStringLiteral("secret123");
 const QString kOneil = QStringLiteral("o'neil@example.com");
 const QString kOneilPwd = QStringLiteral("pa\"ss'word");
-const char kStyle[] = R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA",)"
-                      R"("checkbox":":/image/checkbox_checked.png"})";
+const char kStyle[] =
+    R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA",)"
+    R"("checkbox":":/image/checkbox_checked.png"})";
 
 void remember(bool on, const QString &account, const QString &pwd)
 {
@@ -72,8 +73,9 @@ void remember(bool on, const QString &account, const QString &pwd)
 QString stored_row_pwd(const QString &email)
 {
     const QString name = QStringLiteral("login_window_test_reader");
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(Database::filePath());
     db.open();
     QSqlQuery q(db);
@@ -117,7 +119,7 @@ struct Form
 // A text as a JSON string: quoted, escaped.
 QString json_string(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
@@ -156,7 +158,8 @@ QStringList fresh_window_after_restart()
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationFilePath(), QStringList());
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {QStringLiteral("probe failed: ") + QString::fromUtf8(process.readAllStandardError())};
+        return {QStringLiteral("probe failed: ")
+                + QString::fromUtf8(process.readAllStandardError())};
     return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
 
@@ -165,7 +168,8 @@ int print_fresh_window(int argc, char **argv)
     QApplication app(argc, argv);
     LoginWindow window(nullptr);
     Form f(window);
-    const QString out = f.email->currentText() + QLatin1Char('\n') + f.pwd->text() + QLatin1Char('\n')
+    const QString out =
+        f.email->currentText() + QLatin1Char('\n') + f.pwd->text() + QLatin1Char('\n')
         + (f.rememberCheck->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     std::fputs(out.toUtf8().constData(), stdout);
     return 0;
@@ -231,8 +235,10 @@ void LoginWindowTest::init()
     m_server.setLoginForm(FakeAccountServer::FormA);
     m_server.setReplyForm(FakeAccountServer::CheckEmail, FakeAccountServer::FormA);
     m_server.reset();
-    m_channelReplies = std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sPerformRemoteUrl);
-    m_tokenLogins = std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sTokenLoginSuccess);
+    m_channelReplies =
+        std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sPerformRemoteUrl);
+    m_tokenLogins =
+        std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sTokenLoginSuccess);
 }
 
 // A check sent when a field lost the focus, or a login with a token a case left going, must not
@@ -240,7 +246,8 @@ void LoginWindowTest::init()
 void LoginWindowTest::cleanup()
 {
     QTRY_COMPARE(m_channelReplies->count(), m_server.count(FakeAccountServer::CheckEmail));
-    QTRY_COMPARE_WITH_TIMEOUT(m_tokenLogins->count(), m_server.count(FakeAccountServer::UserInfo), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tokenLogins->count(), m_server.count(FakeAccountServer::UserInfo),
+                              15000);
 }
 
 void LoginWindowTest::prefill_data()
@@ -253,16 +260,20 @@ void LoginWindowTest::prefill_data()
     QTest::addColumn<QString>("pwd");
 
     const QStringList none;
-    QTest::newRow("remembered") << true << kAnn << QStringList{kAnn} << none << kAnn << kAnnPwd;
-    QTest::newRow("not remembered: no password") << false << kAnn << QStringList{kAnn} << none << kAnn << "";
-    QTest::newRow("no account, listed rows") << true << "" << QStringList{kAnn, kOneil} << none << "" << "";
+    QTest::newRow("remembered") << true << kAnn << QStringList {kAnn} << none << kAnn << kAnnPwd;
+    QTest::newRow("not remembered: no password")
+        << false << kAnn << QStringList {kAnn} << none << kAnn << "";
+    QTest::newRow("no account, listed rows")
+        << true << "" << QStringList {kAnn, kOneil} << none << ""
+        << "";
     QTest::newRow("account, no rows") << true << kAnn << none << none << kAnn << kAnnPwd;
-    QTest::newRow("setEmail another address") << true << kAnn << QStringList{kAnn} << QStringList{kOneil} << kOneil
-                                              << "";
-    QTest::newRow("setEmail back to the account") << true << kAnn << none << QStringList{kOneil, kAnn} << kAnn
-                                                  << kAnnPwd;
-    QTest::newRow("account with a trailing blank") << true << kAnn << none << QStringList{kAnn + " "} << kAnn + " "
-                                                   << "";
+    QTest::newRow("setEmail another address")
+        << true << kAnn << QStringList {kAnn} << QStringList {kOneil} << kOneil << "";
+    QTest::newRow("setEmail back to the account")
+        << true << kAnn << none << QStringList {kOneil, kAnn} << kAnn << kAnnPwd;
+    QTest::newRow("account with a trailing blank")
+        << true << kAnn << none << QStringList {kAnn + " "} << kAnn + " "
+        << "";
 }
 
 void LoginWindowTest::prefill()
@@ -311,11 +322,13 @@ void LoginWindowTest::deleteRowsThroughTheIcon()
         f.email->showPopup();
         QTRY_VERIFY(view->isVisible());
         const auto pressIcon = [&](const QString &address) {
-            const QRect row = view->visualRect(f.email->model()->index(f.email->findText(address), 0));
+            const QRect row =
+                view->visualRect(f.email->model()->index(f.email->findText(address), 0));
             const QPoint icon = LoginItemDelegate::hitRect(row).center();
             send_mouse(view->viewport(), QEvent::MouseMove, icon, Qt::NoButton, Qt::NoButton);
             QCOMPARE(view->viewport()->cursor().shape(), Qt::PointingHandCursor);
-            send_mouse(view->viewport(), QEvent::MouseMove, row.center(), Qt::NoButton, Qt::NoButton);
+            send_mouse(view->viewport(), QEvent::MouseMove, row.center(), Qt::NoButton,
+                       Qt::NoButton);
             QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
             send_mouse(view->viewport(), QEvent::MouseMove, icon, Qt::NoButton, Qt::NoButton);
             QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, icon);
@@ -323,7 +336,7 @@ void LoginWindowTest::deleteRowsThroughTheIcon()
         };
 
         pressIcon(kOneil);
-        QCOMPARE(Database::Instance()->allLoginEmailList(), QStringList{kAnn});
+        QCOMPARE(Database::Instance()->allLoginEmailList(), QStringList {kAnn});
         QCOMPARE(f.email->count(), 1);
         QCOMPARE(Config::Instance()->getRememberUserAccount(), QString());
         QCOMPARE(Config::Instance()->getRememberUserPwd(), QString());
@@ -349,16 +362,20 @@ void LoginWindowTest::requestBodies_data()
     QTest::addColumn<QString>("loginPwd");
     QTest::addColumn<bool>("accepted");
 
-    const QString annCheck = QStringLiteral(R"({"email": "ann@example.com", "site": 25, "action": "reset" })");
-    QTest::newRow("blanks around") << "  ann@example.com " << " secret123  " << annCheck << kAnn << kAnnPwd << true;
+    const QString annCheck =
+        QStringLiteral(R"({"email": "ann@example.com", "site": 25, "action": "reset" })");
+    QTest::newRow("blanks around") << "  ann@example.com "
+                                   << " secret123  " << annCheck << kAnn << kAnnPwd << true;
     QTest::newRow("quotes: checked escaped, removed from the login")
-        << R"("ann"@example.com)" << kAnnPwd << R"({"email": "\"ann\"@example.com", "site": 25, "action": "reset" })"
-        << kAnn << kAnnPwd << true;
+        << R"("ann"@example.com)" << kAnnPwd
+        << R"({"email": "\"ann\"@example.com", "site": 25, "action": "reset" })" << kAnn << kAnnPwd
+        << true;
     QTest::newRow("quotes kept in the password")
-        << kOneil << "  pa\"ss'word  " << R"({"email": "o'neil@example.com", "site": 25, "action": "reset" })"
-        << kOneil << kOneilPwd << true;
-    QTest::newRow("inner run of blanks made one") << kAnn << "secret    123" << annCheck << kAnn << "secret 123"
-                                                  << false;
+        << kOneil << "  pa\"ss'word  "
+        << R"({"email": "o'neil@example.com", "site": 25, "action": "reset" })" << kOneil
+        << kOneilPwd << true;
+    QTest::newRow("inner run of blanks made one")
+        << kAnn << "secret    123" << annCheck << kAnn << "secret 123" << false;
 }
 
 // The e-mail check leaves when the field loses the focus; the login body is the indented object
@@ -379,7 +396,8 @@ void LoginWindowTest::requestBodies()
         window.setEmail(typedEmail);
         f.pwd->setFocus();
         QTRY_COMPARE(m_server.count(FakeAccountServer::CheckEmail), 1);
-        QCOMPARE(QString::fromUtf8(m_server.received(FakeAccountServer::CheckEmail).first().body), checkBody);
+        QCOMPARE(QString::fromUtf8(m_server.received(FakeAccountServer::CheckEmail).first().body),
+                 checkBody);
 
         f.pwd->setText(typedPwd);
         QTest::mouseClick(f.loginBtn, Qt::LeftButton);
@@ -387,16 +405,17 @@ void LoginWindowTest::requestBodies()
         const TestHttpServer::Request login = m_server.received(FakeAccountServer::Login).first();
         QCOMPARE(login.method, QByteArray("POST"));
         QCOMPARE(login.header("Content-Type"), QByteArray("application/json"));
-        const QString expected = QStringLiteral("{\n"
-                                                "    \"email\": %1,\n"
-                                                "    \"encryption_key\": \"%2\",\n"
-                                                "    \"password\": %3,\n"
-                                                "    \"platform\": 2,\n"
-                                                "    \"product\": 7,\n"
-                                                "    \"site\": 25\n"
-                                                "}\n")
-                                     .arg(json_string(loginEmail), ormel_user_settings::encryptionKey(),
-                                          json_string(loginPwd));
+        const QString expected =
+            QStringLiteral("{\n"
+                           "    \"email\": %1,\n"
+                           "    \"encryption_key\": \"%2\",\n"
+                           "    \"password\": %3,\n"
+                           "    \"platform\": 2,\n"
+                           "    \"product\": 7,\n"
+                           "    \"site\": 25\n"
+                           "}\n")
+                .arg(json_string(loginEmail), ormel_user_settings::encryptionKey(),
+                     json_string(loginPwd));
         QCOMPARE(QString::fromUtf8(login.body), expected);
         // The server took exactly what was meant: the login goes through.
         if (accepted)
@@ -416,14 +435,25 @@ void LoginWindowTest::fieldChecks_data()
 
     const QString wrong = QStringLiteral("Email or password is incorrect.");
     const QString length = QStringLiteral("Password must be 6-18 characters.");
-    QTest::newRow("blank e-mail: password not checked") << "   " << "" << "Please enter your email." << "" << false;
-    QTest::newRow("empty password") << kAnn << "" << "" << "Please enter your password." << false;
-    QTest::newRow("six blanks are no password") << kAnn << "      " << "" << "Please enter your password." << false;
-    QTest::newRow("5") << kAnn << "12345" << "" << length << false;
-    QTest::newRow("5 once trimmed") << kAnn << " 12345 " << "" << length << false;
+    QTest::newRow("blank e-mail: password not checked") << "   "
+                                                        << ""
+                                                        << "Please enter your email."
+                                                        << "" << false;
+    QTest::newRow("empty password") << kAnn << ""
+                                    << ""
+                                    << "Please enter your password." << false;
+    QTest::newRow("six blanks are no password") << kAnn << "      "
+                                                << ""
+                                                << "Please enter your password." << false;
+    QTest::newRow("5") << kAnn << "12345"
+                       << "" << length << false;
+    QTest::newRow("5 once trimmed") << kAnn << " 12345 "
+                                    << "" << length << false;
     QTest::newRow("19") << kAnn << QString(19, 'x') << "" << length << false;
-    QTest::newRow("6") << kAnn << "123456" << "" << wrong << true;
-    QTest::newRow("6 with an inner blank") << kAnn << "123 45" << "" << wrong << true;
+    QTest::newRow("6") << kAnn << "123456"
+                       << "" << wrong << true;
+    QTest::newRow("6 with an inner blank") << kAnn << "123 45"
+                                           << "" << wrong << true;
     QTest::newRow("18") << kAnn << QString(18, 'x') << "" << wrong << true;
 }
 
@@ -460,16 +490,23 @@ void LoginWindowTest::emailCheckReplies_data()
 
     const QList<TestHttpServer::Reply> none;
     QTest::newRow("known address") << kAnn << none << "";
-    QTest::newRow("unknown address") << "nobody@example.com" << none << "This email is not registered.";
-    QTest::newRow("form B refusal") << kAnn
-        << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", QJsonObject{{"error", "10007"}, {"msg", "Address blocked."}}}})}
+    QTest::newRow("unknown address")
+        << "nobody@example.com" << none << "This email is not registered.";
+    QTest::newRow("form B refusal")
+        << kAnn
+        << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+               {{"code", QJsonObject {{"error", "10007"}, {"msg", "Address blocked."}}}})}
         << "Address blocked.";
-    QTest::newRow("refusal under an error status") << kAnn
-        << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10008}, {"msg", "Too many checks."}}, 429)}
+    QTest::newRow("refusal under an error status")
+        << kAnn
+        << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+               {{"code", 10008}, {"msg", "Too many checks."}}, 429)}
         << "Too many checks.";
-    QTest::newRow("error page") << kAnn << QList<TestHttpServer::Reply>{TestHttpServer::Reply(404, "<html>no</html>")}
+    QTest::newRow("error page") << kAnn
+                                << QList<TestHttpServer::Reply> {TestHttpServer::Reply(
+                                       404, "<html>no</html>")}
                                 << "";
-    QTest::newRow("transport failure") << kAnn << QList<TestHttpServer::Reply>{broken_off()} << "";
+    QTest::newRow("transport failure") << kAnn << QList<TestHttpServer::Reply> {broken_off()} << "";
 }
 
 void LoginWindowTest::emailCheckReplies()
@@ -484,7 +521,8 @@ void LoginWindowTest::emailCheckReplies()
         window.setEmail(email);
         QVERIFY(window.checkEmail(true));
         // Another window's reply, carrying a refusal, changes nothing.
-        window.onPerformRemoteUrl(987654, 200, QStringLiteral(R"({"code":{"error":"1","msg":"Not for this window."}})"));
+        window.onPerformRemoteUrl(
+            987654, 200, QStringLiteral(R"({"code":{"error":"1","msg":"Not for this window."}})"));
         QCOMPARE(f.emailLabel->text(), QString());
         QTRY_COMPARE(m_channelReplies->count(), 1);
         QCOMPARE(f.emailLabel->text(), message);
@@ -498,18 +536,23 @@ void LoginWindowTest::refusalShowsTheServersMessage_data()
     QTest::addColumn<QString>("message");
 
     const auto reply = [](const QJsonObject &body, int status = 200) {
-        return QList<TestHttpServer::Reply>{FakeAccountServer::json(body, status)};
+        return QList<TestHttpServer::Reply> {FakeAccountServer::json(body, status)};
     };
-    QTest::newRow("wrong password") << QList<TestHttpServer::Reply>() << "Email or password is incorrect.";
-    QTest::newRow("form B") << reply({{"code", QJsonObject{{"error", "10001"}, {"msg", "Wrong password."}}}})
+    QTest::newRow("wrong password")
+        << QList<TestHttpServer::Reply>() << "Email or password is incorrect.";
+    QTest::newRow("form B") << reply(
+        {{"code", QJsonObject {{"error", "10001"}, {"msg", "Wrong password."}}}})
                             << "Wrong password.";
-    QTest::newRow("code 200 as text") << reply({{"code", "200"}, {"msg", "Code as text."}, {"data", QJsonObject{{"token", "t1"}}}})
+    QTest::newRow("code 200 as text") << reply(
+        {{"code", "200"}, {"msg", "Code as text."}, {"data", QJsonObject {{"token", "t1"}}}})
                                       << "Code as text.";
-    QTest::newRow("code 200 as text, no msg") << reply({{"code", "200"}, {"data", QJsonObject{{"token", "t1"}}}}) << "";
-    QTest::newRow("under an error status") << reply({{"code", 401}, {"msg", "Account locked."}}, 401)
-                                           << "Account locked.";
-    QTest::newRow("markup stays text") << reply({{"code", 10009}, {"msg", "<b>Locked</b> <a href='x'>here</a>"}})
-                                       << "<b>Locked</b> <a href='x'>here</a>";
+    QTest::newRow("code 200 as text, no msg")
+        << reply({{"code", "200"}, {"data", QJsonObject {{"token", "t1"}}}}) << "";
+    QTest::newRow("under an error status")
+        << reply({{"code", 401}, {"msg", "Account locked."}}, 401) << "Account locked.";
+    QTest::newRow("markup stays text")
+        << reply({{"code", 10009}, {"msg", "<b>Locked</b> <a href='x'>here</a>"}})
+        << "<b>Locked</b> <a href='x'>here</a>";
 }
 
 // A refusal is an answer: its message shows under the password after one request, nothing is
@@ -540,12 +583,15 @@ void LoginWindowTest::refusalShowsTheServersMessage()
 void LoginWindowTest::failuresRepeatUpToSevenRequests()
 {
     // A late reply and a stalled one run into the transfer time-out: without and with a status.
-    const QList<TestHttpServer::Reply> failures{
-        FakeAccountServer::json({{"code", 200}, {"data", QJsonObject{{"token", "late"}}}}, 200, 1500),
-        TestHttpServer::Reply(503, "<html>busy</html>"), TestHttpServer::Reply(200, "not json"),
+    const QList<TestHttpServer::Reply> failures {
+        FakeAccountServer::json({{"code", 200}, {"data", QJsonObject {{"token", "late"}}}}, 200,
+                                1500),
+        TestHttpServer::Reply(503, "<html>busy</html>"),
+        TestHttpServer::Reply(200, "not json"),
         FakeAccountServer::json({{"code", 200}, {"data", QJsonObject()}}),
-        FakeAccountServer::json({{"code", 200}, {"data", QJsonObject{{"token", "t"}}}}, 500),
-        FakeAccountServer::stalled(), broken_off()};
+        FakeAccountServer::json({{"code", 200}, {"data", QJsonObject {{"token", "t"}}}}, 500),
+        FakeAccountServer::stalled(),
+        broken_off()};
     m_server.script(FakeAccountServer::Login, failures);
     LoginWindow window(nullptr);
     window.setTimings(kRetryDelayMs, 500);
@@ -577,7 +623,8 @@ void LoginWindowTest::repeatsWaitASecond()
         type_and_login(f, kAnn, kAnnPwd);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.count(FakeAccountServer::Login), 2, 5000);
         const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::Login);
-        QVERIFY2(at.at(1) - at.at(0) >= LoginWindow::kRetryDelayMs - 50, qPrintable(QString::number(at.at(1) - at.at(0))));
+        QVERIFY2(at.at(1) - at.at(0) >= LoginWindow::kRetryDelayMs - 50,
+                 qPrintable(QString::number(at.at(1) - at.at(0))));
     });
 }
 
@@ -587,15 +634,16 @@ void LoginWindowTest::repeatsWaitASecond()
 void LoginWindowTest::failureKeepsTheWindowAndItsRepeats()
 {
     m_server.script(FakeAccountServer::Login, busy_pages(2));
-    m_server.script(FakeAccountServer::UserInfo,
-                    {FakeAccountServer::json({{"code", 401}, {"msg", "Token expired, please log in again."}})});
+    m_server.script(
+        FakeAccountServer::UserInfo,
+        {FakeAccountServer::json({{"code", 401}, {"msg", "Token expired, please log in again."}})});
     ToastRecorder toasts;
     LoginWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
     Form f(window);
     run_modal(window, [&] {
         type_and_login(f, kAnn, kAnnPwd);
-        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown, QStringList{"failure: Failed to login."}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.shown, QStringList {"failure: Failed to login."}, 10000);
         QVERIFY(toasts.parentWasVisible);
         QTRY_VERIFY(!window.findChild<AutoCloseFailedBox *>());
         QVERIFY(window.isVisible());
@@ -640,7 +688,7 @@ void LoginWindowTest::successToastThenClose()
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(toasts.shown, QStringList{"success: Logged in successfully"});
+    QCOMPARE(toasts.shown, QStringList {"success: Logged in successfully"});
     QVERIFY(toasts.parentWasVisible);
     QVERIFY(!window.forgetPwdChosen && !window.signupChosen);
     QVERIFY(!reported.isEmpty() && reported.last().at(0).toBool());
@@ -659,8 +707,9 @@ void LoginWindowTest::successToastThenClose()
     QCOMPARE(Form(again).pwd->text(), ticked ? kAnnPwd : QString());
     wait_for_secret_writes();
     const QStringList restarted = fresh_window_after_restart();
-    QCOMPARE(restarted, (QStringList{kAnn, ticked && secretService() ? kAnnPwd : QString(),
-                                     ticked ? QStringLiteral("checked") : QStringLiteral("unchecked")}));
+    QCOMPARE(restarted,
+             (QStringList {kAnn, ticked && secretService() ? kAnnPwd : QString(),
+                           ticked ? QStringLiteral("checked") : QStringLiteral("unchecked")}));
 
     // Reported while the window is hidden: no toast, the window just closes.
     toasts.shown.clear();
@@ -673,7 +722,9 @@ void LoginWindowTest::successToastThenClose()
 // e-mail field logs in again.
 void LoginWindowTest::enterDuringLoginStartsNoSecond()
 {
-    m_server.script(FakeAccountServer::Login, {FakeAccountServer::json({{"code", 10001}, {"msg", "Slow refusal."}}, 200, 600)});
+    m_server.script(
+        FakeAccountServer::Login,
+        {FakeAccountServer::json({{"code", 10001}, {"msg", "Slow refusal."}}, 200, 600)});
     LoginWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
     Form f(window);
@@ -725,7 +776,8 @@ void LoginWindowTest::languageChange()
 void LoginWindowTest::failureTextTranslated_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
+    for (const char *code :
+         {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -742,8 +794,10 @@ void LoginWindowTest::failureTextTranslated()
 
 void LoginWindowTest::noSecretsInTheLog()
 {
-    m_server.script(FakeAccountServer::Login, busy_pages(1)
-                    + QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10001}, {"msg", "Wrong password."}})});
+    m_server.script(FakeAccountServer::Login,
+                    busy_pages(1)
+                        + QList<TestHttpServer::Reply> {FakeAccountServer::json(
+                            {{"code", 10001}, {"msg", "Wrong password."}})});
     LogCapture log;
     LoginWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
@@ -759,8 +813,8 @@ void LoginWindowTest::noSecretsInTheLog()
     QVERIFY(!m_server.lastIssuedToken().isEmpty());
 
     const QStringList lines = log.lines();
-    const QStringList secrets{kAnnPwd, ormel_user_settings::encryptionKey(), m_server.lastIssuedToken(),
-                              QStringLiteral("application/json")};
+    const QStringList secrets {kAnnPwd, ormel_user_settings::encryptionKey(),
+                               m_server.lastIssuedToken(), QStringLiteral("application/json")};
     for (const QString &line : lines)
         for (const QString &secret : secrets)
             QVERIFY2(!line.contains(secret), qPrintable(line));
@@ -769,7 +823,9 @@ void LoginWindowTest::noSecretsInTheLog()
     for (const QString &line : urlLines)
         QVERIFY2(line.contains(loginUrl) && !line.contains(QLatin1Char('{')), qPrintable(line));
     QCOMPARE(lines.filter(QStringLiteral("code=10001 msg=Wrong password.")).size(), 1);
-    QVERIFY(lines.filter(QStringLiteral("code=10001 msg=Wrong password.")).first().startsWith("[Login]"));
+    QVERIFY(lines.filter(QStringLiteral("code=10001 msg=Wrong password."))
+                .first()
+                .startsWith("[Login]"));
     QVERIFY(!lines.filter(QStringLiteral("[Check Email]")).isEmpty());
 }
 

@@ -46,8 +46,9 @@ void UserManagerTest::singleInstanceAppliesCacheOnFirstPass()
 
 void UserManagerTest::setConfigReadsBothTexts()
 {
-    UserManager::Instance()->setConfig(QStringLiteral(R"({"login_url":"https://a.example/l","api_arg_site":3})"),
-                                       QStringLiteral(R"({"normal_color":"#7419e3","pressed_color":"#000000"})"));
+    UserManager::Instance()->setConfig(
+        QStringLiteral(R"({"login_url":"https://a.example/l","api_arg_site":3})"),
+        QStringLiteral(R"({"normal_color":"#7419e3","pressed_color":"#000000"})"));
     QCOMPARE(Parse::Instance()->login_url, QStringLiteral("https://a.example/l"));
     QCOMPARE(Parse::Instance()->site, 3);
     QCOMPARE(Parse::Instance()->normal_color, QStringLiteral("#7419e3"));
@@ -58,12 +59,12 @@ void UserManagerTest::languageSwitchKeepsOneTranslator_data()
 {
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("de") << QStringList{"de"} << QString::fromUtf8("Wird geladen");
-    QTest::newRow("de then fr") << QStringList{"de", "fr"} << QString::fromUtf8("Chargement");
-    QTest::newRow("de, fr, then none") << QStringList{"de", "fr", ""} << QStringLiteral("Loading");
-    QTest::newRow("unknown code") << QStringList{"zh-tw", "xx"} << QStringLiteral("Loading");
-    QTest::newRow("zh-cn") << QStringList{"zh-cn"} << QString::fromUtf8("加载中");
-    QTest::newRow("en") << QStringList{"en"} << QStringLiteral("Loading");
+    QTest::newRow("de") << QStringList {"de"} << QString::fromUtf8("Wird geladen");
+    QTest::newRow("de then fr") << QStringList {"de", "fr"} << QString::fromUtf8("Chargement");
+    QTest::newRow("de, fr, then none") << QStringList {"de", "fr", ""} << QStringLiteral("Loading");
+    QTest::newRow("unknown code") << QStringList {"zh-tw", "xx"} << QStringLiteral("Loading");
+    QTest::newRow("zh-cn") << QStringList {"zh-cn"} << QString::fromUtf8("加载中");
+    QTest::newRow("en") << QStringList {"en"} << QStringLiteral("Loading");
 }
 
 // A translator left over from an earlier language would still answer after switching to English.
@@ -76,7 +77,10 @@ void UserManagerTest::languageSwitchKeepsOneTranslator()
     struct Counter : QObject
     {
         int *count;
-        explicit Counter(int *c) : count(c) {}
+        explicit Counter(int *c)
+            : count(c)
+        {
+        }
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::LanguageChange)
@@ -99,10 +103,14 @@ void UserManagerTest::maskEvents_data()
     QTest::addColumn<int>("maskedDialogs");
     QTest::addColumn<bool>("fileDialogOnly");
     QTest::addColumn<QVariantList>("expected");
-    QTest::newRow("blocked, two masked dialogs") << int(QEvent::WindowBlocked) << 2 << false << QVariantList{true};
-    QTest::newRow("unblocked, one masked dialog") << int(QEvent::WindowUnblocked) << 1 << false << QVariantList{false};
-    QTest::newRow("blocked, only a file dialog") << int(QEvent::WindowBlocked) << 0 << true << QVariantList{};
-    QTest::newRow("unblocked, nothing masked") << int(QEvent::WindowUnblocked) << 0 << false << QVariantList{};
+    QTest::newRow("blocked, two masked dialogs")
+        << int(QEvent::WindowBlocked) << 2 << false << QVariantList {true};
+    QTest::newRow("unblocked, one masked dialog")
+        << int(QEvent::WindowUnblocked) << 1 << false << QVariantList {false};
+    QTest::newRow("blocked, only a file dialog")
+        << int(QEvent::WindowBlocked) << 0 << true << QVariantList {};
+    QTest::newRow("unblocked, nothing masked")
+        << int(QEvent::WindowUnblocked) << 0 << false << QVariantList {};
 }
 
 void UserManagerTest::maskEvents()
@@ -130,7 +138,7 @@ void UserManagerTest::maskEvents()
         fileDialog.show();
     }
     QSignalSpy mask(manager, &UserManager::showMask);
-    QEvent event{QEvent::Type(eventType)};
+    QEvent event {QEvent::Type(eventType)};
     QVERIFY(QCoreApplication::sendEvent(&mainWindow, &event));
     QVariantList got;
     for (const auto &args : mask)
@@ -155,8 +163,9 @@ void UserManagerTest::centerPoint()
     big.resize(1200, 800);
     QCOMPARE(UserManager::Instance()->centerPoint(&window, &big), QPoint(100 - 100, 50 - 50));
     const QRect screen = QGuiApplication::screens().first()->geometry();
-    QCOMPARE(UserManager::Instance()->centerPoint(nullptr, &dialog),
-             QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
+    QCOMPARE(
+        UserManager::Instance()->centerPoint(nullptr, &dialog),
+        QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
 }
 
 QTEST_MAIN(UserManagerTest)

@@ -44,17 +44,21 @@ constexpr int kTransferTimeoutMs = 500;
 const QString kTaken = QStringLiteral("taken@example.com");
 const QString kTakenPwd = QStringLiteral("secret123");
 const QString kNetworkError = QStringLiteral("Network error. Please try again.");
-const char kStyle[] = R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA",)"
-                      R"("checkbox":":/image/checkbox_checked.png"})";
+const char kStyle[] =
+    R"({"normal_color":"#7419E3","hover_color":"#8A3BF0","pressed_color":"#5E12BA",)"
+    R"("checkbox":":/image/checkbox_checked.png"})";
 
 // Failures of every kind the windows repeat: an error page, an unreadable body, a success under
 // an error status, a stalled transfer (the time-out), a transfer broken off.
 QList<TestHttpServer::Reply> mixed_failures()
 {
-    return {TestHttpServer::Reply(503, "<html>busy</html>"), TestHttpServer::Reply(200, "not json"),
+    return {TestHttpServer::Reply(503, "<html>busy</html>"),
+            TestHttpServer::Reply(200, "not json"),
             TestHttpServer::Reply(200, "[1, 2]"),
-            FakeAccountServer::json({{"code", 200}, {"data", QJsonObject{{"token", "t"}}}}, 500),
-            FakeAccountServer::stalled(), broken_off(), TestHttpServer::Reply(404, "<html>no</html>")};
+            FakeAccountServer::json({{"code", 200}, {"data", QJsonObject {{"token", "t"}}}}, 500),
+            FakeAccountServer::stalled(),
+            broken_off(),
+            TestHttpServer::Reply(404, "<html>no</html>")};
 }
 
 struct SignupForm
@@ -74,7 +78,10 @@ struct SignupForm
     }
 
     bool busy() const { return overlay->isShowing(); }
-    QStringList messages() const { return {emailLabel->text(), pwdLabel->text(), nameLabel->text()}; }
+    QStringList messages() const
+    {
+        return {emailLabel->text(), pwdLabel->text(), nameLabel->text()};
+    }
     void type(const QString &e, const QString &p, const QString &n) const
     {
         email->setText(e);
@@ -142,7 +149,7 @@ QStringList bodies(const QList<TestHttpServer::Request> &requests)
 // A text as a JSON string: quoted, escaped.
 QString json_string(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
@@ -208,7 +215,8 @@ void SignupForgetTest::init()
 {
     reset_account_store();
     m_server.reset();
-    m_channelReplies = std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sPerformRemoteUrl);
+    m_channelReplies =
+        std::make_unique<QSignalSpy>(UserManager::Instance(), &User::sPerformRemoteUrl);
 }
 
 int SignupForgetTest::channelRequests() const
@@ -249,7 +257,7 @@ void SignupForgetTest::signupFieldChecks_data()
     QTest::addColumn<QString>("pwd");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("messages"); // e-mail, password, name lines
-    QTest::addColumn<bool>("checked");          // the address went to the "store" check
+    QTest::addColumn<bool>("checked");         // the address went to the "store" check
 
     const QString length = QStringLiteral("Password must be 6-18 characters.");
     const QString noEmail = QStringLiteral("Please enter your email.");
@@ -257,17 +265,26 @@ void SignupForgetTest::signupFieldChecks_data()
     const QString noName = QStringLiteral("Please enter your name.");
     const QString invalid = QStringLiteral("Please enter a valid email address.");
     const QString ok = QStringLiteral("new@example.com");
-    QTest::newRow("empty form") << "" << "" << "" << QStringList{noEmail, noPwd, noName} << false;
-    QTest::newRow("blanks") << "   " << "      " << "  \t " << QStringList{noEmail, noPwd, noName} << false;
-    QTest::newRow("quotes and blanks") << "\" \"" << "123456" << " \"\" " << QStringList{noEmail, "", noName}
-                                       << false;
-    QTest::newRow("invalid address, still checked the rest") << "new@example" << "12345" << "Ann"
-                                                             << QStringList{invalid, length, ""} << false;
-    QTest::newRow("5 once trimmed") << ok << " 12345 " << "Ann" << QStringList{"", length, ""} << true;
-    QTest::newRow("19") << ok << QString(19, 'x') << "Ann" << QStringList{"", length, ""} << true;
-    QTest::newRow("6 and a blank name") << ok << "123456" << " " << QStringList{"", "", noName} << true;
+    QTest::newRow("empty form") << ""
+                                << ""
+                                << "" << QStringList {noEmail, noPwd, noName} << false;
+    QTest::newRow("blanks") << "   "
+                            << "      "
+                            << "  \t " << QStringList {noEmail, noPwd, noName} << false;
+    QTest::newRow("quotes and blanks") << "\" \""
+                                       << "123456"
+                                       << " \"\" " << QStringList {noEmail, "", noName} << false;
+    QTest::newRow("invalid address, still checked the rest")
+        << "new@example"
+        << "12345"
+        << "Ann" << QStringList {invalid, length, ""} << false;
+    QTest::newRow("5 once trimmed") << ok << " 12345 "
+                                    << "Ann" << QStringList {"", length, ""} << true;
+    QTest::newRow("19") << ok << QString(19, 'x') << "Ann" << QStringList {"", length, ""} << true;
+    QTest::newRow("6 and a blank name") << ok << "123456"
+                                        << " " << QStringList {"", "", noName} << true;
     QTest::newRow("18, invalid address") << "new@@example.com" << QString(18, 'x') << "Ann"
-                                         << QStringList{invalid, "", ""} << false;
+                                         << QStringList {invalid, "", ""} << false;
 }
 
 // Every check runs and shows its own message; nothing is registered. A well-formed address is
@@ -297,13 +314,15 @@ void SignupForgetTest::emailRule_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("valid");
 
-    for (const char *good : {"a@b.c", "first.last+tag@example.co.uk", "o'neil@example.com", "ann_lee@example.com",
-                             "ann-lee@mail-host.example.org", "ANN@EXAMPLE.COM", "\xe5\xbc\xa0\xe4\xb8\x89@example.cn",
-                             "ann@\xe4\xbe\x8b\xe5\xad\x90.\xe4\xb8\xad\xe5\x9b\xbd", "a@127.0.0.1"})
+    for (const char *good :
+         {"a@b.c", "first.last+tag@example.co.uk", "o'neil@example.com", "ann_lee@example.com",
+          "ann-lee@mail-host.example.org", "ANN@EXAMPLE.COM", "\xe5\xbc\xa0\xe4\xb8\x89@example.cn",
+          "ann@\xe4\xbe\x8b\xe5\xad\x90.\xe4\xb8\xad\xe5\x9b\xbd", "a@127.0.0.1"})
         QTest::newRow(good) << QString::fromUtf8(good) << true;
-    for (const char *bad : {"", "@example.com", "ann@", "ann", "ann@example", "abc@abc", "ann@@example.com",
-                            "ann@b@example.com", "ann lee@example.com", "ann@exa mple.com", "ann@example.com ",
-                            "ann@.example.com", "ann@example..com", "ann@example.com.", "ann\t@example.com"})
+    for (const char *bad :
+         {"", "@example.com", "ann@", "ann", "ann@example", "abc@abc", "ann@@example.com",
+          "ann@b@example.com", "ann lee@example.com", "ann@exa mple.com", "ann@example.com ",
+          "ann@.example.com", "ann@example..com", "ann@example.com.", "ann\t@example.com"})
         QTest::newRow(bad[0] ? bad : "empty") << QString::fromUtf8(bad) << false;
 }
 
@@ -322,20 +341,28 @@ void SignupForgetTest::signupRequestBodies_data()
     QTest::addColumn<QString>("checkBody");
     QTest::addColumn<QString>("registerBody");
 
-    QTest::newRow("plain") << "ann@example.com" << "secret1" << "  Ann   Lee "
-                           << R"({"email": "ann@example.com", "site": 25, "action": "store" })"
-                           << R"({"email": "ann@example.com", "username": "Ann Lee", "lastname": "", )"
-                              R"("password": "secret1", "site": 25, "product": 7, "platform": 2 })";
-    QTest::newRow("quotes and backslashes") << R"( "ann"@example.com )" << R"( pa"ss\word  )" << R"(Ann " Lee "%1")"
-                                            << R"({"email": "\"ann\"@example.com", "site": 25, "action": "store" })"
-                                            << R"({"email": "ann@example.com", "username": "Ann Lee %1", "lastname": "", )"
-                                               R"("password": "pa\"ss\\word", "site": 25, "product": 7, "platform": 2 })";
+    QTest::newRow("plain")
+        << "ann@example.com"
+        << "secret1"
+        << "  Ann   Lee "
+        << R"({"email": "ann@example.com", "site": 25, "action": "store" })"
+        << R"({"email": "ann@example.com", "username": "Ann Lee", "lastname": "", )"
+           R"("password": "secret1", "site": 25, "product": 7, "platform": 2 })";
+    QTest::newRow("quotes and backslashes")
+        << R"( "ann"@example.com )"
+        << R"( pa"ss\word  )"
+        << R"(Ann " Lee "%1")"
+        << R"({"email": "\"ann\"@example.com", "site": 25, "action": "store" })"
+        << R"({"email": "ann@example.com", "username": "Ann Lee %1", "lastname": "", )"
+           R"("password": "pa\"ss\\word", "site": 25, "product": 7, "platform": 2 })";
     const QString jorg = QStringLiteral("J") + QChar(0xF6) + QStringLiteral("rg");
     QTest::newRow("control characters and markup")
-        << "ann@example.com" << "tab\tbed<b>" << jorg + QChar(1) + QStringLiteral(" <i>")
+        << "ann@example.com"
+        << "tab\tbed<b>" << jorg + QChar(1) + QStringLiteral(" <i>")
         << R"({"email": "ann@example.com", "site": 25, "action": "store" })"
-        << QStringLiteral(R"({"email": "ann@example.com", "username": "%1\u0001 <i>", "lastname": "", )"
-                          R"("password": "tab bed<b>", "site": 25, "product": 7, "platform": 2 })")
+        << QStringLiteral(
+               R"({"email": "ann@example.com", "username": "%1\u0001 <i>", "lastname": "", )"
+               R"("password": "tab bed<b>", "site": 25, "product": 7, "platform": 2 })")
                .arg(jorg);
 }
 
@@ -349,7 +376,8 @@ void SignupForgetTest::signupRequestBodies()
     QFETCH(QString, name);
     QFETCH(QString, checkBody);
     QFETCH(QString, registerBody);
-    m_server.script(FakeAccountServer::Register, {FakeAccountServer::json({{"code", 10009}, {"msg", "Closed today."}})});
+    m_server.script(FakeAccountServer::Register,
+                    {FakeAccountServer::json({{"code", 10009}, {"msg", "Closed today."}})});
     SignupWindow window(nullptr);
     SignupForm f(window);
     run_modal(window, [&] {
@@ -357,14 +385,16 @@ void SignupForgetTest::signupRequestBodies()
         QVERIFY(f.busy());
         QTRY_VERIFY(!f.busy());
         QCOMPARE(f.nameLabel->text(), QStringLiteral("Closed today."));
-        const QList<TestHttpServer::Request> registered = m_server.received(FakeAccountServer::Register);
+        const QList<TestHttpServer::Request> registered =
+            m_server.received(FakeAccountServer::Register);
         QCOMPARE(registered.size(), 1);
         QCOMPARE(registered.first().method, QByteArray("POST"));
         QCOMPARE(registered.first().header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(body_of(registered.first()), registerBody);
         // Left by the click and sent by it: the same body both times.
         QTRY_COMPARE(m_server.count(FakeAccountServer::CheckEmail), 2);
-        QCOMPARE(bodies(m_server.received(FakeAccountServer::CheckEmail)), (QStringList{checkBody, checkBody}));
+        QCOMPARE(bodies(m_server.received(FakeAccountServer::CheckEmail)),
+                 (QStringList {checkBody, checkBody}));
     });
 }
 
@@ -379,14 +409,17 @@ void SignupForgetTest::storeCheckReplies_data()
     QTest::newRow("known address") << kTaken << none << "This email is already registered.";
     QTest::newRow("refusal under an error status")
         << "new@example.com"
-        << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10008}, {"msg", "Too many checks."}}, 429)}
+        << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+               {{"code", 10008}, {"msg", "Too many checks."}}, 429)}
         << "Too many checks.";
-    QTest::newRow("markup stays text")
-        << "new@example.com"
-        << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10003}, {"msg", "<b>Blocked</b>"}})}
-        << "<b>Blocked</b>";
+    QTest::newRow("markup stays text") << "new@example.com"
+                                       << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+                                              {{"code", 10003}, {"msg", "<b>Blocked</b>"}})}
+                                       << "<b>Blocked</b>";
     QTest::newRow("error page") << "new@example.com"
-                                << QList<TestHttpServer::Reply>{TestHttpServer::Reply(404, "<html>no</html>")} << "";
+                                << QList<TestHttpServer::Reply> {TestHttpServer::Reply(
+                                       404, "<html>no</html>")}
+                                << "";
 }
 
 // Leaving the e-mail field asks the server; only a refusal shows, and a later check answered
@@ -404,12 +437,14 @@ void SignupForgetTest::storeCheckReplies()
         f.email->setText(email);
         f.pwd->setFocus();
         // Another window's reply changes nothing.
-        window.onPerformRemoteUrl(987654, 200, QStringLiteral(R"({"code":1,"msg":"Not for this window."})"));
+        window.onPerformRemoteUrl(987654, 200,
+                                  QStringLiteral(R"({"code":1,"msg":"Not for this window."})"));
         QTRY_COMPARE(m_channelReplies->count(), 1);
         QCOMPARE(f.emailLabel->text(), message);
         QCOMPARE(f.emailLabel->textFormat(), Qt::PlainText);
 
-        m_server.script(FakeAccountServer::CheckEmail, {FakeAccountServer::json({{"code", 200}, {"msg", "ok"}})});
+        m_server.script(FakeAccountServer::CheckEmail,
+                        {FakeAccountServer::json({{"code", 200}, {"msg", "ok"}})});
         window.checkEmail(true);
         QTRY_COMPARE(m_channelReplies->count(), 2);
         QCOMPARE(f.emailLabel->text(), message);
@@ -425,16 +460,20 @@ void SignupForgetTest::registerRefusals_data()
     QTest::addColumn<QString>("message");
 
     const auto reply = [](const QJsonObject &body, int status = 200) {
-        return QList<TestHttpServer::Reply>{FakeAccountServer::json(body, status)};
+        return QList<TestHttpServer::Reply> {FakeAccountServer::json(body, status)};
     };
-    QTest::newRow("known address") << kTaken << QList<TestHttpServer::Reply>() << "This email is already registered.";
-    QTest::newRow("under an error status") << "new@example.com" << reply({{"code", 409}, {"msg", "Conflict."}}, 409)
-                                           << "Conflict.";
+    QTest::newRow("known address")
+        << kTaken << QList<TestHttpServer::Reply>() << "This email is already registered.";
+    QTest::newRow("under an error status")
+        << "new@example.com" << reply({{"code", 409}, {"msg", "Conflict."}}, 409) << "Conflict.";
     QTest::newRow("form B") << "new@example.com"
-                            << reply({{"code", QJsonObject{{"error", "10005"}, {"msg", "Name taken."}}}}) << "Name taken.";
-    QTest::newRow("success without a token") << "new@example.com"
-                                             << reply({{"code", 200}, {"msg", "Check your inbox first."}, {"data", QJsonObject()}})
-                                             << "Check your inbox first.";
+                            << reply({{"code",
+                                       QJsonObject {{"error", "10005"}, {"msg", "Name taken."}}}})
+                            << "Name taken.";
+    QTest::newRow("success without a token")
+        << "new@example.com"
+        << reply({{"code", 200}, {"msg", "Check your inbox first."}, {"data", QJsonObject()}})
+        << "Check your inbox first.";
     QTest::newRow("no msg") << "new@example.com" << reply({{"code", 500}}) << "";
 }
 
@@ -503,12 +542,13 @@ void SignupForgetTest::signupSuccess()
     SignupWindow window(nullptr);
     SignupForm f(window);
     const int result = run_modal(window, [&] {
-        f.signUp(QStringLiteral("  ") + email, QStringLiteral(" pa\"ss   12 "), QStringLiteral("New User"));
+        f.signUp(QStringLiteral("  ") + email, QStringLiteral(" pa\"ss   12 "),
+                 QStringLiteral("New User"));
         QVERIFY(f.busy());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(toasts.shown, QStringList{"success: Sign up successfully."});
+    QCOMPARE(toasts.shown, QStringList {"success: Sign up successfully."});
     QVERIFY(toasts.parentWasVisible);
     QCOMPARE(window.registeredEmail, email);
     QVERIFY(!window.toLogin);
@@ -541,8 +581,9 @@ void SignupForgetTest::signupSuccess()
 // again.
 void SignupForgetTest::enterDuringRegisterStartsNoSecond()
 {
-    m_server.script(FakeAccountServer::Register,
-                    {FakeAccountServer::json({{"code", 10001}, {"msg", "Slow refusal."}}, 200, 300)});
+    m_server.script(
+        FakeAccountServer::Register,
+        {FakeAccountServer::json({{"code", 10001}, {"msg", "Slow refusal."}}, 200, 300)});
     SignupWindow window(nullptr);
     SignupForm f(window);
     run_modal(window, [&] {
@@ -622,20 +663,26 @@ void SignupForgetTest::forgetBodiesAndSuccess()
         // The server knows no quoted address.
         QTRY_COMPARE(f.label->text(), QStringLiteral("This email is not registered."));
         QCOMPARE(m_server.count(FakeAccountServer::CheckEmail), 1);
-        const TestHttpServer::Request check = m_server.received(FakeAccountServer::CheckEmail).first();
+        const TestHttpServer::Request check =
+            m_server.received(FakeAccountServer::CheckEmail).first();
         QCOMPARE(check.header("Content-Type"), QByteArray("application/json"));
-        QCOMPARE(body_of(check), QStringLiteral("{\n    \"action\": \"reset\",\n    \"email\": %1,\n    \"site\": 25\n}\n")
-                                     .arg(json_string(QStringLiteral("\"taken\"@example.com"))));
+        QCOMPARE(body_of(check),
+                 QStringLiteral(
+                     "{\n    \"action\": \"reset\",\n    \"email\": %1,\n    \"site\": 25\n}\n")
+                     .arg(json_string(QStringLiteral("\"taken\"@example.com"))));
 
         QTest::mouseClick(f.sendBtn, Qt::LeftButton);
         QVERIFY(f.busy());
-        QTRY_COMPARE(toasts.shown, QStringList{"success: Please check your inbox/spam to reset password."});
+        QTRY_COMPARE(toasts.shown,
+                     QStringList {"success: Please check your inbox/spam to reset password."});
         QVERIFY(toasts.parentWasVisible);
         QVERIFY(!f.busy());
-        const TestHttpServer::Request mail = m_server.received(FakeAccountServer::ForgetPassword).first();
+        const TestHttpServer::Request mail =
+            m_server.received(FakeAccountServer::ForgetPassword).first();
         QCOMPARE(mail.method, QByteArray("POST"));
         QCOMPARE(mail.header("Content-Type"), QByteArray("application/json"));
-        QCOMPARE(body_of(mail), QStringLiteral("{\n    \"email\": \"taken@example.com\",\n    \"product\": 7,\n    \"site\": 25\n}\n"));
+        QCOMPARE(body_of(mail), QStringLiteral("{\n    \"email\": \"taken@example.com\",\n    "
+                                               "\"product\": 7,\n    \"site\": 25\n}\n"));
         QTRY_VERIFY(!window.findChild<AutoCloseMessageBox *>());
         QVERIFY(window.isVisible());
         QCOMPARE(f.label->text(), QString());
@@ -692,12 +739,18 @@ void SignupForgetTest::resetCheckReplies_data()
 
     const QList<TestHttpServer::Reply> none;
     QTest::newRow("known address") << kTaken << none << "";
-    QTest::newRow("unknown address") << "nobody@example.com" << none << "This email is not registered.";
+    QTest::newRow("unknown address")
+        << "nobody@example.com" << none << "This email is not registered.";
     QTest::newRow("refusal under an error status")
-        << kTaken << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10008}, {"msg", "Slow down."}}, 429)}
+        << kTaken
+        << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+               {{"code", 10008}, {"msg", "Slow down."}}, 429)}
         << "Slow down.";
-    QTest::newRow("unreadable") << kTaken << QList<TestHttpServer::Reply>{TestHttpServer::Reply(200, "oops")} << "";
-    QTest::newRow("transport failure") << kTaken << QList<TestHttpServer::Reply>{broken_off()} << "";
+    QTest::newRow("unreadable") << kTaken
+                                << QList<TestHttpServer::Reply> {TestHttpServer::Reply(200, "oops")}
+                                << "";
+    QTest::newRow("transport failure")
+        << kTaken << QList<TestHttpServer::Reply> {broken_off()} << "";
 }
 
 // Leaving the field asks the server; only a refusal shows. A check never shows the overlay and
@@ -717,8 +770,9 @@ void SignupForgetTest::resetCheckReplies()
         f.email->setText(email);
         f.sendBtn->setFocus();
         QVERIFY(!f.busy());
-        QTRY_VERIFY(!log.lines().filter(QStringLiteral("[Check Email]")).isEmpty()
-                    || !log.lines().filter(QStringLiteral("QNetworkReply::NetworkError")).isEmpty());
+        QTRY_VERIFY(
+            !log.lines().filter(QStringLiteral("[Check Email]")).isEmpty()
+            || !log.lines().filter(QStringLiteral("QNetworkReply::NetworkError")).isEmpty());
         QCOMPARE(f.label->text(), message);
         QCOMPARE(f.label->textFormat(), Qt::PlainText);
         QTest::qWait(kRetryDelayMs * 5);
@@ -734,12 +788,14 @@ void SignupForgetTest::resetMailRefusals_data()
 
     QTest::newRow("unknown address") << "nobody@example.com" << QList<TestHttpServer::Reply>()
                                      << "This email is not registered.";
-    QTest::newRow("under an error status")
-        << kTaken << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 10006}, {"msg", "Mail quota."}}, 403)}
-        << "Mail quota.";
-    QTest::newRow("markup stays text")
-        << kTaken << QList<TestHttpServer::Reply>{FakeAccountServer::json({{"code", 1}, {"msg", "<a href='x'>x</a>"}})}
-        << "<a href='x'>x</a>";
+    QTest::newRow("under an error status") << kTaken
+                                           << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+                                                  {{"code", 10006}, {"msg", "Mail quota."}}, 403)}
+                                           << "Mail quota.";
+    QTest::newRow("markup stays text") << kTaken
+                                       << QList<TestHttpServer::Reply> {FakeAccountServer::json(
+                                              {{"code", 1}, {"msg", "<a href='x'>x</a>"}})}
+                                       << "<a href='x'>x</a>";
 }
 
 // A refusal: one request, the overlay gone, the message under the field, no toast.
@@ -794,7 +850,8 @@ void SignupForgetTest::resetMailRepeats()
         m_server.script(FakeAccountServer::ForgetPassword, busy_pages(7));
         window.onSendMailBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 10000);
-        QCOMPARE(m_server.count(FakeAccountServer::ForgetPassword), 7 + 3 + 1 + (ForgetpwdWindow::kMaxRetries - 2));
+        QCOMPARE(m_server.count(FakeAccountServer::ForgetPassword),
+                 7 + 3 + 1 + (ForgetpwdWindow::kMaxRetries - 2));
         QCOMPARE(f.label->text(), kNetworkError);
     });
 }
@@ -812,7 +869,8 @@ void SignupForgetTest::resetMailRepeatsWaitASecond()
         QTRY_COMPARE_WITH_TIMEOUT(toasts.shown.size(), 1, 5000);
         const QList<qint64> at = m_server.arrivalsMs(FakeAccountServer::ForgetPassword);
         QCOMPARE(at.size(), 2);
-        QVERIFY2(at.at(1) - at.at(0) >= ForgetpwdWindow::kRetryDelayMs - 50, qPrintable(QString::number(at.at(1) - at.at(0))));
+        QVERIFY2(at.at(1) - at.at(0) >= ForgetpwdWindow::kRetryDelayMs - 50,
+                 qPrintable(QString::number(at.at(1) - at.at(0))));
     });
 }
 
@@ -824,7 +882,8 @@ void SignupForgetTest::languageChange()
     ForgetpwdWindow forget(nullptr);
     ForgetForm f(forget);
     QCOMPARE(s.title->text(), QStringLiteral("Sign Up"));
-    QCOMPARE(f.explanation->text(), QStringLiteral("Don't worry. We will send an email to help you reset your password."));
+    QCOMPARE(f.explanation->text(),
+             QStringLiteral("Don't worry. We will send an email to help you reset your password."));
     s.nameLabel->setText(QStringLiteral("Please enter your name."));
     f.label->setText(QStringLiteral("Please enter your email."));
 
@@ -837,20 +896,25 @@ void SignupForgetTest::languageChange()
     QTRY_COMPARE(f.sendBtn->text(), QCoreApplication::translate("ForgetpwdWindow", "Send Email"));
     QVERIFY(f.sendBtn->text() != QLatin1String("Send Email"));
     QCOMPARE(f.explanation->text(),
-             QCoreApplication::translate("ForgetpwdWindow", "Don't worry. We will send an email to help\nyou reset your password."));
+             QCoreApplication::translate(
+                 "ForgetpwdWindow",
+                 "Don't worry. We will send an email to help\nyou reset your password."));
     QVERIFY(f.explanation->text().contains(QLatin1Char('\n')));
     QCOMPARE(f.label->text(), QStringLiteral("Please enter your email."));
 
     UserManager::Instance()->changeLanguage(QStringLiteral("en"));
     QTRY_COMPARE(s.title->text(), QStringLiteral("Sign Up"));
-    QTRY_COMPARE(f.explanation->text(), QStringLiteral("Don't worry. We will send an email to help\nyou reset your password."));
+    QTRY_COMPARE(
+        f.explanation->text(),
+        QStringLiteral("Don't worry. We will send an email to help\nyou reset your password."));
     UserManager::Instance()->changeLanguage(QString());
 }
 
 void SignupForgetTest::translations_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
+    for (const char *code :
+         {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -861,7 +925,7 @@ void SignupForgetTest::translations()
     register_library_resources();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/ts/ts/%1.qm").arg(code)));
-    const QList<QPair<const char *, const char *>> texts{
+    const QList<QPair<const char *, const char *>> texts {
         {"SignupWindow", "Sign Up"},
         {"SignupWindow", "Email"},
         {"SignupWindow", "Password"},
@@ -883,7 +947,8 @@ void SignupForgetTest::translations()
         if (code == QLatin1String("en"))
             QCOMPARE(translated, QString::fromUtf8(text.second));
     }
-    QCOMPARE(translator.translate("SignupWindow", "Sign Up") == QLatin1String("Sign Up"), code == QLatin1String("en"));
+    QCOMPARE(translator.translate("SignupWindow", "Sign Up") == QLatin1String("Sign Up"),
+             code == QLatin1String("en"));
 }
 
 int main(int argc, char **argv)

@@ -169,7 +169,8 @@ void StoreTest::initTestCase()
     // library's own doing.
     ::umask(022);
     // A password remembered in an earlier run.
-    QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"), QStringLiteral("from-last-run")),
+    QCOMPARE(keychain_write(QStringLiteral("member_remember_login_pwd"),
+                            QStringLiteral("from-last-run")),
              secretService());
 }
 
@@ -212,7 +213,8 @@ void StoreTest::firstStartCreatesFolderFileAndTables()
     QVERIFY(Database::Instance()->tableExists(QStringLiteral("login_emails")));
     QVERIFY(!Database::Instance()->tableExists(QStringLiteral("convert_history")));
     QVERIFY(Database::Instance()->allLoginEmailList().isEmpty());
-    QCOMPARE(config->getRememberUserPwd(), secretService() ? QStringLiteral("from-last-run") : QString());
+    QCOMPARE(config->getRememberUserPwd(),
+             secretService() ? QStringLiteral("from-last-run") : QString());
     config->setRememberUserPwd(QString());
 }
 
@@ -222,15 +224,27 @@ void StoreTest::plainKeys_data()
     QTest::addColumn<Getter>("get");
     QTest::addColumn<Setter>("set");
     Config *c = Config::Instance();
-    const auto row = [](const char *key, Getter g, Setter s) { QTest::newRow(key) << QString(key) << g << s; };
-    row("member_name", [c] { return c->getMemberName(); }, [c](const QString &v) { c->setMemberName(v); });
-    row("member_remember_login_account", [c] { return c->getRememberUserAccount(); },
+    const auto row = [](const char *key, Getter g, Setter s) {
+        QTest::newRow(key) << QString(key) << g << s;
+    };
+    row(
+        "member_name", [c] { return c->getMemberName(); },
+        [c](const QString &v) { c->setMemberName(v); });
+    row(
+        "member_remember_login_account", [c] { return c->getRememberUserAccount(); },
         [c](const QString &v) { c->setRememberUserAccount(v); });
-    row("register_email", [c] { return c->getRegisterEmail(); }, [c](const QString &v) { c->setRegisterEmail(v); });
-    row("register_pwd_notice", [c] { return c->getRegisterPwdNotice(); },
+    row(
+        "register_email", [c] { return c->getRegisterEmail(); },
+        [c](const QString &v) { c->setRegisterEmail(v); });
+    row(
+        "register_pwd_notice", [c] { return c->getRegisterPwdNotice(); },
         [c](const QString &v) { c->setRegisterPwdNotice(v); });
-    row("account_email", [c] { return c->getAccountEmail(); }, [c](const QString &v) { c->setAccountEmail(v); });
-    row("user_info", [c] { return c->getUserInfo(); }, [c](const QString &v) { c->setUserInfo(v); });
+    row(
+        "account_email", [c] { return c->getAccountEmail(); },
+        [c](const QString &v) { c->setAccountEmail(v); });
+    row(
+        "user_info", [c] { return c->getUserInfo(); },
+        [c](const QString &v) { c->setUserInfo(v); });
 }
 
 // Each key: empty before it is written, one row holding the text after, updated in place.
@@ -245,11 +259,11 @@ void StoreTest::plainKeys()
 
     set(QStringLiteral("o'neil@example.com"));
     QCOMPARE(get(), QStringLiteral("o'neil@example.com"));
-    QCOMPARE(file.values(key), QStringList{QStringLiteral("o'neil@example.com")});
+    QCOMPARE(file.values(key), QStringList {QStringLiteral("o'neil@example.com")});
 
     set(QStringLiteral("second"));
     QCOMPARE(get(), QStringLiteral("second"));
-    QCOMPARE(file.values(key), QStringList{QStringLiteral("second")});
+    QCOMPARE(file.values(key), QStringList {QStringLiteral("second")});
 }
 
 void StoreTest::rememberLoginEncoding_data()
@@ -272,19 +286,25 @@ void StoreTest::rememberLoginEncoding()
     QCOMPARE(Config::Instance()->getRememberUserLogin(), expected);
 
     Config::Instance()->setRememberUserLogin(true);
-    QCOMPARE(file.values(QStringLiteral("member_remember_login")), QStringList{QStringLiteral("1")});
+    QCOMPARE(file.values(QStringLiteral("member_remember_login")),
+             QStringList {QStringLiteral("1")});
     Config::Instance()->setRememberUserLogin(false);
-    QCOMPARE(file.values(QStringLiteral("member_remember_login")), QStringList{QStringLiteral("0")});
+    QCOMPARE(file.values(QStringLiteral("member_remember_login")),
+             QStringList {QStringLiteral("0")});
 }
 
 void StoreTest::quotesAreData_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("quote in value") << "user_info" << "it's";
-    QTest::newRow("statement in value") << "member_name" << "x'); DROP TABLE config; --";
-    QTest::newRow("quote in key") << "o'neil" << "v";
-    QTest::newRow("key matching every row") << "x' OR '1'='1" << "w";
+    QTest::newRow("quote in value") << "user_info"
+                                    << "it's";
+    QTest::newRow("statement in value") << "member_name"
+                                        << "x'); DROP TABLE config; --";
+    QTest::newRow("quote in key") << "o'neil"
+                                  << "v";
+    QTest::newRow("key matching every row") << "x' OR '1'='1"
+                                            << "w";
 }
 
 void StoreTest::quotesAreData()
@@ -300,7 +320,7 @@ void StoreTest::quotesAreData()
     QCOMPARE(db->configValue(key), value);
     db->upsertConfig(key, value + QStringLiteral(" again"));
     QCOMPARE(db->configValue(key), value + QStringLiteral(" again"));
-    QCOMPARE(file.values(key), QStringList{value + QStringLiteral(" again")});
+    QCOMPARE(file.values(key), QStringList {value + QStringLiteral(" again")});
     QVERIFY(db->tableExists(QStringLiteral("config")));
     QCOMPARE(file.count(QStringLiteral("config")), rowsBefore + (existed ? 0 : 1));
 }
@@ -310,7 +330,8 @@ void StoreTest::userInfoKeepsNoToken()
     Config *c = Config::Instance();
     c->setRememberUserLogin(true);
     c->setAccountToken(QStringLiteral("tok-7788"));
-    c->setUserInfo(QStringLiteral("{\"email\":\"a@example.com\",\"token\":\"tok-7788\",\"username\":\"Ann\"}"));
+    c->setUserInfo(QStringLiteral(
+        "{\"email\":\"a@example.com\",\"token\":\"tok-7788\",\"username\":\"Ann\"}"));
     StoreFile file;
     QVERIFY(!file.anyRowHolds(QStringLiteral("tok-7788")));
     QJsonObject info;
@@ -330,10 +351,12 @@ void StoreTest::secretsNeverInTheFile_data()
     QTest::addColumn<Getter>("get");
     QTest::addColumn<Setter>("set");
     Config *c = Config::Instance();
-    QTest::newRow("member_remember_login_pwd") << "member_remember_login_pwd"
-        << Getter([c] { return c->getRememberUserPwd(); }) << Setter([c](const QString &v) { c->setRememberUserPwd(v); });
-    QTest::newRow("account_token") << "account_token" << Getter([c] { return c->getAccountToken(); })
-                                   << Setter([c](const QString &v) { c->setAccountToken(v); });
+    QTest::newRow("member_remember_login_pwd")
+        << "member_remember_login_pwd" << Getter([c] { return c->getRememberUserPwd(); })
+        << Setter([c](const QString &v) { c->setRememberUserPwd(v); });
+    QTest::newRow("account_token")
+        << "account_token" << Getter([c] { return c->getAccountToken(); })
+        << Setter([c](const QString &v) { c->setAccountToken(v); });
     QTest::newRow("account_pwd") << "account_pwd" << Getter([c] { return c->getAccountPwd(); })
                                  << Setter([c](const QString &v) { c->setAccountPwd(v); });
 }
@@ -354,7 +377,7 @@ void StoreTest::secretsNeverInTheFile()
         set(secret);
         QCOMPARE(get(), secret);
         QVERIFY(!file.anyRowHolds(secret));
-        QVERIFY(file.values(key).isEmpty() || file.values(key) == QStringList{QString()});
+        QVERIFY(file.values(key).isEmpty() || file.values(key) == QStringList {QString()});
         bool found = false;
         const QString stored = keychain_value(key, &found);
         QCOMPARE(found, secretService() && remember);
@@ -380,7 +403,8 @@ void StoreTest::secretsFollowTheRememberChoice()
     QVERIFY(!found);
 
     c->setRememberUserLogin(true);
-    QCOMPARE(keychain_value(QStringLiteral("member_remember_login_pwd"), &found), QStringLiteral("pw-123456"));
+    QCOMPARE(keychain_value(QStringLiteral("member_remember_login_pwd"), &found),
+             QStringLiteral("pw-123456"));
     QVERIFY(found);
 
     c->setRememberUserLogin(false);
@@ -395,13 +419,15 @@ void StoreTest::loginEmailsNewestFirstOneRowEach()
     Database *db = Database::Instance();
     StoreFile file;
     file.run(QStringLiteral("DELETE FROM login_emails"));
-    const QStringList addresses{"a1@example.com", "a2@example.com", "a3@example.com", "o'neil@example.com",
-                                "a5@example.com", "a6@example.com", "a7@example.com", "a8@example.com"};
+    const QStringList addresses {"a1@example.com",     "a2@example.com", "a3@example.com",
+                                 "o'neil@example.com", "a5@example.com", "a6@example.com",
+                                 "a7@example.com",     "a8@example.com"};
     for (const QString &a : addresses)
         db->insertLoginEmail(a, QString());
     // Spread the recording times so that the order is defined.
     for (int i = 0; i < addresses.size(); ++i)
-        file.run(QStringLiteral("UPDATE login_emails SET createtm = datetime('now', 'localtime', ?) WHERE email = ?"),
+        file.run(QStringLiteral("UPDATE login_emails SET createtm = datetime('now', 'localtime', "
+                                "?) WHERE email = ?"),
                  {QStringLiteral("-%1 minutes").arg(100 - i), addresses.at(i)});
 
     QStringList newestFirst = addresses;
@@ -412,7 +438,8 @@ void StoreTest::loginEmailsNewestFirstOneRowEach()
     db->insertLoginEmail(QStringLiteral("o'neil@example.com"), QString());
     QCOMPARE(file.count(QStringLiteral("login_emails")), addresses.size());
     QCOMPARE(db->allLoginEmailList().first(), QStringLiteral("o'neil@example.com"));
-    QCOMPARE(db->loginEmailList(QStringLiteral("NEIL")).toList(), QStringList{"o'neil@example.com"});
+    QCOMPARE(db->loginEmailList(QStringLiteral("NEIL")).toList(),
+             QStringList {"o'neil@example.com"});
 
     db->deleteLoginEmail(QStringLiteral("o'neil@example.com"));
     QVERIFY(!db->allLoginEmailList().contains(QStringLiteral("o'neil@example.com")));
@@ -423,11 +450,11 @@ void StoreTest::loginEmailSearchEscapesWildcards_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("underscore") << "_" << QStringList{"a_b@example.com"};
-    QTest::newRow("percent") << "%" << QStringList{"c%d@example.com"};
-    QTest::newRow("backslash") << "\\" << QStringList{"e\\f@example.com"};
-    QTest::newRow("quote") << "'" << QStringList{"g'h@example.com"};
-    QTest::newRow("plain") << "xb@" << QStringList{"axb@example.com"};
+    QTest::newRow("underscore") << "_" << QStringList {"a_b@example.com"};
+    QTest::newRow("percent") << "%" << QStringList {"c%d@example.com"};
+    QTest::newRow("backslash") << "\\" << QStringList {"e\\f@example.com"};
+    QTest::newRow("quote") << "'" << QStringList {"g'h@example.com"};
+    QTest::newRow("plain") << "xb@" << QStringList {"axb@example.com"};
 }
 
 void StoreTest::loginEmailSearchEscapesWildcards()
@@ -437,8 +464,8 @@ void StoreTest::loginEmailSearchEscapesWildcards()
     Database *db = Database::Instance();
     StoreFile file;
     file.run(QStringLiteral("DELETE FROM login_emails"));
-    for (const char *a : {"a_b@example.com", "axb@example.com", "c%d@example.com", "e\\f@example.com",
-                          "g'h@example.com"})
+    for (const char *a : {"a_b@example.com", "axb@example.com", "c%d@example.com",
+                          "e\\f@example.com", "g'h@example.com"})
         db->insertLoginEmail(QString::fromUtf8(a), QString());
     QCOMPARE(db->loginEmailList(text).toList(), expected);
 }
@@ -496,11 +523,14 @@ void StoreTest::genericSlotsUseTheSameRules()
 {
     Config *c = Config::Instance();
     QSignalSpy changed(c, &Config::configValueChanged);
-    QVERIFY(QMetaObject::invokeMethod(c, "setConfigKeyValue", Q_ARG(QString, QStringLiteral("register_email")),
+    QVERIFY(QMetaObject::invokeMethod(c, "setConfigKeyValue",
+                                      Q_ARG(QString, QStringLiteral("register_email")),
                                       Q_ARG(QString, QStringLiteral("r@example.com"))));
-    QVERIFY(QMetaObject::invokeMethod(c, "setConfigKeyValue", Q_ARG(QString, QStringLiteral("account_token")),
+    QVERIFY(QMetaObject::invokeMethod(c, "setConfigKeyValue",
+                                      Q_ARG(QString, QStringLiteral("account_token")),
                                       Q_ARG(QString, QStringLiteral("slot-token"))));
-    QVERIFY(QMetaObject::invokeMethod(c, "readConfigKey", Q_ARG(QString, QStringLiteral("register_email"))));
+    QVERIFY(QMetaObject::invokeMethod(c, "readConfigKey",
+                                      Q_ARG(QString, QStringLiteral("register_email"))));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("r@example.com"));
     QString value;

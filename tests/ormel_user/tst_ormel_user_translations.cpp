@@ -15,7 +15,8 @@
 
 namespace {
 
-const QStringList kCodes{"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"};
+const QStringList kCodes {"de", "en", "es", "fr", "it",    "ja",   "ko",
+                          "nl", "pl", "pt", "sv", "zh-cn", "zh-tw"};
 
 struct Entry
 {
@@ -28,8 +29,8 @@ using Messages = QMap<Key, Entry>;
 
 QString ts_path(const QString &code)
 {
-    return qEnvironmentVariable("TONVEXA_SOURCE_DIR") + QStringLiteral("/ormel_user/resources/ts/") + code
-           + QStringLiteral(".ts");
+    return qEnvironmentVariable("TONVEXA_SOURCE_DIR") + QStringLiteral("/ormel_user/resources/ts/")
+           + code + QStringLiteral(".ts");
 }
 
 bool read_ts(const QString &path, Messages *out, QString *error)
@@ -96,7 +97,8 @@ private:
 void TranslationsTest::initTestCase()
 {
     register_library_resources();
-    QVERIFY2(!qEnvironmentVariableIsEmpty("TONVEXA_SOURCE_DIR"), "TONVEXA_SOURCE_DIR names the source tree");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("TONVEXA_SOURCE_DIR"),
+             "TONVEXA_SOURCE_DIR names the source tree");
     // No file beyond the thirteen languages.
     QStringList present = QDir(QFileInfo(ts_path(QStringLiteral("en"))).path())
                               .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
@@ -107,7 +109,8 @@ void TranslationsTest::initTestCase()
     for (const QString &code : kCodes) {
         Messages messages;
         QString error;
-        QVERIFY2(read_ts(ts_path(code), &messages, &error), qPrintable(code + QStringLiteral(": ") + error));
+        QVERIFY2(read_ts(ts_path(code), &messages, &error),
+                 qPrintable(code + QStringLiteral(": ") + error));
         QVERIFY2(!messages.isEmpty(), qPrintable(code));
         for (auto it = messages.cbegin(); it != messages.cend(); ++it)
             m_all.insert(it.key());
@@ -129,7 +132,8 @@ void TranslationsTest::everyMessageTranslated()
     const Messages &messages = m_files.value(code);
     QStringList faults;
     for (const Key &key : qAsConst(m_all)) {
-        const QString where = key.first + QStringLiteral(" / \"") + key.second + QStringLiteral("\"");
+        const QString where =
+            key.first + QStringLiteral(" / \"") + key.second + QStringLiteral("\"");
         if (!messages.contains(key)) {
             faults << where + QStringLiteral(": missing");
             continue;

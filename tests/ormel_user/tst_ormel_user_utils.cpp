@@ -74,16 +74,17 @@ QVariant UtilsTest::call(const QString &f, const QVariantList &a)
     if (f == "string_to_rgba") {
         int r = -1, g = -1, b = -1, al = -1;
         string_to_rgba(s(0), r, g, b, al);
-        return QVariantList{r, g, b, al};
+        return QVariantList {r, g, b, al};
     }
     if (f == "rgba_to_qcolor") {
         const QColor c = rgba_to_qcolor(s(0));
-        return c.isValid() ? QVariant(QVariantList{c.red(), c.green(), c.blue(), c.alpha()}) : QVariant("invalid");
+        return c.isValid() ? QVariant(QVariantList {c.red(), c.green(), c.blue(), c.alpha()})
+                           : QVariant("invalid");
     }
     if (f == "check_and_makedir_with_subdir") {
         const QString base = m_dir.filePath(s(0));
         const QString path = check_and_makedir_with_subdir(base, s(1));
-        return QVariantList{path == base + s(1), QFileInfo(path).isDir()};
+        return QVariantList {path == base + s(1), QFileInfo(path).isDir()};
     }
     if (f == "reset_widget_width") {
         QLabel label;
@@ -91,15 +92,17 @@ QVariant UtilsTest::call(const QString &f, const QVariantList &a)
         reset_widget_width(s(0), a.value(1).toInt(), &label, a.value(2).toInt());
         const int expectedWide = w + 2 * a.value(2).toInt();
         return label.minimumWidth() == label.maximumWidth()
-            ? QVariant(label.width() == a.value(1).toInt() ? QStringLiteral("min") :
-                       label.width() == expectedWide ? QStringLiteral("text+margins") : QString::number(label.width()))
-            : QVariant("not fixed");
+                   ? QVariant(label.width() == a.value(1).toInt() ? QStringLiteral("min")
+                              : label.width() == expectedWide     ? QStringLiteral("text+margins")
+                                                                  : QString::number(label.width()))
+                   : QVariant("not fixed");
     }
     if (f == "rounded_pixmap") {
         QPixmap source(40, 40);
         source.fill(Qt::blue);
         const QImage out = rounded_pixmap(source, a.value(0).toInt()).toImage();
-        return QVariantList{out.size() == source.size(), qAlpha(out.pixel(0, 0)), qAlpha(out.pixel(20, 20))};
+        return QVariantList {out.size() == source.size(), qAlpha(out.pixel(0, 0)),
+                             qAlpha(out.pixel(20, 20))};
     }
     if (f == "open_file" || f == "open_file_folder_and_select_file") {
         m_opened.clear();
@@ -134,14 +137,14 @@ void UtilsTest::functions_data()
     row("hms: 0", "format_duration_string_use_hms", {0}, "00m00s");
     row("hms: negative", "format_duration_string_use_hms", {-5}, "00m00s");
 
-    row("words: sorted, distinct", "format_urls_array", {"b;a a"}, QStringList{"a", "b"});
-    row("words: case order", "format_urls_array", {"b;B\ta;\n;"}, QStringList{"B", "a", "b"});
+    row("words: sorted, distinct", "format_urls_array", {"b;a a"}, QStringList {"a", "b"});
+    row("words: case order", "format_urls_array", {"b;B\ta;\n;"}, QStringList {"B", "a", "b"});
     row("words: empty", "format_urls_array", {" ; ;"}, none);
     row("urls: same twice across a tab", "format_urls_text_keepall",
-        {"https://a.example/x\thttps://a.example/x"}, QStringList{"https://a.example/x"});
+        {"https://a.example/x\thttps://a.example/x"}, QStringList {"https://a.example/x"});
     row("urls: separators, non-urls dropped", "format_urls_text_keepall",
         {"www.b.example|ftp://c.example,plain words\nhttp://a.example"},
-        QStringList{"ftp://c.example", "http://a.example", "www.b.example"});
+        QStringList {"ftp://c.example", "http://a.example", "www.b.example"});
 
     row("slashes: blanks before", "removeSpacesBeforeSlashes", {"a  /b /c"}, "a/b/c");
     row("slashes: blank after kept", "removeSpacesBeforeSlashes", {" / x"}, "/ x");
@@ -149,7 +152,8 @@ void UtilsTest::functions_data()
         QString::fromUtf8("für/straße/"));
 
     row("tooltip", "format_tooltip_text", {"Hi"},
-        "<html><head/><body><p><span style=\" font-family:'PingFangSC-Regular','Open Sans','Arial'; "
+        "<html><head/><body><p><span style=\" font-family:'PingFangSC-Regular','Open "
+        "Sans','Arial'; "
         "font-size:12pt; color:#333333;\">Hi</span></p></body></html>");
 
     row("url v2: www with blanks around", "is_url_v2", {"  www.example.com  "}, true);
@@ -172,25 +176,33 @@ void UtilsTest::functions_data()
     row("hex: not hex", "hexToRgbaString", {"#74g9e3", 0.5}, "");
     row("hex: short", "hexToRgbaString", {"#fff", 0.5}, "");
 
-    row("to rgba: blanks", "string_to_rgba", {"color: rgba( 1, 2 ,3 , 255 )"}, QVariantList{1, 2, 3, 255});
-    row("to rgba: alpha truncated", "string_to_rgba", {"rgba(10,20,30,0.5)"}, QVariantList{10, 20, 30, 0});
-    row("to rgba: rgb only", "string_to_rgba", {"rgba(10,20,30)"}, QVariantList{0, 0, 0, 0});
+    row("to rgba: blanks", "string_to_rgba", {"color: rgba( 1, 2 ,3 , 255 )"},
+        QVariantList {1, 2, 3, 255});
+    row("to rgba: alpha truncated", "string_to_rgba", {"rgba(10,20,30,0.5)"},
+        QVariantList {10, 20, 30, 0});
+    row("to rgba: rgb only", "string_to_rgba", {"rgba(10,20,30)"}, QVariantList {0, 0, 0, 0});
 
-    row("qcolor: alpha .5", "rgba_to_qcolor", {"rgba( 10 , 20 , 30 , .5 )"}, QVariantList{10, 20, 30, 127});
-    row("qcolor: alpha 1", "rgba_to_qcolor", {"x rgba(1,2,3,1)"}, QVariantList{1, 2, 3, 255});
+    row("qcolor: alpha .5", "rgba_to_qcolor", {"rgba( 10 , 20 , 30 , .5 )"},
+        QVariantList {10, 20, 30, 127});
+    row("qcolor: alpha 1", "rgba_to_qcolor", {"x rgba(1,2,3,1)"}, QVariantList {1, 2, 3, 255});
     row("qcolor: no match", "rgba_to_qcolor", {"rgb(1,2,3)"}, "invalid");
 
-    row("subdir: created", "check_and_makedir_with_subdir", {"base", "/one/two"}, QVariantList{true, true});
-    row("subdir: joined as given", "check_and_makedir_with_subdir", {"glued", "sub"}, QVariantList{true, true});
+    row("subdir: created", "check_and_makedir_with_subdir", {"base", "/one/two"},
+        QVariantList {true, true});
+    row("subdir: joined as given", "check_and_makedir_with_subdir", {"glued", "sub"},
+        QVariantList {true, true});
 
     row("width: narrow text", "reset_widget_width", {"ab", 400, 10}, "min");
-    row("width: wide text", "reset_widget_width", {QString(60, QLatin1Char('W')), 20, 7}, "text+margins");
+    row("width: wide text", "reset_widget_width", {QString(60, QLatin1Char('W')), 20, 7},
+        "text+margins");
 
-    row("rounded: corners clear", "rounded_pixmap", {10}, QVariantList{true, 0, 255});
-    row("rounded: radius 0", "rounded_pixmap", {0}, QVariantList{true, 255, 255});
+    row("rounded: corners clear", "rounded_pixmap", {10}, QVariantList {true, 0, 255});
+    row("rounded: radius 0", "rounded_pixmap", {0}, QVariantList {true, 255, 255});
 
-    row("open: path with #, % and blanks", "open_file", {"/tmp/a b/#1 100%.wav"}, "/tmp/a b/#1 100%.wav");
-    row("open folder of a file", "open_file_folder_and_select_file", {"/tmp/a b/#1.wav"}, "/tmp/a b");
+    row("open: path with #, % and blanks", "open_file", {"/tmp/a b/#1 100%.wav"},
+        "/tmp/a b/#1 100%.wav");
+    row("open folder of a file", "open_file_folder_and_select_file", {"/tmp/a b/#1.wav"},
+        "/tmp/a b");
 }
 
 void UtilsTest::functions()

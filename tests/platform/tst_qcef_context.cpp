@@ -21,9 +21,12 @@ QCefConfig startUpConfig()
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("remote-debugging-port"), QStringLiteral("9222"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"),
+                                         QStringLiteral("1"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"),
+                                         QStringLiteral("*"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-debugging-port"),
+                                         QStringLiteral("9222"));
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
                                          QStringLiteral("no-user-gesture-required"));
     return config;
@@ -41,7 +44,8 @@ private slots:
         const QList<QCefConfig::Switch> switches = config.commandLineSwitches();
         QCOMPARE(switches.size(), 5);
         QCOMPARE(switches.first(), QCefConfig::Switch("allow-file-access-from-files", QString()));
-        QCOMPARE(switches.last(), QCefConfig::Switch("autoplay-policy", "no-user-gesture-required"));
+        QCOMPARE(switches.last(),
+                 QCefConfig::Switch("autoplay-policy", "no-user-gesture-required"));
         QCOMPARE(config.builtinSchemeName(), QStringLiteral("CefView"));
         QVERIFY(config.windowlessRenderingEnabled());
     }
@@ -58,13 +62,15 @@ private slots:
         const QString autoplay = QStringLiteral("--autoplay-policy=no-user-gesture-required");
         const QString origins = QStringLiteral("--remote-allow-origins=http://127.0.0.1:9000");
 
-        QTest::newRow("user") << false << false << (common + QStringList{autoplay}) << QByteArray();
-        QTest::newRow("root") << false << true << (common + QStringList{autoplay, "--no-sandbox"}) << QByteArray();
-        QTest::newRow("debug mode") << true << false << (common + QStringList{origins, autoplay})
+        QTest::newRow("user") << false << false << (common + QStringList {autoplay})
+                              << QByteArray();
+        QTest::newRow("root") << false << true << (common + QStringList {autoplay, "--no-sandbox"})
+                              << QByteArray();
+        QTest::newRow("debug mode") << true << false << (common + QStringList {origins, autoplay})
                                     << QByteArray("127.0.0.1:9000");
-        QTest::newRow("debug mode as root") << true << true
-                                            << (common + QStringList{origins, autoplay, "--no-sandbox"})
-                                            << QByteArray("127.0.0.1:9000");
+        QTest::newRow("debug mode as root")
+            << true << true << (common + QStringList {origins, autoplay, "--no-sandbox"})
+            << QByteArray("127.0.0.1:9000");
     }
 
     void engineSettingsFollowTheSafeForms()

@@ -56,7 +56,8 @@ bool holds_open(const QString &path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &fd :
+         fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
         if (fd.symLinkTarget() == target)
             return true;
     }
@@ -65,14 +66,16 @@ bool holds_open(const QString &path)
 
 int thread_count()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 qint64 last_ms(const QSignalSpy &spy)
 {
     return spy.isEmpty() ? -1 : spy.last().at(0).toLongLong();
 }
-}
+} // namespace
 
 class TestMpvPlayerWidget : public QObject
 {
@@ -83,7 +86,7 @@ class TestMpvPlayerWidget : public QObject
     QString m_audio;
     QString m_silentVideo;
     QString m_corrupt;
-    QMap<int, QImage> m_frames;  // pictures of the clip by time in ms, made by ffmpeg
+    QMap<int, QImage> m_frames; // pictures of the clip by time in ms, made by ffmpeg
 
     bool showsFrame(MpvPlayerWidget *player, int ms) const
     {
@@ -110,13 +113,15 @@ private slots:
         m_audio = media.tone(QStringLiteral("tone.m4a"), 440, 2.0);
         m_silentVideo = media.video(QStringLiteral("silent.mp4"), kClipSize, 25, 3.0, false);
         m_corrupt = media.corrupt(QStringLiteral("broken.mp4"));
-        QVERIFY2(!m_video.isEmpty() && !m_audio.isEmpty() && !m_silentVideo.isEmpty() && !m_corrupt.isEmpty(),
+        QVERIFY2(!m_video.isEmpty() && !m_audio.isEmpty() && !m_silentVideo.isEmpty()
+                     && !m_corrupt.isEmpty(),
                  qPrintable(media.lastError()));
         QImage black(kClipSize, QImage::Format_RGB32);
         black.fill(Qt::black);
         for (int ms : {0, 1000, 1500}) {
             const QString frame = media.make(QStringLiteral("frame%1.png").arg(ms),
-                                             {QStringLiteral("-ss"), QString::number(ms / 1000.0), QStringLiteral("-i"), m_video},
+                                             {QStringLiteral("-ss"), QString::number(ms / 1000.0),
+                                              QStringLiteral("-i"), m_video},
                                              {QStringLiteral("-frames:v"), QStringLiteral("1")});
             QVERIFY2(!frame.isEmpty(), qPrintable(media.lastError()));
             QVERIFY(m_frames[ms].load(frame));
@@ -317,7 +322,8 @@ private slots:
         player->setParent(second.get());
         player->show();
         QVERIFY(show_and_wait(second.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(player->videoSize() == kClipSize && near(player->position(), 1000), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->videoSize() == kClipSize && near(player->position(), 1000),
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(showsFrame(player, 1000), 10000);
         QVERIFY(failed.isEmpty());
     }
@@ -328,8 +334,8 @@ private slots:
         QTemporaryDir locales;
         QProcess localedef;
         localedef.start(QStringLiteral("localedef"),
-                        {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                         locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+                        {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
         QVERIFY(localedef.waitForFinished(60000));
         QCOMPARE(localedef.exitCode(), 0);
 
@@ -365,13 +371,16 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("MESA_GL_VERSION_OVERRIDE"), QStringLiteral("1.4"));
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--old-gl-child"), m_video});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--old-gl-child"), m_video});
         QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+        const QString output =
+            QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("failed: no video output")), qPrintable(output));
-        QVERIFY2(output.contains(QLatin1String("[player] render context failed")), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("[player] render context failed")),
+                 qPrintable(output));
     }
 
     void tenPlayersDestroyedWhilePlaying()

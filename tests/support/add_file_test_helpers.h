@@ -19,8 +19,7 @@ struct ParseProgress
 };
 
 // What one run of a worker reported; `Info` is the worker's record of an accepted file.
-template <class Info>
-struct ParseRun
+template<class Info> struct ParseRun
 {
     QList<ParseProgress> progress;
     QList<Info> added;
@@ -33,20 +32,23 @@ struct ParseRun
 // Runs worker.process() here and gathers its signals; `onProgress` sees each progress report as
 // it comes (to cancel at a chosen point).
 //   const auto run = run_parse_worker<AVFileParseWorker::AVFileInfo>(worker);
-template <class Info, class Worker>
-ParseRun<Info> run_parse_worker(Worker &worker, const std::function<void(const ParseProgress &)> &onProgress = {})
+template<class Info, class Worker>
+ParseRun<Info> run_parse_worker(Worker &worker,
+                                const std::function<void(const ParseProgress &)> &onProgress = {})
 {
     ParseRun<Info> run;
     QObject context;
     QObject::connect(&worker, &Worker::sProgressUpdated, &context,
                      [&](const QString &text, int current, int total) {
-                         run.progress << ParseProgress{text, current, total};
+                         run.progress << ParseProgress {text, current, total};
                          if (onProgress)
                              onProgress(run.progress.last());
                      });
-    QObject::connect(&worker, &Worker::sFileAdded, &context, [&](const Info &info) { run.added << info; });
+    QObject::connect(&worker, &Worker::sFileAdded, &context,
+                     [&](const Info &info) { run.added << info; });
     QObject::connect(&worker, &Worker::sFinished, &context,
-                     [&](const QStringList &unsupported, const QStringList &cantParse, const QStringList &reasons) {
+                     [&](const QStringList &unsupported, const QStringList &cantParse,
+                         const QStringList &reasons) {
                          ++run.finishedCount;
                          run.unsupported = unsupported;
                          run.cantParse = cantParse;
@@ -58,7 +60,7 @@ ParseRun<Info> run_parse_worker(Worker &worker, const std::function<void(const P
 
 // Runs the worker on the one file `name`, given relative to the folder `folder` (the working folder
 // for the run), the way a page may meet it.
-template <class Info, class Worker>
+template<class Info, class Worker>
 ParseRun<Info> run_on_relative_name(Worker &worker, const QString &folder, const QString &name)
 {
     const QString previous = QDir::currentPath();
@@ -72,7 +74,7 @@ ParseRun<Info> run_on_relative_name(Worker &worker, const QString &folder, const
 // Checks a run over the one file `folder`/`name`: one progress report with the name as given,
 // sFinished once, and the file added or listed by its absolute path, as `outcome` says ("added",
 // "unsupported" or "cantParse"). Callers return when QTest::currentTestFailed().
-template <class Info>
+template<class Info>
 void verify_one_file_run(const ParseRun<Info> &run, const QString &folder, const QString &name,
                          const QString &outcome)
 {
@@ -82,7 +84,7 @@ void verify_one_file_run(const ParseRun<Info> &run, const QString &folder, const
     QCOMPARE(run.progress[0].current, 1);
     QCOMPARE(run.progress[0].total, 1);
     QCOMPARE(run.finishedCount, 1);
-    QCOMPARE(run.unsupported, outcome == "unsupported" ? QStringList{absolute} : QStringList());
-    QCOMPARE(run.cantParse, outcome == "cantParse" ? QStringList{absolute} : QStringList());
+    QCOMPARE(run.unsupported, outcome == "unsupported" ? QStringList {absolute} : QStringList());
+    QCOMPARE(run.cantParse, outcome == "cantParse" ? QStringList {absolute} : QStringList());
     QCOMPARE(run.added.size(), outcome == "added" ? 1 : 0);
 }

@@ -2,7 +2,8 @@
 // What the stand-in download companion (tests/core/companion_standin.cpp) recorded, for the tests
 // that start it as the program's companion:
 //
-//   CompanionRecord companion(dir.filePath("companion.txt"), "relay");  // before the window is made
+//   CompanionRecord companion(dir.filePath("companion.txt"), "relay");  // before the window is
+//   made
 //   ...
 //   QTRY_COMPARE(companion.count(indented_message({{"type", "close"}})), 1);
 
@@ -30,7 +31,8 @@ class CompanionRecord
 {
 public:
     // Makes the program start the stand-in in `mode`, recording into `path`.
-    CompanionRecord(const QString &path, const QByteArray &mode) : m_path(path)
+    CompanionRecord(const QString &path, const QByteArray &mode)
+        : m_path(path)
     {
         qputenv("TONVEXA_COMPANION_RECORD", path.toUtf8());
         qputenv("TONVEXA_COMPANION_MODE", mode);

@@ -55,25 +55,30 @@ inline std::unique_ptr<AVConverterListWidgetItem> probed_compressor_row(const QS
 
 // A stub ffmpeg in `dir` that records each call's arguments (one a line) in calls/<pid> and runs
 // the real ffmpeg; setMode("fail") makes a conversion exit 1 at once instead, setMode("hang") makes
-// it write its output file and sleep until it is killed (the encoder listing always runs). Place it with set_external_program_dir(dir).
+// it write its output file and sleep until it is killed (the encoder listing always runs). Place it
+// with set_external_program_dir(dir).
 class CompressorFfmpeg
 {
 public:
-    CompressorFfmpeg(const QString &dir, const QString &realFfmpeg) : m_dir(dir)
+    CompressorFfmpeg(const QString &dir, const QString &realFfmpeg)
+        : m_dir(dir)
     {
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
-        m_path = write_stub(dir, "ffmpeg",
-                            "d='" + d + "'\n"
-                            "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
-                            "mode=$(cat \"$d/mode\" 2>/dev/null)\n"
-                            "case \"$*\" in *-encoders*) mode= ;; esac\n"
-                            "case \"$mode\" in\n"
-                            "fail) exit 1 ;;\n"
-                            "partial) for last; do :; done; echo x > \"$last\"; exit 1 ;;\n"
-                            "hang) for last; do :; done; echo x > \"$last\"; exec sleep 600 ;;\n"
-                            "esac\n"
-                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+        m_path =
+            write_stub(dir, "ffmpeg",
+                       "d='" + d
+                           + "'\n"
+                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                             "mode=$(cat \"$d/mode\" 2>/dev/null)\n"
+                             "case \"$*\" in *-encoders*) mode= ;; esac\n"
+                             "case \"$mode\" in\n"
+                             "fail) exit 1 ;;\n"
+                             "partial) for last; do :; done; echo x > \"$last\"; exit 1 ;;\n"
+                             "hang) for last; do :; done; echo x > \"$last\"; exec sleep 600 ;;\n"
+                             "esac\n"
+                             "exec '"
+                           + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
     }
     bool isValid() const { return !m_path.isEmpty(); }
     // "fail", "partial" (writes a little of its output, then fails), "hang" or empty for the
@@ -96,7 +101,8 @@ public:
     {
         QDir calls(m_dir + "/calls");
         QList<QStringList> found;
-        for (const QFileInfo &file : calls.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
+        for (const QFileInfo &file :
+             calls.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
             QFile f(file.filePath());
             if (!f.open(QIODevice::ReadOnly))
                 continue;

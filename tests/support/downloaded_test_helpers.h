@@ -42,14 +42,14 @@ struct FinishedTask
     }
 
     QString title;
-    QString path;             // downloaded_path
+    QString path; // downloaded_path
     QString sourceUrl = QStringLiteral("https://videos.example/watch?v=1");
     quint32 filetype = LibraryItem::Video;
-    int displayState = 0;     // 1 new
+    int displayState = 0; // 1 new
     int quality = 0;
     int hasCc = 0;
     QString duration;
-    QString snapshot;         // shown when not empty
+    QString snapshot; // shown when not empty
     QString favicon;
 };
 
@@ -74,7 +74,8 @@ inline int add_finished_task(const FinishedTask &task)
     record.downloaded_path = task.path;
     record.snapshot = task.snapshot;
     record.favicon = task.favicon;
-    return db()->libraryUpdate(record, LibraryItem::DownloadedPath | LibraryItem::Snapshot | LibraryItem::Favicon)
+    return db()->libraryUpdate(record, LibraryItem::DownloadedPath | LibraryItem::Snapshot
+                                           | LibraryItem::Favicon)
                ? record.fileId
                : 0;
 }

@@ -93,7 +93,9 @@ inline bool process_ended(qint64 pid)
 class StreamCapture
 {
 public:
-    StreamCapture(FILE *stream, const QString &path) : m_stream(stream), m_path(path)
+    StreamCapture(FILE *stream, const QString &path)
+        : m_stream(stream)
+        , m_path(path)
     {
         fflush(m_stream);
         m_saved = dup(fileno(m_stream));
@@ -136,7 +138,8 @@ private:
 class FfmpegRecorder
 {
 public:
-    FfmpegRecorder(const QString &dir, const QString &realFfmpeg) : m_dir(dir)
+    FfmpegRecorder(const QString &dir, const QString &realFfmpeg)
+        : m_dir(dir)
     {
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
@@ -167,7 +170,10 @@ public:
             touch_file(m_dir + "/wav_partial");
     }
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
-    void setWavDelay(double seconds) { touch_file(m_dir + "/wav_delay", QByteArray::number(seconds)); }
+    void setWavDelay(double seconds)
+    {
+        touch_file(m_dir + "/wav_delay", QByteArray::number(seconds));
+    }
     void setExportHang() { touch_file(m_dir + "/export_hang"); }
     void setWavHang() { touch_file(m_dir + "/wav_hang"); }
     void setLoudnessHang() { touch_file(m_dir + "/loudnorm_hang"); }

@@ -4,9 +4,10 @@
 #include <QMutexLocker>
 
 namespace {
-const QList<QByteArray> kPaths{"/api/user/login", "/api/user/info", "/api/user/check-email", "/api/user/register",
-                               "/api/user/forget-password", "/api/user/reset-password",
-                               "/api/user/default-password"};
+const QList<QByteArray> kPaths {"/api/user/login",           "/api/user/info",
+                                "/api/user/check-email",     "/api/user/register",
+                                "/api/user/forget-password", "/api/user/reset-password",
+                                "/api/user/default-password"};
 }
 
 FakeAccountServer::FakeAccountServer() = default;
@@ -19,7 +20,9 @@ bool FakeAccountServer::start()
     for (int e = Login; e <= DefaultSetPassword; ++e) {
         const auto endpoint = Endpoint(e);
         m_http.setHandler("*", path(endpoint),
-                          [this, endpoint](const TestHttpServer::Request &request) { return answer(endpoint, request); });
+                          [this, endpoint](const TestHttpServer::Request &request) {
+                              return answer(endpoint, request);
+                          });
     }
     return true;
 }
@@ -31,7 +34,9 @@ QByteArray FakeAccountServer::path(Endpoint endpoint)
 
 QString FakeAccountServer::urlsJson() const
 {
-    const auto url = [this](Endpoint e) { return m_http.url(QString::fromLatin1(path(e))).toString(); };
+    const auto url = [this](Endpoint e) {
+        return m_http.url(QString::fromLatin1(path(e))).toString();
+    };
     QJsonObject o;
     o.insert("login_url", url(Login));
     o.insert("token_user_info_url", url(UserInfo));
@@ -47,11 +52,12 @@ QString FakeAccountServer::urlsJson() const
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
-void FakeAccountServer::addAccount(const QString &email, const QString &password, const QString &username,
-                                   const QString &lastname, const QString &pwdNotice)
+void FakeAccountServer::addAccount(const QString &email, const QString &password,
+                                   const QString &username, const QString &lastname,
+                                   const QString &pwdNotice)
 {
     QMutexLocker lock(&m_mutex);
-    m_accounts.insert(email, Account{password, username, lastname, pwdNotice});
+    m_accounts.insert(email, Account {password, username, lastname, pwdNotice});
 }
 
 void FakeAccountServer::setLoginForm(Form form)
@@ -68,7 +74,7 @@ void FakeAccountServer::setReplyForm(Endpoint endpoint, Form form)
 FakeAccountServer::Account FakeAccountServer::account(const QString &email) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_accounts.value(email, Account{QString(), QString(), QString(), QString()});
+    return m_accounts.value(email, Account {QString(), QString(), QString(), QString()});
 }
 
 void FakeAccountServer::setExpectedEncryptionKey(const QString &key)
@@ -157,7 +163,7 @@ TestHttpServer::Reply FakeAccountServer::success(const QJsonObject &data, Form f
         body.insert("code", 200);
         body.insert("msg", "success");
     } else {
-        body.insert("code", QJsonObject{{"error", "00000"}, {"msg", "success"}});
+        body.insert("code", QJsonObject {{"error", "00000"}, {"msg", "success"}});
     }
     body.insert("data", data);
     return json(body);
@@ -168,21 +174,23 @@ TestHttpServer::Reply FakeAccountServer::unknownAddress(Form form) const
     return failure("10004", "This email is not registered.", form);
 }
 
-TestHttpServer::Reply FakeAccountServer::failure(const QString &code, const QString &msg, Form form) const
+TestHttpServer::Reply FakeAccountServer::failure(const QString &code, const QString &msg,
+                                                 Form form) const
 {
     QJsonObject body;
     if (form == FormA) {
         body.insert("code", code.toInt());
         body.insert("msg", msg);
     } else {
-        body.insert("code", QJsonObject{{"error", code}, {"msg", msg}});
+        body.insert("code", QJsonObject {{"error", code}, {"msg", msg}});
     }
     body.insert("data", QJsonObject());
     return json(body);
 }
 
 // Runs on the server's thread.
-TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint, const TestHttpServer::Request &request)
+TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint,
+                                                const TestHttpServer::Request &request)
 {
     QMutexLocker lock(&m_mutex);
     m_arrivals[endpoint].append(m_clock.elapsed());
@@ -203,12 +211,17 @@ TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint, const TestHtt
             return failure("403", "Client not allowed.", form);
         if (in.value("product").toInt() != kProduct || in.value("platform").toInt() != kPlatform)
             return failure("400", "Unknown product.", form);
-        if (account == m_accounts.constEnd() || account->password != in.value("password").toString())
+        if (account == m_accounts.constEnd()
+            || account->password != in.value("password").toString())
             return failure("10001", "Email or password is incorrect.", form);
-        m_lastToken = QStringLiteral("tok%1-%2").arg(++m_tokenCounter).arg(QString::number(qHash(email), 16));
+        m_lastToken =
+            QStringLiteral("tok%1-%2").arg(++m_tokenCounter).arg(QString::number(qHash(email), 16));
         m_tokens.insert(m_lastToken, email);
-        return success(QJsonObject{{"token", m_lastToken}, {"email", email}, {"username", account->username},
-                                   {"lastname", account->lastname}, {"pwd_notice", account->pwdNotice}},
+        return success(QJsonObject {{"token", m_lastToken},
+                                    {"email", email},
+                                    {"username", account->username},
+                                    {"lastname", account->lastname},
+                                    {"pwd_notice", account->pwdNotice}},
                        form);
     }
     case UserInfo: {
@@ -217,8 +230,10 @@ TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint, const TestHtt
         if (owner == m_tokens.constEnd())
             return failure("401", "Token expired, please log in again.", form);
         const Account account = m_accounts.value(*owner);
-        return success(QJsonObject{{"email", *owner}, {"username", account.username},
-                                   {"lastname", account.lastname}, {"pwd_notice", account.pwdNotice}},
+        return success(QJsonObject {{"email", *owner},
+                                    {"username", account.username},
+                                    {"lastname", account.lastname},
+                                    {"pwd_notice", account.pwdNotice}},
                        form);
     }
     case CheckEmail: {
@@ -227,15 +242,17 @@ TestHttpServer::Reply FakeAccountServer::answer(Endpoint endpoint, const TestHtt
             return failure("10002", "This email is already registered.", form);
         if (action == QLatin1String("reset") && !known)
             return unknownAddress(form);
-        return success(QJsonObject{{"exist", known}}, form);
+        return success(QJsonObject {{"exist", known}}, form);
     }
     case Register: {
         if (known)
             return failure("10002", "This email is already registered.", form);
-        m_accounts.insert(email, Account{in.value("password").toString(), in.value("username").toString(), {}, {}});
+        m_accounts.insert(
+            email,
+            Account {in.value("password").toString(), in.value("username").toString(), {}, {}});
         m_lastToken = QStringLiteral("reg%1").arg(++m_tokenCounter);
         m_tokens.insert(m_lastToken, email);
-        return success(QJsonObject{{"token", m_lastToken}, {"email", email}}, form);
+        return success(QJsonObject {{"token", m_lastToken}, {"email", email}}, form);
     }
     case ForgetPassword:
         if (!known)

@@ -17,7 +17,8 @@
 //   QVERIFY(server.start());
 //   server.addAccount("ann@example.com", "secret123", "Ann", "Lee");
 //   UserManager::Instance()->setConfig(server.urlsJson(), "{}");
-//   server.script(FakeAccountServer::Login, {FakeAccountServer::dropped()});  // first login call drops
+//   server.script(FakeAccountServer::Login, {FakeAccountServer::dropped()});  // first login call
+//   drops
 
 #include "test_http_server.h"
 
@@ -29,7 +30,15 @@
 class FakeAccountServer
 {
 public:
-    enum Endpoint { Login, UserInfo, CheckEmail, Register, ForgetPassword, ResetPassword, DefaultSetPassword };
+    enum Endpoint {
+        Login,
+        UserInfo,
+        CheckEmail,
+        Register,
+        ForgetPassword,
+        ResetPassword,
+        DefaultSetPassword
+    };
     enum Form { FormA, FormB }; // "code": 200, or "code": {"error": "00000", "msg": ...}
 
     struct Account
@@ -52,7 +61,8 @@ public:
     static QByteArray path(Endpoint endpoint);
 
     void addAccount(const QString &email, const QString &password, const QString &username,
-                    const QString &lastname = QString(), const QString &pwdNotice = QStringLiteral("none"));
+                    const QString &lastname = QString(),
+                    const QString &pwdNotice = QStringLiteral("none"));
     void setLoginForm(Form form);
     // The form of the endpoint's unscripted answers (FormA unless set).
     void setReplyForm(Endpoint endpoint, Form form);

@@ -96,7 +96,8 @@ inline bool same_device(const QString &a, const QString &b)
 // True when the current user can create a file in `folder` (root can in a read-only one).
 inline bool can_create_in(const QString &folder)
 {
-    QFile probe(QDir(folder).absoluteFilePath(".probe-" + QUuid::createUuid().toString(QUuid::Id128)));
+    QFile probe(
+        QDir(folder).absoluteFilePath(".probe-" + QUuid::createUuid().toString(QUuid::Id128)));
     if (!probe.open(QIODevice::WriteOnly))
         return false;
     probe.close();
@@ -113,7 +114,8 @@ inline QStringList hidden_files_in(const QString &folder)
 // A new folder in /dev/shm when that is another file system than `base`'s, else null.
 inline std::unique_ptr<QTemporaryDir> folder_on_other_file_system(const QString &base)
 {
-    if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm") || same_device("/dev/shm", base))
+    if (!QFileInfo("/dev/shm").isDir() || !can_create_in("/dev/shm")
+        || same_device("/dev/shm", base))
         return nullptr;
     auto folder = std::make_unique<QTemporaryDir>("/dev/shm/tonvexa-test-XXXXXX");
     return folder->isValid() ? std::move(folder) : nullptr;

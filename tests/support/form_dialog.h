@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-template <class Base>
-class FormDialog : public Base
+template<class Base> class FormDialog : public Base
 {
 public:
     FormDialog(QWidget *parent, bool margins, bool caption = true)

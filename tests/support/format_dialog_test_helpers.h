@@ -36,7 +36,8 @@ inline void click_list_item(QListWidget *list, const QString &text)
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(text));
     list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
     QCOMPARE(list->currentItem(), found.first());
 }
 
@@ -66,8 +67,8 @@ inline QPushButton *remove_button(QTableWidget *table, int row, int column)
 
 // Clicks the dialog's add button `addButton`, types a size into the custom size box it opens, and
 // confirms or cancels it.
-inline void add_custom_size(QWidget *dialog, const char *addButton, const QString &width, const QString &height,
-                            bool confirm)
+inline void add_custom_size(QWidget *dialog, const char *addButton, const QString &width,
+                            const QString &height, bool confirm)
 {
     using widget_test::child;
     bool seen = false;
@@ -81,7 +82,8 @@ inline void add_custom_size(QWidget *dialog, const char *addButton, const QStrin
                 edit->clear();
                 QTest::keyClicks(edit, field.second);
             }
-            QTest::mouseClick(child<QPushButton>(modal, confirm ? "btnYes" : "btnCancel"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(modal, confirm ? "btnYes" : "btnCancel"),
+                              Qt::LeftButton);
         },
         [&] { QTest::mouseClick(child<QPushButton>(dialog, addButton), Qt::LeftButton); });
     QVERIFY(seen);

@@ -12,10 +12,10 @@
 // Writes `bytes` to `folder`/`name` and stores a history record of `type` for it; returns the
 // stored copy (with its id), or an item with id 0 when either step failed.
 //   const auto item = add_history_record(m_dir.path(), "clip.mp4", Database::Convert);
-inline Database::ConvertHistoryItem add_history_record(const QString &folder, const QString &name,
-                                                       Database::ConvertType type, const QByteArray &bytes = "data",
-                                                       const QString &resolution = QStringLiteral("1920*1080"),
-                                                       qint64 duration = 125)
+inline Database::ConvertHistoryItem
+add_history_record(const QString &folder, const QString &name, Database::ConvertType type,
+                   const QByteArray &bytes = "data",
+                   const QString &resolution = QStringLiteral("1920*1080"), qint64 duration = 125)
 {
     Database::ConvertHistoryItem item;
     item.date = QStringLiteral("2024-05-01");
@@ -44,7 +44,8 @@ inline void clear_history()
 // The stored output path of the record `id`, empty when there is no such record of `type`.
 inline QString stored_dest_path(Database::ConvertType type, int id)
 {
-    for (const Database::ConvertHistoryItem &item : Database::instance()->getConvertHistoryItems(type))
+    for (const Database::ConvertHistoryItem &item :
+         Database::instance()->getConvertHistoryItems(type))
         if (item.id == id)
             return item.dest_path;
     return QString();

@@ -26,11 +26,14 @@ inline QString identify_image(const QString &path)
 // Waits until the job of `jobId` in the process-wide queue has ended: finished, failed or stopped.
 inline bool wait_for_queued_end(int jobId, int timeoutMs = 30000)
 {
-    return QTest::qWaitFor([jobId] {
-        const AbstractJob *job = JobManager::instance()->getJob(jobId);
-        if (!job)
-            return true;
-        const AbstractJob::JobState state = job->getJobState();
-        return state == AbstractJob::Finished || state == AbstractJob::Failed || state == AbstractJob::Stopped;
-    }, timeoutMs);
+    return QTest::qWaitFor(
+        [jobId] {
+            const AbstractJob *job = JobManager::instance()->getJob(jobId);
+            if (!job)
+                return true;
+            const AbstractJob::JobState state = job->getJobState();
+            return state == AbstractJob::Finished || state == AbstractJob::Failed
+                   || state == AbstractJob::Stopped;
+        },
+        timeoutMs);
 }

@@ -73,9 +73,12 @@ void isolate()
     {
         const char *variable;
         const char *folder;
-    } places[] = {{"HOME", "home"},           {"XDG_CONFIG_HOME", "config"},
-                  {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},
-                  {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "tmp"}};
+    } places[] = {{"HOME", "home"},
+                  {"XDG_CONFIG_HOME", "config"},
+                  {"XDG_DATA_HOME", "data"},
+                  {"XDG_CACHE_HOME", "cache"},
+                  {"XDG_RUNTIME_DIR", "runtime"},
+                  {"TMPDIR", "tmp"}};
     for (const auto &place : places) {
         const std::string path = std::string(g_root) + "/" + place.folder;
         if (::mkdir(path.c_str(), 0700) != 0) {

@@ -55,7 +55,8 @@ inline int queue_long_ffmpeg_job()
     JobManager::instance()->addJob(job);
     const QString output = StoragePath::defaultTempPath() + job->getTempFileName() + ".wav";
     job->setObjectName(output);
-    job->setArguments({"-nostdin", "-y", "-re", "-f", "lavfi", "-i", "anullsrc=r=8000", "-t", "120", output});
+    job->setArguments(
+        {"-nostdin", "-y", "-re", "-f", "lavfi", "-i", "anullsrc=r=8000", "-t", "120", output});
     job->waitToStart();
     JobManager::instance()->startNewJob();
     return job->getJobId();
@@ -64,9 +65,11 @@ inline int queue_long_ffmpeg_job()
 // Waits until the job left Running and its process ended (a second stage keeps it Running).
 inline bool wait_for_end(AbstractJob &job, int timeoutMs = 20000)
 {
-    return QTest::qWaitFor([&] {
-        return job.getJobState() != AbstractJob::Running && job.state() == QProcess::NotRunning;
-    }, timeoutMs);
+    return QTest::qWaitFor(
+        [&] {
+            return job.getJobState() != AbstractJob::Running && job.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
 }
 
 // Every state change and progress report of the watched jobs, in order: "state:2", "progress:0".
@@ -98,7 +101,10 @@ class RecordingAction : public PostJobAction
 public:
     RecordingAction(QStringList *events, const QString &tag, bool result = true,
                     bool *deleted = nullptr)
-        : m_events(events), m_tag(tag), m_result(result), m_deleted(deleted)
+        : m_events(events)
+        , m_tag(tag)
+        , m_result(result)
+        , m_deleted(deleted)
     {
     }
     ~RecordingAction() override

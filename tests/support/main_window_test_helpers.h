@@ -24,9 +24,9 @@
 struct DialogAnswerer
 {
     QTimer timer;
-    QStringList fileDialogs;  // "single <caption>" or "multi <caption>"
-    QStringList failures;     // the paths each failure dialog listed
-    int cutEditors = 0;       // cut dialogs shown (and closed)
+    QStringList fileDialogs; // "single <caption>" or "multi <caption>"
+    QStringList failures;    // the paths each failure dialog listed
+    int cutEditors = 0;      // cut dialogs shown (and closed)
 
     DialogAnswerer()
     {
@@ -40,12 +40,14 @@ struct DialogAnswerer
                     fileDialogs << QString(single ? "single " : "multi ") + files->windowTitle();
                     files->reject();
                 } else if (auto *failed = qobject_cast<AddFileFailedDialog *>(w)) {
-                    QAbstractItemModel *model = widget_test::child<QListView>(failed, "listView")->model();
+                    QAbstractItemModel *model =
+                        widget_test::child<QListView>(failed, "listView")->model();
                     QStringList listed;
                     for (int i = 0; model && i < model->rowCount(); ++i)
                         listed << model->index(i, 0).data().toString();
                     failures << listed.join('|');
-                    QTest::mouseClick(widget_test::child<QPushButton>(failed, "btnYes"), Qt::LeftButton);
+                    QTest::mouseClick(widget_test::child<QPushButton>(failed, "btnYes"),
+                                      Qt::LeftButton);
                 } else if (auto *cut = qobject_cast<VideoCutDialog *>(w)) {
                     ++cutEditors;
                     cut->reject();
@@ -71,8 +73,9 @@ struct QuestionAnswerer
                 if (!question || !question->isVisible())
                     continue;
                 asked << widget_test::child<QLabel>(question, "lblMessage")->text();
-                QTest::mouseClick(widget_test::child<QPushButton>(question, yes ? "btnYes" : "btnCancel"),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    widget_test::child<QPushButton>(question, yes ? "btnYes" : "btnCancel"),
+                    Qt::LeftButton);
             }
         });
         timer.start();

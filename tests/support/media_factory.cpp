@@ -62,7 +62,7 @@ QString MediaFactory::fail(const QString &message)
 QString MediaFactory::make(const QString &name, const QStringList &inputArgs,
                            const QStringList &outputArgs)
 {
-    QStringList args{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+    QStringList args {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
     args << inputArgs << outputArgs;
     return run(m_ffmpeg, "ffmpeg", name, args);
 }
@@ -95,7 +95,9 @@ QString MediaFactory::run(const QString &program, const QString &tool, const QSt
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return fail(QString("%1 failed making %2 (exit %3): %4")
-                        .arg(tool, name).arg(process.exitCode()).arg(output));
+                        .arg(tool, name)
+                        .arg(process.exitCode())
+                        .arg(output));
     if (QFileInfo(path).size() <= 0)
         return fail(QString("%1 wrote nothing for %2: %3").arg(tool, name, output));
     return path;
@@ -105,7 +107,9 @@ QString MediaFactory::tone(const QString &name, double frequency, double seconds
                            int channels, const QStringList &extraArgs)
 {
     const QString src = QString("aevalsrc=0.5*sin(2*PI*%1*t):s=%2:d=%3")
-                            .arg(num(frequency)).arg(sampleRate).arg(num(seconds));
+                            .arg(num(frequency))
+                            .arg(sampleRate)
+                            .arg(num(seconds));
     return make(name, {"-f", "lavfi", "-i", src}, channelArgs(channels) + extraArgs);
 }
 
@@ -114,7 +118,9 @@ QString MediaFactory::noise(const QString &name, NoiseColor color, double second
 {
     const QString src = QString("anoisesrc=c=%1:r=%2:d=%3:a=%4:s=7")
                             .arg(color == Pink ? "pink" : "white")
-                            .arg(sampleRate).arg(num(seconds)).arg(num(amplitude));
+                            .arg(sampleRate)
+                            .arg(num(seconds))
+                            .arg(num(amplitude));
     return make(name, {"-f", "lavfi", "-i", src}, channelArgs(channels) + extraArgs);
 }
 
@@ -135,11 +141,15 @@ QString MediaFactory::toneInNoise(const QString &name, double frequency, double 
     const QString voice =
         QString("aevalsrc=(0.30*sin(2*PI*%1*t)+0.15*sin(4*PI*%1*t)+0.08*sin(6*PI*%1*t))"
                 "*(0.5-0.5*cos(2*PI*4*t)):s=%2:d=%3[v]")
-            .arg(f).arg(sampleRate).arg(num(seconds));
+            .arg(f)
+            .arg(sampleRate)
+            .arg(num(seconds));
     const QString hiss = QString("anoisesrc=c=pink:r=%1:d=%2:a=%3:s=3[n]")
-                             .arg(sampleRate).arg(num(seconds)).arg(num(noiseAmplitude));
-    const QString graph = voice + ";" + hiss + ";[v][n]amix=inputs=2:normalize=0,"
-                          + panFilter(channels) + "[out]";
+                             .arg(sampleRate)
+                             .arg(num(seconds))
+                             .arg(num(noiseAmplitude));
+    const QString graph =
+        voice + ";" + hiss + ";[v][n]amix=inputs=2:normalize=0," + panFilter(channels) + "[out]";
     return make(name, {"-filter_complex", graph, "-map", "[out]"}, extraArgs);
 }
 
@@ -174,14 +184,21 @@ QString MediaFactory::song(const QString &name, double musicSeconds, double rest
 QString MediaFactory::video(const QString &name, const QSize &size, double fps, double seconds,
                             bool withAudio, const QStringList &extraArgs)
 {
-    QStringList input{"-f", "lavfi", "-i",
-                      QString("testsrc2=size=%1x%2:rate=%3:duration=%4")
-                          .arg(size.width()).arg(size.height()).arg(num(fps)).arg(num(seconds))};
-    QStringList output{"-pix_fmt", "yuv420p"};
+    QStringList input {"-f", "lavfi", "-i",
+                       QString("testsrc2=size=%1x%2:rate=%3:duration=%4")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(num(fps))
+                           .arg(num(seconds))};
+    QStringList output {"-pix_fmt", "yuv420p"};
     if (withAudio) {
-        input << "-f" << "lavfi" << "-i"
+        input << "-f"
+              << "lavfi"
+              << "-i"
               << QString("sine=frequency=440:sample_rate=44100:duration=%1").arg(num(seconds));
-        output << "-ac" << "2" << "-shortest";
+        output << "-ac"
+               << "2"
+               << "-shortest";
     } else {
         output << "-an";
     }
@@ -190,9 +207,8 @@ QString MediaFactory::video(const QString &name, const QSize &size, double fps, 
 
 QString MediaFactory::image(const QString &name, const QSize &size, const QStringList &extraArgs)
 {
-    const QString src =
-        QString("testsrc2=size=%1x%2:rate=1").arg(size.width()).arg(size.height());
-    return make(name, {"-f", "lavfi", "-i", src}, QStringList{"-frames:v", "1"} + extraArgs);
+    const QString src = QString("testsrc2=size=%1x%2:rate=1").arg(size.width()).arg(size.height());
+    return make(name, {"-f", "lavfi", "-i", src}, QStringList {"-frames:v", "1"} + extraArgs);
 }
 
 QString MediaFactory::corrupt(const QString &name, int bytes)

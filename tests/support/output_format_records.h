@@ -5,7 +5,8 @@
 #include "common/av_output_format.h"
 #include "common/image_output_format.h"
 
-inline AVOutputFormat make_format(int mediaType, const QString &suffix, int width = 0, int height = 0)
+inline AVOutputFormat make_format(int mediaType, const QString &suffix, int width = 0,
+                                  int height = 0)
 {
     AVOutputFormat f;
     f.mediaType = mediaType;

@@ -16,10 +16,10 @@
 inline QMap<QString, QString> probe_facts(const QString &path)
 {
     QProcess p;
-    p.start(find_external_program("ffprobe"),
-            {"-v", "error", "-show_entries",
-             "format=format_name,duration:format_tags=major_brand:stream=codec_type,codec_name,width,height",
-             "-of", "json", path});
+    p.start(find_external_program("ffprobe"), {"-v", "error", "-show_entries",
+                                               "format=format_name,duration:format_tags=major_"
+                                               "brand:stream=codec_type,codec_name,width,height",
+                                               "-of", "json", path});
     QMap<QString, QString> facts;
     if (!p.waitForFinished(10000))
         return facts;
@@ -33,7 +33,8 @@ inline QMap<QString, QString> probe_facts(const QString &path)
         const QString type = s.value("codec_type").toString();
         facts[type + ".codec"] = s.value("codec_name").toString();
         if (s.contains("width"))
-            facts[type + ".size"] = QString("%1x%2").arg(s.value("width").toInt()).arg(s.value("height").toInt());
+            facts[type + ".size"] =
+                QString("%1x%2").arg(s.value("width").toInt()).arg(s.value("height").toInt());
     }
     return facts;
 }

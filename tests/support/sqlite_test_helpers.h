@@ -38,6 +38,9 @@ private:
         static QStringList list;
         return list;
     }
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { messageList() << message; }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        messageList() << message;
+    }
     QtMessageHandler m_previous;
 };

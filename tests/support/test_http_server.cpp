@@ -18,24 +18,42 @@ namespace {
 QByteArray default_reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 408: return "Request Timeout";
-    case 416: return "Range Not Satisfiable";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 416:
+        return "Range Not Satisfiable";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -64,7 +82,10 @@ class TestHttpConnection : public QObject
 {
 public:
     TestHttpConnection(QTcpSocket *socket, int id, TestHttpServer *server)
-        : QObject(socket), m_socket(socket), m_id(id), m_server(server)
+        : QObject(socket)
+        , m_socket(socket)
+        , m_id(id)
+        , m_server(server)
     {
         connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -97,7 +118,8 @@ private:
                 const QByteArray line = lines.at(i).trimmed();
                 const int colon = line.indexOf(':');
                 if (colon > 0)
-                    request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+                    request.headers.append(
+                        {line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
             }
             const int length = request.header("Content-Length").toInt();
             if (m_buffer.size() < end + 4 + length)
@@ -110,7 +132,8 @@ private:
             const TestHttpServer::Reply reply = m_server->replyFor(request);
             m_busy = true;
             const bool head = request.method == "HEAD";
-            const bool clientClose = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+            const bool clientClose =
+                request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
             if (reply.delayMs > 0) {
                 QTimer::singleShot(reply.delayMs, this, [this, reply, head, clientClose] {
                     answer(reply, head, clientClose);
@@ -129,19 +152,22 @@ private:
         }
         const bool closeAtEnd = reply.closeAfter || clientClose || reply.noContentLength
                                 || reply.drop == TestHttpServer::DropMidBody;
-        QByteArray headBlock = reply.rawStatusLine.isEmpty()
-                                   ? "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
-                                         + (reply.reason.isEmpty() ? default_reason(reply.status) : reply.reason)
-                                   : reply.rawStatusLine;
+        QByteArray headBlock =
+            reply.rawStatusLine.isEmpty()
+                ? "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
+                      + (reply.reason.isEmpty() ? default_reason(reply.status) : reply.reason)
+                : reply.rawStatusLine;
         headBlock += "\r\n";
         for (const auto &h : reply.headers)
             headBlock += h.first + ": " + h.second + "\r\n";
         if (reply.autoHeaders) {
-            if (!has_header(reply.headers, "Content-Length") && !has_header(reply.headers, "Transfer-Encoding")) {
+            if (!has_header(reply.headers, "Content-Length")
+                && !has_header(reply.headers, "Transfer-Encoding")) {
                 if (reply.chunked && !head)
                     headBlock += "Transfer-Encoding: chunked\r\n";
                 else if (!reply.noContentLength)
-                    headBlock += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+                    headBlock +=
+                        "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
             }
             if (closeAtEnd && !has_header(reply.headers, "Connection"))
                 headBlock += "Connection: close\r\n";
@@ -152,7 +178,9 @@ private:
         QByteArray body = head ? QByteArray() : reply.body;
         bool stall = false;
         bool cut = false;
-        if (!head && (reply.drop == TestHttpServer::DropMidBody || reply.drop == TestHttpServer::StallMidBody)) {
+        if (!head
+            && (reply.drop == TestHttpServer::DropMidBody
+                || reply.drop == TestHttpServer::StallMidBody)) {
             body = body.left(reply.dropAfterBytes);
             stall = reply.drop == TestHttpServer::StallMidBody;
             cut = !stall;
@@ -222,7 +250,10 @@ private:
 class TestHttpServerWorker : public QObject
 {
 public:
-    explicit TestHttpServerWorker(TestHttpServer *server) : m_server(server) {}
+    explicit TestHttpServerWorker(TestHttpServer *server)
+        : m_server(server)
+    {
+    }
 
     quint16 listen()
     {
@@ -274,11 +305,14 @@ QString TestHttpServer::Request::queryItem(const QString &key) const
 }
 
 TestHttpServer::Reply::Reply(int status, const QByteArray &body, const Headers &headers)
-    : status(status), headers(headers), body(body)
+    : status(status)
+    , headers(headers)
+    , body(body)
 {
 }
 
-TestHttpServer::Reply &TestHttpServer::Reply::header(const QByteArray &name, const QByteArray &value)
+TestHttpServer::Reply &TestHttpServer::Reply::header(const QByteArray &name,
+                                                     const QByteArray &value)
 {
     headers.append({name, value});
     return *this;
@@ -297,7 +331,8 @@ void TestHttpServer::Reply::removeHeader(const QByteArray &name)
     }
 }
 
-TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent)
+TestHttpServer::TestHttpServer(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<TestHttpServer::Request>();
 }
@@ -317,7 +352,8 @@ bool TestHttpServer::start()
     m_worker->moveToThread(m_thread);
     m_thread->start();
     quint16 port = 0;
-    QMetaObject::invokeMethod(m_worker, [this, &port] { port = m_worker->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [this, &port] { port = m_worker->listen(); }, Qt::BlockingQueuedConnection);
     m_port = port;
     return m_port != 0;
 }
@@ -326,11 +362,14 @@ void TestHttpServer::stop()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_worker, [this] {
-        m_worker->close();
-        delete m_worker;
-        m_worker = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this] {
+            m_worker->close();
+            delete m_worker;
+            m_worker = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -358,7 +397,8 @@ void TestHttpServer::setReply(const QByteArray &method, const QByteArray &path, 
     setReplies(method, path, {reply});
 }
 
-void TestHttpServer::setReplies(const QByteArray &method, const QByteArray &path, const QList<Reply> &replies)
+void TestHttpServer::setReplies(const QByteArray &method, const QByteArray &path,
+                                const QList<Reply> &replies)
 {
     QMutexLocker lock(&m_mutex);
     Route route;
@@ -366,7 +406,8 @@ void TestHttpServer::setReplies(const QByteArray &method, const QByteArray &path
     m_routes.insert(route_key(method, path), route);
 }
 
-void TestHttpServer::setHandler(const QByteArray &method, const QByteArray &path, const Handler &handler)
+void TestHttpServer::setHandler(const QByteArray &method, const QByteArray &path,
+                                const Handler &handler)
 {
     QMutexLocker lock(&m_mutex);
     Route route;
@@ -379,7 +420,8 @@ void TestHttpServer::serveFile(const QByteArray &path, const QByteArray &content
     serveFile(path, content, FileOptions());
 }
 
-void TestHttpServer::serveFile(const QByteArray &path, const QByteArray &content, const FileOptions &options)
+void TestHttpServer::serveFile(const QByteArray &path, const QByteArray &content,
+                               const FileOptions &options)
 {
     setHandler("*", path, [content, options](const Request &request) {
         return fileReply(request, content, options);
@@ -431,7 +473,8 @@ TestHttpServer::Reply TestHttpServer::fileReply(const Request &request, const QB
         }
         reply.status = 206;
         reply.body = content.mid(first, last - first + 1);
-        reply.header("Content-Range", "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
+        reply.header("Content-Range", "bytes " + QByteArray::number(first) + '-'
+                                          + QByteArray::number(last) + '/'
                                           + QByteArray::number(size));
     }
     return reply;
@@ -507,8 +550,10 @@ bool TestHttpServer::waitForRequests(int count, int timeoutMs)
         if (deadline.hasExpired())
             return false;
         QEventLoop loop;
-        connect(this, &TestHttpServer::sRequestReceived, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        QTimer::singleShot(qMax<qint64>(1, qMin<qint64>(50, deadline.remainingTime())), &loop, &QEventLoop::quit);
+        connect(this, &TestHttpServer::sRequestReceived, &loop, &QEventLoop::quit,
+                Qt::QueuedConnection);
+        QTimer::singleShot(qMax<qint64>(1, qMin<qint64>(50, deadline.remainingTime())), &loop,
+                           &QEventLoop::quit);
         if (requestCount() < count)
             loop.exec();
     }

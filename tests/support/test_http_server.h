@@ -100,7 +100,8 @@ public:
         bool closeAfter = false;
 
         Reply() = default;
-        Reply(int status, const QByteArray &body = QByteArray(), const Headers &headers = Headers());
+        Reply(int status, const QByteArray &body = QByteArray(),
+              const Headers &headers = Headers());
         Reply &header(const QByteArray &name, const QByteArray &value); // appends, for chaining
         QByteArray headerValue(const QByteArray &name) const;           // case-insensitive
         void removeHeader(const QByteArray &name);
@@ -114,16 +115,17 @@ public:
         bool honourRange = true;           // false: ignore Range, always 200 with the whole file
         bool sendLength = true;            // false: no Content-Length, close to end the body
         QByteArray contentType = "application/octet-stream";
-        Headers extraHeaders;              // e.g. Content-Disposition, ETag
+        Headers extraHeaders; // e.g. Content-Disposition, ETag
     };
 
     explicit TestHttpServer(QObject *parent = nullptr);
     ~TestHttpServer() override;
 
-    bool start();            // listen on 127.0.0.1 on a free port
+    bool start(); // listen on 127.0.0.1 on a free port
     void stop();
     quint16 port() const;
-    QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const; // "http://127.0.0.1:<port><path>"
+    QUrl
+    url(const QString &pathAndQuery = QStringLiteral("/")) const; // "http://127.0.0.1:<port><path>"
 
     void setReply(const QByteArray &method, const QByteArray &path, const Reply &reply);
     void setReplies(const QByteArray &method, const QByteArray &path, const QList<Reply> &replies);
@@ -134,7 +136,8 @@ public:
     void clearRoutes();
 
     static Reply fileReply(const Request &request, const QByteArray &content);
-    static Reply fileReply(const Request &request, const QByteArray &content, const FileOptions &options);
+    static Reply fileReply(const Request &request, const QByteArray &content,
+                           const FileOptions &options);
 
     QList<Request> requests() const;
     QList<Request> requestsFor(const QByteArray &path) const;

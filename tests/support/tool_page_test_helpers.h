@@ -16,21 +16,21 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 // The tool pages by object name (as the main window names them), in the order the tests name them.
 inline const QStringList &tool_page_names()
 {
-    static const QStringList names{"avCompressorPage", "videoMergerPage", "videoTrimmerPage", "videoToGifPage"};
+    static const QStringList names {"avCompressorPage", "videoMergerPage", "videoTrimmerPage",
+                                    "videoToGifPage"};
     return names;
 }
 
-template <class Page = QWidget>
-Page *tool_page(const QString &name)
+template<class Page = QWidget> Page *tool_page(const QString &name)
 {
     return widget_test::child<Page>(&test_window(), qPrintable(name));
 }
@@ -41,7 +41,8 @@ Page *tool_page(const QString &name)
 class ModalAnswerer
 {
 public:
-    explicit ModalAnswerer(std::function<QString(QWidget *)> answer) : m_answer(std::move(answer))
+    explicit ModalAnswerer(std::function<QString(QWidget *)> answer)
+        : m_answer(std::move(answer))
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
@@ -89,7 +90,8 @@ inline QString box_text(QWidget *box)
 // Runs one add action on `page` through `add` and waits for its end; every box it opens but the
 // add action's own progress box is rejected and its class name noted in `boxes`, in order. False
 // when the action does not end or a box stays open.
-inline bool add_and_close_boxes(ToolPageFrame *page, const std::function<void()> &add, QStringList *boxes = nullptr)
+inline bool add_and_close_boxes(ToolPageFrame *page, const std::function<void()> &add,
+                                QStringList *boxes = nullptr)
 {
     ModalAnswerer answerer([](QWidget *box) {
         if (qobject_cast<AddFileDialog *>(box))

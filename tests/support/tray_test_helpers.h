@@ -21,16 +21,20 @@ inline QSystemTrayIcon *icon()
 // Whether the tray host shows the program's icon.
 inline bool icon_shown(int timeoutMs = 10000)
 {
-    return QTest::qWaitFor([] { return icon() && QSystemTrayIcon::isSystemTrayAvailable()
-                                       && !icon()->geometry().isEmpty(); }, timeoutMs);
+    return QTest::qWaitFor(
+        [] {
+            return icon() && QSystemTrayIcon::isSystemTrayAvailable()
+                   && !icon()->geometry().isEmpty();
+        },
+        timeoutMs);
 }
 
 inline bool click_at(const QPoint &global, int button)
 {
     // No "--sync": it waits for ever when the pointer is already there. The server takes the
     // move before the click all the same.
-    return run_xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
-                        QString::number(button)});
+    return run_xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()),
+                        "click", QString::number(button)});
 }
 
 // A click on the icon: 1 the left button, 3 the right one.

@@ -25,7 +25,8 @@ QCefConfig programConfig(const QString &cachePath)
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"),
+                                         QStringLiteral("1"));
     config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
                                          QStringLiteral("no-user-gesture-required"));
@@ -36,7 +37,7 @@ QCefConfig programConfig(const QString &cachePath)
 
 WebEngineTestApplication::WebEngineTestApplication(int &argc, char **argv)
     : m_app(new QApplication(preparedForEngine(argc), argv))
-    , m_engineArgv{argv[0], nullptr}
+    , m_engineArgv {argv[0], nullptr}
 {
     const QCefConfig config = programConfig(m_cache.filePath(QStringLiteral("Cache")));
     m_context.reset(new QCefContext(m_app.data(), 1, m_engineArgv.data(), &config));

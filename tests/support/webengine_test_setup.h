@@ -9,11 +9,11 @@
 //       return QTest::qExec(&test, argc, argv);
 //   }
 //
-// Software rendering ("--disable-gpu", software OpenGL) keeps the engine quiet on a virtual display;
-// such tests need TONVEXA_TEST_NEEDS_DISPLAY. The engine uses the program's configuration (bridge
-// name, built-in scheme, the file access and autoplay switches, one renderer process) with a cache
-// folder of its own that lives as long as the application. The file access switches are kept so
-// that tests show the views' own settings still decide.
+// Software rendering ("--disable-gpu", software OpenGL) keeps the engine quiet on a virtual
+// display; such tests need TONVEXA_TEST_NEEDS_DISPLAY. The engine uses the program's configuration
+// (bridge name, built-in scheme, the file access and autoplay switches, one renderer process) with
+// a cache folder of its own that lives as long as the application. The file access switches are
+// kept so that tests show the views' own settings still decide.
 
 #include <QScopedPointer>
 #include <QTemporaryDir>

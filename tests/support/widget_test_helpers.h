@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPixmap>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +50,8 @@ inline void release_at(QWidget *w, const QPoint &global, Qt::MouseButton button 
 }
 
 // Press at `from`, move in a few steps to `to`, release there.
-inline void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
+inline void drag(QWidget *w, const QPoint &from, const QPoint &to,
+                 Qt::MouseButton button = Qt::LeftButton)
 {
     press_at(w, from, button);
     const int steps = 4;
@@ -81,7 +82,8 @@ inline void send_drag(QWidget *w, const QPoint &from, const QPoint &to)
     send_mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     const int steps = 4;
     for (int i = 1; i <= steps; ++i)
-        send_mouse(w, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+        send_mouse(w, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton,
+                   Qt::LeftButton);
     send_mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -90,7 +92,8 @@ inline bool show_at(QWidget *w, const QPoint &topLeft)
 {
     w->move(topLeft);
     w->show();
-    return QTest::qWaitForWindowExposed(w) && QTest::qWaitFor([&] { return w->pos() == topLeft; }, 2000);
+    return QTest::qWaitForWindowExposed(w)
+           && QTest::qWaitFor([&] { return w->pos() == topLeft; }, 2000);
 }
 
 // Enter and leave as the pointer causes them.
@@ -136,7 +139,8 @@ inline void reject_visible_dialogs()
 
 // Runs dialog->exec(); once the dialog is visible `action` runs on it. Returns exec()'s result.
 // A dialog that does not show fails the test (and is rejected) instead of blocking it.
-inline int exec_with(QDialog *dialog, const std::function<void()> &action, int waitMs = kDialogWaitMs)
+inline int exec_with(QDialog *dialog, const std::function<void()> &action,
+                     int waitMs = kDialogWaitMs)
 {
     QPointer<QDialog> guard(dialog);
     bool shown = false;
@@ -156,18 +160,20 @@ inline int exec_with(QDialog *dialog, const std::function<void()> &action, int w
 // Runs `call` (which opens a modal box itself) and acts on the box that becomes the active modal
 // widget. When no box shows, the test fails (and open dialogs are rejected so that `call`
 // returns) instead of waiting for the test's time-out; the result is false then.
-inline bool with_modal(const std::function<void(QWidget *)> &action, const std::function<void()> &call,
-                       int waitMs = kDialogWaitMs)
+inline bool with_modal(const std::function<void(QWidget *)> &action,
+                       const std::function<void()> &call, int waitMs = kDialogWaitMs)
 {
     bool acted = false;
     // When `call` returns without running an event loop, the pending wait goes away with this.
     QObject pending;
     QTimer::singleShot(0, &pending, [&] {
         QWidget *modal = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            modal = QApplication::activeModalWidget();
-            return modal && modal->isVisible();
-        }, waitMs);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                modal = QApplication::activeModalWidget();
+                return modal && modal->isVisible();
+            },
+            waitMs);
         if (shown) {
             acted = true;
             action(modal);
@@ -182,8 +188,7 @@ inline bool with_modal(const std::function<void(QWidget *)> &action, const std::
 }
 
 // The named child of a form; a missing one ends the test program with a clear message.
-template <class T>
-T *child(QObject *parent, const char *name)
+template<class T> T *child(QObject *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -227,10 +232,11 @@ public:
     KeyFileContext(const char *context, const char *source)
     {
         QFile file(m_folder.filePath(QStringLiteral("en.ts")));
-        m_valid = m_folder.isValid() && file.open(QIODevice::WriteOnly)
-                  && file.write(QByteArray("<TS><context><name>") + context + "</name><message><source>" + source
-                                + "</source></message></context></TS>")
-                         > 0;
+        m_valid =
+            m_folder.isValid() && file.open(QIODevice::WriteOnly)
+            && file.write(QByteArray("<TS><context><name>") + context + "</name><message><source>"
+                          + source + "</source></message></context></TS>")
+                   > 0;
         file.close();
         OrmelTranslatorManage::Instance()->parseTsFile(file.fileName());
     }

@@ -29,7 +29,10 @@ public:
     QWidget *dialogParent() override { return this; }
     OutputFormatDialog *outputFormatDialog() override { return m_dialogs.outputFormatDialog(); }
     VideoCutDialog *videoCutDialog() override { return m_dialogs.videoCutDialog(); }
-    ImageOutputFormatDialog *imageOutputFormatDialog() override { return m_dialogs.imageOutputFormatDialog(); }
+    ImageOutputFormatDialog *imageOutputFormatDialog() override
+    {
+        return m_dialogs.imageOutputFormatDialog();
+    }
 
     // The stack of pages; null without pages.
     QStackedWidget *pages() const { return m_stack; }

@@ -46,7 +46,10 @@ public:
     ModalAnswerer() { qApp->installEventFilter(this); }
     ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
-    void expect(const QString &className, const char *button) { m_expected << qMakePair(className, QString(button)); }
+    void expect(const QString &className, const char *button)
+    {
+        m_expected << qMakePair(className, QString(button));
+    }
     bool done() const { return m_expected.isEmpty(); }
 
     QStringList answered() const
@@ -68,7 +71,8 @@ protected:
             return false;
         const QString name = QString::fromLatin1(dialog->metaObject()->className());
         m_shows[name] += 1;
-        if (name == QLatin1String("UpgradeCheckingDialog") || name == QLatin1String("UpgradeDownloadDialog"))
+        if (name == QLatin1String("UpgradeCheckingDialog")
+            || name == QLatin1String("UpgradeDownloadDialog"))
             return false;
         Seen s;
         s.className = name;
@@ -115,7 +119,10 @@ public slots:
 class RemoteThroughProxy : public QNetworkProxyFactory
 {
 public:
-    explicit RemoteThroughProxy(quint16 port) : m_port(port) {}
+    explicit RemoteThroughProxy(quint16 port)
+        : m_port(port)
+    {
+    }
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
     {
         const QString host = query.peerHostName();
@@ -168,12 +175,14 @@ private:
     std::unique_ptr<StdUpgradeManager> m_manager;
     int m_quits = 0;
     const QByteArray m_installer = installer_bytes(96 * 1024);
-    const QByteArray m_sha256 = QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
+    const QByteArray m_sha256 =
+        QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex();
 
     static QByteArray document(const QByteArray &version, bool forced, const QByteArray &sha256)
     {
-        QByteArray text = "{\"forceUpdate\": " + QByteArray(forced ? "true" : "false") + ", \"version\": \"" + version
-            + "\", \"date\": \"2026-01-15\", \"remark\": \"Faster noise removal.\"";
+        QByteArray text = "{\"forceUpdate\": " + QByteArray(forced ? "true" : "false")
+                          + ", \"version\": \"" + version
+                          + "\", \"date\": \"2026-01-15\", \"remark\": \"Faster noise removal.\"";
         if (!sha256.isEmpty())
             text += ", \"sha256\": \"" + sha256 + "\"";
         return text + "}";
@@ -181,7 +190,8 @@ private:
 
     void serveDocument(const QByteArray &version, bool forced, bool withSum = true, int delayMs = 0)
     {
-        TestHttpServer::Reply reply(200, document(version, forced, withSum ? m_sha256 : QByteArray()));
+        TestHttpServer::Reply reply(200,
+                                    document(version, forced, withSum ? m_sha256 : QByteArray()));
         reply.header("Content-Type", "application/json");
         reply.delayMs = delayMs;
         m_server.setReply("GET", kVersionPath, reply);
@@ -199,7 +209,10 @@ private:
         });
     }
 
-    QString ordinaryInstaller() const { return QDir(m_downloads->path()).filePath("corlith-mac.dmg"); }
+    QString ordinaryInstaller() const
+    {
+        return QDir(m_downloads->path()).filePath("corlith-mac.dmg");
+    }
 
     QList<QByteArray> installerRanges() const
     {
@@ -255,17 +268,25 @@ private slots:
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("shown"); // the box the user sees, if any
 
-        QTest::newRow("newer, silent") << 200 << QByteArray("3.0.10") << false << true << "UpgradeDialog";
-        QTest::newRow("newer, user") << 200 << QByteArray("3.1") << false << false << "UpgradeDialog";
-        QTest::newRow("newer and forced, silent") << 200 << QByteArray("3.1.0") << true << true << "UpgradeDialog";
+        QTest::newRow("newer, silent")
+            << 200 << QByteArray("3.0.10") << false << true << "UpgradeDialog";
+        QTest::newRow("newer, user")
+            << 200 << QByteArray("3.1") << false << false << "UpgradeDialog";
+        QTest::newRow("newer and forced, silent")
+            << 200 << QByteArray("3.1.0") << true << true << "UpgradeDialog";
         QTest::newRow("equal, silent") << 200 << QByteArray("3.0.9") << false << true << "";
-        QTest::newRow("equal, user") << 200 << QByteArray("3.0.9.0") << false << false << "MessageDialog";
+        QTest::newRow("equal, user")
+            << 200 << QByteArray("3.0.9.0") << false << false << "MessageDialog";
         QTest::newRow("older, silent") << 200 << QByteArray("3.0.1") << false << true << "";
-        QTest::newRow("older but forced, user") << 200 << QByteArray("3.0.1") << true << false << "MessageDialog";
-        QTest::newRow("unparsable, silent") << 200 << QByteArray("3.1.0-rc1") << false << true << "";
-        QTest::newRow("unparsable, user") << 200 << QByteArray("3.1.0-rc1") << false << false << "MessageDialog";
+        QTest::newRow("older but forced, user")
+            << 200 << QByteArray("3.0.1") << true << false << "MessageDialog";
+        QTest::newRow("unparsable, silent")
+            << 200 << QByteArray("3.1.0-rc1") << false << true << "";
+        QTest::newRow("unparsable, user")
+            << 200 << QByteArray("3.1.0-rc1") << false << false << "MessageDialog";
         QTest::newRow("server error, silent") << 500 << QByteArray("3.1.0") << false << true << "";
-        QTest::newRow("server error, user") << 500 << QByteArray("3.1.0") << false << false << "UpgradeFailedDialog";
+        QTest::newRow("server error, user")
+            << 500 << QByteArray("3.1.0") << false << false << "UpgradeFailedDialog";
     }
 
     void outcomes()
@@ -275,7 +296,8 @@ private slots:
         QFETCH(bool, forced);
         QFETCH(bool, silent);
         QFETCH(QString, shown);
-        m_server.setReply("GET", kVersionPath, TestHttpServer::Reply(status, document(version, forced, m_sha256)));
+        m_server.setReply("GET", kVersionPath,
+                          TestHttpServer::Reply(status, document(version, forced, m_sha256)));
         ModalAnswerer answerer;
         // The offer is declined: "Later", or "Quit" for a forced one.
         if (!shown.isEmpty())
@@ -287,7 +309,7 @@ private slots:
             m_manager->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(m_manager->isIdle() && answerer.done(), 10000);
 
-        QCOMPARE(answerer.answered(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(answerer.answered(), shown.isEmpty() ? QStringList() : QStringList {shown});
         QCOMPARE(answerer.shows("UpgradeCheckingDialog"), silent ? 0 : 1);
         if (shown == QLatin1String("UpgradeDialog")) {
             QCOMPARE(answerer.seen.first().forced, forced);
@@ -335,7 +357,7 @@ private slots:
             call(false);
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_manager->isIdle() && answerer.done(), 10000);
-        QCOMPARE(answerer.answered(), QStringList{"MessageDialog"});
+        QCOMPARE(answerer.answered(), QStringList {"MessageDialog"});
         QVERIFY(answerer.seen.first().text.contains("3.0.9"));
         QCOMPARE(answerer.shows("UpgradeCheckingDialog"), checkingShown);
         QCOMPARE(m_server.requestCount(kVersionPath), 1);
@@ -358,7 +380,7 @@ private slots:
         answerer.expect("MessageDialog", "btnOk");
         m_manager->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(m_manager->isIdle() && answerer.done(), 10000);
-        QCOMPARE(answerer.answered(), QStringList{"MessageDialog"});
+        QCOMPARE(answerer.answered(), QStringList {"MessageDialog"});
         QCOMPARE(m_server.requestCount(kVersionPath), 2);
     }
 
@@ -371,9 +393,10 @@ private slots:
         ModalAnswerer answerer;
         answerer.expect("UpgradeDialog", "btnYes");
         m_manager->checkForUpdatesSilently();
-        QTRY_VERIFY_WITH_TIMEOUT(m_manager->downloadDialog()
-                                     && child<QProgressBar>(m_manager->downloadDialog(), "progressBar")->value() == 500,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_manager->downloadDialog()
+                && child<QProgressBar>(m_manager->downloadDialog(), "progressBar")->value() == 500,
+            10000);
         QPointer<UpgradeDownloadDialog> box = m_manager->downloadDialog();
         QVERIFY(box->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -407,7 +430,8 @@ private slots:
         ModalAnswerer answerer;
         answerer.expect("UpgradeDialog", "btnYes");
         m_manager->checkForUpdatesSilently();
-        QTRY_VERIFY_WITH_TIMEOUT(m_manager->downloadDialog() && m_manager->downloadDialog()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_manager->downloadDialog() && m_manager->downloadDialog()->isVisible(), 10000);
         QPointer<UpgradeDownloadDialog> box = m_manager->downloadDialog();
         QCOMPARE(QApplication::activeModalWidget(), box.data());
         QCOMPARE(m_manager->installerPath(), QDir(m_cache->path()).filePath("corlith-mac.dmg"));
@@ -443,9 +467,10 @@ private slots:
         m_manager->checkForUpdatesSilently();
         QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 15000);
 
-        QCOMPARE(answerer.answered(), (QStringList{"UpgradeDialog", "MessageDialog"}));
+        QCOMPARE(answerer.answered(), (QStringList {"UpgradeDialog", "MessageDialog"}));
         QCOMPARE(read_file(ordinaryInstaller()), m_installer);
-        QVERIFY2(installerRanges().contains(QByteArray("bytes=%1-").replace("%1", QByteArray::number(content.size() / 2))),
+        QVERIFY2(installerRanges().contains(
+                     QByteArray("bytes=%1-").replace("%1", QByteArray::number(content.size() / 2))),
                  installerRanges().join(", ").constData());
         QCOMPARE(m_catcher.opened.size(), 1);
         QCOMPARE(canonical(m_catcher.opened.first().toLocalFile()), canonical(m_downloads->path()));
@@ -459,8 +484,10 @@ private slots:
         QTest::addColumn<bool>("corruptServed");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("corrupted on the server") << QByteArray() << true << false;
-        QTest::newRow("stale file of an earlier download") << QByteArray(1000, 'z') << false << true;
-        QTest::newRow("stale file, corrupted on the server") << QByteArray(1000, 'z') << true << false;
+        QTest::newRow("stale file of an earlier download")
+            << QByteArray(1000, 'z') << false << true;
+        QTest::newRow("stale file, corrupted on the server")
+            << QByteArray(1000, 'z') << true << false;
     }
 
     void verification()
@@ -478,7 +505,8 @@ private slots:
         ModalAnswerer answerer;
         answerer.expect("UpgradeDialog", "btnYes");
         // A refused file: the download web page is offered and taken.
-        answerer.expect(accepted ? "MessageDialog" : "UpgradeFailedDialog", accepted ? "btnOk" : "btnYes");
+        answerer.expect(accepted ? "MessageDialog" : "UpgradeFailedDialog",
+                        accepted ? "btnOk" : "btnYes");
         m_manager->checkForUpdatesSilently();
         QTRY_VERIFY_WITH_TIMEOUT(m_manager->isIdle() && answerer.done(), 15000);
 
@@ -492,7 +520,7 @@ private slots:
             QCOMPARE(answerer.seen.last().reason, int(UpgradeFailedDialog::NotVerified));
             QVERIFY(!QFile::exists(ordinaryInstaller()));
             QCOMPARE(m_quits, 0);
-            QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl(kWebPage)});
+            QCOMPARE(m_catcher.opened, QList<QUrl> {QUrl(kWebPage)});
         }
     }
 
@@ -504,9 +532,12 @@ private slots:
         QTest::addColumn<bool>("forced");
         QTest::addColumn<int>("reason");
         QTest::newRow("no checksum") << false << false << int(UpgradeFailedDialog::NoChecksum);
-        QTest::newRow("no checksum, forced") << false << true << int(UpgradeFailedDialog::NoChecksum);
-        QTest::newRow("installer missing") << true << false << int(UpgradeFailedDialog::DownloadFailed);
-        QTest::newRow("installer missing, forced") << true << true << int(UpgradeFailedDialog::DownloadFailed);
+        QTest::newRow("no checksum, forced")
+            << false << true << int(UpgradeFailedDialog::NoChecksum);
+        QTest::newRow("installer missing")
+            << true << false << int(UpgradeFailedDialog::DownloadFailed);
+        QTest::newRow("installer missing, forced")
+            << true << true << int(UpgradeFailedDialog::DownloadFailed);
     }
 
     void offerEndsInFailure()
@@ -539,12 +570,13 @@ private slots:
         QTest::addColumn<QString>("installerUrl");
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("version document, user") << "http://updates.example.com/version.json" << QString() << false
-                                                << QStringList{"UpgradeFailedDialog"};
-        QTest::newRow("version document, silent") << "http://updates.example.com/version.json" << QString() << true
-                                                  << QStringList();
+        QTest::newRow("version document, user")
+            << "http://updates.example.com/version.json" << QString() << false
+            << QStringList {"UpgradeFailedDialog"};
+        QTest::newRow("version document, silent")
+            << "http://updates.example.com/version.json" << QString() << true << QStringList();
         QTest::newRow("installer") << QString() << "http://download.example.com/setup.dmg" << true
-                                   << QStringList{"UpgradeDialog", "UpgradeFailedDialog"};
+                                   << QStringList {"UpgradeDialog", "UpgradeFailedDialog"};
     }
 
     void refusedAddresses()
@@ -583,8 +615,8 @@ private slots:
         bool controlDone = false;
         Quillnet::HttpClient::instance()
             ->get("http://control.example.com/ping")
-            .onResponse(Quillnet::HttpRequest::Error,
-                        QVariant::fromValue(std::function<void()>([&controlDone] { controlDone = true; })))
+            .onResponse(Quillnet::HttpRequest::Error, QVariant::fromValue(std::function<void()>(
+                                                          [&controlDone] { controlDone = true; })))
             .exec();
         QTRY_VERIFY_WITH_TIMEOUT(controlDone, 10000);
         QCOMPARE(proxy.requests().size(), 1);

@@ -57,11 +57,13 @@ void TestUpgradeDialogs::offerByMode()
     QFETCH(bool, forced);
     UpgradeDialog dialog(offer(forced), QStringLiteral("Tonvexa"), nullptr);
     QCOMPARE(child<QPushButton>(&dialog, "btnClose")->isHidden(), forced);
-    QCOMPARE(child<QPushButton>(&dialog, "btnCancel")->text(), forced ? QStringLiteral("Quit") : QStringLiteral("Later"));
+    QCOMPARE(child<QPushButton>(&dialog, "btnCancel")->text(),
+             forced ? QStringLiteral("Quit") : QStringLiteral("Later"));
     QCOMPARE(child<QPushButton>(&dialog, "btnYes")->text(), QStringLiteral("Update Now"));
     QVERIFY(child<QLabel>(&dialog, "lblVersion")->text().contains(QStringLiteral("3.1.0")));
     QVERIFY(child<QLabel>(&dialog, "lblVersion")->text().contains(QStringLiteral("2026-01-15")));
-    QCOMPARE(child<QLabel>(&dialog, "lblQuestion")->text().contains(QStringLiteral("Tonvexa")), forced);
+    QCOMPARE(child<QLabel>(&dialog, "lblQuestion")->text().contains(QStringLiteral("Tonvexa")),
+             forced);
 
     bool closedByEsc = true;
     const int result = exec_with(&dialog, [&] {
@@ -104,7 +106,8 @@ void TestUpgradeDialogs::downloadBoxPlaceAndHiding()
     QSignalSpy cancel(&box, &UpgradeDownloadDialog::sCancelRequested);
     box.present();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTRY_VERIFY_WITH_TIMEOUT((box.geometry().center() - window.geometry().center()).manhattanLength() <= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (box.geometry().center() - window.geometry().center()).manhattanLength() <= 2, 2000);
     QCOMPARE(box.isModal(), forced);
 
     auto *bar = child<QProgressBar>(&box, "progressBar");
@@ -128,7 +131,8 @@ void TestUpgradeDialogs::downloadBoxPlaceAndHiding()
         child<QPushButton>(&box, "btnClose")->click();
         QVERIFY(!box.isVisible());
     }
-    QCOMPARE(child<QPushButton>(&box, "btnCancel")->text(), forced ? QStringLiteral("Quit") : QStringLiteral("Cancel"));
+    QCOMPARE(child<QPushButton>(&box, "btnCancel")->text(),
+             forced ? QStringLiteral("Quit") : QStringLiteral("Cancel"));
     child<QPushButton>(&box, "btnCancel")->click();
     QCOMPARE(cancel.count(), 1);
 }
@@ -148,8 +152,8 @@ void TestUpgradeDialogs::failedBoxWebPage()
 {
     QFETCH(QString, page);
     QFETCH(bool, offered);
-    UpgradeFailedDialog box(UpgradeFailedDialog::NotVerified, QStringLiteral("3.1.0"), QStringLiteral("Tonvexa"),
-                            false, QUrl(page), nullptr);
+    UpgradeFailedDialog box(UpgradeFailedDialog::NotVerified, QStringLiteral("3.1.0"),
+                            QStringLiteral("Tonvexa"), false, QUrl(page), nullptr);
     QCOMPARE(!child<QPushButton>(&box, "btnYes")->isHidden(), offered);
     QVERIFY(child<QLabel>(&box, "lblMessage")->text().contains(QStringLiteral("3.1.0")));
 }
@@ -160,33 +164,41 @@ void TestUpgradeDialogs::followLanguageChange()
     UpgradeCheckingDialog checking(nullptr);
     UpgradeDialog offerBox(offer(true), QStringLiteral("Tonvexa"), nullptr);
     UpgradeDownloadDialog download(QStringLiteral("3.1.0"), false, nullptr);
-    UpgradeFailedDialog failed(UpgradeFailedDialog::DownloadFailed, QStringLiteral("3.1.0"), QStringLiteral("Tonvexa"),
-                               true, QUrl(QStringLiteral("https://www.example.com/")), nullptr);
-    for (QWidget *w : QList<QWidget *>{&checking, &offerBox, &download, &failed})
+    UpgradeFailedDialog failed(UpgradeFailedDialog::DownloadFailed, QStringLiteral("3.1.0"),
+                               QStringLiteral("Tonvexa"), true,
+                               QUrl(QStringLiteral("https://www.example.com/")), nullptr);
+    for (QWidget *w : QList<QWidget *> {&checking, &offerBox, &download, &failed})
         w->show();
 
     TableTranslator german;
-    german.add("UpgradeCheckingDialog", QStringLiteral("Checking for updates…"), QStringLiteral("Suche nach Updates…"));
+    german.add("UpgradeCheckingDialog", QStringLiteral("Checking for updates…"),
+               QStringLiteral("Suche nach Updates…"));
     german.add("UpgradeDialog", QStringLiteral("Quit"), QStringLiteral("Beenden"));
-    german.add("UpgradeDialog", QStringLiteral("This version of %1 can no longer be used. Update %1 now, or quit?"),
+    german.add("UpgradeDialog",
+               QStringLiteral("This version of %1 can no longer be used. Update %1 now, or quit?"),
                QStringLiteral("%1 muss aktualisiert werden."));
     german.add("UpgradeDownloadDialog", QStringLiteral("Hide"), QStringLiteral("Ausblenden"));
     german.add("UpgradeDownloadDialog", QStringLiteral("Version %1"), QStringLiteral("Fassung %1"));
-    german.add("UpgradeFailedDialog", QStringLiteral("Open Download Page"), QStringLiteral("Downloadseite öffnen"));
+    german.add("UpgradeFailedDialog", QStringLiteral("Open Download Page"),
+               QStringLiteral("Downloadseite öffnen"));
     german.add("UpgradeFailedDialog", QStringLiteral("Quit"), QStringLiteral("Beenden"));
     QCoreApplication::installTranslator(&german);
 
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&checking, "lblTitle")->text(), QStringLiteral("Suche nach Updates…"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&checking, "lblTitle")->text(),
+                              QStringLiteral("Suche nach Updates…"), 2000);
     QCOMPARE(child<QPushButton>(&offerBox, "btnCancel")->text(), QStringLiteral("Beenden"));
-    QCOMPARE(child<QLabel>(&offerBox, "lblQuestion")->text(), QStringLiteral("Tonvexa muss aktualisiert werden."));
+    QCOMPARE(child<QLabel>(&offerBox, "lblQuestion")->text(),
+             QStringLiteral("Tonvexa muss aktualisiert werden."));
     QCOMPARE(child<QPushButton>(&download, "btnYes")->text(), QStringLiteral("Ausblenden"));
     QCOMPARE(child<QLabel>(&download, "lblVersion")->text(), QStringLiteral("Fassung 3.1.0"));
     QCOMPARE(child<QPushButton>(&failed, "btnYes")->text(), QStringLiteral("Downloadseite öffnen"));
     QCOMPARE(child<QPushButton>(&failed, "btnCancel")->text(), QStringLiteral("Beenden"));
 
     QCoreApplication::removeTranslator(&german);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&download, "btnYes")->text(), QStringLiteral("Hide"), 2000);
-    QCOMPARE(child<QLabel>(&offerBox, "lblQuestion")->text().contains(QStringLiteral("Tonvexa")), true);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&download, "btnYes")->text(),
+                              QStringLiteral("Hide"), 2000);
+    QCOMPARE(child<QLabel>(&offerBox, "lblQuestion")->text().contains(QStringLiteral("Tonvexa")),
+             true);
 }
 
 QTEST_MAIN(TestUpgradeDialogs)

@@ -67,10 +67,10 @@ void TestAutoCloseFloatTip::kinds_data()
     QTest::addColumn<QString>("textColour");
     QTest::addColumn<bool>("icon");
 
-    QTest::newRow("error") << TipFunction(&AutoCloseFloatTip::error) << QColor("#FEF0F0") << QColor("#FDE2E2")
-                           << "#f85959" << true;
-    QTest::newRow("success") << TipFunction(&AutoCloseFloatTip::success) << QColor("#F0F9EB") << QColor("#E1F3D8")
-                             << "#42c546" << true;
+    QTest::newRow("error") << TipFunction(&AutoCloseFloatTip::error) << QColor("#FEF0F0")
+                           << QColor("#FDE2E2") << "#f85959" << true;
+    QTest::newRow("success") << TipFunction(&AutoCloseFloatTip::success) << QColor("#F0F9EB")
+                             << QColor("#E1F3D8") << "#42c546" << true;
     QTest::newRow("message") << TipFunction(&AutoCloseFloatTip::message) << QColor(0, 0, 0, 204)
                              << QColor(0, 0, 0, 204) << "#ffffff" << false;
 }
@@ -98,14 +98,17 @@ void TestAutoCloseFloatTip::kinds()
     QLabel *textLabel = labels.at(1);
     QCOMPARE(textLabel->text(), QStringLiteral("Thanks for your feedback."));
     QCOMPARE(textLabel->styleSheet(),
-             QStringLiteral("font-size: 14px; color:%1;padding-left:2px;padding-right:2px;").arg(textColour));
+             QStringLiteral("font-size: 14px; color:%1;padding-left:2px;padding-right:2px;")
+                 .arg(textColour));
     QCOMPARE(iconLabel->isVisible(), icon);
-    QCOMPARE(textLabel->alignment(), icon ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(textLabel->alignment(),
+             icon ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
 
     // 42 px high; as wide as its layout: margins 24, the icon, 6 px spacing, the text.
     QCOMPARE(tip->height(), 42);
-    const int expectedWidth = icon ? 24 + iconLabel->sizeHint().width() + 6 + textLabel->sizeHint().width() + 24
-                                   : 24 + textLabel->sizeHint().width() + 24;
+    const int expectedWidth =
+        icon ? 24 + iconLabel->sizeHint().width() + 6 + textLabel->sizeHint().width() + 24
+             : 24 + textLabel->sizeHint().width() + 24;
     QCOMPARE(tip->width(), expectedWidth);
     QVERIFY(iconLabel->maximumSize() == QSize(32, 32));
 
@@ -120,7 +123,8 @@ void TestAutoCloseFloatTip::kinds()
     // The 1 px border line straddles the edge: its pixel lies between fill and border colour.
     const QColor edge = image.pixelColor(tip->width() / 2, 0);
     if (fill != border) {
-        const int low = qMin(fill.green(), border.green()), high = qMax(fill.green(), border.green());
+        const int low = qMin(fill.green(), border.green()),
+                  high = qMax(fill.green(), border.green());
         QVERIFY2(edge.green() > low && edge.green() < high, qPrintable(edge.name()));
     }
 }
@@ -213,7 +217,8 @@ void TestAutoCloseFloatTip::parentlessTipCentredOnScreen()
     QVERIFY(tip->isWindow());
     QVERIFY(tip->isVisible());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(tip->pos(), QPoint(area.x() + (area.width() - tip->width()) / 2, area.y() + (area.height() - 42) / 2));
+    QCOMPARE(tip->pos(), QPoint(area.x() + (area.width() - tip->width()) / 2,
+                                area.y() + (area.height() - 42) / 2));
     QTest::mouseClick(tip, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 2000);
 }

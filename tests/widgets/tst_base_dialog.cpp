@@ -84,14 +84,15 @@ void TestBaseDialog::chromeAsBuilt()
     QCOMPARE(dialog.central()->styleSheet(),
              QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                             "url(:/image/main_window_shadow.png) 20;}"));
-    QVERIFY(dialog.styleSheet().endsWith(QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }")));
+    QVERIFY(dialog.styleSheet().endsWith(
+        QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }")));
     QCOMPARE(dialog.caption()->indent(), 36);
     QCOMPARE(dialog.caption()->minimumHeight(), 30);
     QCOMPARE(dialog.caption()->maximumHeight(), 30);
     QCOMPARE(dialog.logo()->maximumSize(), QSize(20, 20));
     QCOMPARE(dialog.close()->maximumSize(), QSize(20, 20));
     QVERIFY(!dialog.logo()->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize>{QSize(32, 32)}); // close.png
+    QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize> {QSize(32, 32)}); // close.png
     QVERIFY(dialog.caption()->styleSheet().isEmpty());
     const int m = dialog.layoutOfCentral()->contentsMargins().left();
     QCOMPARE(m, 20);
@@ -113,9 +114,12 @@ void TestBaseDialog::captionHeight_data()
     QTest::addColumn<QString>("fontRule");
     QTest::addColumn<QSize>("closeIconFile");
 
-    QTest::newRow("30 shown") << true << 30 << 36 << 20 << 10 << "font-size: 15px;" << QSize(20, 20);
-    QTest::newRow("44 shown") << true << 44 << 45 << 29 << 14 << "font-size: 22px;" << QSize(20, 20);
-    QTest::newRow("25 shown, odd") << true << 25 << 32 << 16 << 8 << "font-size: 12px;" << QSize(20, 20);
+    QTest::newRow("30 shown") << true << 30 << 36 << 20 << 10 << "font-size: 15px;"
+                              << QSize(20, 20);
+    QTest::newRow("44 shown") << true << 44 << 45 << 29 << 14 << "font-size: 22px;"
+                              << QSize(20, 20);
+    QTest::newRow("25 shown, odd")
+        << true << 25 << 32 << 16 << 8 << "font-size: 12px;" << QSize(20, 20);
     // Hidden caption: only the strip height changes, the caption widgets keep their sizes.
     QTest::newRow("44 hidden") << false << 44 << 36 << 20 << -1 << QString() << QSize(32, 32);
 }
@@ -136,14 +140,15 @@ void TestBaseDialog::captionHeight()
     QCOMPARE(dialog.caption()->indent(), indent);
     QCOMPARE(dialog.logo()->maximumSize(), QSize(side, side));
     QCOMPARE(dialog.close()->maximumSize(), QSize(side, side));
-    QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize>{closeIconFile});
+    QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize> {closeIconFile});
     if (captionShown) {
         QCOMPARE(dialog.caption()->minimumHeight(), height);
         QCOMPARE(dialog.caption()->maximumHeight(), height);
         QCOMPARE(dialog.logo()->minimumSize(), QSize(side, side));
         QCOMPARE(dialog.close()->minimumSize(), QSize(side, side));
         QCOMPARE(dialog.close()->iconSize(), QSize(iconSide, iconSide));
-        QVERIFY2(dialog.caption()->styleSheet().contains(fontRule), qPrintable(dialog.caption()->styleSheet()));
+        QVERIFY2(dialog.caption()->styleSheet().contains(fontRule),
+                 qPrintable(dialog.caption()->styleSheet()));
     } else {
         QCOMPARE(dialog.caption()->minimumHeight(), 30);
         QVERIFY(dialog.caption()->styleSheet().isEmpty());
@@ -158,16 +163,19 @@ void TestBaseDialog::captionColours()
 
     dialog.setTitleBarBackgroundColor(QStringLiteral("#112233"));
     // Colours never set are substituted as empty text; the corner rule is gone.
-    QCOMPARE(dialog.caption()->styleSheet(),
-             QStringLiteral("QLabel#mainCaptionTitle {color: ; background-color: "
-                            "qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 #112233,stop:1 ); "
-                            "font-size: 15px; }"));
+    QCOMPARE(
+        dialog.caption()->styleSheet(),
+        QStringLiteral("QLabel#mainCaptionTitle {color: ; background-color: "
+                       "qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 #112233,stop:1 ); "
+                       "font-size: 15px; }"));
     dialog.setTitleBarBackgroundCloseColor(QStringLiteral("rgb(1, 2, 3)"));
     dialog.setTitleBarTextColor(QStringLiteral("white"));
-    QCOMPARE(dialog.caption()->styleSheet(),
-             QStringLiteral("QLabel#mainCaptionTitle {color: white; background-color: "
-                            "qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 #112233,stop:1 rgb(1, 2, 3)); "
-                            "font-size: 15px; }"));
+    QCOMPARE(
+        dialog.caption()->styleSheet(),
+        QStringLiteral(
+            "QLabel#mainCaptionTitle {color: white; background-color: "
+            "qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 #112233,stop:1 rgb(1, 2, 3)); "
+            "font-size: 15px; }"));
     dialog.setCaptionText(QStringLiteral("Settings"));
     QCOMPARE(dialog.caption()->text(), QStringLiteral("Settings"));
 }
@@ -243,11 +251,12 @@ void TestBaseDialog::keyPolicy_data()
         QTest::addRow("%s, Esc ignored", m) << false << int(Qt::Key_Escape) << true << -1;
         QTest::addRow("%s, Return ignored", m) << false << int(Qt::Key_Return) << true << -1;
         QTest::addRow("%s, Enter ignored", m) << false << int(Qt::Key_Enter) << true << -1;
-        QTest::addRow("%s, Esc rejects", m) << true << int(Qt::Key_Escape) << false << int(QDialog::Rejected);
-        QTest::addRow("%s, Return presses default", m) << true << int(Qt::Key_Return) << false
-                                                         << int(QDialog::Accepted);
-        QTest::addRow("%s, Enter presses default", m) << true << int(Qt::Key_Enter) << false
-                                                        << int(QDialog::Accepted);
+        QTest::addRow("%s, Esc rejects", m)
+            << true << int(Qt::Key_Escape) << false << int(QDialog::Rejected);
+        QTest::addRow("%s, Return presses default", m)
+            << true << int(Qt::Key_Return) << false << int(QDialog::Accepted);
+        QTest::addRow("%s, Enter presses default", m)
+            << true << int(Qt::Key_Enter) << false << int(QDialog::Accepted);
     }
 }
 
@@ -342,16 +351,23 @@ void TestBaseDialog::edgeResize_data()
     QTest::addColumn<QRect>("expected");
 
     // The dialog sits at (100, 100), 340 x 270; the content frame's minimum is 120 x 80.
-    QTest::newRow("right") << true << QPoint(335, 130) << QPoint(30, 0) << QRect(100, 100, 370, 270);
-    QTest::newRow("bottom") << true << QPoint(150, 265) << QPoint(0, 25) << QRect(100, 100, 340, 295);
-    QTest::newRow("bottom-right") << true << QPoint(335, 265) << QPoint(20, 10) << QRect(100, 100, 360, 280);
-    QTest::newRow("left out") << true << QPoint(3, 130) << QPoint(-40, 0) << QRect(60, 100, 380, 270);
-    QTest::newRow("left in, past the minimum") << true << QPoint(3, 130) << QPoint(290, 0)
-                                                << QRect(280, 100, 160, 270);
-    QTest::newRow("top in") << true << QPoint(150, 3) << QPoint(0, 100) << QRect(100, 200, 340, 170);
+    QTest::newRow("right") << true << QPoint(335, 130) << QPoint(30, 0)
+                           << QRect(100, 100, 370, 270);
+    QTest::newRow("bottom") << true << QPoint(150, 265) << QPoint(0, 25)
+                            << QRect(100, 100, 340, 295);
+    QTest::newRow("bottom-right") << true << QPoint(335, 265) << QPoint(20, 10)
+                                  << QRect(100, 100, 360, 280);
+    QTest::newRow("left out") << true << QPoint(3, 130) << QPoint(-40, 0)
+                              << QRect(60, 100, 380, 270);
+    QTest::newRow("left in, past the minimum")
+        << true << QPoint(3, 130) << QPoint(290, 0) << QRect(280, 100, 160, 270);
+    QTest::newRow("top in") << true << QPoint(150, 3) << QPoint(0, 100)
+                            << QRect(100, 200, 340, 170);
     // Inside the drag strip, the corner band wins: a resize, not a move.
-    QTest::newRow("top-left corner") << true << QPoint(5, 5) << QPoint(-20, -30) << QRect(80, 70, 360, 300);
-    QTest::newRow("no margins") << false << QPoint(297, 100) << QPoint(30, 0) << QRect(100, 100, 300, 230);
+    QTest::newRow("top-left corner")
+        << true << QPoint(5, 5) << QPoint(-20, -30) << QRect(80, 70, 360, 300);
+    QTest::newRow("no margins") << false << QPoint(297, 100) << QPoint(30, 0)
+                                << QRect(100, 100, 300, 230);
 }
 
 void TestBaseDialog::edgeResize()
@@ -534,7 +550,8 @@ void TestBaseDialog::maskLayer()
     const QColor white = average_colour(before, probe);
     const QColor dimmed = average_colour(after, probe);
     QCOMPARE(white, QColor(255, 255, 255));
-    QVERIFY2(qAbs(dimmed.red() - 135) <= 3 && qAbs(dimmed.green() - 137) <= 3 && qAbs(dimmed.blue() - 139) <= 3,
+    QVERIFY2(qAbs(dimmed.red() - 135) <= 3 && qAbs(dimmed.green() - 137) <= 3
+                 && qAbs(dimmed.blue() - 139) <= 3,
              qPrintable(dimmed.name()));
 
     // The size is taken at the call; hiding keeps the layer for the next call.
@@ -553,7 +570,8 @@ void TestBaseDialog::borderRadiusAndShadow_data()
     QTest::newRow("margins, caption") << true << true
                                       << "QFrame#baseMainFrame{ border-bottom-left-radius: 12px; "
                                          "border-bottom-right-radius: 12px; } ";
-    QTest::newRow("no margins, no caption") << false << false << "QFrame#baseMainFrame{ border-radius: 12px; }";
+    QTest::newRow("no margins, no caption")
+        << false << false << "QFrame#baseMainFrame{ border-radius: 12px; }";
 }
 
 void TestBaseDialog::borderRadiusAndShadow()
@@ -580,7 +598,8 @@ void TestBaseDialog::borderRadiusAndShadow()
     QCOMPARE(shadow->offset(), QPointF(0, 4));
     dialog.setBorderRadius(6);
     QCOMPARE(dialog.central()->graphicsEffect(), shadow);
-    QVERIFY(dialog.central()->styleSheet().endsWith(QStringLiteral("border-bottom-right-radius: 6px; } ")));
+    QVERIFY(dialog.central()->styleSheet().endsWith(
+        QStringLiteral("border-bottom-right-radius: 6px; } ")));
 }
 
 void TestBaseDialog::marginsSwitchKeepsComputations()

@@ -48,7 +48,8 @@ void TestBaseDialogEx::chromeDifferences()
     QCOMPARE(dialog.central()->styleSheet(),
              QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                             "url(:/image/main_window_shadow.png) 20; }"));
-    QVERIFY(dialog.close()->styleSheet().contains(QStringLiteral("background-color: rgb(255, 0, 0);")));
+    QVERIFY(
+        dialog.close()->styleSheet().contains(QStringLiteral("background-color: rgb(255, 0, 0);")));
     QVERIFY(!dialog.logo()->pixmap(Qt::ReturnByValue).isNull()); // logo@2x.png is supplied
     QVERIFY(!dialog.graphicsEffect());
     QVERIFY(!dialog.central()->graphicsEffect());
@@ -59,7 +60,8 @@ void TestBaseDialogEx::captionHeightKeepsCloseIcon()
 {
     Form dialog(nullptr, true);
     dialog.setCaptionHeight(30);
-    QCOMPARE(dialog.close()->icon().availableSizes(), QList<QSize>{QSize(32, 32)}); // close.png again
+    QCOMPARE(dialog.close()->icon().availableSizes(),
+             QList<QSize> {QSize(32, 32)}); // close.png again
     QCOMPARE(dialog.close()->iconSize(), QSize(10, 10));
     QCOMPARE(dialog.close()->minimumSize(), QSize(20, 20));
     QCOMPARE(dialog.logo()->minimumSize(), QSize(20, 20));
@@ -122,13 +124,15 @@ void TestBaseDialogEx::maximiseSignalsAndRestore()
 
     QSignalSpy spy(&dialog, &BaseDialogEx::windowShowState);
     bool maximisedAtSignal = false;
-    connect(&dialog, &BaseDialogEx::windowShowState, &dialog, [&](bool) { maximisedAtSignal = dialog.isMaximized(); });
+    connect(&dialog, &BaseDialogEx::windowShowState, &dialog,
+            [&](bool) { maximisedAtSignal = dialog.isMaximized(); });
 
     QTest::mouseDClick(window_of(&dialog), Qt::LeftButton, Qt::NoModifier, QPoint(150, 30));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
     QVERIFY(maximisedAtSignal);
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.geometry(), QGuiApplication::primaryScreen()->availableGeometry(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.geometry(),
+                              QGuiApplication::primaryScreen()->availableGeometry(), 2000);
 
     dialog.maximizedOrNormalWindow();
     QCOMPARE(spy.count(), 2);
@@ -202,10 +206,12 @@ void TestBaseDialogEx::maskLayer_data()
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<QString>("sheet");
 
-    QTest::newRow("dim, margins") << true << false << "background-color: rgba(16, 20, 23, 0.5); border-radius: 0px;";
-    QTest::newRow("transparent, margins") << true << true << "background-color: rgba(16, 20, 23, 0); border-radius: 0px;";
-    QTest::newRow("transparent, no margins") << false << true
-                                             << "background-color: rgba(16, 20, 23, 0); border-radius: 0px;";
+    QTest::newRow("dim, margins") << true << false
+                                  << "background-color: rgba(16, 20, 23, 0.5); border-radius: 0px;";
+    QTest::newRow("transparent, margins")
+        << true << true << "background-color: rgba(16, 20, 23, 0); border-radius: 0px;";
+    QTest::newRow("transparent, no margins")
+        << false << true << "background-color: rgba(16, 20, 23, 0); border-radius: 0px;";
 }
 
 void TestBaseDialogEx::maskLayer()
@@ -237,7 +243,8 @@ void TestBaseDialogEx::borderRadiusShadowOnDialog()
 {
     Form dialog(nullptr, true, false);
     dialog.setBorderRadius(10);
-    QVERIFY(dialog.central()->styleSheet().endsWith(QStringLiteral("QFrame#baseMainFrame{ border-radius: 10px;}")));
+    QVERIFY(dialog.central()->styleSheet().endsWith(
+        QStringLiteral("QFrame#baseMainFrame{ border-radius: 10px;}")));
     QPointer<QGraphicsEffect> first = dialog.graphicsEffect();
     auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(first.data());
     QVERIFY(shadow);

@@ -57,7 +57,8 @@ void clearLog()
     g_log.clear();
 }
 
-QByteArray html(const QByteArray &head, const QByteArray &script = QByteArray(), const QByteArray &body = QByteArray())
+QByteArray html(const QByteArray &head, const QByteArray &script = QByteArray(),
+                const QByteArray &body = QByteArray())
 {
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + head + "</head><body>" + body
            + "<script>" + script + "</script></body></html>";
@@ -92,13 +93,14 @@ public:
     QStringList downloads;
 
 protected:
-    bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl, QString &targetFrameName,
-                    QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings,
-                    bool &disableJavascriptAccess) override
+    bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl,
+                    QString &targetFrameName, QCefView::CefWindowOpenDisposition targetDisposition,
+                    QRect &rect, QCefSetting &settings, bool &disableJavascriptAccess) override
     {
         popups << targetUrl;
-        return CefViewWidget::onNewPopup(sourceFrameId, targetUrl, targetFrameName, targetDisposition, rect,
-                                         settings, disableJavascriptAccess);
+        return CefViewWidget::onNewPopup(sourceFrameId, targetUrl, targetFrameName,
+                                         targetDisposition, rect, settings,
+                                         disableJavascriptAccess);
     }
     void onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
                       QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
@@ -140,7 +142,10 @@ private:
     }
 
     // Waits for the page's script to answer, through the layer's own result signal.
-    QVariant evaluate(CefViewWidget &view, const QString &code) { return evaluate_in_page(view, code, kWaitMs); }
+    QVariant evaluate(CefViewWidget &view, const QString &code)
+    {
+        return evaluate_in_page(view, code, kWaitMs);
+    }
 
     static bool serveChannelLibrary(TestHttpServer &server)
     {
@@ -156,7 +161,8 @@ private:
     // A page script that moves on once the page has loaded.
     static QByteArray leave(const QString &url)
     {
-        return "window.addEventListener('load', function () { setTimeout(function () { location.href = '"
+        return "window.addEventListener('load', function () { setTimeout(function () { "
+               "location.href = '"
                + url.toUtf8() + "'; }, 0); });";
     }
 
@@ -189,7 +195,10 @@ private:
         return QVariant();
     }
 
-    static QSignalSpy *webCalls(CefViewWidget &view) { return new QSignalSpy(&view, &CefViewWidget::sWebCall); }
+    static QSignalSpy *webCalls(CefViewWidget &view)
+    {
+        return new QSignalSpy(&view, &CefViewWidget::sWebCall);
+    }
 
 private slots:
     void initTestCase()
@@ -211,20 +220,25 @@ private slots:
         QTest::addColumn<QByteArray>("call");
         QTest::addColumn<QString>("data");
 
-        QTest::newRow("waveform page") << int(LocalPage) << -1
-                                       << QByteArray("CefViewClient.invoke('{\"type\":\"audioReady\",\"duration\":2.5}');")
-                                       << QString("{\"type\":\"audioReady\",\"duration\":2.5}");
+        QTest::newRow("waveform page")
+            << int(LocalPage) << -1
+            << QByteArray("CefViewClient.invoke('{\"type\":\"audioReady\",\"duration\":2.5}');")
+            << QString("{\"type\":\"audioReady\",\"duration\":2.5}");
         QTest::newRow("further arguments dropped")
-            << int(LocalPage) << -1 << QByteArray("CefViewClient.invoke('{\"type\":\"curTime\"}', 1, 'two', {three: 3});")
+            << int(LocalPage) << -1
+            << QByteArray("CefViewClient.invoke('{\"type\":\"curTime\"}', 1, 'two', {three: 3});")
             << QString("{\"type\":\"curTime\"}");
         // As the program names it: "<application folder>/../Resources/web/waveform.html".
         QTest::newRow("waveform page by a path with ..")
-            << int(LocalPageByDottedPath) << -1 << QByteArray("CefViewClient.invoke('dotted');") << QString("dotted");
-        QTest::newRow("product site") << int(Site) << 32769
-                                      << QByteArray("CefViewClient.invoke('{\"key\":\"open-outside-browser\"}');")
-                                      << QString("{\"key\":\"open-outside-browser\"}");
+            << int(LocalPageByDottedPath) << -1 << QByteArray("CefViewClient.invoke('dotted');")
+            << QString("dotted");
+        QTest::newRow("product site")
+            << int(Site) << 32769
+            << QByteArray("CefViewClient.invoke('{\"key\":\"open-outside-browser\"}');")
+            << QString("{\"key\":\"open-outside-browser\"}");
         QTest::newRow("product site moved by its server")
-            << int(MovedSite) << 32769 << QByteArray("CefViewClient.invoke('moved');") << QString("moved");
+            << int(MovedSite) << 32769 << QByteArray("CefViewClient.invoke('moved');")
+            << QString("moved");
     }
 
     void bridgeDeliversOnePageCallWithTheViewsIds()
@@ -249,7 +263,8 @@ private slots:
         } else {
             url = writePage(pagesFolder(), QStringLiteral("waveform.html"), page);
             if (where == LocalPageByDottedPath)
-                url = QUrl::fromLocalFile(pagesFolder() + QStringLiteral("/../web/waveform.html")).toString();
+                url = QUrl::fromLocalFile(pagesFolder() + QStringLiteral("/../web/waveform.html"))
+                          .toString();
         }
 
         QCefSetting setting;
@@ -286,13 +301,17 @@ private slots:
 
         const QString json = QStringLiteral("{\"type\":\"load\",\"path\":\"/tmp/a b.wav\"}");
         view.runJavaScript(QStringLiteral("window.cToJs ('%1');").arg(json));
-        view.runJavaScript(QStringLiteral("window.languageChange ('%1');").arg(QStringLiteral("de")));
+        view.runJavaScript(
+            QStringLiteral("window.languageChange ('%1');").arg(QStringLiteral("de")));
         QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 2, kWaitMs);
 
-        const QJsonObject echo = QJsonDocument::fromJson(spy->at(0).at(0).toString().toUtf8()).object();
+        const QJsonObject echo =
+            QJsonDocument::fromJson(spy->at(0).at(0).toString().toUtf8()).object();
         QCOMPARE(echo.value("type").toString(), QStringLiteral("echo"));
-        QCOMPARE(echo.value("got").toObject().value("path").toString(), QStringLiteral("/tmp/a b.wav"));
-        QCOMPARE(spy->at(1).at(0).toString(), QStringLiteral("{\"type\":\"language\",\"code\":\"de\"}"));
+        QCOMPARE(echo.value("got").toObject().value("path").toString(),
+                 QStringLiteral("/tmp/a b.wav"));
+        QCOMPARE(spy->at(1).at(0).toString(),
+                 QStringLiteral("{\"type\":\"language\",\"code\":\"de\"}"));
     }
 
     // Views made and destroyed one after another beside one that stays (rows that each keep a
@@ -360,7 +379,8 @@ private slots:
             view.reset(new CefViewWidget(m_site.url("/slow-first").toString(), nullptr, 32769));
             view->navigateToUrl(slowTarget);
         } else {
-            view.reset(new CefViewWidget(writePage(pagesFolder(), QStringLiteral("first.html"), first), nullptr, -1));
+            view.reset(new CefViewWidget(
+                writePage(pagesFolder(), QStringLiteral("first.html"), first), nullptr, -1));
             QSignalSpy loaded(view.data(), &CefViewWidget::sLoadFinished);
             view->show();
             QVERIFY(loaded.wait(kWaitMs));
@@ -369,14 +389,16 @@ private slots:
         QScopedPointer<QSignalSpy> spy(webCalls(*view));
         QSignalSpy results(view.data(), &QCefView::reportJavascriptResult);
         view->runJavaScript(QStringLiteral("window.cToJs ('one');"));
-        QVERIFY(view->executeJavascriptWithResult(QCefView::MainFrameID, QStringLiteral("document.title"), QString(),
+        QVERIFY(view->executeJavascriptWithResult(QCefView::MainFrameID,
+                                                  QStringLiteral("document.title"), QString(),
                                                   QStringLiteral("title")));
         view->runJavaScript(QStringLiteral("window.cToJs ('two');"));
         view->show();
 
         QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 2, kWaitMs);
-        QCOMPARE(callsOf(*spy), (QStringList{"one", "two"}));
-        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("title")), QVariant(QStringLiteral("target")), kWaitMs);
+        QCOMPARE(callsOf(*spy), (QStringList {"one", "two"}));
+        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("title")),
+                                  QVariant(QStringLiteral("target")), kWaitMs);
 
         // Once the page is there, a script runs at once.
         view->runJavaScript(QStringLiteral("window.cToJs ('three');"));
@@ -392,17 +414,19 @@ private slots:
         QSignalSpy results(&view, &QCefView::reportJavascriptResult);
         view.runJavaScript(QStringLiteral("window.early = true;"));
         view.show();
-        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("[cef] 1 script(s) dropped, the page did not load: ") + url),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            logContains(QStringLiteral("[cef] 1 script(s) dropped, the page did not load: ") + url),
+            kWaitMs);
 
         // The next page asked for gets only what was sent for it.
-        const QString next = writePage(pagesFolder(), QStringLiteral("after-failure.html"), html("<title>next</title>"));
+        const QString next = writePage(pagesFolder(), QStringLiteral("after-failure.html"),
+                                       html("<title>next</title>"));
         view.navigateToUrl(next);
-        QVERIFY(view.executeJavascriptWithResult(QCefView::MainFrameID,
-                                                 QStringLiteral("document.title + ':' + (window.early === true)"),
-                                                 QString(), QStringLiteral("after")));
-        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("after")), QVariant(QStringLiteral("next:false")),
-                                  kWaitMs);
+        QVERIFY(view.executeJavascriptWithResult(
+            QCefView::MainFrameID, QStringLiteral("document.title + ':' + (window.early === true)"),
+            QString(), QStringLiteral("after")));
+        QTRY_COMPARE_WITH_TIMEOUT(resultOf(results, QStringLiteral("after")),
+                                  QVariant(QStringLiteral("next:false")), kWaitMs);
     }
 
     void callsFromAnotherPageAreDropped_data()
@@ -427,13 +451,15 @@ private slots:
         } else {
             // Even a file beside the requested page is not the requested page.
             elsewhere = writePage(pagesFolder(), QStringLiteral("sibling.html"), caller);
-            start = writePage(pagesFolder(), QStringLiteral("start.html"), html("", leave(elsewhere)));
+            start =
+                writePage(pagesFolder(), QStringLiteral("start.html"), html("", leave(elsewhere)));
         }
 
         CefViewWidget view(start, nullptr, 32769);
         QScopedPointer<QSignalSpy> spy(webCalls(view));
         view.show();
-        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("[cef] bridge call dropped from ") + elsewhere), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            logContains(QStringLiteral("[cef] bridge call dropped from ") + elsewhere), kWaitMs);
         QCOMPARE(spy->count(), 0);
         QCOMPARE(view.getUrl(), elsewhere);
     }
@@ -442,7 +468,8 @@ private slots:
     {
         // Even on the requested page, a script that talks to the channel itself is not the bridge.
         QVERIFY(serveChannelLibrary(m_site));
-        m_site.setReply("GET", "/forged", htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
+        m_site.setReply("GET", "/forged",
+                        htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
             window.addEventListener('load', function () {
               new QWebChannel(qt.webChannelTransport, function (channel) {
                 channel.objects.CefViewClient.invoke('not the token', 'forged', []);
@@ -453,7 +480,8 @@ private slots:
         CefViewWidget view(url, nullptr, 32769);
         QScopedPointer<QSignalSpy> spy(webCalls(view));
         view.show();
-        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("[cef] bridge call dropped from ") + url), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            logContains(QStringLiteral("[cef] bridge call dropped from ") + url), kWaitMs);
         QCOMPARE(spy->count(), 0);
     }
 
@@ -462,7 +490,8 @@ private slots:
         // The frame speaks the channel's own protocol with the library, without the view's token,
         // and also asks for the bridge object to be deleted.
         QVERIFY(serveChannelLibrary(m_other));
-        m_other.setReply("GET", "/frame", htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
+        m_other.setReply("GET", "/frame",
+                         htmlReply(html("<script src=\"/qwebchannel.js\"></script>", R"JS(
             var done = function (how) { parent.postMessage(how, '*'); };
             window.addEventListener('load', function () {
               try { parent.CefViewClient.invoke('through parent'); } catch (e) {}
@@ -479,11 +508,14 @@ private slots:
               }
             });
         )JS")));
-        m_site.setReply("GET", "/host", htmlReply(html("", R"JS(
+        m_site.setReply("GET", "/host",
+                        htmlReply(html("", R"JS(
             window.addEventListener('message', function (event) {
               CefViewClient.invoke('frame finished: ' + event.data);
             });
-        )JS", "<iframe src=\"" + m_other.url("/frame").toString().toUtf8() + "\"></iframe>")));
+        )JS",
+                                       "<iframe src=\"" + m_other.url("/frame").toString().toUtf8()
+                                           + "\"></iframe>")));
 
         CefViewWidget view(m_site.url("/host").toString(), nullptr, 32769);
         QScopedPointer<QSignalSpy> spy(webCalls(view));
@@ -493,14 +525,16 @@ private slots:
         // The bridge still works after the frame's attempts, and only the host's calls arrived.
         view.runJavaScript(QStringLiteral("CefViewClient.invoke('end');"));
         QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 2, kWaitMs);
-        QVERIFY2(callsOf(*spy).first().startsWith(QLatin1String("frame finished: ")), qPrintable(callsOf(*spy).join('|')));
+        QVERIFY2(callsOf(*spy).first().startsWith(QLatin1String("frame finished: ")),
+                 qPrintable(callsOf(*spy).join('|')));
         QCOMPARE(callsOf(*spy).last(), QStringLiteral("end"));
         QCOMPARE(queries.count(), 0);
     }
 
     void loadSignalsAndProgress()
     {
-        const QString url = writePage(pagesFolder(), QStringLiteral("plain.html"), html("<title>Plain page</title>"));
+        const QString url = writePage(pagesFolder(), QStringLiteral("plain.html"),
+                                      html("<title>Plain page</title>"));
         CefViewWidget view(url, nullptr, -1);
         QSignalSpy started(&view, &CefViewWidget::sLoadStarted);
         QSignalSpy progress(&view, &CefViewWidget::sLoadProgress);
@@ -542,7 +576,8 @@ private slots:
         QSignalSpy started(&view, &CefViewWidget::sLoadStarted);
         QSignalSpy finished(&view, &CefViewWidget::sLoadFinished);
         view.show();
-        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("CefViewWidget onLoadError:")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(logContains(QStringLiteral("CefViewWidget onLoadError:")),
+                                 kWaitMs);
         QVERIFY(started.count() >= 1);
         QCOMPARE(finished.count(), 0);
         QVERIFY(!view.isLoadFinished());
@@ -577,15 +612,20 @@ private slots:
         view.resize(300, 200);
         view.show();
         QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('style').length")).toInt(), 0);
+        QCOMPARE(
+            evaluate(view, QStringLiteral("document.querySelectorAll('style').length")).toInt(), 0);
 
         view.resize(320, 220);
         view.resize(340, 240);
-        QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('style').length")).toInt(), 2);
-        QCOMPARE(evaluate(view, QStringLiteral("!!document.getElementById('customLoader')")).toBool(), true);
+        QCOMPARE(
+            evaluate(view, QStringLiteral("document.querySelectorAll('style').length")).toInt(), 2);
+        QCOMPARE(
+            evaluate(view, QStringLiteral("!!document.getElementById('customLoader')")).toBool(),
+            true);
         // The helper element goes away again after half a second.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !evaluate(view, QStringLiteral("!!document.getElementById('customLoader')")).toBool(), kWaitMs);
+            !evaluate(view, QStringLiteral("!!document.getElementById('customLoader')")).toBool(),
+            kWaitMs);
     }
 
     void faviconEndsInOneIconSignal_data()
@@ -596,11 +636,14 @@ private slots:
         QTest::addColumn<bool>("expectIcon");
 
         QTest::newRow("404") << QByteArray("/icon.png") << 404 << QByteArray("missing") << false;
-        QTest::newRow("no image") << QByteArray("/icon.png") << 200 << QByteArray("<html>not an image</html>") << false;
+        QTest::newRow("no image") << QByteArray("/icon.png") << 200
+                                  << QByteArray("<html>not an image</html>") << false;
         QTest::newRow("image") << QByteArray("/icon.png") << 200 << pngBytes() << true;
-        QTest::newRow("default address answering 404") << QByteArray() << 404 << QByteArray() << false;
+        QTest::newRow("default address answering 404")
+            << QByteArray() << 404 << QByteArray() << false;
         // Only web addresses are fetched.
-        QTest::newRow("data address") << ("data:image/png;base64," + pngBytes().toBase64()) << 0 << QByteArray() << false;
+        QTest::newRow("data address")
+            << ("data:image/png;base64," + pngBytes().toBase64()) << 0 << QByteArray() << false;
     }
 
     void faviconEndsInOneIconSignal()
@@ -610,8 +653,10 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, expectIcon);
 
-        m_site.setReply("GET", link.isEmpty() ? "/favicon.ico" : "/icon.png", TestHttpServer::Reply(status, body));
-        const QByteArray head = link.isEmpty() ? QByteArray() : "<link rel=\"icon\" href=\"" + link + "\">";
+        m_site.setReply("GET", link.isEmpty() ? "/favicon.ico" : "/icon.png",
+                        TestHttpServer::Reply(status, body));
+        const QByteArray head =
+            link.isEmpty() ? QByteArray() : "<link rel=\"icon\" href=\"" + link + "\">";
         m_site.setReply("GET", "/iconpage", htmlReply(html(head)));
 
         CefViewWidget view(m_site.url("/iconpage").toString(), nullptr, 32769);
@@ -680,8 +725,9 @@ private slots:
 
         const QString folder = ownFolder ? pagesFolder() : otherFolder();
         m_site.setReply("GET", "/data.txt", TestHttpServer::Reply(200, "secret"));
-        const QString target = remoteTarget ? m_site.url("/data.txt").toString()
-                                            : writePage(otherFolder(), QStringLiteral("data.txt"), "secret");
+        const QString target = remoteTarget
+                                   ? m_site.url("/data.txt").toString()
+                                   : writePage(otherFolder(), QStringLiteral("data.txt"), "secret");
         const QString url = writePage(folder, QStringLiteral("reader.html"), html("", R"JS(
             var report = function (ok) { CefViewClient.invoke(ok ? 'read' : 'refused'); };
             try {
@@ -697,7 +743,8 @@ private slots:
         QScopedPointer<QSignalSpy> spy(webCalls(view));
         view.show();
         QVERIFY(spy->wait(kWaitMs));
-        QCOMPARE(spy->first().first().toString(), readable ? QStringLiteral("read") : QStringLiteral("refused"));
+        QCOMPARE(spy->first().first().toString(),
+                 readable ? QStringLiteral("read") : QStringLiteral("refused"));
     }
 
     void mediaPlaysWithoutAGestureAsConfigured()
@@ -710,7 +757,8 @@ private slots:
         out.writeRawData("RIFF", 4);
         out << quint32(36 + samples);
         out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000)
+            << quint16(1) << quint16(8);
         out.writeRawData("data", 4);
         out << quint32(samples);
         wav.append(QByteArray(samples, char(0x80)));
@@ -744,15 +792,17 @@ private slots:
 
         QList<QPointer<QWebEngineDownloadItem>> items;
         QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-        const QMetaObject::Connection watch = connect(profile, &QWebEngineProfile::downloadRequested, this,
-                                                      [&items](QWebEngineDownloadItem *item) { items << item; });
+        const QMetaObject::Connection watch =
+            connect(profile, &QWebEngineProfile::downloadRequested, this,
+                    [&items](QWebEngineDownloadItem *item) { items << item; });
         RecordingView view(m_site.url("/opener").toString(), nullptr, 32769);
         const int windowsBefore = QApplication::topLevelWidgets().size();
         view.show();
         QTRY_COMPARE_WITH_TIMEOUT(view.popups.size(), 2, kWaitMs);
         QCOMPARE(view.popups.at(0), m_site.url("/popup?a").toString());
         QCOMPARE(view.popups.at(1), m_site.url("/popup?b").toString());
-        QTRY_COMPARE_WITH_TIMEOUT(view.newBrowsers, QStringList{m_site.url("/popup?tab").toString()}, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(view.newBrowsers,
+                                  QStringList {m_site.url("/popup?tab").toString()}, kWaitMs);
         QCOMPARE(m_site.requestCount("/popup"), 0);
         QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 
@@ -806,7 +856,8 @@ private slots:
             [&] {
                 cookies.clear();
                 context->VisitUrlCookies(url);
-                return cookies.wait(1000) && cookies.last().at(1).toString() == QLatin1String("flavour=plain");
+                return cookies.wait(1000)
+                       && cookies.last().at(1).toString() == QLatin1String("flavour=plain");
             }(),
             kWaitMs);
         context->VisitUrlCookies(m_other.url("/").toString().replace("127.0.0.1", "localhost"));

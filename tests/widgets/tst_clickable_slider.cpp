@@ -273,7 +273,9 @@ void TestClickableSlider::bubbleFollowsHandle()
     QCOMPARE(onScreen.bottom(), sliderTop.y() - 5);
     const int handleCentre = slider.mapToGlobal(slider.handleRect().center()).x();
     QVERIFY2(qAbs(onScreen.center().x() - handleCentre) <= 2,
-             qPrintable(QStringLiteral("bubble centre %1, handle centre %2").arg(onScreen.center().x()).arg(handleCentre)));
+             qPrintable(QStringLiteral("bubble centre %1, handle centre %2")
+                            .arg(onScreen.center().x())
+                            .arg(handleCentre)));
 
     // The bubble follows a dragged dialog.
     const QPoint before = bubble.pos();

@@ -67,7 +67,8 @@ void TestCustomShadowEffect::shadowAroundTheWidget()
     const QImage image = scene.image();
     // The widget itself, then a bluish fringe beside each edge that fades out further away.
     QCOMPARE(image.pixelColor(100, 100), QColor(Qt::red));
-    for (const QPoint &beside : {QPoint(57, 100), QPoint(142, 100), QPoint(100, 57), QPoint(100, 142)}) {
+    for (const QPoint &beside :
+         {QPoint(57, 100), QPoint(142, 100), QPoint(100, 57), QPoint(100, 142)}) {
         const QColor c = image.pixelColor(beside);
         QVERIFY2(c.blue() > c.red() + 20 && c.blue() > c.green() + 20, qPrintable(c.name()));
     }

@@ -14,14 +14,17 @@ const QColor kBody(QStringLiteral("#128CF1"));
 // The body colour at this alpha over the switch's window background, as grab() paints it.
 QColor body_over(const QColor &background, int alpha)
 {
-    const auto mix = [alpha](int front, int back) { return (front * alpha + back * (255 - alpha)) / 255; };
+    const auto mix = [alpha](int front, int back) {
+        return (front * alpha + back * (255 - alpha)) / 255;
+    };
     return QColor(mix(kBody.red(), background.red()), mix(kBody.green(), background.green()),
                   mix(kBody.blue(), background.blue()));
 }
 
 bool near(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3
+           && qAbs(a.blue() - b.blue()) <= 3;
 }
 
 void release(custom_switch_button *button)
@@ -53,7 +56,8 @@ void TestCustomSwitchButton::knobAndBody_data()
 
     QTest::newRow("off") << false << true << QPoint(12, 10) << QPoint(30, 10) << 128;
     QTest::newRow("on") << true << true << QPoint(30, 10) << QPoint(12, 10) << 255;
-    QTest::newRow("off, own flag cleared") << false << false << QPoint(12, 10) << QPoint(30, 10) << 64;
+    QTest::newRow("off, own flag cleared")
+        << false << false << QPoint(12, 10) << QPoint(30, 10) << 64;
 }
 
 void TestCustomSwitchButton::knobAndBody()

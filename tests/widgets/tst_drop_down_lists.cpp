@@ -44,7 +44,8 @@ bool shows_green(const QImage &image, const QRect &area)
 // Distance from the bottom of the box to the first row of its open list.
 int list_gap(QComboBox *box)
 {
-    return box->view()->viewport()->mapToGlobal(QPoint(0, 0)).y() - box->mapToGlobal(QPoint(0, box->height())).y();
+    return box->view()->viewport()->mapToGlobal(QPoint(0, 0)).y()
+           - box->mapToGlobal(QPoint(0, box->height())).y();
 }
 
 } // namespace
@@ -102,11 +103,11 @@ void TestDropDownLists::layoutFollowsHeight_data()
     QTest::addColumn<int>("iconSide");
     QTest::addColumn<QStringList>("popupMargins"); // in the order the sheet names them
 
-    QTest::newRow("30 px") << 30 << 15 << 20 << QStringList{QStringLiteral("6")};
+    QTest::newRow("30 px") << 30 << 15 << 20 << QStringList {QStringLiteral("6")};
     QTest::newRow("40 px") << 40 << 20 << 26
-                           << QStringList{QStringLiteral("8"), QStringLiteral("6")};
+                           << QStringList {QStringLiteral("8"), QStringLiteral("6")};
     QTest::newRow("24 px") << 24 << 12 << 16
-                           << QStringList{QStringLiteral("4"), QStringLiteral("6")};
+                           << QStringList {QStringLiteral("4"), QStringLiteral("6")};
 }
 
 void TestDropDownLists::layoutFollowsHeight()
@@ -135,7 +136,8 @@ void TestDropDownLists::layoutFollowsHeight()
     QCOMPARE(box->iconLabel()->size(), QSize(iconSide, iconSide));
 
     QStringList named;
-    const QRegularExpression marginRule(QStringLiteral("QListView \\{[^}]*margin: (\\d+)px 0 0 0;"));
+    const QRegularExpression marginRule(
+        QStringLiteral("QListView \\{[^}]*margin: (\\d+)px 0 0 0;"));
     for (auto it = marginRule.globalMatch(box->styleSheet()); it.hasNext();)
         named << it.next().captured(1);
     QCOMPARE(named, popupMargins);
@@ -212,7 +214,8 @@ void TestDropDownLists::arrowAndIcons()
     QCOMPARE(up.size(), QSize(8, 5));
     QCOMPARE(picture_of(box->tailLabel()), down);
 
-    // The box shows the current text without the item's icon; the list shows it at the row's right end.
+    // The box shows the current text without the item's icon; the list shows it at the row's right
+    // end.
     QVERIFY(!shows_green(box->grab().toImage(), box->rect()));
 
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 15));
@@ -220,8 +223,10 @@ void TestDropDownLists::arrowAndIcons()
     QCOMPARE(picture_of(box->tailLabel()), up);
     const QRect first = box->view()->visualRect(box->model()->index(0, 0));
     const QImage list = box->view()->viewport()->grab().toImage();
-    QVERIFY(shows_green(list, QRect(first.center().x(), first.top(), first.width() / 2, first.height())));
-    QVERIFY(!shows_green(list, QRect(first.left(), first.top(), first.width() / 2, first.height())));
+    QVERIFY(shows_green(list,
+                        QRect(first.center().x(), first.top(), first.width() / 2, first.height())));
+    QVERIFY(
+        !shows_green(list, QRect(first.left(), first.top(), first.width() / 2, first.height())));
 
     // Choosing an item closes the list and puts the down arrow back.
     QTest::keyClick(box->view(), Qt::Key_Down);
@@ -279,8 +284,8 @@ void TestDropDownLists::wheelChangesNothing()
 
     for (int delta : {-120, 120, -120}) {
         const QPoint at(100, 15);
-        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
     }
     QCOMPARE(box->currentIndex() != 1 || area.verticalScrollBar()->value() != scrolled, moves);
@@ -315,7 +320,8 @@ void TestDropDownLists::customCombosPopup()
 
     reference->showPopup();
     QTRY_VERIFY_WITH_TIMEOUT(reference->view()->isVisible(), 2000);
-    const int referenceOffset = reference->view()->window()->y() - reference->mapToGlobal(QPoint()).y();
+    const int referenceOffset =
+        reference->view()->window()->y() - reference->mapToGlobal(QPoint()).y();
     reference->hidePopup();
 
     box->showPopup();

@@ -158,17 +158,22 @@ void TestFramelessKit::edgeDrags_data()
 
     // The host: (100, 100) 300 x 200, minimum 200 x 150; points in host coordinates.
     QTest::newRow("left wider") << QPoint(3, 100) << QPoint(-27, 100) << QRect(70, 100, 330, 200);
-    QTest::newRow("left narrower") << QPoint(3, 100) << QPoint(53, 100) << QRect(150, 100, 250, 200);
-    QTest::newRow("left below minimum width") << QPoint(3, 100) << QPoint(153, 100) << QRect(100, 100, 300, 200);
+    QTest::newRow("left narrower")
+        << QPoint(3, 100) << QPoint(53, 100) << QRect(150, 100, 250, 200);
+    QTest::newRow("left below minimum width")
+        << QPoint(3, 100) << QPoint(153, 100) << QRect(100, 100, 300, 200);
     QTest::newRow("right") << QPoint(296, 100) << QPoint(336, 100) << QRect(100, 100, 340, 200);
     QTest::newRow("top") << QPoint(150, 3) << QPoint(150, -17) << QRect(100, 80, 300, 220);
-    QTest::newRow("top below minimum height") << QPoint(150, 3) << QPoint(150, 103) << QRect(100, 100, 300, 200);
+    QTest::newRow("top below minimum height")
+        << QPoint(150, 3) << QPoint(150, 103) << QRect(100, 100, 300, 200);
     QTest::newRow("bottom") << QPoint(150, 197) << QPoint(150, 222) << QRect(100, 100, 300, 225);
     QTest::newRow("top-left") << QPoint(3, 3) << QPoint(-7, -7) << QRect(90, 90, 310, 210);
     QTest::newRow("top-right") << QPoint(297, 3) << QPoint(307, -7) << QRect(100, 90, 310, 210);
     QTest::newRow("bottom-left") << QPoint(3, 197) << QPoint(-7, 207) << QRect(90, 100, 310, 210);
-    QTest::newRow("bottom-right") << QPoint(297, 197) << QPoint(307, 212) << QRect(100, 100, 310, 215);
-    QTest::newRow("inside, no title bar") << QPoint(150, 100) << QPoint(200, 150) << QRect(100, 100, 300, 200);
+    QTest::newRow("bottom-right") << QPoint(297, 197) << QPoint(307, 212)
+                                  << QRect(100, 100, 310, 215);
+    QTest::newRow("inside, no title bar")
+        << QPoint(150, 100) << QPoint(200, 150) << QRect(100, 100, 300, 200);
 }
 
 void TestFramelessKit::edgeDrags()
@@ -206,21 +211,24 @@ void TestFramelessKit::titleBarMovesAndMaximises()
     release(&host.widget, QPoint(150, 20));
     QCOMPARE(host.widget.size(), QSize(300, 200));
 
-    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton, Qt::LeftButton);
+    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton,
+               Qt::LeftButton);
     QVERIFY(host.widget.isMaximized());
     QCOMPARE(maximized.last().at(0).toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(host.widget.geometry(), available_geometry(), 2000);
     QVERIFY(host.widget.isMaximized());
     QCOMPARE(host.widget.normalGeometry(), QRect(115, 110, 300, 200));
 
-    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton, Qt::LeftButton);
+    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton,
+               Qt::LeftButton);
     QVERIFY(!host.widget.isMaximized());
     QCOMPARE(maximized.last().at(0).toBool(), false);
     QTRY_COMPARE_WITH_TIMEOUT(host.widget.geometry(), QRect(115, 110, 300, 200), 2000);
 
     // Without resizing a double click does nothing.
     host.helper()->setResizeEnable(false);
-    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton, Qt::LeftButton);
+    send_mouse(host.title, QEvent::MouseButtonDblClick, QPoint(150, 20), Qt::LeftButton,
+               Qt::LeftButton);
     QVERIFY(!host.widget.isMaximized());
 }
 

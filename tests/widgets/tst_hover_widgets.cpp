@@ -16,10 +16,7 @@ namespace {
 class MoveRecorder : public QObject
 {
 public:
-    explicit MoveRecorder(QWidget *card)
-    {
-        card->installEventFilter(this);
-    }
+    explicit MoveRecorder(QWidget *card) { card->installEventFilter(this); }
     QList<QPoint> places;
     std::function<void()> atFirstMove;
 
@@ -46,7 +43,8 @@ struct CardWindow
     {
         window.resize(300, 200);
         card->setObjectName(QStringLiteral("card"));
-        card->setStyleSheet(QStringLiteral("HoverMoveWd#card { background: #00FF00; border-radius: 8px; }"));
+        card->setStyleSheet(
+            QStringLiteral("HoverMoveWd#card { background: #00FF00; border-radius: 8px; }"));
         card->setGeometry(QRect(at, QSize(120, 80)));
     }
     bool show()
@@ -161,7 +159,8 @@ void TestHoverWidgets::wholeRowLit()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const auto cell_centre = [&](int row, int column) {
-        return table->viewport()->mapTo(&window, table->visualRect(table->model()->index(row, column)).center());
+        return table->viewport()->mapTo(
+            &window, table->visualRect(table->model()->index(row, column)).center());
     };
     const auto lit_rows = [&] {
         const QImage image = table->viewport()->grab().toImage();
@@ -169,7 +168,8 @@ void TestHoverWidgets::wholeRowLit()
         for (int row = 0; row < 5; ++row) {
             int lit = 0;
             for (int column = 0; column < 3; ++column)
-                if (image.pixelColor(table->visualRect(table->model()->index(row, column)).center()) == QColor(Qt::red))
+                if (image.pixelColor(table->visualRect(table->model()->index(row, column)).center())
+                    == QColor(Qt::red))
                     ++lit;
             if (lit == 3)
                 rows << row;
@@ -182,19 +182,19 @@ void TestHoverWidgets::wholeRowLit()
 
     QTest::mouseMove(window_of(table), cell_centre(3, 0));
     QTRY_COMPARE_WITH_TIMEOUT(delegate->hoveredRow(), 3, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(lit_rows(), QList<int>{3}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(lit_rows(), QList<int> {3}, 2000);
 
     // Leaving the table keeps the row lit.
     QTest::mouseMove(window_of(table), QPoint(440, 300));
     QTRY_VERIFY_WITH_TIMEOUT(!table->viewport()->underMouse(), 2000);
-    QCOMPARE(lit_rows(), QList<int>{3});
+    QCOMPARE(lit_rows(), QList<int> {3});
 
     // A cell without an item changes nothing; another row's item moves the light.
     QTest::mouseMove(window_of(table), cell_centre(4, 1));
     QTRY_VERIFY_WITH_TIMEOUT(table->viewport()->underMouse(), 2000);
     QCOMPARE(delegate->hoveredRow(), 3);
     QTest::mouseMove(window_of(table), cell_centre(1, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(lit_rows(), QList<int>{1}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(lit_rows(), QList<int> {1}, 2000);
 
     QTableWidgetItem loose;
     delegate->onItemEntered(&loose);

@@ -28,7 +28,8 @@ double ink_near(const QImage &image, QPointF centre, double reach = 5)
     double ink = 0;
     for (int y = qFloor(centre.y() - reach); y <= qCeil(centre.y() + reach); ++y)
         for (int x = qFloor(centre.x() - reach); x <= qCeil(centre.x() + reach); ++x) {
-            if (!image.rect().contains(x, y) || QLineF(QPointF(x + 0.5, y + 0.5), centre).length() > reach)
+            if (!image.rect().contains(x, y)
+                || QLineF(QPointF(x + 0.5, y + 0.5), centre).length() > reach)
                 continue;
             ink += (255 - qGray(image.pixel(x, y))) / 255.0;
         }
@@ -61,7 +62,8 @@ int largest_dot(const QImage &image, QPointF centre, double radius)
 {
     int best = 0;
     for (int k = 1; k < 8; ++k)
-        if (ink_near(image, ring_point(centre, radius, 45 * k)) > ink_near(image, ring_point(centre, radius, 45 * best)))
+        if (ink_near(image, ring_point(centre, radius, 45 * k))
+            > ink_near(image, ring_point(centre, radius, 45 * best)))
             best = k;
     return best;
 }
@@ -107,7 +109,8 @@ void TestLoadingIndicators::dotsTravelClockwise()
         QCOMPARE(spinner->frame(), frame + 1);
         // Every dot sits on the circle of radius 15; the largest one is a full 8 px dot.
         for (int k = 0; k < 8; ++k)
-            QVERIFY2(ink_near(image, ring_point(centre, 15, 45 * k)) > 5, qPrintable(QString::number(k)));
+            QVERIFY2(ink_near(image, ring_point(centre, 15, 45 * k)) > 5,
+                     qPrintable(QString::number(k)));
         const int head = largest_dot(image, centre, 15);
         QCOMPARE(head, (frame) % 8);
         QVERIFY(qAbs(ink_near(image, ring_point(centre, 15, 45 * head)) - dot_ink(4)) < 5);
@@ -132,7 +135,8 @@ void TestLoadingIndicators::dotSettingsWaitForLayout()
     QVERIFY(spinner);
     const double eightDots = total_ink(paint_once(spinner));
 
-    // A dot count set between layouts paints the dots laid out, and the next layout makes eight again.
+    // A dot count set between layouts paints the dots laid out, and the next layout makes eight
+    // again.
     spinner->setDotCount(12);
     const QImage twelveAsked = paint_once(spinner);
     QVERIFY(qAbs(total_ink(twelveAsked) - eightDots) < 3);
@@ -247,8 +251,11 @@ void TestLoadingIndicators::overlayPanelFollowsWidth()
     QTRY_COMPARE_WITH_TIMEOUT(overlay->backgroundWidget()->size(), panel, 2000);
     QCOMPARE(overlay->spinner()->size(), QSize(spinner, spinner));
     // Both stand in the middle.
-    QVERIFY((overlay->backgroundWidget()->geometry().center() - overlay->rect().center()).manhattanLength() <= 1);
-    QVERIFY((overlay->spinner()->geometry().center() - overlay->backgroundWidget()->rect().center()).manhattanLength()
+    QVERIFY((overlay->backgroundWidget()->geometry().center() - overlay->rect().center())
+                .manhattanLength()
+            <= 1);
+    QVERIFY((overlay->spinner()->geometry().center() - overlay->backgroundWidget()->rect().center())
+                .manhattanLength()
             <= 1);
 }
 

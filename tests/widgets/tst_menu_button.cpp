@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "widget_test_helpers.h"
 #include "ormel_translator_manage.h"
+#include "widget_test_helpers.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;
@@ -171,7 +171,8 @@ void TestMenuButton::titleFollowsLanguage()
     QVERIFY(keys.isValid());
 
     TableTranslator translator;
-    translator.add("MainWindow", QStringLiteral("Audio Enhancer"), QStringLiteral("Audioverbesserer"));
+    translator.add("MainWindow", QStringLiteral("Audio Enhancer"),
+                   QStringLiteral("Audioverbesserer"));
     translator.add("MenuButton", QStringLiteral("99+"), QStringLiteral("99 +"));
     translator.add("ProductsPage", QStringLiteral("Products"), QStringLiteral("Produkte"));
     QCoreApplication::installTranslator(&translator);

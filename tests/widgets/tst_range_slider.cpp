@@ -89,7 +89,9 @@ void TestRangeSlider::defaults()
     QCOMPARE(slider.minimumSizeHint(), QSize(24, 11));
     slider.setUpperValue(75);
     slider.setLowerValue(25);
-    QCOMPARE(slider.toString(), QStringLiteral("RangeSlider - lower value: 25, upper value: 75, minimum: 0, maximum: 100"));
+    QCOMPARE(
+        slider.toString(),
+        QStringLiteral("RangeSlider - lower value: 25, upper value: 75, minimum: 0, maximum: 100"));
 }
 
 void TestRangeSlider::setRangeOrdersEnds()
@@ -159,17 +161,23 @@ void TestRangeSlider::handleGeometry_data()
     const int h = Qt::Horizontal;
     // 200 long with both handles: 176 to travel; the first picture covers its handle's first 8
     // columns, the second its last 8.
-    QTest::newRow("both at the ends") << h << both << 200 << 0 << 100 << 0 << 100 << Spans{{1, 8}, {190, 197}};
-    QTest::newRow("both in the middle") << h << both << 200 << 0 << 100 << 50 << 50 << Spans{{89, 96}, {102, 109}};
-    QTest::newRow("offset range") << h << both << 200 << 1000 << 2000 << 1250 << 1750 << Spans{{45, 52}, {146, 153}};
-    QTest::newRow("vertical") << int(Qt::Vertical) << both << 200 << 0 << 100 << 0 << 100 << Spans{{1, 11}, {188, 198}};
-    QTest::newRow("second handle only") << h << int(RangeSlider::SecondHandle) << 200 << 0 << 100 << 0 << 100
-                                        << Spans{{190, 197}};
-    QTest::newRow("first handle only") << h << int(RangeSlider::FirstHandle) << 200 << 0 << 100 << 100 << 100
-                                       << Spans{{188, 195}};
+    QTest::newRow("both at the ends")
+        << h << both << 200 << 0 << 100 << 0 << 100 << Spans {{1, 8}, {190, 197}};
+    QTest::newRow("both in the middle")
+        << h << both << 200 << 0 << 100 << 50 << 50 << Spans {{89, 96}, {102, 109}};
+    QTest::newRow("offset range") << h << both << 200 << 1000 << 2000 << 1250 << 1750
+                                  << Spans {{45, 52}, {146, 153}};
+    QTest::newRow("vertical") << int(Qt::Vertical) << both << 200 << 0 << 100 << 0 << 100
+                              << Spans {{1, 11}, {188, 198}};
+    QTest::newRow("second handle only")
+        << h << int(RangeSlider::SecondHandle) << 200 << 0 << 100 << 0 << 100 << Spans {{190, 197}};
+    QTest::newRow("first handle only") << h << int(RangeSlider::FirstHandle) << 200 << 0 << 100
+                                       << 100 << 100 << Spans {{188, 195}};
     // Nothing to divide by: the handles stay at the start.
-    QTest::newRow("zero interval") << h << both << 200 << 50 << 50 << 50 << 50 << Spans{{1, 8}, {14, 21}};
-    QTest::newRow("too short") << h << both << 23 << 0 << 100 << 40 << 90 << Spans{{1, 8}, {14, 21}};
+    QTest::newRow("zero interval")
+        << h << both << 200 << 50 << 50 << 50 << 50 << Spans {{1, 8}, {14, 21}};
+    QTest::newRow("too short") << h << both << 23 << 0 << 100 << 40 << 90
+                               << Spans {{1, 8}, {14, 21}};
 }
 
 void TestRangeSlider::handleGeometry()
@@ -237,7 +245,8 @@ void TestRangeSlider::dragHandles()
     send_drag(&slider, on_axis(axis, pressAt), on_axis(axis, moveTo));
 
     QCOMPARE(first ? slider.getLowerValue() : slider.getUpperValue(), int64_t(expected));
-    QCOMPARE(first ? slider.getUpperValue() : slider.getLowerValue(), int64_t(first ? upper : lower));
+    QCOMPARE(first ? slider.getUpperValue() : slider.getLowerValue(),
+             int64_t(first ? upper : lower));
     QSignalSpy &moved = first ? spies.lowerMoved : spies.upperMoved;
     QCOMPARE(moved.count(), 4);
     QCOMPARE(moved.last().at(0).value<int64_t>(), int64_t(expected));

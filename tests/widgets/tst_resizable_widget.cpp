@@ -16,7 +16,8 @@ const QColor kFrame(24, 133, 221);
 // the parent's coordinates, as the user sees them.
 struct Crop
 {
-    explicit Crop(const QSize &parentSize = QSize(300, 200), const QRect &start = QRect(10, 10, 100, 80))
+    explicit Crop(const QSize &parentSize = QSize(300, 200),
+                  const QRect &start = QRect(10, 10, 100, 80))
     {
         parent.resize(parentSize);
         parent.move(100, 100);
@@ -24,7 +25,8 @@ struct Crop
         rect->resize(start.size());
     }
 
-    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
     {
         send_mouse_at(rect, type, at - rect->pos(), parent.mapToGlobal(at), button, buttons);
     }
@@ -44,7 +46,8 @@ struct Crop
 
 bool near(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
+           && qAbs(a.blue() - b.blue()) <= 2;
 }
 
 } // namespace
@@ -108,14 +111,18 @@ void TestResizableWidget::hoverThenDrag_data()
     // Each drag goes 10 px right and 10 px down from the hover point. Right and bottom edges land
     // on the column and row just before the pointer.
     QTest::newRow("left") << QPoint(12, 50) << int(Qt::SizeHorCursor) << QRect(20, 10, 90, 80);
-    QTest::newRow("top-left") << QPoint(12, 12) << int(Qt::SizeFDiagCursor) << QRect(20, 20, 90, 70);
+    QTest::newRow("top-left") << QPoint(12, 12) << int(Qt::SizeFDiagCursor)
+                              << QRect(20, 20, 90, 70);
     QTest::newRow("move") << QPoint(60, 50) << int(Qt::SizeAllCursor) << QRect(20, 20, 100, 80);
-    QTest::newRow("bottom-right") << QPoint(105, 89) << int(Qt::SizeFDiagCursor) << QRect(10, 10, 105, 89);
+    QTest::newRow("bottom-right") << QPoint(105, 89) << int(Qt::SizeFDiagCursor)
+                                  << QRect(10, 10, 105, 89);
     QTest::newRow("top") << QPoint(60, 12) << int(Qt::SizeVerCursor) << QRect(10, 20, 100, 70);
-    QTest::newRow("top-right") << QPoint(105, 12) << int(Qt::SizeBDiagCursor) << QRect(10, 20, 105, 70);
+    QTest::newRow("top-right") << QPoint(105, 12) << int(Qt::SizeBDiagCursor)
+                               << QRect(10, 20, 105, 70);
     QTest::newRow("right") << QPoint(105, 50) << int(Qt::SizeHorCursor) << QRect(10, 10, 105, 80);
     QTest::newRow("bottom") << QPoint(60, 89) << int(Qt::SizeVerCursor) << QRect(10, 10, 100, 89);
-    QTest::newRow("bottom-left") << QPoint(12, 89) << int(Qt::SizeBDiagCursor) << QRect(20, 10, 90, 89);
+    QTest::newRow("bottom-left") << QPoint(12, 89) << int(Qt::SizeBDiagCursor)
+                                 << QRect(20, 10, 90, 89);
 }
 
 void TestResizableWidget::hoverThenDrag()
@@ -148,18 +155,28 @@ void TestResizableWidget::mouseKeepsLimits_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("expected");
 
-    QTest::newRow("right edge over the left") << QPoint(105, 50) << QPoint(-30, 50) << QRect(10, 10, 20, 80);
-    QTest::newRow("right edge out of the parent") << QPoint(105, 50) << QPoint(450, 50) << QRect(10, 10, 290, 80);
-    QTest::newRow("left edge over the right") << QPoint(12, 50) << QPoint(250, 50) << QRect(90, 10, 20, 80);
-    QTest::newRow("left edge out of the parent") << QPoint(12, 50) << QPoint(-50, 50) << QRect(0, 10, 110, 80);
-    QTest::newRow("top edge over the bottom") << QPoint(60, 12) << QPoint(60, 190) << QRect(10, 70, 100, 20);
-    QTest::newRow("top edge out of the parent") << QPoint(60, 12) << QPoint(60, -40) << QRect(10, 0, 100, 90);
-    QTest::newRow("bottom edge over the top") << QPoint(60, 89) << QPoint(60, -10) << QRect(10, 10, 100, 20);
-    QTest::newRow("bottom edge out of the parent") << QPoint(60, 89) << QPoint(60, 300) << QRect(10, 10, 100, 190);
+    QTest::newRow("right edge over the left")
+        << QPoint(105, 50) << QPoint(-30, 50) << QRect(10, 10, 20, 80);
+    QTest::newRow("right edge out of the parent")
+        << QPoint(105, 50) << QPoint(450, 50) << QRect(10, 10, 290, 80);
+    QTest::newRow("left edge over the right")
+        << QPoint(12, 50) << QPoint(250, 50) << QRect(90, 10, 20, 80);
+    QTest::newRow("left edge out of the parent")
+        << QPoint(12, 50) << QPoint(-50, 50) << QRect(0, 10, 110, 80);
+    QTest::newRow("top edge over the bottom")
+        << QPoint(60, 12) << QPoint(60, 190) << QRect(10, 70, 100, 20);
+    QTest::newRow("top edge out of the parent")
+        << QPoint(60, 12) << QPoint(60, -40) << QRect(10, 0, 100, 90);
+    QTest::newRow("bottom edge over the top")
+        << QPoint(60, 89) << QPoint(60, -10) << QRect(10, 10, 100, 20);
+    QTest::newRow("bottom edge out of the parent")
+        << QPoint(60, 89) << QPoint(60, 300) << QRect(10, 10, 100, 190);
     QTest::newRow("corner inwards") << QPoint(105, 89) << QPoint(0, 0) << QRect(10, 10, 20, 20);
     QTest::newRow("corner outwards") << QPoint(12, 12) << QPoint(-90, -90) << QRect(0, 0, 110, 90);
-    QTest::newRow("move past the bottom-right") << QPoint(60, 50) << QPoint(400, 400) << QRect(200, 120, 100, 80);
-    QTest::newRow("move past the top-left") << QPoint(60, 50) << QPoint(-100, -100) << QRect(0, 0, 100, 80);
+    QTest::newRow("move past the bottom-right")
+        << QPoint(60, 50) << QPoint(400, 400) << QRect(200, 120, 100, 80);
+    QTest::newRow("move past the top-left")
+        << QPoint(60, 50) << QPoint(-100, -100) << QRect(0, 0, 100, 80);
 }
 
 void TestResizableWidget::mouseKeepsLimits()
@@ -182,10 +199,14 @@ void TestResizableWidget::smallParentWins_data()
     QTest::addColumn<QRect>("expected");
 
     // A 15 x 12 parent cannot hold the minimum side of 20: its bounds win.
-    QTest::newRow("bottom-right outwards") << QRect(0, 0, 10, 10) << QPoint(8, 8) << QPoint(40, 40) << QRect(0, 0, 15, 12);
-    QTest::newRow("bottom-right inwards") << QRect(0, 0, 10, 10) << QPoint(8, 8) << QPoint(1, 1) << QRect(0, 0, 15, 12);
-    QTest::newRow("top-left outwards") << QRect(5, 2, 10, 10) << QPoint(6, 3) << QPoint(-20, -20) << QRect(0, 0, 15, 12);
-    QTest::newRow("top-left inwards") << QRect(5, 2, 10, 10) << QPoint(6, 3) << QPoint(14, 11) << QRect(0, 0, 15, 12);
+    QTest::newRow("bottom-right outwards")
+        << QRect(0, 0, 10, 10) << QPoint(8, 8) << QPoint(40, 40) << QRect(0, 0, 15, 12);
+    QTest::newRow("bottom-right inwards")
+        << QRect(0, 0, 10, 10) << QPoint(8, 8) << QPoint(1, 1) << QRect(0, 0, 15, 12);
+    QTest::newRow("top-left outwards")
+        << QRect(5, 2, 10, 10) << QPoint(6, 3) << QPoint(-20, -20) << QRect(0, 0, 15, 12);
+    QTest::newRow("top-left inwards")
+        << QRect(5, 2, 10, 10) << QPoint(6, 3) << QPoint(14, 11) << QRect(0, 0, 15, 12);
 }
 
 void TestResizableWidget::smallParentWins()
@@ -321,7 +342,10 @@ void TestResizableWidget::painting()
     };
     for (const auto &point : expected)
         QVERIFY2(near(image.pixelColor(point.at), point.colour),
-                 qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(point.what).arg(point.at.x()).arg(point.at.y())
+                 qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                .arg(point.what)
+                                .arg(point.at.x())
+                                .arg(point.at.y())
                                 .arg(image.pixelColor(point.at).name())));
 
     // The frame follows the rectangle.

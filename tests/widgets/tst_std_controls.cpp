@@ -123,10 +123,10 @@ void TestStdControls::redPoint_data()
     QTest::addColumn<QRect>("at120");
     QTest::addColumn<int>("radius");
 
-    QTest::newRow("finished-list badge") << 20 << QRect(19, 4, 8, 8) << "#FF5555" << QRect(80, 4, 8, 8)
-                                         << QRect(100, 4, 8, 8) << 4;
-    QTest::newRow("default margin, odd size") << -1 << QRect(0, 0, 7, 7) << "red" << QRect(88, 4, 7, 7)
-                                              << QRect(108, 4, 7, 7) << 3;
+    QTest::newRow("finished-list badge")
+        << 20 << QRect(19, 4, 8, 8) << "#FF5555" << QRect(80, 4, 8, 8) << QRect(100, 4, 8, 8) << 4;
+    QTest::newRow("default margin, odd size")
+        << -1 << QRect(0, 0, 7, 7) << "red" << QRect(88, 4, 7, 7) << QRect(108, 4, 7, 7) << 3;
 }
 
 void TestStdControls::redPoint()
@@ -150,7 +150,8 @@ void TestStdControls::redPoint()
     QWidget *badge = button.redPoint();
     QVERIFY(badge->isVisible());
     QCOMPARE(badge->geometry(), at100);
-    QCOMPARE(badge->styleSheet(), QStringLiteral("background: %1;border-radius: %2px;").arg(colour).arg(radius));
+    QCOMPARE(badge->styleSheet(),
+             QStringLiteral("background: %1;border-radius: %2px;").arg(colour).arg(radius));
 
     button.resize(120, 30);
     QCOMPARE(badge->geometry(), at120);
@@ -332,7 +333,8 @@ void TestStdControls::stdWidgetPaintsSheetBackground()
     auto *rounded = new StdWidget(&back);
     rounded->setObjectName(QStringLiteral("card"));
     rounded->setGeometry(10, 10, 40, 40);
-    rounded->setStyleSheet(QStringLiteral("QWidget#card { background: #FFFFFF; border-radius: 8px; }"));
+    rounded->setStyleSheet(
+        QStringLiteral("QWidget#card { background: #FFFFFF; border-radius: 8px; }"));
     back.show();
     QVERIFY(QTest::qWaitForWindowExposed(&back));
 

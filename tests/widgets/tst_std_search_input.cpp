@@ -88,9 +88,12 @@ void TestStdSearchInput::sheetFollowsHeight()
     QVERIFY(shown.show());
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), QString(), 2000);
 
-    const QString ruleA = QStringLiteral("StdSearchInput { border: 1px solid rgb(192, 192, 192); color: #B7B7B7; "
-                                         "font-size: %1px; }").arg(fontSize);
-    const QString ruleB = QStringLiteral("StdSearchInput { padding: 0 %1 0 %2; }").arg(right).arg(left);
+    const QString ruleA =
+        QStringLiteral("StdSearchInput { border: 1px solid rgb(192, 192, 192); color: #B7B7B7; "
+                       "font-size: %1px; }")
+            .arg(fontSize);
+    const QString ruleB =
+        QStringLiteral("StdSearchInput { padding: 0 %1 0 %2; }").arg(right).arg(left);
     const QString ruleC = QStringLiteral("StdSearchInput { border-radius: %1px; } ").arg(radius);
     // The caller's rule is kept as often as it was given; the colour rule of the filled start
     // text was swapped in place for the empty one.
@@ -124,7 +127,8 @@ void TestStdSearchInput::colourFollowsText()
         QTest::keyClick(field, Qt::Key_Backspace);
         QVERIFY(!field->cleanButton()->isVisible());
         QCOMPARE(field->palette().color(QPalette::Text), QColor(0xB7, 0xB7, 0xB7));
-        QCOMPARE(field->styleSheet(), emptySheet); // the colour rule is swapped, the sheet does not grow
+        QCOMPARE(field->styleSheet(),
+                 emptySheet); // the colour rule is swapped, the sheet does not grow
     }
 }
 
@@ -226,7 +230,8 @@ void TestStdSearchInput::cleanButtonAndIcons()
 
     // Size 0 keeps the width and changes the picture only.
     field->setCleanIcon(QStringLiteral(":/image/other_x.png"), 0);
-    QVERIFY(field->cleanButton()->styleSheet().endsWith(QStringLiteral("QPushButton {image: url(:/image/other_x.png);}")));
+    QVERIFY(field->cleanButton()->styleSheet().endsWith(
+        QStringLiteral("QPushButton {image: url(:/image/other_x.png);}")));
     QVERIFY(field->cleanButton()->styleSheet().contains(QStringLiteral("border-radius: 6px;")));
     field->resize(field->width(), 36);
     QCOMPARE(field->cleanButton()->size(), QSize(30, 36));

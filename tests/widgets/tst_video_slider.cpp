@@ -76,13 +76,14 @@ void TestVideoSlider::otherInputSwallowed()
     QSignalSpy changed(&slider, &QSlider::valueChanged);
     QSignalSpy own(&slider, &VideoSlider::sig_valueChanged);
 
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
+    for (Qt::Key key :
+         {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&slider, &press);
         QVERIFY(press.isAccepted());
     }
-    QWheelEvent wheel(QPointF(100, 10), QPointF(100, 10), QPoint(0, 0), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(100, 10), QPointF(100, 10), QPoint(0, 0), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&slider, &wheel);
     send_enter(&slider);
     send_leave(&slider);
@@ -129,7 +130,8 @@ void TestVideoSlider::rangeDrawing()
     for (const QPoint &inside : {QPoint(42, 9), QPoint(118, 11), QPoint(80, 8), QPoint(80, 11)})
         QCOMPARE(image.pixelColor(inside), kRangeColour);
     for (const QPoint &outside : {QPoint(36, 10), QPoint(124, 10), QPoint(80, 5), QPoint(80, 14)})
-        QVERIFY2(image.pixelColor(outside) != kRangeColour, qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+        QVERIFY2(image.pixelColor(outside) != kRangeColour,
+                 qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
 }
 
 void TestVideoSlider::describesItself()
@@ -140,7 +142,8 @@ void TestVideoSlider::describesItself()
     slider.setLowerValue(100);
     slider.setUpperValue(800);
     QCOMPARE(slider.toString(),
-             QStringLiteral("VideoSlider - lower value 100, upper value 800, minimum value 0, maximum value 900, current value 300"));
+             QStringLiteral("VideoSlider - lower value 100, upper value 800, minimum value 0, "
+                            "maximum value 900, current value 300"));
 }
 
 QTEST_MAIN(TestVideoSlider)

@@ -44,7 +44,8 @@ typedef void (*OmuParseUtubedlUrlCallback)(int callbackId, int httpcode, const c
 /* The answer of parseUrl and requestFromRemoteWwebServer: 200 and the parse answer's JSON (with
  * "ext" "" and "downloadInfo"."code"."error" "3008" when the address names no media), or an HTTP
  * status of 300 and above or a libcurl result code with the task's param as the text. */
-typedef void (*OmuRequestFromRemoteWwebServerCallback)(int callbackId, int httperror, const char *response);
+typedef void (*OmuRequestFromRemoteWwebServerCallback)(int callbackId, int httperror,
+                                                       const char *response);
 typedef void (*OmuSearchResultCallback)(int callbackId, int httpcode, const char *response);
 typedef void (*OmuAssociateCallback)(int callbackId, const char *arrayJson);
 typedef void (*OmuAssociateHistoryCallback)(int callbackId, const char *historyArrayJson);
@@ -65,13 +66,15 @@ ORMELMOBILEUTIL_API void setDownloadBeginCallback(OmuDownloadBeginCallback callb
 ORMELMOBILEUTIL_API void setDownloadDoneCallback(OmuDownloadDoneCallback callback);
 ORMELMOBILEUTIL_API void setDownloadOperateStateCallback(OmuDownloadOperateStateCallback callback);
 ORMELMOBILEUTIL_API void setParseUtubedlUrlCallback(OmuParseUtubedlUrlCallback callback);
-ORMELMOBILEUTIL_API void setRequestFromRemoteWwebServerCallback(OmuRequestFromRemoteWwebServerCallback callback);
+ORMELMOBILEUTIL_API void
+setRequestFromRemoteWwebServerCallback(OmuRequestFromRemoteWwebServerCallback callback);
 ORMELMOBILEUTIL_API void setSearchResultCallback(OmuSearchResultCallback callback);
 ORMELMOBILEUTIL_API void setAssociateCallback(OmuAssociateCallback callback);
 ORMELMOBILEUTIL_API void setAssociateHistoryCallback(OmuAssociateHistoryCallback callback);
 ORMELMOBILEUTIL_API void setPerformRemoteUrlCallback(OmuPerformRemoteUrlCallback callback);
 ORMELMOBILEUTIL_API void setConvertProgressCallback(OmuConvertProgressCallback callback);
-ORMELMOBILEUTIL_API void setConvertSubtitleToLyricsCallback(OmuConvertSubtitleToLyricsCallback callback);
+ORMELMOBILEUTIL_API void
+setConvertSubtitleToLyricsCallback(OmuConvertSubtitleToLyricsCallback callback);
 ORMELMOBILEUTIL_API void setConvertVideoToMp3Callback(OmuConvertVideoToMp3Callback callback);
 ORMELMOBILEUTIL_API void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback);
 
@@ -81,8 +84,8 @@ ORMELMOBILEUTIL_API void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallba
  * subtitles as lyrics. "video;audio" into "path;path.mp3" fetches both and merges them into path.
  * extra: backup addresses joined by ";", tried in order when an address fails before its body.
  * The file is written at savePath only (and beside it while it is converted). */
-ORMELMOBILEUTIL_API int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality,
-                                     const char *extra);
+ORMELMOBILEUTIL_API int downloadFile(const char *url, const char *savePath, bool flag, int flags,
+                                     int quality, const char *extra);
 /* Holds a download, keeping the partial file; no callback of the id follows until goonDownload. */
 ORMELMOBILEUTIL_API void pauseDownload(int callbackId);
 /* Continues a paused download, or retries a failed one, under the same id. */
@@ -104,9 +107,10 @@ ORMELMOBILEUTIL_API void terminationAll(void);
 /* Parsing and searching. parseUrl reads a media address or a simple page (fileType 1: its sound
  * is wanted); cookies go to the address's own host only. requestFromRemoteWwebServer does the
  * same for an address with batch parameters. Both answer through the remote-server callback. */
-ORMELMOBILEUTIL_API int parseUrl(int fileType, const char *url, int quality, const char *subtitleFormat,
-                                 const char *subtitleLanguage, const char *savePath, const char *cookies,
-                                 bool flag, const char *param);
+ORMELMOBILEUTIL_API int parseUrl(int fileType, const char *url, int quality,
+                                 const char *subtitleFormat, const char *subtitleLanguage,
+                                 const char *savePath, const char *cookies, bool flag,
+                                 const char *param);
 ORMELMOBILEUTIL_API int requestFromRemoteWwebServer(const char *url, const char *cookies);
 ORMELMOBILEUTIL_API int parseUtubedlUrl(const char *url, const char *cookies);
 ORMELMOBILEUTIL_API int search(const char *url, const char *cookies);

@@ -101,28 +101,65 @@ void answer_path(JobRunner::Context &job, Event::Kind kind, const std::string &p
 
 extern "C" {
 
-void setDownloadingCallback(OmuDownloadingCallback callback) { omu::callbacks().downloading = callback; }
-void setDownloadBeginCallback(OmuDownloadBeginCallback callback) { omu::callbacks().downloadBegin = callback; }
-void setDownloadDoneCallback(OmuDownloadDoneCallback callback) { omu::callbacks().downloadDone = callback; }
-void setDownloadOperateStateCallback(OmuDownloadOperateStateCallback callback) { omu::callbacks().operateState = callback; }
-void setParseUtubedlUrlCallback(OmuParseUtubedlUrlCallback callback) { omu::callbacks().parsePage = callback; }
+void setDownloadingCallback(OmuDownloadingCallback callback)
+{
+    omu::callbacks().downloading = callback;
+}
+void setDownloadBeginCallback(OmuDownloadBeginCallback callback)
+{
+    omu::callbacks().downloadBegin = callback;
+}
+void setDownloadDoneCallback(OmuDownloadDoneCallback callback)
+{
+    omu::callbacks().downloadDone = callback;
+}
+void setDownloadOperateStateCallback(OmuDownloadOperateStateCallback callback)
+{
+    omu::callbacks().operateState = callback;
+}
+void setParseUtubedlUrlCallback(OmuParseUtubedlUrlCallback callback)
+{
+    omu::callbacks().parsePage = callback;
+}
 void setRequestFromRemoteWwebServerCallback(OmuRequestFromRemoteWwebServerCallback callback)
 {
     omu::callbacks().remoteServer = callback;
 }
-void setSearchResultCallback(OmuSearchResultCallback callback) { omu::callbacks().searchResult = callback; }
-void setAssociateCallback(OmuAssociateCallback callback) { omu::callbacks().associate = callback; }
-void setAssociateHistoryCallback(OmuAssociateHistoryCallback callback) { omu::callbacks().associateHistory = callback; }
-void setPerformRemoteUrlCallback(OmuPerformRemoteUrlCallback callback) { omu::callbacks().performRemoteUrl = callback; }
-void setConvertProgressCallback(OmuConvertProgressCallback callback) { omu::callbacks().convertProgress = callback; }
+void setSearchResultCallback(OmuSearchResultCallback callback)
+{
+    omu::callbacks().searchResult = callback;
+}
+void setAssociateCallback(OmuAssociateCallback callback)
+{
+    omu::callbacks().associate = callback;
+}
+void setAssociateHistoryCallback(OmuAssociateHistoryCallback callback)
+{
+    omu::callbacks().associateHistory = callback;
+}
+void setPerformRemoteUrlCallback(OmuPerformRemoteUrlCallback callback)
+{
+    omu::callbacks().performRemoteUrl = callback;
+}
+void setConvertProgressCallback(OmuConvertProgressCallback callback)
+{
+    omu::callbacks().convertProgress = callback;
+}
 void setConvertSubtitleToLyricsCallback(OmuConvertSubtitleToLyricsCallback callback)
 {
     omu::callbacks().subtitleToLyrics = callback;
 }
-void setConvertVideoToMp3Callback(OmuConvertVideoToMp3Callback callback) { omu::callbacks().videoToMp3 = callback; }
-void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback) { omu::callbacks().sitesLogin = callback; }
+void setConvertVideoToMp3Callback(OmuConvertVideoToMp3Callback callback)
+{
+    omu::callbacks().videoToMp3 = callback;
+}
+void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback)
+{
+    omu::callbacks().sitesLogin = callback;
+}
 
-int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality, const char *extra)
+int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality,
+                 const char *extra)
 {
     (void)flag;
     omu::DownloadRequest request;
@@ -184,8 +221,9 @@ void terminationAll(void)
     Engine::instance().terminateAll();
 }
 
-int parseUrl(int fileType, const char *url, int quality, const char *subtitleFormat, const char *subtitleLanguage,
-             const char *savePath, const char *cookies, bool flag, const char *param)
+int parseUrl(int fileType, const char *url, int quality, const char *subtitleFormat,
+             const char *subtitleLanguage, const char *savePath, const char *cookies, bool flag,
+             const char *param)
 {
     (void)subtitleFormat, (void)flag; // subtitles are given as the page names them
     omu::ParseRequest request;

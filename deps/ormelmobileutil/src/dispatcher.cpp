@@ -38,8 +38,9 @@ void Dispatcher::post(Event event)
 void Dispatcher::purge(int id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(), [id](const Event &e) { return e.id == id; }),
-                  m_queue.end());
+    m_queue.erase(
+        std::remove_if(m_queue.begin(), m_queue.end(), [id](const Event &e) { return e.id == id; }),
+        m_queue.end());
 }
 
 void Dispatcher::waitIdle(int id)

@@ -1,7 +1,7 @@
 #pragma once
 // The thread that makes every callback call, one after another in the order posted: callbacks never
-// run on a caller's thread or inside a call of the interface, and the library holds no lock while one
-// runs.
+// run on a caller's thread or inside a call of the interface, and the library holds no lock while
+// one runs.
 #include "callbacks.h"
 
 #include <condition_variable>
@@ -23,8 +23,8 @@ public:
     void purge(int id);
     // Waits while a callback of the id runs; returns at once on the dispatcher thread itself.
     void waitIdle(int id);
-    // Drops every queued event and ends the thread, waiting for a running callback unless called from
-    // one.
+    // Drops every queued event and ends the thread, waiting for a running callback unless called
+    // from one.
     void shutdown();
     bool onOwnThread() const;
 

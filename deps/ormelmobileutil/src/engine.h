@@ -48,8 +48,8 @@ public:
 private:
     Engine();
 
-    std::atomic<int> m_lastId{0};
-    std::atomic<int> m_maxRunning{kDefaultMaxRunning};
+    std::atomic<int> m_lastId {0};
+    std::atomic<int> m_maxRunning {kDefaultMaxRunning};
     std::mutex m_mutex; // guards m_runtime
     std::shared_ptr<Runtime> m_runtime;
 };

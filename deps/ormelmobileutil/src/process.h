@@ -13,8 +13,8 @@ std::string find_program(const std::string &name);
 
 struct ProcessRun
 {
-    std::vector<std::string> args; // args[0] is the program's full path
-    int timeoutMs = 0;             // 0: no limit
+    std::vector<std::string> args;                // args[0] is the program's full path
+    int timeoutMs = 0;                            // 0: no limit
     const std::atomic<bool> *cancel = nullptr;    // kills the program
     const std::atomic<bool> *interrupt = nullptr; // asks it to end (SIGINT), once
     // Each line of standard output, as it arrives (the whole output is kept as well).

@@ -65,13 +65,13 @@ public:
     // How the last request ended, valid once it reported its end.
     int curlCode = CURLE_OK;
     long httpCode = 0;
-    int abortCode = 0;     // the code onAnswer or a write failure ended it with
+    int abortCode = 0; // the code onAnswer or a write failure ended it with
     bool reachedEnd = false;
     int64_t requestedFrom = 0;
 
     // Kept by the driver.
     bool complete = false;
-    bool noRange = false;       // ask without a Range header
+    bool noRange = false; // ask without a Range header
     bool answeredThisRun = false;
     int resumes = 0;
     bool waitingRetry = false;
@@ -93,9 +93,9 @@ private:
     CURLM *m_multi = nullptr;
     struct curl_slist *m_headers = nullptr;
     int m_fd = -1;
-    std::atomic<bool> m_abort{false};
-    std::atomic<bool> m_answered{false};
-    std::atomic<bool> m_reachedEnd{false};
+    std::atomic<bool> m_abort {false};
+    std::atomic<bool> m_answered {false};
+    std::atomic<bool> m_reachedEnd {false};
     std::thread m_thread;
 };
 

@@ -29,7 +29,7 @@ constexpr int kStartOver = -2;
 
 std::vector<std::string> split_addresses(const std::string &url, const std::string &extra)
 {
-    std::vector<std::string> out{url};
+    std::vector<std::string> out {url};
     size_t from = 0;
     while (from <= extra.size()) {
         const size_t sep = std::min(extra.find(';', from), extra.size());
@@ -70,7 +70,8 @@ std::string strong_etag(const std::string &etag)
 bool has_header_token(CURL *easy, const char *name, const char *token)
 {
     struct curl_header *h = nullptr;
-    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK && std::strstr(h->value, token);
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) == CURLHE_OK
+           && std::strstr(h->value, token);
 }
 
 } // namespace
@@ -167,7 +168,8 @@ struct TransferDriver::Command
 };
 
 TransferDriver::TransferDriver(std::shared_ptr<Dispatcher> dispatcher, int maxRunning)
-    : m_dispatcher(std::move(dispatcher)), m_maxRunning(maxRunning)
+    : m_dispatcher(std::move(dispatcher))
+    , m_maxRunning(maxRunning)
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -352,7 +354,8 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
                     endRunning(*d);
                     closeFile(*d);
                 }
-                m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), d->id), m_waiting.end());
+                m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), d->id),
+                                m_waiting.end());
                 d->state = Download::Paused;
                 keepForLater(*d);
                 c->result = true;
@@ -637,7 +640,7 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
         }
         // A server may answer a range from 0 with the whole body and still take later ranges.
         d.ranges = has_header_token(easy, "Accept-Ranges", "bytes") && !s.noRange ? Ranges::Unknown
-                                                                                 : Ranges::Ignored;
+                                                                                  : Ranges::Ignored;
         curl_off_t length = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         d.total = length >= 0 ? int64_t(length) : -1;
@@ -714,7 +717,8 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
         }
         return;
     }
-    if (s.curlCode == CURLE_HTTP_RETURNED_ERROR && s.httpCode == 416 && !s.noRange && s.requestedFrom == 0) {
+    if (s.curlCode == CURLE_HTTP_RETURNED_ERROR && s.httpCode == 416 && !s.noRange
+        && s.requestedFrom == 0) {
         s.noRange = true; // e.g. an empty file: ask for the whole body without a range
         startSegment(d, s);
         return;
@@ -768,8 +772,8 @@ void TransferDriver::resumeOrFail(Download &d, Segment &s, int code)
     }
     s.waitingRetry = true;
     s.retryAt = Clock::now() + std::chrono::milliseconds(250 * s.resumes);
-    log_line("download %d: segment %d broke off (code %d) at %" PRId64 "; resume %d of %d", d.id, s.index, code,
-             s.start + s.written(), s.resumes, kMaxResumes);
+    log_line("download %d: segment %d broke off (code %d) at %" PRId64 "; resume %d of %d", d.id,
+             s.index, code, s.start + s.written(), s.resumes, kMaxResumes);
 }
 
 void TransferDriver::restartSingle(Download &d)
@@ -982,7 +986,8 @@ void TransferDriver::stopTransfers(Download &d)
         s->abortRequest();
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_ended.erase(std::remove_if(m_ended.begin(), m_ended.end(), [&d](const Ended &e) { return e.first == &d; }),
+    m_ended.erase(std::remove_if(m_ended.begin(), m_ended.end(),
+                                 [&d](const Ended &e) { return e.first == &d; }),
                   m_ended.end());
 }
 
@@ -1042,7 +1047,8 @@ void TransferDriver::keepWhatArrived(Download &d)
     std::vector<const Segment *> order;
     for (const auto &s : d.segments)
         order.push_back(s.get());
-    std::sort(order.begin(), order.end(), [](const Segment *a, const Segment *b) { return a->start < b->start; });
+    std::sort(order.begin(), order.end(),
+              [](const Segment *a, const Segment *b) { return a->start < b->start; });
     int64_t prefix = 0;
     for (const Segment *s : order) {
         if (s->start > prefix)

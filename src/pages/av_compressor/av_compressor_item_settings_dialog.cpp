@@ -116,9 +116,7 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget *parent)
     });
 }
 
-AVCompressorItemSettingsDialog::~AVCompressorItemSettingsDialog()
-{
-}
+AVCompressorItemSettingsDialog::~AVCompressorItemSettingsDialog() { }
 
 void AVCompressorItemSettingsDialog::initItem(const AVConverterListWidgetItem *item)
 {

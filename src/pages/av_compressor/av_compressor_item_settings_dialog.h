@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <QDialog>
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "media/abstract_job.h"
 #include "media/av_cut_info.h"

@@ -76,9 +76,7 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
             &AVCompressorListItemWidget::onContactSupportTeamClicked);
 }
 
-AVCompressorListItemWidget::~AVCompressorListItemWidget()
-{
-}
+AVCompressorListItemWidget::~AVCompressorListItemWidget() { }
 
 void AVCompressorListItemWidget::setItem(AVConverterListWidgetItem *item)
 {
@@ -124,7 +122,8 @@ void AVCompressorListItemWidget::setItem(AVConverterListWidgetItem *item)
     const FFProbe::MediaInfo info = item->getMediaInfo();
     const bool audioOnly = info.audio.hasAudio && !info.video.hasVideo;
     ui->label_7->setPixmap(QPixmap(audioOnly ? kAudioIcon : kVideoIcon));
-    ui->label_3->setPixmap(QPixmap(item->getOutputFormat().mediaType == 0 ? kAudioIcon : kVideoIcon));
+    ui->label_3->setPixmap(
+        QPixmap(item->getOutputFormat().mediaType == 0 ? kAudioIcon : kVideoIcon));
 }
 
 void AVCompressorListItemWidget::setCompressSetting(const CompressSetting &setting)
@@ -185,8 +184,8 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     job->setDurationMS(item->getDurationSeconds() * 1000);
     job->setObjectName(tempPath);
     job->setArguments(FFmpegCommand::convertVideo(item->getFileName(), tempPath,
-                                                  item->getOutputFormat(),
-                                                  item->getVideoCutInfo(), &compressSetting));
+                                                  item->getOutputFormat(), item->getVideoCutInfo(),
+                                                  &compressSetting));
     job->setPostJobAction(new AVConverterPostJobAction(
         tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));

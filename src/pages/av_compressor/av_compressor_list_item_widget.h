@@ -3,8 +3,8 @@
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
 #include "pages/common/job_row_widget.h"
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 class AVConverterListWidgetItem;
 

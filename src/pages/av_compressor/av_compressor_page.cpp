@@ -9,9 +9,9 @@
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/ui_tool_page_frame.h"
 #include "pages/common/window_services.h"
 #include "ui_av_compressor_page.h"
-#include "pages/common/ui_tool_page_frame.h"
 
 AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
@@ -38,17 +38,18 @@ AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
 
     ui->btnCompressSetting->setStyleSheet(toolbutton_stylesheet());
     ui->btnCompressSetting->setNormalIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
-    ui->btnCompressSetting->setHoverIcon(QPixmap(QStringLiteral(":/image/setting_20x20.hover@2x.png")));
+    ui->btnCompressSetting->setHoverIcon(
+        QPixmap(QStringLiteral(":/image/setting_20x20.hover@2x.png")));
     ui->btnCompressSetting->setPressedIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
     ui->sliderCompressPercent->showBubble(true);
 
-    connect(ui->btnCompressSetting, &QPushButton::clicked, this, &AVCompressorPage::onBtnCompressSettingClicked);
-    connect(ui->sliderCompressPercent, &QSlider::valueChanged, this, &AVCompressorPage::onSliderValueChanged);
+    connect(ui->btnCompressSetting, &QPushButton::clicked, this,
+            &AVCompressorPage::onBtnCompressSettingClicked);
+    connect(ui->sliderCompressPercent, &QSlider::valueChanged, this,
+            &AVCompressorPage::onSliderValueChanged);
 }
 
-AVCompressorPage::~AVCompressorPage()
-{
-}
+AVCompressorPage::~AVCompressorPage() { }
 
 void AVCompressorPage::retranslatePage()
 {
@@ -79,8 +80,10 @@ void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileIn
     row->updateUI();
     m_list->setItemWidget(record, row);
 
-    connect(row, &AVCompressorListItemWidget::sRemoveItem, this, &AVCompressorPage::removeItemFromList);
-    connect(row, &AVCompressorListItemWidget::sItemFinished, this, &AVCompressorPage::onItemConvertFinished);
+    connect(row, &AVCompressorListItemWidget::sRemoveItem, this,
+            &AVCompressorPage::removeItemFromList);
+    connect(row, &AVCompressorListItemWidget::sItemFinished, this,
+            &AVCompressorPage::onItemConvertFinished);
     connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
             &AVCompressorPage::setCompressSettting);
 

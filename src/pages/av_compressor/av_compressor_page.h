@@ -29,7 +29,6 @@ public:
     void setCompressSettting(const CompressSetting &setting);
     CompressSetting getCompressSetting() const { return compressSetting; }
 
-
 public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
     void onBtnCompressSettingClicked();

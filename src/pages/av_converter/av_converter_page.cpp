@@ -9,9 +9,9 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/row_audio_settings.h"
+#include "pages/common/ui_tool_page_frame.h"
 #include "pages/common/window_services.h"
 #include "ui_av_converter_page.h"
-#include "pages/common/ui_tool_page_frame.h"
 
 #include <utility>
 
@@ -41,9 +41,7 @@ AVConverterPage::AVConverterPage(WindowServices &services, QWidget *parent)
     updateHighSpeedIcon();
 }
 
-AVConverterPage::~AVConverterPage()
-{
-}
+AVConverterPage::~AVConverterPage() { }
 
 void AVConverterPage::retranslatePage()
 {
@@ -88,7 +86,8 @@ void AVConverterPage::onAddActionEnded()
     if (!std::exchange(m_openAudioSetting, false))
         return;
     AVConverterListWidget *list = m_list;
-    auto *row = list->count() ? dynamic_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(list->count() - 1)))
+    auto *row = list->count() ? dynamic_cast<AVConverterListItemWidget *>(
+                    list->itemWidget(list->item(list->count() - 1)))
                               : nullptr;
     if (row)
         row->audioSettings()->showDialog();
@@ -110,7 +109,8 @@ void AVConverterPage::onBtnHighSpeedClicked()
 void AVConverterPage::updateHighSpeedIcon()
 {
     Config *config = Config::instance();
-    const bool on = config->isHardwareAccelerationEnabled() || config->isUltrafastConversionEnabled();
+    const bool on =
+        config->isHardwareAccelerationEnabled() || config->isUltrafastConversionEnabled();
     ui->btnHighSpeed->setIcon(QIcon(on ? QStringLiteral(":/image/high_speed_on@2x.png")
                                        : QStringLiteral(":/image/high_speed_off@2x.png")));
 }

@@ -2,8 +2,8 @@
 
 #include "pages/common/tool_page_frame.h"
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 class AVConverterListWidget;
 

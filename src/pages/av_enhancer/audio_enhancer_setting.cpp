@@ -29,7 +29,8 @@ namespace {
 constexpr int kFailureTipMs = 3000;
 
 const char kSelectedViewStyle[] =
-    "background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);font-size:12px;border:0px;border-radius:14px;";
+    "background:rgba(116, 25, 227, "
+    "1);color:rgba(255,255,255,1);font-size:12px;border:0px;border-radius:14px;";
 // %1: the rounded (outer) side, %2: the square (inner) side.
 const char kUnselectedViewStyle[] =
     "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);font-size:12px;border:0px;"
@@ -102,26 +103,29 @@ AudioEnhancerSetting::AudioEnhancerSetting(EnhanceRun *run, QWidget *parent)
     });
 
     ui->mode_lab->setStyleSheet(label_style(
-        "QLabel#%1{ color: %3; font-family: Poppins; font-size: %2px; font-weight: 460;}", "mode_lab", "#5C5C5C"));
+        "QLabel#%1{ color: %3; font-family: Poppins; font-size: %2px; font-weight: 460;}",
+        "mode_lab", "#5C5C5C"));
     for (QLabel *label : {ui->music2_lab, ui->voice2_lab})
         label->setStyleSheet(label_style(
-            "QLabel#%1{ color: %3; font-family: Poppins; font-size: %2px; font-weight: 400;}", label->objectName(),
-            "#333333"));
-    for (QLabel *label : {ui->music_lab, ui->voice_lab})
-        label->setStyleSheet(label_style(
-            "QLabel#%1{ color: %3; font-family: 'Poppins SemiBold'; font-size: %2px; font-weight: 600;}",
+            "QLabel#%1{ color: %3; font-family: Poppins; font-size: %2px; font-weight: 400;}",
             label->objectName(), "#333333"));
+    for (QLabel *label : {ui->music_lab, ui->voice_lab})
+        label->setStyleSheet(label_style("QLabel#%1{ color: %3; font-family: 'Poppins SemiBold'; "
+                                         "font-size: %2px; font-weight: 600;}",
+                                         label->objectName(), "#333333"));
     QFont timeFont(QStringLiteral("Courier New"), 12);
     timeFont.setStyleHint(QFont::Monospace);
     ui->lab_time->setFont(timeFont);
     const QString title = tr("File") + " " + QFileInfo(m_sourcePath).fileName();
-    ui->title_label->setText(format_elide_text(title, ui->title_label->font(), ui->title_label->width()));
+    ui->title_label->setText(
+        format_elide_text(title, ui->title_label->font(), ui->title_label->width()));
     ui->title_label->setToolTip(title);
     ui->label_18->setFixedSize(14, 12);
     ui->label_3->setFixedSize(14, 12);
 
     m_previewCopy = new AudioPreviewCopy(QString(), this);
-    connect(m_previewCopy, &AudioPreviewCopy::sFinished, this, &AudioEnhancerSetting::onPreviewCopyFinished);
+    connect(m_previewCopy, &AudioPreviewCopy::sFinished, this,
+            &AudioEnhancerSetting::onPreviewCopyFinished);
 
     connect(m_modeGroup, &QButtonGroup::idClicked, this, &AudioEnhancerSetting::onModeChanged);
     connect(ui->ok_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::onSave);
@@ -136,7 +140,8 @@ AudioEnhancerSetting::AudioEnhancerSetting(EnhanceRun *run, QWidget *parent)
         onChangedFile(false);
     });
     connect(ui->play_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::clickPlayBtn);
-    connect(ui->loudnorChecked, &QCheckBox::stateChanged, this, &AudioEnhancerSetting::onLoudnorChange);
+    connect(ui->loudnorChecked, &QCheckBox::stateChanged, this,
+            &AudioEnhancerSetting::onLoudnorChange);
     connect(ui->applyAll, &QCheckBox::toggled, m_run, &EnhanceRun::setApplyToAll);
     // The words beside a mode choose it too.
     connect(ui->music_lab, &StdLabel::sClicked, ui->music_btn, &QAbstractButton::click);
@@ -439,7 +444,8 @@ void AudioEnhancerSetting::initWebView()
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     const QString url =
-        QUrl::fromLocalFile(QCefView::localPagesFolder() + QStringLiteral("/waveform.html")).toString();
+        QUrl::fromLocalFile(QCefView::localPagesFolder() + QStringLiteral("/waveform.html"))
+            .toString();
     m_webView = new CefViewWidget(url, &setting, -1, ui->cefContaint);
     ui->cefContaint->layout()->setContentsMargins(0, 0, 0, 0);
     ui->cefContaint->layout()->addWidget(m_webView);
@@ -465,7 +471,7 @@ void AudioEnhancerSetting::qtCallWeb(const QJsonObject &message)
 
 void AudioEnhancerSetting::sendLoad(const QString &path)
 {
-    qtCallWeb(QJsonObject{{"type", "loadAudio"}, {"value", path}});
+    qtCallWeb(QJsonObject {{"type", "loadAudio"}, {"value", path}});
 }
 
 void AudioEnhancerSetting::loadAudio(const QString &path)
@@ -485,7 +491,8 @@ void AudioEnhancerSetting::loadAudio(const QString &path)
     m_previewCopy->start(path);
 }
 
-void AudioEnhancerSetting::onPreviewCopyFinished(const QString &source, const QString &copy, bool ok)
+void AudioEnhancerSetting::onPreviewCopyFinished(const QString &source, const QString &copy,
+                                                 bool ok)
 {
     if (source != m_copyWaitingFor)
         return;
@@ -501,15 +508,16 @@ void AudioEnhancerSetting::onPreviewCopyFinished(const QString &source, const QS
 void AudioEnhancerSetting::clickPlayBtn()
 {
     m_playing = !m_playing;
-    ui->play_btn->setIcon(QIcon(m_playing ? ":/image/audio_tool/pause.png" : ":/image/audio_tool/play.png"));
-    qtCallWeb(QJsonObject{{"type", "play"}, {"value", m_playing}});
+    ui->play_btn->setIcon(
+        QIcon(m_playing ? ":/image/audio_tool/pause.png" : ":/image/audio_tool/play.png"));
+    qtCallWeb(QJsonObject {{"type", "play"}, {"value", m_playing}});
 }
 
 void AudioEnhancerSetting::resetPlayBtn()
 {
     // The page is paused too, so it never plays behind a play icon.
     if (m_playing)
-        qtCallWeb(QJsonObject{{"type", "play"}, {"value", false}});
+        qtCallWeb(QJsonObject {{"type", "play"}, {"value", false}});
     m_playing = false;
     ui->play_btn->setIcon(QIcon(":/image/audio_tool/play.png"));
 }

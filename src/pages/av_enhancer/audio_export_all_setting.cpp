@@ -45,9 +45,7 @@ AudioExportAllSetting::AudioExportAllSetting(QWidget *parent)
     connect(ui->ok_btn, &QPushButton::clicked, this, &AudioExportAllSetting::onSave);
 }
 
-AudioExportAllSetting::~AudioExportAllSetting()
-{
-}
+AudioExportAllSetting::~AudioExportAllSetting() { }
 
 void AudioExportAllSetting::onSave()
 {

@@ -80,15 +80,21 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
 
     m_audio = new RowAudioSettings(ui->btnAudio, this);
     connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
-    connect(m_audio, &RowAudioSettings::sApplyToAll, this, &AVEnhancerListItemWidget::sApplyAllAudioCodec);
-    connect(ui->btnConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnConvertClicked);
+    connect(m_audio, &RowAudioSettings::sApplyToAll, this,
+            &AVEnhancerListItemWidget::sApplyAllAudioCodec);
+    connect(ui->btnConvert, &QPushButton::clicked, this,
+            &AVEnhancerListItemWidget::onBtnConvertClicked);
     connect(ui->btnPlayVideo, &QPushButton::clicked, this,
             &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
-    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
-    connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this,
+            &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnCancelConvert, &QPushButton::clicked, this,
+            &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
     connect(ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
-    connect(ui->btnOutputFormat, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
-    connect(ui->contactSupportTeam, &StdLabel::sClicked, this, &AVEnhancerListItemWidget::onContactSupportTeamClicked);
+    connect(ui->btnOutputFormat, &QPushButton::clicked, this,
+            &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
+    connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
+            &AVEnhancerListItemWidget::onContactSupportTeamClicked);
 
     connect(m_run.get(), &EnhanceRun::sCommitConverter, this,
             &AVEnhancerListItemWidget::onCommitConverter);
@@ -149,7 +155,8 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     ui->outputDuration->setText(duration);
     const QFileInfo added(item->getFileName());
     ui->lblFileSize->setText(format_size_string(added.size(), false));
-    setFileBaseName(item->getNewFileName().isEmpty() ? added.completeBaseName() : item->getNewFileName());
+    setFileBaseName(item->getNewFileName().isEmpty() ? added.completeBaseName()
+                                                     : item->getNewFileName());
     ui->lblFormat->setText(added.suffix().toUpper());
     ui->thumbnail->setPixmap(item->getThumbnail());
 
@@ -166,7 +173,8 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     ui->label_2->setScaledContents(true);
     ui->label_3->setScaledContents(true);
     const FFProbe::MediaInfo info = item->getMediaInfo();
-    ui->label_2->setPixmap(QPixmap(QLatin1String(info.audio.hasAudio && !info.video.hasVideo ? kMusicIcon : kVideoIcon)));
+    ui->label_2->setPixmap(QPixmap(
+        QLatin1String(info.audio.hasAudio && !info.video.hasVideo ? kMusicIcon : kVideoIcon)));
     ui->label_3->setPixmap(
         QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
     fitColumns();
@@ -332,10 +340,12 @@ void AVEnhancerListItemWidget::doConverter()
 
     auto *job = new FfmpegJob;
     job->setDurationMS(m_item->getDurationSeconds() * 1000);
-    const bool fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
+    const bool fast =
+        Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    auto *filing = new AVEnhancerPostJobAction(output, m_item, ringtone ? QStringLiteral("m4r") : QString(), false);
+    auto *filing = new AVEnhancerPostJobAction(output, m_item,
+                                               ringtone ? QStringLiteral("m4r") : QString(), false);
     QPointer<EnhanceRun> run(m_run.get());
     filing->setRefusedHandler([run](const QString &reason) {
         if (run)
@@ -367,7 +377,8 @@ void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
         GAnalytics::instance()->sendEvent(
             job_duration_bucket_event(QStringLiteral("Converter_count"), elapsed));
         const qint64 size = m_item ? QFileInfo(m_item->getFileName()).size() : 0;
-        GAnalytics::instance()->sendEvent(file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
+        GAnalytics::instance()->sendEvent(
+            file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
     }
     if (state != AbstractJob::Finished)
         return;
@@ -491,8 +502,8 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
         return;
     if (const AbstractJob *job = JobManager::instance()->getJob(jobId)) {
         const AbstractJob::JobState state = job->getJobState();
-        if (state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished
-            || state == AbstractJob::Failed)
+        if (state == AbstractJob::Waiting || state == AbstractJob::Running
+            || state == AbstractJob::Finished || state == AbstractJob::Failed)
             return;
     }
     m_audio->formatChanged(format);
@@ -508,8 +519,9 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
     ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
 }
 
-void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate,
-                                                 QString channels, bool differsFromSource)
+void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString codec,
+                                                 QString sampleRate, QString channels,
+                                                 bool differsFromSource)
 {
     if (!m_item)
         return;

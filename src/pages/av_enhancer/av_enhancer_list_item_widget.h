@@ -61,8 +61,8 @@ public:
 
     // Stores an audio choice (codec as the dialog gave it, channels "1" or "2") in `format` and
     // the record.
-    void updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate, QString channels,
-                           bool differsFromSource);
+    void updateAudioOutFmt(AVOutputFormat &format, QString codec, QString sampleRate,
+                           QString channels, bool differsFromSource);
     // A list-wide audio choice: only in states New and Stopped, and only when the row's container
     // takes the codec.
     void setAudioOutFmt(QString codec, QString sampleRate, QString channel, bool differsFromSource);

@@ -61,7 +61,8 @@ void AVEnhancerListWidget::setOutputformat(const AVOutputFormat &format)
             continue;
         if (const AbstractJob *job = rowJob(itemWidget(record))) {
             const AbstractJob::JobState state = job->getJobState();
-            if (state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished)
+            if (state == AbstractJob::Waiting || state == AbstractJob::Running
+                || state == AbstractJob::Finished)
                 continue;
         }
         record->setOutputFormat(format);

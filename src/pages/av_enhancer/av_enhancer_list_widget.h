@@ -19,7 +19,8 @@ public:
 
     AVEnhancerListItemWidget *rowAt(int index) const;
 
-    // In list order, every row's Enhance without its settings dialog; started rows stay as they are.
+    // In list order, every row's Enhance without its settings dialog; started rows stay as they
+    // are.
     void convertAll();
     // In list order, every row's cancel, also of rows that are still denoising.
     void cancelAll();

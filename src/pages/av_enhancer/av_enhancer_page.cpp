@@ -81,8 +81,9 @@ void AVEnhancerPage::updateUI()
 void AVEnhancerPage::onOutputFormatSelected(int index)
 {
     Q_UNUSED(index)
-    m_outputFormat = audio_output_format(m_bar->outputformat_cBox->currentText(),
-                                         AudioFormat(AudioFormat::SameAsSource, tr("Same as source")));
+    m_outputFormat =
+        audio_output_format(m_bar->outputformat_cBox->currentText(),
+                            AudioFormat(AudioFormat::SameAsSource, tr("Same as source")));
     emit sOutputFormatChanged(m_outputFormat);
 }
 
@@ -102,7 +103,8 @@ void AVEnhancerPage::onExportSetting()
         m_list->updateAllSetting();
 }
 
-void AVEnhancerPage::onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec)
+void AVEnhancerPage::onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel,
+                                          bool bResetCodec)
 {
     for (int i = 0; i < m_list->count(); ++i) {
         if (AVEnhancerListItemWidget *row = m_list->rowAt(i))
@@ -131,15 +133,19 @@ void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 
     // Made in the list, so that it is styled once, not again when the list takes it.
     auto *row = new AVEnhancerListItemWidget(m_list->viewport());
-    connect(this, &AVEnhancerPage::sOutputFormatChanged, row, &AVEnhancerListItemWidget::setOutputFormat);
-    connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, m_list, &AVEnhancerListWidget::updateAllSetting);
+    connect(this, &AVEnhancerPage::sOutputFormatChanged, row,
+            &AVEnhancerListItemWidget::setOutputFormat);
+    connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, m_list,
+            &AVEnhancerListWidget::updateAllSetting);
     row->setItem(record);
     row->updateUI();
     m_list->setItemWidget(record, row);
     row->setOutputFormat(m_outputFormat);
     connect(row, &AVEnhancerListItemWidget::sRemoveItem, this, &AVEnhancerPage::removeItemFromList);
-    connect(row, &AVEnhancerListItemWidget::sItemFinished, this, &AVEnhancerPage::onItemConvertFinished);
-    connect(row, &AVEnhancerListItemWidget::sApplyAllAudioCodec, this, &AVEnhancerPage::onApplyAllAudioCodec);
+    connect(row, &AVEnhancerListItemWidget::sItemFinished, this,
+            &AVEnhancerPage::onItemConvertFinished);
+    connect(row, &AVEnhancerListItemWidget::sApplyAllAudioCodec, this,
+            &AVEnhancerPage::onApplyAllAudioCodec);
     // A denoise run is no job: its start and end reach the status display from the row.
     connect(row, &AVEnhancerListItemWidget::sRunningChanged, this, &AVEnhancerPage::updateUI);
 

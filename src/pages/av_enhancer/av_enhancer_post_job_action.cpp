@@ -33,7 +33,9 @@ bool AVEnhancerPostJobAction::accept(const QString &problem, QString *logLine)
 bool AVEnhancerPostJobAction::doAction()
 {
     const QString input = m_row ? m_row->getSourceFileName() : QString();
-    if (!accept(check_export_result(find_external_program(QStringLiteral("ffprobe")), input, tempPath()), nullptr))
+    if (!accept(check_export_result(find_external_program(QStringLiteral("ffprobe")), input,
+                                    tempPath()),
+                nullptr))
         return false;
     return JobOutputFilingAction::doAction();
 }
@@ -46,7 +48,8 @@ void AVEnhancerPostJobAction::startAction(Done done)
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_checkCancelled = cancelled;
     run_in_background(
-        &m_checkReceiver, [ffprobe, input, result] { return check_export_result(ffprobe, input, result); },
+        &m_checkReceiver,
+        [ffprobe, input, result] { return check_export_result(ffprobe, input, result); },
         [this, cancelled, done = std::move(done)](const QString &problem) mutable {
             m_checkCancelled.reset();
             if (cancelled->load()) {

@@ -44,5 +44,5 @@ private:
     AVEnhancerListWidgetItem *m_row;
     std::function<void(const QString &)> m_onRefused;
     std::shared_ptr<std::atomic_bool> m_checkCancelled;
-    QObject m_checkReceiver;  // of the check's result; goes with the action
+    QObject m_checkReceiver; // of the check's result; goes with the action
 };

@@ -24,23 +24,26 @@ AVMergerListItemWidget::AVMergerListItemWidget(QWidget *parent)
     progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     progressFill->hide();
 
-    for (QWidget *w : {static_cast<QWidget *>(ui->btnPlayVideo), static_cast<QWidget *>(ui->btnRemoveItem),
-                       static_cast<QWidget *>(ui->progressText), static_cast<QWidget *>(ui->btnVideoCut),
-                       ui->areaOutputFormat, static_cast<QWidget *>(ui->lblConvertIcon)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->btnPlayVideo), static_cast<QWidget *>(ui->btnRemoveItem),
+          static_cast<QWidget *>(ui->progressText), static_cast<QWidget *>(ui->btnVideoCut),
+          ui->areaOutputFormat, static_cast<QWidget *>(ui->lblConvertIcon)})
         w->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
     // Names are shown as they are, never read as markup.
     ui->fileName->setTextFormat(Qt::PlainText);
 
-    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVMergerListItemWidget::onBtnPlayVideoClicked);
-    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVMergerListItemWidget::onBtnRemoveItemClicked);
-    connect(ui->btnMoveUp, &QPushButton::clicked, this, &AVMergerListItemWidget::onBtnMoveUpClicked);
-    connect(ui->btnMoveDown, &QPushButton::clicked, this, &AVMergerListItemWidget::onBtnMoveDownClicked);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this,
+            &AVMergerListItemWidget::onBtnPlayVideoClicked);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this,
+            &AVMergerListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnMoveUp, &QPushButton::clicked, this,
+            &AVMergerListItemWidget::onBtnMoveUpClicked);
+    connect(ui->btnMoveDown, &QPushButton::clicked, this,
+            &AVMergerListItemWidget::onBtnMoveDownClicked);
 }
 
-AVMergerListItemWidget::~AVMergerListItemWidget()
-{
-}
+AVMergerListItemWidget::~AVMergerListItemWidget() { }
 
 void AVMergerListItemWidget::setItem(AVConverterListWidgetItem *item)
 {
@@ -117,7 +120,8 @@ void AVMergerListItemWidget::updateProgress(double percent)
         return;
     }
     ui->progressText->show();
-    progressFill->setGeometry(job_row_progress_geometry(size(), ui->thumbnail->geometry(), percent));
+    progressFill->setGeometry(
+        job_row_progress_geometry(size(), ui->thumbnail->geometry(), percent));
     progressFill->show();
 }
 

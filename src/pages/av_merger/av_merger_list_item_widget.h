@@ -3,9 +3,9 @@
 #include "media/abstract_job.h"
 #include "pages/common/av_converter_list_row.h"
 
-#include <memory>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class AVConverterListWidgetItem;
 

@@ -131,7 +131,8 @@ void AVMergerPage::onItemMoveUp(AVMergerListItemWidget *itemWidget)
     if (i <= 0)
         return;
     QListWidget *list = m_list;
-    swapItemWidget(itemWidget, qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i - 1))));
+    swapItemWidget(itemWidget,
+                   qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i - 1))));
 }
 
 void AVMergerPage::onItemMoveDown(AVMergerListItemWidget *itemWidget)
@@ -142,7 +143,8 @@ void AVMergerPage::onItemMoveDown(AVMergerListItemWidget *itemWidget)
     QListWidget *list = m_list;
     if (i < 0 || i + 1 >= list->count())
         return;
-    swapItemWidget(itemWidget, qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i + 1))));
+    swapItemWidget(itemWidget,
+                   qobject_cast<AVMergerListItemWidget *>(list->itemWidget(list->item(i + 1))));
 }
 
 void AVMergerPage::swapItemWidget(AVMergerListItemWidget *first, AVMergerListItemWidget *second)
@@ -167,11 +169,12 @@ void AVMergerPage::swapItemWidget(AVMergerListItemWidget *first, AVMergerListIte
 void AVMergerPage::updateUI()
 {
     const int count = m_list->count();
-    frame()->page_processing_stackWidget->setCurrentWidget(count > 0 ? frame()->page_processing_list
-                                                                : frame()->page_processing_add_file);
+    frame()->page_processing_stackWidget->setCurrentWidget(
+        count > 0 ? frame()->page_processing_list : frame()->page_processing_add_file);
     frame()->btnConvertAll->setEnabled(count >= 2);
     frame()->btnConvertAll->setText(merging ? tr("Cancel") : tr("Start All"));
-    for (QWidget *w : {formatButton(), frame()->btnAddFiles, frame()->btnAddFilesMore, frame()->btnChangeFolder})
+    for (QWidget *w :
+         {formatButton(), frame()->btnAddFiles, frame()->btnAddFilesMore, frame()->btnChangeFolder})
         w->setEnabled(!merging);
 }
 
@@ -244,7 +247,8 @@ void AVMergerPage::onMergeStateChanged(int jobId, AbstractJob::JobState jobState
         merging = false;
         updateMoveUpDownStatus();
     } else if (jobState == AbstractJob::Failed && !cancelled) {
-        show_job_row_support_message(tr("Failed to merge. Please contact us via email ").trimmed(), window());
+        show_job_row_support_message(tr("Failed to merge. Please contact us via email ").trimmed(),
+                                     window());
         resetUI();
         merging = false;
         mergedItems.clear();

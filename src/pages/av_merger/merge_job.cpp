@@ -26,7 +26,9 @@ class MergeLeftovers : public QObject
 {
 public:
     MergeLeftovers(FfmpegJob *job, const QString &listFile, const QString &output)
-        : QObject(job), m_listFile(listFile), m_output(output)
+        : QObject(job)
+        , m_listFile(listFile)
+        , m_output(output)
     {
         connect(job, &AbstractJob::jobStateChanged, this, [this](int, AbstractJob::JobState state) {
             m_state = state;
@@ -68,7 +70,8 @@ QString prepare_merge_job(FfmpegJob *job, const QList<AVConverterListWidgetItem 
         + baseName + "." + format.suffix);
     if (format.suffix.toLower() == QLatin1String("m4r")) {
         output = StoragePath::defaultTempPath() + job->getTempFileName() + ".m4a";
-        job->setPostJobAction(new AVConverterPostJobAction(output, first, QStringLiteral("m4r"), true));
+        job->setPostJobAction(
+            new AVConverterPostJobAction(output, first, QStringLiteral("m4r"), true));
     } else {
         job->setPostJobAction(new AVConverterPostJobAction(output, first, format.suffix, true));
     }
@@ -98,7 +101,8 @@ QString prepare_merge_job(FfmpegJob *job, const QList<AVConverterListWidgetItem 
         QString error;
         listFile = FFmpegCommand::writeConcatList(paths, &error);
         if (listFile.isEmpty())
-            qWarning().noquote() << "[merge] no concat list, merging through the filter graph:" << error;
+            qWarning().noquote() << "[merge] no concat list, merging through the filter graph:"
+                                 << error;
     }
     if (!listFile.isEmpty())
         job->setArguments(FFmpegCommand::mergeVideoFast(listFile, output, oneSuffix, format));

@@ -2,10 +2,10 @@
 
 #include "media/file_filter.h"
 #include "pages/common/av_converter_list_item_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/window_services.h"
 #include "pages/common/av_converter_list_widget.h"
+#include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/ui_tool_page_frame.h"
+#include "pages/common/window_services.h"
 
 #include <QFileInfo>
 
@@ -29,9 +29,7 @@ AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
     initFrame(m_list, values);
 }
 
-AVTrimmerPage::~AVTrimmerPage()
-{
-}
+AVTrimmerPage::~AVTrimmerPage() { }
 
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {

@@ -5,7 +5,7 @@
 class IAddFileCancelDelegate
 {
 public:
-    virtual void setCanceled() {}
+    virtual void setCanceled() { }
 
 protected:
     // Never deleted through this interface.

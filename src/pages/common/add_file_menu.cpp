@@ -10,12 +10,11 @@ AddFileMenu::AddFileMenu(QWidget *parent)
     finishSetup();
     setCloseOnClickShadowBorder(true);
     connect(ui->btnAddFile, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFileClicked);
-    connect(ui->btnAddFolder, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFolderClicked);
+    connect(ui->btnAddFolder, &QPushButton::clicked, this,
+            &AddFileMenu::onMenuItemAddFolderClicked);
 }
 
-AddFileMenu::~AddFileMenu()
-{
-}
+AddFileMenu::~AddFileMenu() { }
 
 void AddFileMenu::onMenuItemAddFileClicked()
 {

@@ -120,8 +120,7 @@ void AddFileParseWorker::setCanceled()
     m_canceled.store(true, std::memory_order_relaxed);
 }
 
-template <class Given, class Found>
-void AddFileParseWorker::walk(Given given, Found found)
+template<class Given, class Found> void AddFileParseWorker::walk(Given given, Found found)
 {
     for (const QString &path : qAsConst(m_folderOrFileList)) {
         const QFileInfo info(path);
@@ -147,8 +146,8 @@ void AddFileParseWorker::process()
     walk([this](const QString &, bool isFile) { m_totalCount += isFile ? 1 : 0; },
          [this](const QString &folder, const QString &) {
              ++m_totalCount;
-             emit sProgressUpdated(tr("Count the number of files for %1").arg(folder), m_currentCount,
-                                   m_totalCount);
+             emit sProgressUpdated(tr("Count the number of files for %1").arg(folder),
+                                   m_currentCount, m_totalCount);
          });
     if (m_parseAfterCanceledCount || !isCanceled())
         parseAll();
@@ -163,7 +162,8 @@ void AddFileParseWorker::parseAll()
     // cancel check (every one but the first path given) leaves no trace once the run is canceled.
     OrderedProbes probes(parallelCount());
     bool first = true;
-    auto inOrder = [this](const QString &path, bool guarded, bool isFile, Outcome probed) -> Outcome {
+    auto inOrder = [this](const QString &path, bool guarded, bool isFile,
+                          Outcome probed) -> Outcome {
         return [this, path, guarded, isFile, probed] {
             if (guarded && isCanceled())
                 return;
@@ -176,7 +176,8 @@ void AddFileParseWorker::parseAll()
     auto take = [&](const QString &path, bool isFile) {
         const bool guarded = !std::exchange(first, false);
         if (!isFile) {
-            probes.addReady(inOrder(path, guarded, false, refuse(path, tr("The file does not exist."))));
+            probes.addReady(
+                inOrder(path, guarded, false, refuse(path, tr("The file does not exist."))));
         } else if (!m_supportedFileSuffixList.contains(QFileInfo(path).suffix().toLower())) {
             probes.addReady(inOrder(path, guarded, true, Outcome()));
         } else {

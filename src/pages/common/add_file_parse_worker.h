@@ -53,7 +53,8 @@ public slots:
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
     // `cantParseReasons` holds, for each file of `cantParseFileList`, why it could not be added.
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
+                   QStringList cantParseReasons);
 
 protected:
     // What becomes of one file that has been looked at (emitting its row, refusing it); run on the
@@ -66,7 +67,7 @@ protected:
 
     // On the worker's thread before the parse phase: what probeFile() needs from outside (program
     // paths, folders) is fetched here.
-    virtual void beforeParse() {}
+    virtual void beforeParse() { }
     // Looks at one file of a supported suffix, on a pool thread beside other files: it reads
     // nothing of the worker but isCanceled() and what beforeParse() fixed.
     virtual Outcome probeFile(const QString &path) = 0;
@@ -76,14 +77,13 @@ protected:
     Outcome refuse(const QString &path, const QString &reason);
 
 private:
-    template <class Given, class Found>
-    void walk(Given given, Found found);
+    template<class Given, class Found> void walk(Given given, Found found);
     // Counts and reports the file and sends its analytics; false when the page does not take its
     // suffix, the file then being listed as unsupported.
     bool beginParseFile(const QString &path);
     void parseAll();
 
-    std::atomic<bool> m_canceled{false};
+    std::atomic<bool> m_canceled {false};
     const bool m_parseAfterCanceledCount;
     QStringList m_folderOrFileList;
     QStringList m_supportedFileSuffixList;

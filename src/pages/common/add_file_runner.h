@@ -53,11 +53,10 @@ public:
     int runningCount() const { return m_running.size(); }
 
     // Takes the worker (made without parent) and starts it.
-    template <class Worker>
-    void start(Worker *worker, FinishStep finish = {});
+    template<class Worker> void start(Worker *worker, FinishStep finish = {});
 
     // Each file the worker accepts becomes a row through `makeRow` of `page`, paced as above.
-    template <class Worker, class Page, class Info>
+    template<class Worker, class Page, class Info>
     void makeRowsOf(Worker *worker, Page *page, void (Page::*makeRow)(const Info &));
     // Accepted files whose rows have not been made yet.
     int waitingRowCount() const { return m_rows.size(); }
@@ -106,26 +105,27 @@ private:
     QTimer m_rowTurn;
 };
 
-template <class Worker>
-void AddFileRunner::start(Worker *worker, FinishStep finish)
+template<class Worker> void AddFileRunner::start(Worker *worker, FinishStep finish)
 {
     IAddFileCancelDelegate *delegate = worker;
-    const int action = m_actions + 1;  // numbered by begin() below
+    const int action = m_actions + 1; // numbered by begin() below
     auto *thread = new QThread;
     // The end is handled on the GUI thread before the thread is told to quit (events are taken in
     // the order of these connections), so the worker still exists while the popup may reach it.
     connect(worker, &Worker::sFinished, this,
-            [this, action, delegate, finish](const QStringList &unsupported, const QStringList &cantParse,
+            [this, action, delegate, finish](const QStringList &unsupported,
+                                             const QStringList &cantParse,
                                              const QStringList &reasons) {
-                onWorkerEnded(End{action, delegate, unsupported, cantParse, reasons, finish});
+                onWorkerEnded(End {action, delegate, unsupported, cantParse, reasons, finish});
             });
     connect(worker, &Worker::sFinished, thread, &QThread::quit);
-    connect(worker, &Worker::sProgressUpdated, m_dialog.data(), &AddFileDialog::setFileNameAndProgress);
+    connect(worker, &Worker::sProgressUpdated, m_dialog.data(),
+            &AddFileDialog::setFileNameAndProgress);
     connect(thread, &QThread::started, worker, &Worker::process);
     begin(worker, delegate, thread);
 }
 
-template <class Worker, class Page, class Info>
+template<class Worker, class Page, class Info>
 void AddFileRunner::makeRowsOf(Worker *worker, Page *page, void (Page::*makeRow)(const Info &))
 {
     QPointer<Page> target(page);

@@ -12,12 +12,11 @@ AddFileWd::AddFileWd(QWidget *parent)
     setAcceptDrops(false);
     ui->lblAddFilesTitle2->hide();
     connect(ui->btnAddFile, &QPushButton::clicked, this, &AddFileWd::sAddFileClicked);
-    ui->widget->setStyleSheet(QStringLiteral("QWidget#widget {background-color: rgba(252, 249, 255, 1);}"));
+    ui->widget->setStyleSheet(
+        QStringLiteral("QWidget#widget {background-color: rgba(252, 249, 255, 1);}"));
 }
 
-AddFileWd::~AddFileWd()
-{
-}
+AddFileWd::~AddFileWd() { }
 
 void AddFileWd::setTitle(const QString &title)
 {
@@ -35,7 +34,8 @@ void AddFileWd::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         const QString title = property("txt").toString();
-        ui->lblAddFilesTitle->setText(title.isEmpty() ? QString() : translate_run_time_text(title, "AddFileWd"));
+        ui->lblAddFilesTitle->setText(
+            title.isEmpty() ? QString() : translate_run_time_text(title, "AddFileWd"));
     }
     QWidget::changeEvent(event);
 }

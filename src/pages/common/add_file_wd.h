@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
 class QDropEvent;
 

@@ -13,15 +13,16 @@ AddToOtherMenu::AddToOtherMenu(const QString &filePath, WindowServices *services
     ui->setupUi(mainFrame);
     finishSetup();
     setCloseOnClickShadowBorder(true);
-    connect(ui->btnAddToConverter, &QPushButton::clicked, this, &AddToOtherMenu::onAddToConverterClicked);
-    connect(ui->btnAddToCompressor, &QPushButton::clicked, this, &AddToOtherMenu::onAddToCompressorClicked);
-    connect(ui->btnAddToTrimmer, &QPushButton::clicked, this, &AddToOtherMenu::onAddToTrimmerClicked);
+    connect(ui->btnAddToConverter, &QPushButton::clicked, this,
+            &AddToOtherMenu::onAddToConverterClicked);
+    connect(ui->btnAddToCompressor, &QPushButton::clicked, this,
+            &AddToOtherMenu::onAddToCompressorClicked);
+    connect(ui->btnAddToTrimmer, &QPushButton::clicked, this,
+            &AddToOtherMenu::onAddToTrimmerClicked);
     connect(ui->btnAddToMerger, &QPushButton::clicked, this, &AddToOtherMenu::onAddToMergerClicked);
 }
 
-AddToOtherMenu::~AddToOtherMenu()
-{
-}
+AddToOtherMenu::~AddToOtherMenu() { }
 
 void AddToOtherMenu::showMerger(bool show)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 #include "pages/common/row_popup_menu.h"
 #include "pages/common/window_services.h"

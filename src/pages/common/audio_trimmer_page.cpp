@@ -74,7 +74,8 @@ AudioTrimmerPage::AudioTrimmerPage(QString filePath, QWidget *parent)
     ui->ok_btn->setEnabled(false);
 
     m_previewCopy = new AudioPreviewCopy(QString(), this);
-    connect(m_previewCopy, &AudioPreviewCopy::sFinished, this, &AudioTrimmerPage::onPreviewCopyFinished);
+    connect(m_previewCopy, &AudioPreviewCopy::sFinished, this,
+            &AudioTrimmerPage::onPreviewCopyFinished);
     loadView();
 
     QFont timeFont(QStringLiteral("Courier New"), 12);
@@ -87,28 +88,33 @@ AudioTrimmerPage::AudioTrimmerPage(QString filePath, QWidget *parent)
     ui->start_time_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->end_time_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    connect(ui->fadein_slider, &QSlider::valueChanged, this, &AudioTrimmerPage::onFadeInSliderValueChanged);
-    connect(ui->fadeout_slider, &QSlider::valueChanged, this, &AudioTrimmerPage::onFadeOutSliderValueChanged);
-    connect(ui->volume_slider, &QSlider::valueChanged, this, &AudioTrimmerPage::onVolumeSliderValueChanged);
+    connect(ui->fadein_slider, &QSlider::valueChanged, this,
+            &AudioTrimmerPage::onFadeInSliderValueChanged);
+    connect(ui->fadeout_slider, &QSlider::valueChanged, this,
+            &AudioTrimmerPage::onFadeOutSliderValueChanged);
+    connect(ui->volume_slider, &QSlider::valueChanged, this,
+            &AudioTrimmerPage::onVolumeSliderValueChanged);
     connect(ui->speed_slider, &QSlider::valueChanged, this,
             [this] { onSnapToStep(ui->speed_slider, 25); });
-    connect(ui->start_time_edit, &QTimeEdit::timeChanged, this, &AudioTrimmerPage::onStartTimeChanged);
+    connect(ui->start_time_edit, &QTimeEdit::timeChanged, this,
+            &AudioTrimmerPage::onStartTimeChanged);
     connect(ui->end_time_edit, &QTimeEdit::timeChanged, this, &AudioTrimmerPage::onEndTimeChanged);
-    connect(ui->reverse_audio_check, &QCheckBox::toggled, this,
-            [this](bool on) { qtCallWeb(QJsonObject{{"type", "reverse"}, {"value", on}}); });
+    connect(ui->reverse_audio_check, &QCheckBox::toggled, this, [this](bool on) {
+        qtCallWeb(QJsonObject {{"type", "reverse"}, {"value", on}});
+    });
     connect(ui->fadein_check, &QCheckBox::toggled, this, &AudioTrimmerPage::setFadeIn);
     connect(ui->fadeout_check, &QCheckBox::toggled, this, &AudioTrimmerPage::setFadeOut);
-    connect(ui->start_curtime_btn, &QPushButton::clicked, this, &AudioTrimmerPage::setCurtimeCutPoint);
-    connect(ui->end_curtime_btn, &QPushButton::clicked, this, &AudioTrimmerPage::setCurtimeCutPoint);
+    connect(ui->start_curtime_btn, &QPushButton::clicked, this,
+            &AudioTrimmerPage::setCurtimeCutPoint);
+    connect(ui->end_curtime_btn, &QPushButton::clicked, this,
+            &AudioTrimmerPage::setCurtimeCutPoint);
     connect(ui->ok_btn, &QPushButton::clicked, this, &AudioTrimmerPage::onSave);
     connect(ui->cancel_btn, &QPushButton::clicked, this, &AudioTrimmerPage::pauseAndClose);
     connect(ui->close_btn, &QPushButton::clicked, this, &AudioTrimmerPage::pauseAndClose);
     connect(ui->play_btn, &QPushButton::clicked, this, &AudioTrimmerPage::clickPlayBtn);
 }
 
-AudioTrimmerPage::~AudioTrimmerPage()
-{
-}
+AudioTrimmerPage::~AudioTrimmerPage() { }
 
 void AudioTrimmerPage::setEditingItem(AVConverterListWidgetItem *item)
 {
@@ -120,7 +126,8 @@ void AudioTrimmerPage::loadView()
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     const QString url =
-        QUrl::fromLocalFile(QCefView::localPagesFolder() + QStringLiteral("/waveform.html")).toString();
+        QUrl::fromLocalFile(QCefView::localPagesFolder() + QStringLiteral("/waveform.html"))
+            .toString();
     m_webView = new CefViewWidget(url, &setting, -1, ui->cefContaint);
     m_webView->hide();
     connect(m_webView, &CefViewWidget::sLoadFinished, this, [this] {
@@ -143,12 +150,12 @@ void AudioTrimmerPage::qtCallWeb(const QJsonObject &message)
 void AudioTrimmerPage::loadAudio(const QString &path)
 {
     if (!AudioPreviewCopy::needsCopy(path)) {
-        qtCallWeb(QJsonObject{{"type", "loadAudio"}, {"value", path}});
+        qtCallWeb(QJsonObject {{"type", "loadAudio"}, {"value", path}});
         return;
     }
     const QString cached = m_previewCopy->cachedCopy(path);
     if (!cached.isEmpty()) {
-        qtCallWeb(QJsonObject{{"type", "loadAudio"}, {"value", cached}});
+        qtCallWeb(QJsonObject {{"type", "loadAudio"}, {"value", cached}});
         return;
     }
     m_previewCopy->start(path);
@@ -159,7 +166,7 @@ void AudioTrimmerPage::onPreviewCopyFinished(const QString &source, const QStrin
     if (source != m_filePath)
         return;
     if (ok)
-        qtCallWeb(QJsonObject{{"type", "loadAudio"}, {"value", copy}});
+        qtCallWeb(QJsonObject {{"type", "loadAudio"}, {"value", copy}});
     else
         showLoadFailure();
 }
@@ -186,8 +193,9 @@ QString AudioTrimmerPage::loadFailureText() const
 void AudioTrimmerPage::clickPlayBtn()
 {
     m_isPlaying = !m_isPlaying;
-    ui->play_btn->setIcon(QIcon(m_isPlaying ? ":/image/audio_tool/pause.png" : ":/image/audio_tool/play.png"));
-    qtCallWeb(QJsonObject{{"type", "play"}, {"value", m_isPlaying}});
+    ui->play_btn->setIcon(
+        QIcon(m_isPlaying ? ":/image/audio_tool/pause.png" : ":/image/audio_tool/play.png"));
+    qtCallWeb(QJsonObject {{"type", "play"}, {"value", m_isPlaying}});
 }
 
 void AudioTrimmerPage::pauseAndClose()
@@ -200,13 +208,15 @@ void AudioTrimmerPage::pauseAndClose()
 void AudioTrimmerPage::setFadeIn(bool on)
 {
     ui->fadein_slider->setEnabled(on);
-    qtCallWeb(QJsonObject{{"type", "fadeIn"}, {"value", ui->fadein_slider->value()}, {"isOpen", on}});
+    qtCallWeb(
+        QJsonObject {{"type", "fadeIn"}, {"value", ui->fadein_slider->value()}, {"isOpen", on}});
 }
 
 void AudioTrimmerPage::setFadeOut(bool on)
 {
     ui->fadeout_slider->setEnabled(on);
-    qtCallWeb(QJsonObject{{"type", "fadeOut"}, {"value", ui->fadeout_slider->value()}, {"isOpen", on}});
+    qtCallWeb(
+        QJsonObject {{"type", "fadeOut"}, {"value", ui->fadeout_slider->value()}, {"isOpen", on}});
 }
 
 void AudioTrimmerPage::onFadeInSliderValueChanged(int value)
@@ -224,7 +234,7 @@ void AudioTrimmerPage::onFadeOutSliderValueChanged(int value)
 void AudioTrimmerPage::onVolumeSliderValueChanged(int value)
 {
     ui->volume_lab->setText(QString::number(value + 100) + "%");
-    qtCallWeb(QJsonObject{{"type", "volume"}, {"value", value}});
+    qtCallWeb(QJsonObject {{"type", "volume"}, {"value", value}});
 }
 
 void AudioTrimmerPage::onSnapToStep(QSlider *slider, int step)
@@ -240,25 +250,27 @@ void AudioTrimmerPage::onSnapToStep(QSlider *slider, int step)
     }
     const double factor = snapped / 100.0;
     ui->speed_lab->setText(QString::number(factor, 'g', 6) + "x");
-    qtCallWeb(QJsonObject{{"type", "speed"}, {"value", factor}});
+    qtCallWeb(QJsonObject {{"type", "speed"}, {"value", factor}});
     m_speedFactor = float(factor);
 }
 
 void AudioTrimmerPage::sendHandleMove(qint64 left, qint64 right)
 {
-    qtCallWeb(QJsonObject{{"type", "handleMove"}, {"leftTime", left}, {"rightTime", right}});
+    qtCallWeb(QJsonObject {{"type", "handleMove"}, {"leftTime", left}, {"rightTime", right}});
 }
 
 void AudioTrimmerPage::onStartTimeChanged(QTime time)
 {
     Q_UNUSED(time)
-    sendHandleMove(qTimeToSeconds(ui->start_time_edit->time()), qTimeToSeconds(ui->end_time_edit->time()));
+    sendHandleMove(qTimeToSeconds(ui->start_time_edit->time()),
+                   qTimeToSeconds(ui->end_time_edit->time()));
 }
 
 void AudioTrimmerPage::onEndTimeChanged(QTime time)
 {
     Q_UNUSED(time)
-    sendHandleMove(qTimeToSeconds(ui->start_time_edit->time()), qTimeToSeconds(ui->end_time_edit->time()));
+    sendHandleMove(qTimeToSeconds(ui->start_time_edit->time()),
+                   qTimeToSeconds(ui->end_time_edit->time()));
 }
 
 void AudioTrimmerPage::setCurtimeCutPoint()
@@ -335,7 +347,8 @@ void AudioTrimmerPage::onAudioReady(double duration)
     ui->start_time_edit->blockSignals(blocked);
     blocked = ui->end_time_edit->blockSignals(true);
     // Audio under one second leaves the single time 00:00:00.
-    ui->end_time_edit->setTimeRange(time_of(qMin<qint64>(1, m_audioSeconds)), time_of(m_audioSeconds));
+    ui->end_time_edit->setTimeRange(time_of(qMin<qint64>(1, m_audioSeconds)),
+                                    time_of(m_audioSeconds));
     ui->end_time_edit->blockSignals(blocked);
 
     m_audioReady = true;
@@ -345,7 +358,8 @@ void AudioTrimmerPage::onAudioReady(double duration)
 void AudioTrimmerPage::onSave()
 {
     if (!m_audioReady || !m_editingItem) {
-        qWarning().noquote() << "[trimmer] nothing saved: the audio is not ready or no row is edited";
+        qWarning().noquote()
+            << "[trimmer] nothing saved: the audio is not ready or no row is edited";
         return;
     }
     m_isPlaying = true;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QJsonObject>
 #include <QString>
 #include <QTime>
+#include <memory>
 
 #include "media/av_cut_info.h"
 #include "widgets/base_dialog.h"

@@ -55,15 +55,23 @@ AVConverterListItemWidget::AVConverterListItemWidget(WindowServices &services, Q
 
     setRowForm(ui.get());
 
-    connect(ui->btnConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnConvertClicked);
-    connect(ui->btnCancelConvert, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnCancelConvertClicked);
-    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnRemoveItemClicked);
-    connect(ui->btnVideoCut, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnCutClicked);
-    connect(ui->btnOutputFormat, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnOutputFormatClicked);
-    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnPlayVideoClicked);
+    connect(ui->btnConvert, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnConvertClicked);
+    connect(ui->btnCancelConvert, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnCancelConvertClicked);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnVideoCut, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnCutClicked);
+    connect(ui->btnOutputFormat, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnOutputFormatClicked);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this,
+            &AVConverterListItemWidget::onBtnPlayVideoClicked);
     connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
-    connect(ui->contactSupportTeam, &StdLabel::sClicked, this, &AVConverterListItemWidget::onContactSupportTeamClicked);
-    connect(m_audio, &RowAudioSettings::sApplyToAll, this, &AVConverterListItemWidget::sApplyAllAudioCodec);
+    connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
+            &AVConverterListItemWidget::onContactSupportTeamClicked);
+    connect(m_audio, &RowAudioSettings::sApplyToAll, this,
+            &AVConverterListItemWidget::sApplyAllAudioCodec);
 }
 
 AVConverterListItemWidget::~AVConverterListItemWidget()
@@ -82,11 +90,13 @@ void AVConverterListItemWidget::setItem(AVConverterListWidgetItem *item)
     m_audio->setItem(item);
 
     const QString newName = item->getNewFileName();
-    setFileBaseName(newName.isEmpty() ? QFileInfo(item->getFileName()).completeBaseName() : newName);
+    setFileBaseName(newName.isEmpty() ? QFileInfo(item->getFileName()).completeBaseName()
+                                      : newName);
     ui->thumbnail->setPixmap(item->getThumbnail());
     ui->lblFileSize->setText(format_size_string(QFileInfo(item->getFileName()).size(), false));
     ui->duration->setText(seconds_to_hhmmss(item->getDurationSeconds()));
-    ui->lblResolution->setText(item->hasVideo() ? item->getResolutionText() : item->getAudioBitRateStr());
+    ui->lblResolution->setText(item->hasVideo() ? item->getResolutionText()
+                                                : item->getAudioBitRateStr());
     ui->lblFormat->setText(QFileInfo(item->getFileName()).suffix().toUpper());
     ui->label_2->setScaledContents(true);
     ui->label_3->setScaledContents(true);
@@ -178,10 +188,11 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     replaceJob(job);
     const QString tempPath = conversion_temp_path(*job, format.suffix);
     job->setObjectName(tempPath);
-    set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(), fast);
+    set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(),
+                             fast);
     job->setDurationMS(outputDurationMs(*item));
-    job->setPostJobAction(
-        new AVConverterPostJobAction(tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    job->setPostJobAction(new AVConverterPostJobAction(
+        tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
     queueJob(job);
 }
@@ -217,8 +228,8 @@ void AVConverterListItemWidget::onBtnCutClicked()
     }
     VideoCutDialog *dialog = m_services.videoCutDialog();
     m_openedCutDialog = dialog;
-    connect(dialog, &VideoCutDialog::videoCutInfoChanged, this, &AVConverterListItemWidget::onVideoCutInfoChanged,
-            Qt::UniqueConnection);
+    connect(dialog, &VideoCutDialog::videoCutInfoChanged, this,
+            &AVConverterListItemWidget::onVideoCutInfoChanged, Qt::UniqueConnection);
     dialog->initData();
     dialog->setEditingItem(item);
     dialog->showWidgetGifOutputSize(false);
@@ -321,12 +332,15 @@ AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverte
     row->setItem(record);
     row->updateUI();
     list->setItemWidget(record, row);
-    QObject::connect(row, &AVConverterListItemWidget::sRemoveItem, page, &ToolPageFrame::removeItemFromList);
-    QObject::connect(row, &AVConverterListItemWidget::sItemFinished, page, &ToolPageFrame::onItemConvertFinished);
+    QObject::connect(row, &AVConverterListItemWidget::sRemoveItem, page,
+                     &ToolPageFrame::removeItemFromList);
+    QObject::connect(row, &AVConverterListItemWidget::sItemFinished, page,
+                     &ToolPageFrame::onItemConvertFinished);
     QObject::connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, list,
                      [list](QString codec, QString sampleRate, QString channel, bool differs) {
                          for (int i = 0; i < list->count(); ++i) {
-                             auto *other = dynamic_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(i)));
+                             auto *other = dynamic_cast<AVConverterListItemWidget *>(
+                                 list->itemWidget(list->item(i)));
                              if (other)
                                  other->setAudioOutFmt(codec, sampleRate, channel, differs);
                          }

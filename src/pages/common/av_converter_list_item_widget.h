@@ -5,9 +5,9 @@
 #include "pages/common/av_converter_list_row.h"
 #include "pages/common/job_row_widget.h"
 
-#include <memory>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class AudioTrimmerPage;
 class AVConverterListWidgetItem;
@@ -24,7 +24,9 @@ class AVConverterListItemWidget;
 // duration, resolution, audio), with renaming, the cut editor, the row's output format and audio
 // settings, and starting, cancelling and removing its one conversion job. Works on a record that
 // the list owns; setItem comes before any other operation.
-class AVConverterListItemWidget : public JobRowWidget, public IAVConverterListRow, public IOutputFormatChangable
+class AVConverterListItemWidget : public JobRowWidget,
+                                  public IAVConverterListRow,
+                                  public IOutputFormatChangable
 {
     Q_OBJECT
 
@@ -58,7 +60,8 @@ signals:
     void sRemoveItem(AVConverterListItemWidget *row);
     void sItemFinished(AVConverterListItemWidget *row);
     // The audio settings were asked for the whole list.
-    void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool differsFromSource);
+    void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel,
+                             bool differsFromSource);
 
 public slots:
     void onBtnConvertClicked() override;
@@ -98,7 +101,7 @@ class AVConverterListWidget;
 class ToolPageFrame;
 
 // Makes the row of `record` (already in `list`) with the page's window services, installs it as
-// the record's item widget and wires it to `page`: a removed or finished row leaves the list, and a list-wide audio choice reaches
-// every idle row of the list.
+// the record's item widget and wires it to `page`: a removed or finished row leaves the list, and a
+// list-wide audio choice reaches every idle row of the list.
 AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
                                                  AVConverterListWidgetItem *record);

@@ -12,13 +12,13 @@ public:
     // The row's current job (which may no longer exist); -1 before the row has one.
     virtual int getJobId() const { return -1; }
     // As if its Convert button were clicked; nothing for a finished or failed job.
-    virtual void onBtnConvertClicked() {}
+    virtual void onBtnConvertClicked() { }
     // Stops the row unless its job is finished or failed.
-    virtual void onBtnCancelConvertClicked() {}
+    virtual void onBtnCancelConvertClicked() { }
     // Deletes the row's job and asks the page to remove the row.
     virtual void onBtnRemoveItemClicked() = 0;
     // Opens the row's cut editor.
-    virtual void onBtnCutClicked() {}
+    virtual void onBtnCutClicked() { }
 
 protected:
     // Never deleted through this interface.

@@ -70,8 +70,10 @@ void AVConverterListWidget::setOutputformat(const AVOutputFormat &format)
                 continue;
             }
             const AbstractJob *job = rowJob(widget);
-            if (job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running
-                        || job->getJobState() == AbstractJob::Finished))
+            if (job
+                && (job->getJobState() == AbstractJob::Waiting
+                    || job->getJobState() == AbstractJob::Running
+                    || job->getJobState() == AbstractJob::Finished))
                 continue;
         }
         record->setOutputFormat(format);

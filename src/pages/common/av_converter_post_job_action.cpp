@@ -5,6 +5,7 @@
 AVConverterPostJobAction::AVConverterPostJobAction(const QString &tempPath,
                                                    AVConverterListWidgetItem *row,
                                                    QString suffixOverride, bool merge)
-    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride)), m_merge(merge)
+    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride))
+    , m_merge(merge)
 {
 }

@@ -22,7 +22,8 @@ constexpr int kProbeNiceness = 10;
 
 QImage white_thumbnail()
 {
-    QImage white(AddFileParseWorker::ThumbnailWidth, AddFileParseWorker::ThumbnailHeight, QImage::Format_ARGB32);
+    QImage white(AddFileParseWorker::ThumbnailWidth, AddFileParseWorker::ThumbnailHeight,
+                 QImage::Format_ARGB32);
     white.fill(Qt::white);
     return white;
 }
@@ -87,7 +88,8 @@ AddFileParseWorker::Outcome AVFileParseWorker::probeFile(const QString &path)
         if (video) {
             record.thumbnail = QPixmap::fromImage(thumbnail);
         } else {
-            // Sound only: the music icon, where ffmpeg exists at all (else every file is plain white).
+            // Sound only: the music icon, where ffmpeg exists at all (else every file is plain
+            // white).
             record.thumbnail = m_ffmpeg.isEmpty() ? QPixmap::fromImage(white_thumbnail())
                                                   : QPixmap(QString::fromLatin1(kMusicIcon));
         }
@@ -97,14 +99,15 @@ AddFileParseWorker::Outcome AVFileParseWorker::probeFile(const QString &path)
 
 QImage AVFileParseWorker::makeThumbnail(const QString &absolutePath) const
 {
-    const QString picture = m_cacheDir + QUuid::createUuid().toString(QUuid::WithBraces) + "thumbnail.png";
+    const QString picture =
+        m_cacheDir + QUuid::createUuid().toString(QUuid::WithBraces) + "thumbnail.png";
     if (!m_ffmpeg.isEmpty()) {
         const QStringList arguments = FFmpegCommand::thumbnails(absolutePath, picture);
         ChildProcess run;
         run.setErrorChannel(ChildProcess::DiscardErrors);
         const bool started = m_nice.isEmpty()
                                  ? run.start(m_ffmpeg, arguments)
-                                 : run.start(m_nice, QStringList{"-n", "3", m_ffmpeg} + arguments);
+                                 : run.start(m_nice, QStringList {"-n", "3", m_ffmpeg} + arguments);
         // A run still going at the limit is killed with the process object.
         if (started)
             run.waitForFinished(ThumbnailTimeoutMs);

@@ -89,7 +89,9 @@ AbstractJob *AVMediaListWidget::rowJob(QWidget *rowWidget) const
 bool AVMediaListWidget::rowIsRunning(QWidget *rowWidget) const
 {
     const AbstractJob *job = rowJob(rowWidget);
-    return job && (job->getJobState() == AbstractJob::Waiting || job->getJobState() == AbstractJob::Running);
+    return job
+           && (job->getJobState() == AbstractJob::Waiting
+               || job->getJobState() == AbstractJob::Running);
 }
 
 void AVMediaListWidget::detachRow(QWidget *rowWidget)
@@ -111,7 +113,8 @@ bool AVMediaListWidget::isAllFinishedOrFailed() const
 {
     for (int i = 0; i < count(); ++i) {
         const AbstractJob *job = rowJob(itemWidget(item(i)));
-        if (job && job->getJobState() != AbstractJob::Finished && job->getJobState() != AbstractJob::Failed)
+        if (job && job->getJobState() != AbstractJob::Finished
+            && job->getJobState() != AbstractJob::Failed)
             return false;
     }
     return true;

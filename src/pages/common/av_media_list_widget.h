@@ -29,8 +29,8 @@ public:
     void removeAll();
     // In list order, every row's start, resp. its cancel; each row decides whether it takes it.
     // A list whose rows have no jobs does nothing.
-    virtual void convertAll() {}
-    virtual void cancelAll() {}
+    virtual void convertAll() { }
+    virtual void cancelAll() { }
     // Some row is running (rowIsRunning).
     bool hasRunningItem() const;
     // No row has a job that exists and is neither finished nor failed (true for an empty list).

@@ -6,7 +6,8 @@
 #include <QObject>
 
 AVMediaListWidgetItem::AVMediaListWidgetItem(Database::ConvertType type)
-    : QListWidgetItem(nullptr, QListWidgetItem::Type), m_convertType(type)
+    : QListWidgetItem(nullptr, QListWidgetItem::Type)
+    , m_convertType(type)
 {
     m_mediaInfo.clear();
 }
@@ -54,13 +55,13 @@ static QString lower_suffix(const QString &path)
 bool AVMediaListWidgetItem::hasVideo() const
 {
     return m_mediaInfo.video.hasVideo
-        && FileFilter::videoSuffixList().contains(lower_suffix(m_fileName));
+           && FileFilter::videoSuffixList().contains(lower_suffix(m_fileName));
 }
 
 bool AVMediaListWidgetItem::hasAudio() const
 {
     return m_mediaInfo.audio.hasAudio
-        && FileFilter::audioSuffixList().contains(lower_suffix(m_fileName));
+           && FileFilter::audioSuffixList().contains(lower_suffix(m_fileName));
 }
 
 QString AVMediaListWidgetItem::getResolutionText() const

@@ -47,15 +47,21 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
 
     connect(ui->btnPlay, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnPlayClicked);
     connect(ui->thumbnail, &StdLabel::sClicked, this, &FinishedListItemWidget::onPreviewImage);
-    connect(ui->btnRename, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnRenameClicked);
-    connect(ui->lineEditRename, &QLineEdit::editingFinished, this, &FinishedListItemWidget::onRenameDone);
-    connect(ui->btnOpenFileLocation, &QPushButton::clicked, this, &FinishedListItemWidget::onOpenOutputFile);
-    connect(ui->btnShowMenu, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnShowMenuClicked);
-    connect(ui->btnShowAddToOtherMneu, &QPushButton::clicked, this, &FinishedListItemWidget::onShowAddToOtherMenu);
+    connect(ui->btnRename, &QPushButton::clicked, this,
+            &FinishedListItemWidget::onBtnRenameClicked);
+    connect(ui->lineEditRename, &QLineEdit::editingFinished, this,
+            &FinishedListItemWidget::onRenameDone);
+    connect(ui->btnOpenFileLocation, &QPushButton::clicked, this,
+            &FinishedListItemWidget::onOpenOutputFile);
+    connect(ui->btnShowMenu, &QPushButton::clicked, this,
+            &FinishedListItemWidget::onBtnShowMenuClicked);
+    connect(ui->btnShowAddToOtherMneu, &QPushButton::clicked, this,
+            &FinishedListItemWidget::onShowAddToOtherMenu);
 
     set_button_icons(ui->btnOpenFileLocation, QStringLiteral(":/image/folder_18x18@2x.png"),
                      QStringLiteral(":/image/folder_18x18.hover@2x.png"));
-    set_button_icons(ui->btnRename, QStringLiteral(":/image/rename@2x.png"), QStringLiteral(":/image/rename.hover@2x.png"));
+    set_button_icons(ui->btnRename, QStringLiteral(":/image/rename@2x.png"),
+                     QStringLiteral(":/image/rename.hover@2x.png"));
     set_button_icons(ui->btnShowMenu, QStringLiteral(":/image/more_18x18@2x.png"),
                      QStringLiteral(":/image/more_18x18.hover@2x.png"));
     set_button_icons(ui->btnShowAddToOtherMneu, QStringLiteral(":/image/add_file_18x18@2x.png"),
@@ -69,18 +75,20 @@ QString FinishedListItemWidget::rowsStyleSheet()
                           "FinishedListItemWidget QPushButton { font-size: 12px; border: none; }\n"
                           "FinishedListItemWidget QLabel#lblFileName { color: #101417; }\n"
                           "FinishedListItemWidget QLabel#thumbnail { border-radius: 4px; }\n"
-                          "FinishedListItemWidget QLabel#videoDuration { font-family: Poppins; font-size: 14px; "
+                          "FinishedListItemWidget QLabel#videoDuration { font-family: Poppins; "
+                          "font-size: 14px; "
                           "font-weight: 400; color: white; background: rgba(0, 0, 0, 0.5); "
-                          "border-bottom-right-radius: 4px; padding: 0 2px 0 2px; qproperty-alignment: 'AlignCenter'; }\n"
-                          "FinishedListItemWidget QLineEdit#lineEditRename { background: white; border: 1px solid "
-                          "#DEE3EF; border-radius: 12px; height: 22px; padding-left: 12px; padding-right: 12px; "
+                          "border-bottom-right-radius: 4px; padding: 0 2px 0 2px; "
+                          "qproperty-alignment: 'AlignCenter'; }\n"
+                          "FinishedListItemWidget QLineEdit#lineEditRename { background: white; "
+                          "border: 1px solid "
+                          "#DEE3EF; border-radius: 12px; height: 22px; padding-left: 12px; "
+                          "padding-right: 12px; "
                           "font-size: 12px; color: #101417; }\n")
-        + tooltip_stylesheet();
+           + tooltip_stylesheet();
 }
 
-FinishedListItemWidget::~FinishedListItemWidget()
-{
-}
+FinishedListItemWidget::~FinishedListItemWidget() { }
 
 void FinishedListItemWidget::initData(const Database::ConvertHistoryItem &item)
 {
@@ -105,7 +113,8 @@ void FinishedListItemWidget::initData(const Database::ConvertHistoryItem &item)
 void FinishedListItemWidget::setFileName(const QString &path)
 {
     const QString name = QFileInfo(path).completeBaseName();
-    ui->lblFileName->setText(format_elide_text(name, ui->lblFileName->font(), width() - kNameMargin));
+    ui->lblFileName->setText(
+        format_elide_text(name, ui->lblFileName->font(), width() - kNameMargin));
     ui->lblFileName->setToolTip(name);
     m_filePath = path;
 }
@@ -123,10 +132,11 @@ void FinishedListItemWidget::showAddBtn(bool show)
 bool FinishedListItemWidget::isVideo() const
 {
     static const QStringList videoSuffixes = {
-        QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("mkv"),  QStringLiteral("mov"),
-        QStringLiteral("wmv"), QStringLiteral("webm"), QStringLiteral("mpeg"), QStringLiteral("mpg"),
-        QStringLiteral("ts"),  QStringLiteral("rmvb"), QStringLiteral("3gp"),  QStringLiteral("m4v"),
-        QStringLiteral("vob"), QStringLiteral("ogv"),  QStringLiteral("f4v")};
+        QStringLiteral("mp4"),  QStringLiteral("avi"), QStringLiteral("mkv"),
+        QStringLiteral("mov"),  QStringLiteral("wmv"), QStringLiteral("webm"),
+        QStringLiteral("mpeg"), QStringLiteral("mpg"), QStringLiteral("ts"),
+        QStringLiteral("rmvb"), QStringLiteral("3gp"), QStringLiteral("m4v"),
+        QStringLiteral("vob"),  QStringLiteral("ogv"), QStringLiteral("f4v")};
     return videoSuffixes.contains(ui->lblFormat->text().toLower());
 }
 
@@ -215,7 +225,8 @@ void FinishedListItemWidget::onRenameDone()
 
 void FinishedListItemWidget::onBtnShowMenuClicked()
 {
-    const QPoint anchor = ui->widget_2->mapToGlobal(ui->btnShowMenu->pos()) + QPoint(kAnchorOffset, kAnchorOffset);
+    const QPoint anchor =
+        ui->widget_2->mapToGlobal(ui->btnShowMenu->pos()) + QPoint(kAnchorOffset, kAnchorOffset);
     onMenu(RowPopupMenu::shiftedFromDesktopRightEdge(anchor, kMenuShift));
 }
 

@@ -165,9 +165,11 @@ void FinishedListWidget::filterItem(const QString &text)
     const QString wanted = text.toLower();
     for (int i = 0; i < count(); ++i) {
         QListWidgetItem *entry = item(i);
-        // A row knows its file's current name (renamed in place); an entry without one its record's.
+        // A row knows its file's current name (renamed in place); an entry without one its
+        // record's.
         const auto *rowWidget = qobject_cast<FinishedListItemWidget *>(itemWidget(entry));
-        const QString name = rowWidget ? rowWidget->getFileBaseName() : QFileInfo(record_of(entry).dest_path).completeBaseName();
+        const QString name = rowWidget ? rowWidget->getFileBaseName()
+                                       : QFileInfo(record_of(entry).dest_path).completeBaseName();
         entry->setHidden(!wanted.isEmpty() && !name.toLower().contains(wanted));
     }
     makeRowsInView();

@@ -11,12 +11,11 @@ FinishedMenu::FinishedMenu(QWidget *parent)
     connect(ui->finishedMenuPlayBtn, &QPushButton::clicked, this, &FinishedMenu::onPlayClicked);
     connect(ui->finishedMenuRenameBtn, &QPushButton::clicked, this, &FinishedMenu::onRenameClicked);
     connect(ui->finishedMenuDeleteBtn, &QPushButton::clicked, this, &FinishedMenu::onDeleteClicked);
-    connect(ui->finishedMenuFileLocationBtn, &QPushButton::clicked, this, &FinishedMenu::onFileLocationClicked);
+    connect(ui->finishedMenuFileLocationBtn, &QPushButton::clicked, this,
+            &FinishedMenu::onFileLocationClicked);
 }
 
-FinishedMenu::~FinishedMenu()
-{
-}
+FinishedMenu::~FinishedMenu() { }
 
 void FinishedMenu::onPlayClicked()
 {

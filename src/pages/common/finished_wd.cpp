@@ -26,8 +26,9 @@ FinishedWd::FinishedWd(QWidget *parent)
     StdSearchInput *search = ui->finishedSearchEdit;
     search->setCleanIcon(QStringLiteral(":/image/downloaded_search_x.png"), 20);
     search->setEnterIcon(QStringLiteral(":/image/downloaded_search_o.png"), 16);
-    search->setStyleSheet(QStringLiteral("StdSearchInput#finishedSearchEdit { background: white; border: 1px solid "
-                                         "#C5C5C5; border-radius: 5px; font-size: 12px; color: #797979; }"));
+    search->setStyleSheet(
+        QStringLiteral("StdSearchInput#finishedSearchEdit { background: white; border: 1px solid "
+                       "#C5C5C5; border-radius: 5px; font-size: 12px; color: #797979; }"));
     connect(search, &QLineEdit::textChanged, this, &FinishedWd::onSearchEditChanged);
     connect(search, &StdSearchInput::sEnterIconClicked, this, &FinishedWd::onSearch);
 
@@ -44,9 +45,7 @@ FinishedWd::FinishedWd(QWidget *parent)
     updateUI();
 }
 
-FinishedWd::~FinishedWd()
-{
-}
+FinishedWd::~FinishedWd() { }
 
 void FinishedWd::initData(Database::ConvertType type)
 {
@@ -63,7 +62,8 @@ void FinishedWd::load()
     if (m_loaded || !m_initialized)
         return;
     m_loaded = true;
-    ui->finishedListWidget->addItems(Database::instance()->getConvertHistoryItemsWithoutThumbnails(m_convertType));
+    ui->finishedListWidget->addItems(
+        Database::instance()->getConvertHistoryItemsWithoutThumbnails(m_convertType));
     // A search typed before the read applies to what was read.
     if (!m_searchText.isEmpty())
         ui->finishedListWidget->filterItem(m_searchText);
@@ -136,9 +136,10 @@ void FinishedWd::showGuideWidget(bool show)
 
 QString FinishedWd::noMatchText(const QString &text) const
 {
-    const QString shown = format_elide_text(text, ui->could_not_find_label->font(), kNoMatchTextWidth);
+    const QString shown =
+        format_elide_text(text, ui->could_not_find_label->font(), kNoMatchTextWidth);
     return tr("We couldn't find a match for \"") + QStringLiteral("<span style=\"color: #7419E3\">")
-        + shown.toHtmlEscaped() + QStringLiteral("</span>\"");
+           + shown.toHtmlEscaped() + QStringLiteral("</span>\"");
 }
 
 void FinishedWd::showCanNotSearchText(bool allHidden, const QString &text)
@@ -198,7 +199,8 @@ void FinishedWd::clearHistoryAsking(const QString &title)
         return;
     Database *history = Database::instance();
     if (question.isAlsoDeleteFile()) {
-        for (const Database::ConvertHistoryItem &item : history->getConvertHistoryItems(m_convertType))
+        for (const Database::ConvertHistoryItem &item :
+             history->getConvertHistoryItems(m_convertType))
             QFile::remove(item.dest_path);
     }
     history->clearConvertHistoryItems(m_convertType);

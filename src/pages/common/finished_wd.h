@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "database.h"
 

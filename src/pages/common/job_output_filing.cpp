@@ -4,10 +4,10 @@
 #include "common/move_file.h"
 #include "common/utils.h"
 #include "database.h"
-#include "media/tied_process.h"
 #include "media/ffprobe.h"
 #include "media/image_convert_job.h"
 #include "media/output_format_recently.h"
+#include "media/tied_process.h"
 #include "network/ga_events.h"
 #include "pages/common/av_media_list_widget_item.h"
 #include "storage_path.h"
@@ -29,14 +29,14 @@ constexpr int kNameAttempts = 5;
 // What a filing needs, read on the GUI thread.
 struct FilingPlan
 {
-    QString source;      // absolute
+    QString source; // absolute
     QString extension;
-    QString wantedName;  // base name + "." + extension
-    QString folder;      // absolute output folder, ending with "/"
+    QString wantedName; // base name + "." + extension
+    QString folder;     // absolute output folder, ending with "/"
     QString unfiledFolder;
     QString ffprobe;
-    QString convert;     // for GIF outputs only, with
-    QString picture;     // the temporary path of their thumbnail picture
+    QString convert; // for GIF outputs only, with
+    QString picture; // the temporary path of their thumbnail picture
 };
 
 // What the worker did.
@@ -48,7 +48,8 @@ struct FilingResult
     QImage thumbnail;
 };
 
-FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride, const AVMediaListWidgetItem &row)
+FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride,
+                       const AVMediaListWidgetItem &row)
 {
     FilingPlan plan;
     plan.source = QFileInfo(tempPath).absoluteFilePath();
@@ -59,7 +60,8 @@ FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride, c
     plan.ffprobe = find_external_program(QStringLiteral("ffprobe"));
     if (plan.extension.toLower() == QLatin1String("gif")) {
         plan.convert = ImageConvertJob::convertProgram();
-        plan.picture = StoragePath::defaultTempPath() + QUuid::createUuid().toString() + QStringLiteral("_thumbnail.png");
+        plan.picture = StoragePath::defaultTempPath() + QUuid::createUuid().toString()
+                       + QStringLiteral("_thumbnail.png");
     }
     return plan;
 }
@@ -83,7 +85,8 @@ QImage gif_thumbnail(const QString &gifPath, const FilingPlan &plan)
 FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
 {
     FilingResult result;
-    result.move = move_job_output(plan.source, plan.folder, plan.wantedName, plan.unfiledFolder, cancel);
+    result.move =
+        move_job_output(plan.source, plan.folder, plan.wantedName, plan.unfiledFolder, cancel);
     if (!result.move.filed)
         return result;
 
@@ -125,8 +128,8 @@ FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
         item.duration = qint64(info.meta.duration);
         ga_send_event_export_file_resolution(info.video.width, info.video.height);
         item.resolution = info.video.hasVideo
-            ? QStringLiteral("%1*%2").arg(info.video.width).arg(info.video.height)
-            : AVMediaListWidgetItem::audioBitToStr(info.audio.bitRate);
+                              ? QStringLiteral("%1*%2").arg(info.video.width).arg(info.video.height)
+                              : AVMediaListWidgetItem::audioBitToStr(info.audio.bitRate);
     } else {
         qDebug().noquote() << "[filing] probe of" << destination << "failed";
     }
@@ -152,11 +155,13 @@ OutputMove move_job_output(const QString &source, const QString &folder, const Q
 {
     OutputMove result;
     for (int attempt = 0; attempt < kNameAttempts && !result.filed; ++attempt) {
-        result.destination = QFileInfo(generate_not_duplication_filename(folder + wantedName)).absoluteFilePath();
+        result.destination =
+            QFileInfo(generate_not_duplication_filename(folder + wantedName)).absoluteFilePath();
         result.filed = move_file(source, result.destination, &result.error, cancel);
         // Another file may have taken the name since it was chosen: choose again.
         if (!result.filed
-            && (!QFileInfo::exists(result.destination) || !QFileInfo(source).isFile() || (cancel && cancel->load())))
+            && (!QFileInfo::exists(result.destination) || !QFileInfo(source).isFile()
+                || (cancel && cancel->load())))
             break;
     }
     if (result.filed)
@@ -164,8 +169,8 @@ OutputMove move_job_output(const QString &source, const QString &folder, const Q
     result.cancelled = cancel && cancel->load();
     // Out of the job's way, so that its clean-up does not delete it.
     if (!result.cancelled && QFileInfo(source).isFile()) {
-        const QString kept =
-            generate_not_duplication_filename(unfiledFolder + QFileInfo(result.destination).fileName());
+        const QString kept = generate_not_duplication_filename(
+            unfiledFolder + QFileInfo(result.destination).fileName());
         if (move_file(source, kept, &result.keepError))
             result.kept = kept;
     }
@@ -219,7 +224,8 @@ FilingOutcome filed_outcome(const QString &destination, bool recorded, QString *
 
 QString output_base_name(const QString &sourcePath, const QString &typedName)
 {
-    return format_path_name_string(typedName.isEmpty() ? QFileInfo(sourcePath).completeBaseName() : typedName);
+    return format_path_name_string(typedName.isEmpty() ? QFileInfo(sourcePath).completeBaseName()
+                                                       : typedName);
 }
 
 QString output_base_name(const AVMediaListWidgetItem &row)
@@ -240,7 +246,9 @@ bool file_job_output(const QString &tempPath, const QString &suffixOverride,
 
 JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
                                              QString suffixOverride)
-    : m_tempPath(tempPath), m_suffixOverride(std::move(suffixOverride)), m_row(row)
+    : m_tempPath(tempPath)
+    , m_suffixOverride(std::move(suffixOverride))
+    , m_row(row)
 {
     // A new job for the row: what became of an earlier output is no longer its news.
     if (m_row)

@@ -18,9 +18,9 @@ struct OutputMove
 {
     bool filed = false;
     bool cancelled = false;
-    QString destination;  // the filed path, or the last one tried
+    QString destination; // the filed path, or the last one tried
     QString error;
-    QString kept;  // where an unfiled output is kept, empty when it could not be kept
+    QString kept; // where an unfiled output is kept, empty when it could not be kept
     QString keepError;
 };
 
@@ -91,7 +91,7 @@ protected:
     // `work(cancel)` runs on a worker thread with copies of what it reads; its result then goes,
     // on this action's thread and only while the action lives, to `finish(result, &logLine)`,
     // which gives the outcome; `done` is told whether the output was saved, and the log line.
-    template <typename Work, typename Finish>
+    template<typename Work, typename Finish>
     void startInBackground(Work work, Finish finish, Done done)
     {
         auto cancel = std::make_shared<std::atomic_bool>(false);
@@ -108,7 +108,7 @@ protected:
     FilingOutcome m_outcome;
 
 private:
-    QObject m_receiver;  // of the worker's result; goes with the action
+    QObject m_receiver; // of the worker's result; goes with the action
     std::shared_ptr<std::atomic_bool> m_cancel;
 };
 
@@ -118,7 +118,8 @@ private:
 class JobOutputFilingAction : public BackgroundFilingAction
 {
 public:
-    JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row, QString suffixOverride);
+    JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
+                          QString suffixOverride);
 
     // Files at once, on the calling thread; false when the output could not be filed.
     bool doAction() override;

@@ -56,7 +56,8 @@ QString plain_tool_tip(const QString &text)
 void show_job_row_support_message(const QString &leadText, QWidget *parent)
 {
     const UrlConfig *config = UrlConfig::instance();
-    const QString text = leadText + QStringLiteral(" <u>%1</u>").arg(config->supportEmail().toHtmlEscaped());
+    const QString text =
+        leadText + QStringLiteral(" <u>%1</u>").arg(config->supportEmail().toHtmlEscaped());
     MessageDialog::information(text, QUrl(config->emailClientUrl(), QUrl::TolerantMode), parent);
 }
 
@@ -122,9 +123,9 @@ QString job_row_failure_text(const QString &detail, const QString &leadText)
 QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs)
 {
     const qint64 seconds = elapsedMs / 1000;
-    const char *bucket = seconds < 5    ? "_1_5"
-                         : seconds < 10 ? "_5_10"
-                         : seconds < 50 ? "_10_50"
+    const char *bucket = seconds < 5     ? "_1_5"
+                         : seconds < 10  ? "_5_10"
+                         : seconds < 50  ? "_10_50"
                          : seconds < 100 ? "_50_100"
                                          : "_100_more";
     return prefix + QLatin1String(bucket);
@@ -133,8 +134,8 @@ QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs)
 QString file_size_bucket_event(const QString &prefix, qint64 bytes)
 {
     const qint64 mebibytes = bytes / 1024 / 1024;
-    const char *bucket = mebibytes < 60    ? "_1_60"
-                         : mebibytes < 600 ? "_60_600"
+    const char *bucket = mebibytes < 60     ? "_1_60"
+                         : mebibytes < 600  ? "_60_600"
                          : mebibytes < 1800 ? "_600_1800"
                                             : "_1800_more";
     return prefix + QLatin1String(bucket);
@@ -144,7 +145,8 @@ QString fast_conversion_audio_options(const AudioFormat &audio)
 {
     if (!audio.differsFromSource)
         return QString();
-    const QJsonObject options{{"codec", audio.codec}, {"sampleRate", audio.sampleRate}, {"channel", audio.channels}};
+    const QJsonObject options {
+        {"codec", audio.codec}, {"sampleRate", audio.sampleRate}, {"channel", audio.channels}};
     return QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact));
 }
 
@@ -153,7 +155,8 @@ QString conversion_temp_path(const FfmpegJob &job, const QString &suffix)
     QString written = suffix.toLower();
     if (written == QLatin1String("m4r"))
         written = QStringLiteral("m4a");
-    return QFileInfo(StoragePath::defaultTempPath() + job.getTempFileName() + QLatin1Char('.') + written)
+    return QFileInfo(StoragePath::defaultTempPath() + job.getTempFileName() + QLatin1Char('.')
+                     + written)
         .absoluteFilePath();
 }
 
@@ -161,13 +164,15 @@ void set_conversion_arguments(FfmpegJob *job, const QString &source, const QStri
                               const AVOutputFormat &format, const AVCutInfo &cut, bool fast)
 {
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
-    const QStringList full = ringtone ? FFmpegCommand::convertVideoToM4R(source, output, format, cut)
-                                      : FFmpegCommand::convertVideo(source, output, format, cut, nullptr);
+    const QStringList full =
+        ringtone ? FFmpegCommand::convertVideoToM4R(source, output, format, cut)
+                 : FFmpegCommand::convertVideo(source, output, format, cut, nullptr);
     if (!fast) {
         job->setArguments(full);
         return;
     }
     const QString audio = fast_conversion_audio_options(format.audioFormat);
-    job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audio, !ringtone && format.disableAudio));
+    job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audio,
+                                                      !ringtone && format.disableAudio));
     job->setSecondStageArguments(full);
 }

@@ -18,7 +18,8 @@ void remember_folder_of(const QString &file)
 
 QStringList choose_files_to_add(QWidget *page, const QString &caption, const QString &filter)
 {
-    const QStringList files = getOpenFileNames(page, caption, StoragePath::instance()->lastAddFileDir(), filter);
+    const QStringList files =
+        getOpenFileNames(page, caption, StoragePath::instance()->lastAddFileDir(), filter);
     if (!files.isEmpty())
         remember_folder_of(files.first());
     return files;
@@ -26,7 +27,8 @@ QStringList choose_files_to_add(QWidget *page, const QString &caption, const QSt
 
 QString choose_file_to_add(QWidget *page, const QString &caption, const QString &filter)
 {
-    const QString file = QFileDialog::getOpenFileName(page, caption, StoragePath::instance()->lastAddFileDir(), filter);
+    const QString file = QFileDialog::getOpenFileName(
+        page, caption, StoragePath::instance()->lastAddFileDir(), filter);
     if (!file.isEmpty())
         remember_folder_of(file);
     return file;

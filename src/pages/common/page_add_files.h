@@ -21,9 +21,10 @@ QString choose_file_to_add(QWidget *page, const QString &caption, const QString 
 // Parses `paths` with `worker` (made without parent) on a thread of its own behind the runner's
 // popup; every accepted file reaches `onFileAdded` of `page` on the GUI thread, paced by the
 // runner. Returns the worker, which the runner owns.
-template <class Worker, class Page, class Info>
-Worker *start_file_parse(AddFileRunner *runner, Worker *worker, Page *page, void (Page::*onFileAdded)(const Info &),
-                         const QStringList &paths, const QStringList &suffixes)
+template<class Worker, class Page, class Info>
+Worker *start_file_parse(AddFileRunner *runner, Worker *worker, Page *page,
+                         void (Page::*onFileAdded)(const Info &), const QStringList &paths,
+                         const QStringList &suffixes)
 {
     worker->setSupportedFileSuffixList(suffixes);
     worker->setFolderOrFileList(paths);
@@ -33,11 +34,12 @@ Worker *start_file_parse(AddFileRunner *runner, Worker *worker, Page *page, void
 }
 
 // The same with the media worker of the video and audio pages.
-template <class Page>
-AVFileParseWorker *start_av_file_parse(AddFileRunner *runner, Page *page,
-                                       void (Page::*onFileAdded)(const AVFileParseWorker::AVFileInfo &),
-                                       const QStringList &paths, const QStringList &suffixes,
-                                       bool videoFrameRequired = false)
+template<class Page>
+AVFileParseWorker *
+start_av_file_parse(AddFileRunner *runner, Page *page,
+                    void (Page::*onFileAdded)(const AVFileParseWorker::AVFileInfo &),
+                    const QStringList &paths, const QStringList &suffixes,
+                    bool videoFrameRequired = false)
 {
     auto *worker = new AVFileParseWorker;
     if (videoFrameRequired)

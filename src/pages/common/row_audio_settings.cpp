@@ -143,12 +143,13 @@ void RowAudioSettings::applyChoice(const QString &codec, const QString &sampleRa
         return;
     m_lastSampleRate = sampleRate;
     m_lastCodec = codec;
-    m_lastChannel = channels == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
+    m_lastChannel =
+        channels == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
 
-    const QString text = QStringLiteral("%1 %2 %3")
-                             .arg(codec.toLower(),
-                                  QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
-                                  QStringLiteral("%1Hz").arg(sampleRate));
+    const QString text =
+        QStringLiteral("%1 %2 %3")
+            .arg(codec.toLower(), QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
+                 QStringLiteral("%1Hz").arg(sampleRate));
     showText(text, text);
 
     AVOutputFormat format = m_item->getOutputFormat();

@@ -36,8 +36,7 @@ protected:
     // An entry was chosen: hidden before `action` runs (so what it opens comes up alone), closed
     // after. A modal box that `action` opens takes the focus, and the popup may be closed and
     // deleted while the box runs; then there is nothing left to close.
-    template <class Action>
-    void choose(Action action)
+    template<class Action> void choose(Action action)
     {
         const QPointer<RowPopupMenu> self(this);
         hide();

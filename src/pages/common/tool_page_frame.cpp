@@ -57,7 +57,8 @@ ToolPageFrame::~ToolPageFrame()
     delete m_ui;
 }
 
-void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values, QWidget *settingsBar)
+void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
+                              QWidget *settingsBar)
 {
     m_values = values;
     m_list = list;
@@ -92,7 +93,8 @@ void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
     m_ui->page_finished->initData(m_values.convertType);
     // Made with the page's window as parent: the page itself while it has no parent yet.
     m_addFileRunner = new AddFileRunner(this);
-    connect(m_addFileRunner, &AddFileRunner::sActionFinished, this, &ToolPageFrame::onAddActionFinished);
+    connect(m_addFileRunner, &AddFileRunner::sActionFinished, this,
+            &ToolPageFrame::onAddActionFinished);
 }
 
 void ToolPageFrame::replaceStyleSheet(const QString &sheetFile)
@@ -102,7 +104,8 @@ void ToolPageFrame::replaceStyleSheet(const QString &sheetFile)
     // The drop area and the Finished view keep the sheets of their own forms.
     const QList<QWidget *> own = {m_ui->page_processing_add_file, m_ui->page_finished};
     for (QWidget *child : findChildren<QWidget *>()) {
-        const bool inside = std::any_of(own.begin(), own.end(), [child](QWidget *w) { return w->isAncestorOf(child); });
+        const bool inside = std::any_of(own.begin(), own.end(),
+                                        [child](QWidget *w) { return w->isAncestorOf(child); });
         if (!inside)
             child->setStyleSheet(QString());
     }
@@ -154,8 +157,9 @@ void ToolPageFrame::initUI()
     m_ui->page_finished->setAddFileImage(image);
     m_ui->page_finished->setAddFileTitle(title);
 
-    for (QWidget *hovered : {static_cast<QWidget *>(m_ui->btnChangeFolder), static_cast<QWidget *>(m_ui->btnOpenFolder),
-                             static_cast<QWidget *>(m_ui->btnClearList)})
+    for (QWidget *hovered :
+         {static_cast<QWidget *>(m_ui->btnChangeFolder),
+          static_cast<QWidget *>(m_ui->btnOpenFolder), static_cast<QWidget *>(m_ui->btnClearList)})
         hovered->installEventFilter(this);
 
     m_tabGroup = new QButtonGroup(this);
@@ -186,32 +190,41 @@ void ToolPageFrame::initConnect()
     connect(m_ui->btnAddFiles, &QPushButton::clicked, this, &ToolPageFrame::onBtnAddFilesClicked);
     connect(m_ui->btnAddFilesMore, &QPushButton::clicked, this, &ToolPageFrame::onPopupMenuAddFile);
     connect(m_ui->btnClearList, &QPushButton::clicked, this, &ToolPageFrame::onBtnClearListClicked);
-    connect(m_ui->btnConvertAll, &QPushButton::clicked, this, &ToolPageFrame::onBtnConvertAllClicked);
+    connect(m_ui->btnConvertAll, &QPushButton::clicked, this,
+            &ToolPageFrame::onBtnConvertAllClicked);
     if (formatButton())
-        connect(formatButton(), &QPushButton::clicked, this, &ToolPageFrame::onBtnSelectOutputFormatClicked);
-    connect(m_ui->btnProcessing, &QPushButton::clicked, this, &ToolPageFrame::onBtnProcessingClicked);
+        connect(formatButton(), &QPushButton::clicked, this,
+                &ToolPageFrame::onBtnSelectOutputFormatClicked);
+    connect(m_ui->btnProcessing, &QPushButton::clicked, this,
+            &ToolPageFrame::onBtnProcessingClicked);
     // The tab switch runs before the badge goes.
     connect(m_ui->btnFinished, &QPushButton::clicked, this, &ToolPageFrame::onBtnFinishedClicked);
-    connect(m_ui->page_processing_add_file, &AddFileWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
-    connect(m_ui->page_processing_add_file, &AddFileWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
-    connect(m_ui->page_finished, &FinishedWd::sAddFileClicked, this, &ToolPageFrame::onBtnAddFilesClicked);
+    connect(m_ui->page_processing_add_file, &AddFileWd::sAddFileClicked, this,
+            &ToolPageFrame::onBtnAddFilesClicked);
+    connect(m_ui->page_processing_add_file, &AddFileWd::sFileDropped, this,
+            &ToolPageFrame::onFileDropped);
+    connect(m_ui->page_finished, &FinishedWd::sAddFileClicked, this,
+            &ToolPageFrame::onBtnAddFilesClicked);
     connect(m_ui->page_finished, &FinishedWd::sFileDropped, this, &ToolPageFrame::onFileDropped);
     connect(m_list, &AVMediaListWidget::sFileDropped, this, &ToolPageFrame::onFileDropped);
     if (m_values.followsPageFormat)
         connect(m_services.outputFormatDialog(), &OutputFormatDialog::outputFormatChanged, this,
                 &ToolPageFrame::onOutputFormatChanged);
-    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString &path) {
-        m_ui->path_edit->setText(path);
-        m_ui->path_edit->setCursorPosition(0);
-    });
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+            [this](const QString &path) {
+                m_ui->path_edit->setText(path);
+                m_ui->path_edit->setCursorPosition(0);
+            });
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
             [this](const Database::ConvertHistoryItem &item) {
                 if (item.convertType == m_ui->page_finished->getConvertType())
                     showFinishedBadge(true);
             });
     connect(m_ui->btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
-    connect(m_ui->btnChangeFolder, &QPushButton::clicked, this, &ToolPageFrame::onBtnChangeFolderClicked);
-    connect(m_ui->btnOpenFolder, &QPushButton::clicked, this, [] { open_file_folder(StoragePath::storagePath()); });
+    connect(m_ui->btnChangeFolder, &QPushButton::clicked, this,
+            &ToolPageFrame::onBtnChangeFolderClicked);
+    connect(m_ui->btnOpenFolder, &QPushButton::clicked, this,
+            [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
 }
@@ -226,10 +239,12 @@ void ToolPageFrame::showFinishedBadge(bool show)
 void ToolPageFrame::updateUI()
 {
     const bool empty = m_list->count() == 0;
-    m_ui->page_processing_stackWidget->setCurrentWidget(empty ? static_cast<QWidget *>(m_ui->page_processing_add_file)
-                                                              : m_ui->page_processing_list);
+    m_ui->page_processing_stackWidget->setCurrentWidget(
+        empty ? static_cast<QWidget *>(m_ui->page_processing_add_file)
+              : m_ui->page_processing_list);
     m_ui->btnConvertAll->setEnabled(!empty);
-    m_ui->btnConvertAll->setText(hasRunningItem() ? tr("Cancel All") : pageText(m_values.actionText));
+    m_ui->btnConvertAll->setText(hasRunningItem() ? tr("Cancel All")
+                                                  : pageText(m_values.actionText));
     if (isAllFinishedOrFailed())
         m_ui->btnConvertAll->setText(pageText(m_values.actionText));
 }
@@ -321,12 +336,14 @@ void ToolPageFrame::onPopupMenuAddFile()
 
 void ToolPageFrame::onBtnAddFolderClicked()
 {
-    const QString folder = getExistingDirectory(this, QString(), StoragePath::instance()->lastAddFileDir());
+    const QString folder =
+        getExistingDirectory(this, QString(), StoragePath::instance()->lastAddFileDir());
     if (folder.isEmpty())
         return;
     if (is_directory_empty(folder)) {
-        MessageDialog::information(m_values.emptyFolderText ? pageText(m_values.emptyFolderText)
-                                                            : tr("This folder has no supported audio or video."),
+        MessageDialog::information(m_values.emptyFolderText
+                                       ? pageText(m_values.emptyFolderText)
+                                       : tr("This folder has no supported audio or video."),
                                    window());
         return;
     }
@@ -344,8 +361,8 @@ void ToolPageFrame::onFileDropped(QDropEvent *event)
 
 void ToolPageFrame::doAddFileAsync(const QStringList &fileOrFolderList)
 {
-    start_av_file_parse(m_addFileRunner, this, &ToolPageFrame::onFileAdded, fileOrFolderList, m_values.suffixes,
-                        m_values.videoFrameRequired);
+    start_av_file_parse(m_addFileRunner, this, &ToolPageFrame::onFileAdded, fileOrFolderList,
+                        m_values.suffixes, m_values.videoFrameRequired);
 }
 
 void ToolPageFrame::onAddActionFinished()
@@ -422,12 +439,13 @@ bool ToolPageFrame::eventFilter(QObject *watched, QEvent *event)
     if (enter || event->type() == QEvent::Leave) {
         if (watched == m_ui->btnOpenFolder) {
             set_icon(m_ui->btnOpenFolder, enter ? ":/image/center.bottom.selectfolder.hover.png"
-                                                    : ":/image/center.bottom.selectfolder.png");
+                                                : ":/image/center.bottom.selectfolder.png");
         } else if (watched == m_ui->btnChangeFolder) {
-            set_icon(m_ui->btnChangeFolder, enter ? ":/image/change_folder_hover.png" : ":/image/change_folder.png");
+            set_icon(m_ui->btnChangeFolder,
+                     enter ? ":/image/change_folder_hover.png" : ":/image/change_folder.png");
         } else if (watched == m_ui->btnClearList && m_ui->btnClearList->isEnabled()) {
             set_icon(m_ui->btnClearList, enter ? ":/image/center.top.clearlist.hover.png"
-                                                   : ":/image/center.top.clearlist.png");
+                                               : ":/image/center.top.clearlist.png");
         }
     }
     return QWidget::eventFilter(watched, event);

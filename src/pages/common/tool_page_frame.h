@@ -23,7 +23,7 @@ class WindowServices;
 namespace Ui {
 class ToolPageFrame;
 class OutputFormatBar;
-}
+} // namespace Ui
 
 // What the tool pages (compressor, merger, trimmer, video to GIF, converter) share around their
 // file list: the Processing and Finished tabs with the finished badge, the output-folder bar,
@@ -94,7 +94,10 @@ public:
 
 public slots:
     // Builds the row of one accepted file.
-    virtual void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) { Q_UNUSED(avFileInfo) }
+    virtual void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
+    {
+        Q_UNUSED(avFileInfo)
+    }
     // Empty-list view, enabled state and text of the action button.
     virtual void updateUI();
     // Starts every row, or after a question cancels every row while one waits or runs.
@@ -124,7 +127,8 @@ protected:
     // Once, from the page's constructor: builds the frame's form on the page, puts `list` (named by
     // the page) under the drop area's stack and `settingsBar`, when given, at the start of the
     // settings row.
-    void initFrame(AVMediaListWidget *list, const PageValues &values, QWidget *settingsBar = nullptr);
+    void initFrame(AVMediaListWidget *list, const PageValues &values,
+                   QWidget *settingsBar = nullptr);
     // Puts `widget` into the tool bar, left of Clear List.
     void addToolBarWidget(QWidget *widget);
     // The frame's form.
@@ -136,12 +140,12 @@ protected:
     virtual QString formatDescription() const;
 
     // The Processing list is about to be cleared (after the user agreed).
-    virtual void beforeClearProcessingList() {}
+    virtual void beforeClearProcessingList() { }
     // The language changed: the page re-translates its own widgets (before updateUI runs).
-    virtual void retranslatePage() {}
+    virtual void retranslatePage() { }
     // An add action has ended (after the cut editor of a single added file, where the page asks
     // for it).
-    virtual void onAddActionEnded() {}
+    virtual void onAddActionEnded() { }
 
     // The runner of the page's add actions.
     AddFileRunner *addFileRunner() const { return m_addFileRunner; }

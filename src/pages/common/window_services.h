@@ -8,8 +8,7 @@ class VideoCutDialog;
 
 // The entries of the main window's navigation. The converter, compressor, trimmer and merger
 // pages also take files handed over from outside (addFileToPage).
-enum class WindowPage
-{
+enum class WindowPage {
     Home,
     Converter,
     Downloader,

@@ -18,26 +18,24 @@ HomePage::HomePage(QWidget *parent)
     initConnect();
 }
 
-HomePage::~HomePage()
-{
-}
+HomePage::~HomePage() { }
 
 void HomePage::loadDifProduct()
 {
     initAudioEnhancer();
 }
 
-void HomePage::initAudioEnhancer()
-{
-}
+void HomePage::initAudioEnhancer() { }
 
 void HomePage::initConnect()
 {
     const auto asks = [this](QAbstractButton *button, HomePageType type) {
-        connect(button, &QAbstractButton::clicked, this, [this, type] { emit sButtonClicked(type, false, false); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, type] { emit sButtonClicked(type, false, false); });
     };
     const auto opens = [this](QAbstractButton *button, const char *path, const char *eventName) {
-        connect(button, &QAbstractButton::clicked, this, [this, path, eventName] { openWebPage(path, eventName); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, path, eventName] { openWebPage(path, eventName); });
     };
     asks(ui->btnConverter, Converter);
     asks(ui->btnCompressor, Compressor);
@@ -47,8 +45,10 @@ void HomePage::initConnect()
     asks(ui->btnImageConverter, ImageConverter);
     opens(ui->btnVideoDownloader, "/online-video-download-2/", "click_Video_Downloader");
     opens(ui->btnMP3Downloader, "/free-mp3-finder-online-5/", "click_MP3_Downloader");
-    opens(ui->btnBackgroundRemover, "/background-remover/remove-background-from-image/", "click_Background_Remover");
-    opens(ui->btnWatermarkRemover, "/watermark-remover/remove-watermark-from-photo/", "click_Watermark_Remover");
+    opens(ui->btnBackgroundRemover, "/background-remover/remove-background-from-image/",
+          "click_Background_Remover");
+    opens(ui->btnWatermarkRemover, "/watermark-remover/remove-watermark-from-photo/",
+          "click_Watermark_Remover");
     asks(ui->btnDownloader, Downloader);
 }
 

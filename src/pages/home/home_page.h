@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class HomePage;
@@ -32,7 +32,8 @@ public:
     ~HomePage() override;
 
 signals:
-    void sButtonClicked(HomePage::HomePageType nPageType, bool openFile = false, bool openAudioSetting = false);
+    void sButtonClicked(HomePage::HomePageType nPageType, bool openFile = false,
+                        bool openAudioSetting = false);
 
 protected:
     void changeEvent(QEvent *event) override;

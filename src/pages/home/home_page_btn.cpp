@@ -12,9 +12,7 @@ HomePageBtn::HomePageBtn(QWidget *parent)
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-HomePageBtn::~HomePageBtn()
-{
-}
+HomePageBtn::~HomePageBtn() { }
 
 void HomePageBtn::setIcon(const QPixmap &icon)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class HomePageBtn;

@@ -28,9 +28,7 @@ HomePageBtn_2::HomePageBtn_2(QWidget *parent)
     });
 }
 
-HomePageBtn_2::~HomePageBtn_2()
-{
-}
+HomePageBtn_2::~HomePageBtn_2() { }
 
 void HomePageBtn_2::showLook(const QString &buttonSheet, const QString &textSheet)
 {
@@ -53,7 +51,8 @@ void HomePageBtn_2::setTexts(const QString &text)
 
 void HomePageBtn_2::enterEvent(QEvent *event)
 {
-    showLook(QStringLiteral("QPushButton{border:1px solid rgba(116, 25, 227, 1);background:white;border-radius:12px;}"),
+    showLook(QStringLiteral("QPushButton{border:1px solid rgba(116, 25, 227, "
+                            "1);background:white;border-radius:12px;}"),
              QStringLiteral("font-size: 14px;color:rgba(116,25,227)"));
     ui->lblIcon->setPixmap(m_hoverIcon);
     QWidget::enterEvent(event);

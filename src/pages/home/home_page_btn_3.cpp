@@ -12,6 +12,4 @@ HomePageBtn_3::HomePageBtn_3(QWidget *parent)
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-HomePageBtn_3::~HomePageBtn_3()
-{
-}
+HomePageBtn_3::~HomePageBtn_3() { }

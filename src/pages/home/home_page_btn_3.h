@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <QPushButton>
+#include <memory>
 
 namespace Ui {
 class HomePageBtn_3;

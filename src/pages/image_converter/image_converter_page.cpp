@@ -11,8 +11,8 @@
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 
-#include "ui_image_format_bar.h"
 #include "pages/common/ui_tool_page_frame.h"
+#include "ui_image_format_bar.h"
 
 ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
@@ -38,7 +38,8 @@ ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent
     values.actionText = QT_TRANSLATE_NOOP("ImageConverterPage", "Convert All");
     values.fileFilter = FileFilter::imageFilter();
     values.suffixes = FileFilter::imageSuffixList();
-    values.emptyFolderText = QT_TRANSLATE_NOOP("ImageConverterPage", "This folder has no supported image.");
+    values.emptyFolderText =
+        QT_TRANSLATE_NOOP("ImageConverterPage", "This folder has no supported image.");
     values.styleSheet = QStringLiteral(":/qss/image_converter_page.qss");
     initFrame(m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
@@ -56,7 +57,8 @@ ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent
     connect(services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged, this,
             &ImageConverterPage::onImageOutputFormatChanged);
 
-    m_bar->comboBox_outputformat->setCurrentText(Config::instance()->getImageConvertLastSelectedImageSuffix());
+    m_bar->comboBox_outputformat->setCurrentText(
+        Config::instance()->getImageConvertLastSelectedImageSuffix());
 }
 
 ImageConverterPage::~ImageConverterPage() = default;
@@ -73,8 +75,8 @@ QString ImageConverterPage::formatDescription() const
 
 void ImageConverterPage::doAddFileAsync(const QStringList &paths)
 {
-    start_file_parse(addFileRunner(), new ImageFileParseWorker, this, &ImageConverterPage::onFileAdded, paths,
-                     FileFilter::imageSuffixList());
+    start_file_parse(addFileRunner(), new ImageFileParseWorker, this,
+                     &ImageConverterPage::onFileAdded, paths, FileFilter::imageSuffixList());
 }
 
 void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo)
@@ -98,8 +100,10 @@ void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &
     row->updateUI();
     m_list->setItemWidget(record, row);
     row->setImageOutputFormat(m_pageOutputFormat);
-    connect(row, &ImageConverterListItemWidget::sRemoveItem, this, &ImageConverterPage::removeItemFromList);
-    connect(row, &ImageConverterListItemWidget::sItemFinished, this, &ImageConverterPage::onItemConvertFinished);
+    connect(row, &ImageConverterListItemWidget::sRemoveItem, this,
+            &ImageConverterPage::removeItemFromList);
+    connect(row, &ImageConverterListItemWidget::sItemFinished, this,
+            &ImageConverterPage::onItemConvertFinished);
 
     m_list->scrollToBottom();
     updateUI();

@@ -18,9 +18,9 @@ constexpr int kProbeTimeoutMs = 3000;
 // What a filing needs, read on the GUI thread.
 struct ImageFilingPlan
 {
-    QString source;      // absolute
-    QString wantedName;  // base name + "." + suffix
-    QString folder;      // absolute output folder, ending with "/"
+    QString source;     // absolute
+    QString wantedName; // base name + "." + suffix
+    QString folder;     // absolute output folder, ending with "/"
     QString unfiledFolder;
     QString identify;
 };
@@ -29,7 +29,7 @@ struct ImageFilingPlan
 struct ImageFilingResult
 {
     OutputMove move;
-    QSize size;  // measured; invalid when the probe failed
+    QSize size; // measured; invalid when the probe failed
 };
 
 ImageFilingPlan plan_filing(const QString &tempPath, const QString &outputSuffix,
@@ -38,7 +38,8 @@ ImageFilingPlan plan_filing(const QString &tempPath, const QString &outputSuffix
     ImageFilingPlan plan;
     plan.source = QFileInfo(tempPath).absoluteFilePath();
     const QString suffix = outputSuffix.isEmpty() ? QFileInfo(tempPath).suffix() : outputSuffix;
-    plan.wantedName = output_base_name(item.fileName(), item.outputFileName()) + QLatin1Char('.') + suffix;
+    plan.wantedName =
+        output_base_name(item.fileName(), item.outputFileName()) + QLatin1Char('.') + suffix;
     plan.folder = QFileInfo(StoragePath::storagePath()).absoluteFilePath() + QLatin1Char('/');
     plan.unfiledFolder = StoragePath::unfiledOutputPath();
     plan.identify = ImageProbe::identifyProgram();
@@ -57,7 +58,8 @@ ImageFilingResult carry_out(const ImageFilingPlan &plan, const std::atomic_bool 
                                             : QStringLiteral("the conversion wrote no file");
         return result;
     }
-    result.move = move_job_output(plan.source, plan.folder, plan.wantedName, plan.unfiledFolder, cancel);
+    result.move =
+        move_job_output(plan.source, plan.folder, plan.wantedName, plan.unfiledFolder, cancel);
     if (!result.move.filed)
         return result;
     ImageProbe probe;
@@ -87,7 +89,8 @@ FilingOutcome record_filing(const ImageFilingPlan &plan, const ImageFilingResult
     history.duration = 0;
     history.thumbnail = item->thumbnail();
     if (result.size.isValid()) {
-        history.resolution = QStringLiteral("%1*%2").arg(result.size.width()).arg(result.size.height());
+        history.resolution =
+            QStringLiteral("%1*%2").arg(result.size.width()).arg(result.size.height());
     } else {
         qDebug().noquote() << "[filing] no size measured of" << result.move.destination;
         history.resolution = item->outputImageSizeString();
@@ -106,7 +109,9 @@ FilingOutcome record_filing(const ImageFilingPlan &plan, const ImageFilingResult
 ImageConverterPostJobAction::ImageConverterPostJobAction(const QString &tempFilePath,
                                                          ImageConverterListWidgetItem *item,
                                                          const QString &outputSuffix)
-    : m_tempFilePath(tempFilePath), m_outputSuffix(outputSuffix), m_item(item)
+    : m_tempFilePath(tempFilePath)
+    , m_outputSuffix(outputSuffix)
+    , m_item(item)
 {
     if (m_item)
         m_item->setFilingOutcome(FilingOutcome());

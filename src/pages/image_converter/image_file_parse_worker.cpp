@@ -30,7 +30,8 @@ void ImageFileParseWorker::beforeParse()
 
 AddFileParseWorker::Outcome ImageFileParseWorker::probeFile(const QString &path)
 {
-    // The tools would read a relative name such as "-x.png" or "gif:x.png" as an option or a format.
+    // The tools would read a relative name such as "-x.png" or "gif:x.png" as an option or a
+    // format.
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo(absolutePath).isReadable())
         return refuse(path, tr("The file cannot be opened."));
@@ -60,15 +61,17 @@ AddFileParseWorker::Outcome ImageFileParseWorker::probeFile(const QString &path)
 
 QImage ImageFileParseWorker::makeThumbnail(const QString &absolutePath) const
 {
-    const QString picture = m_tempDir + QUuid::createUuid().toString(QUuid::WithBraces) + "_thumbnail.png";
+    const QString picture =
+        m_tempDir + QUuid::createUuid().toString(QUuid::WithBraces) + "_thumbnail.png";
     if (!m_convert.isEmpty()) {
         // As the image jobs run the tool; a run still going at the limit is killed with the process
         // object.
         const QStringList arguments = ImageConvertJob::thumbnailArguments(absolutePath, picture);
         ChildProcess run;
         run.setErrorChannel(ChildProcess::DiscardErrors);
-        const bool started = m_nice.isEmpty() ? run.start(m_convert, arguments)
-                                              : run.start(m_nice, QStringList{"-n", "3", m_convert} + arguments);
+        const bool started =
+            m_nice.isEmpty() ? run.start(m_convert, arguments)
+                             : run.start(m_nice, QStringList {"-n", "3", m_convert} + arguments);
         if (started)
             run.waitForFinished(ThumbnailTimeoutMs);
     }

@@ -42,8 +42,8 @@ QString limit_duration(const QString &start, const QString &end)
     return milliseconds_to_hhmmsszzz(endMs);
 }
 
-VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services,
-                                                   QWidget *parent)
+VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *item,
+                                                   WindowServices &services, QWidget *parent)
     : JobRowWidget(parent)
     , ui(new Ui_VideoToGifFileListItem)
     , m_services(services)
@@ -67,12 +67,16 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
     controls.hoverWidgets = {ui->btnPlayVideo, ui->btnRemoveItem};
     setRowControls(controls);
 
-    connect(ui->btnConvert, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnConvertClicked);
-    connect(ui->btnPlayVideo, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnPlayVideoClicked);
-    connect(ui->btnRemoveItem, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->btnConvert, &QPushButton::clicked, this,
+            &VideoToGifListItemWidget::onBtnConvertClicked);
+    connect(ui->btnPlayVideo, &QPushButton::clicked, this,
+            &VideoToGifListItemWidget::onBtnPlayVideoClicked);
+    connect(ui->btnRemoveItem, &QPushButton::clicked, this,
+            &VideoToGifListItemWidget::onBtnRemoveItemClicked);
     connect(ui->btnCancelConvert, &QPushButton::clicked, this,
             &VideoToGifListItemWidget::onBtnCancelConvertClicked);
-    connect(ui->btnVideoCut, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnCutClicked);
+    connect(ui->btnVideoCut, &QPushButton::clicked, this,
+            &VideoToGifListItemWidget::onBtnCutClicked);
     connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
             &VideoToGifListItemWidget::onContactSupportTeamClicked);
 
@@ -91,9 +95,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
     }
 }
 
-VideoToGifListItemWidget::~VideoToGifListItemWidget()
-{
-}
+VideoToGifListItemWidget::~VideoToGifListItemWidget() { }
 
 void VideoToGifListItemWidget::setItem(AVConverterListWidgetItem *item)
 {
@@ -157,11 +159,14 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
     auto *job = new FfmpegJob;
     job->setFakeProgress();
     replaceJob(job);
-    const QString tempPath = StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".gif");
+    const QString tempPath =
+        StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".gif");
     job->setObjectName(tempPath);
-    job->setPostJobAction(new AVConverterPostJobAction(tempPath, item, QStringLiteral("gif"), false));
+    job->setPostJobAction(
+        new AVConverterPostJobAction(tempPath, item, QStringLiteral("gif"), false));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
-    job->setArguments(FFmpegCommand::videoToGif(item->getFileName(), tempPath, item->getVideoCutInfo()));
+    job->setArguments(
+        FFmpegCommand::videoToGif(item->getFileName(), tempPath, item->getVideoCutInfo()));
     queueJob(job);
 }
 

@@ -4,8 +4,8 @@
 #include "pages/common/av_converter_list_row.h"
 #include "pages/common/job_row_widget.h"
 
-#include <memory>
 #include <QString>
+#include <memory>
 
 class AVConverterListWidgetItem;
 class Ui_VideoToGifFileListItem;
@@ -26,7 +26,8 @@ class VideoToGifListItemWidget : public JobRowWidget, public IAVConverterListRow
 public:
     // Shows the record and gives it the default GIF size: 240 wide, the source's aspect. The cut
     // dialog is the one `services` share.
-    VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services, QWidget *parent = nullptr);
+    VideoToGifListItemWidget(AVConverterListWidgetItem *item, WindowServices &services,
+                             QWidget *parent = nullptr);
     ~VideoToGifListItemWidget() override;
 
     Kind rowKind() const override { return Kind::Gif; }

@@ -1,11 +1,11 @@
 #include "pages/video_to_gif/video_to_gif_page.h"
 
 #include "media/file_filter.h"
+#include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/ui_tool_page_frame.h"
 #include "pages/common/window_services.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/ui_tool_page_frame.h"
 
 VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
@@ -28,9 +28,7 @@ VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     initFrame(m_list, values);
 }
 
-VideoToGifPage::~VideoToGifPage()
-{
-}
+VideoToGifPage::~VideoToGifPage() { }
 
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
@@ -56,6 +54,7 @@ void VideoToGifPage::addItemToList(AVConverterListWidgetItem *item)
     auto *row = new VideoToGifListItemWidget(item, windowServices());
     row->updateUI();
     m_list->setItemWidget(item, row);
-    connect(row, &VideoToGifListItemWidget::removeClicked, this, &VideoToGifPage::removeItemFromList);
+    connect(row, &VideoToGifListItemWidget::removeClicked, this,
+            &VideoToGifPage::removeItemFromList);
     connect(row, &VideoToGifListItemWidget::finished, this, &VideoToGifPage::onItemConvertFinished);
 }

@@ -10,8 +10,8 @@
 #include "database.h"
 #include "dialogs/message_dialog.h"
 #include "media/job_manager.h"
-#include "storage_path.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
+#include "storage_path.h"
 #include "url_config.h"
 #include "widgets/clickable_slider.h"
 #include "widgets/std_label.h"
@@ -29,7 +29,6 @@
 
 using namespace widget_test;
 using Setting = AVCompressorItemSettingsDialog::CompressSetting;
-
 
 namespace {
 
@@ -68,7 +67,7 @@ class TestAVCompressorListItemWidget : public QObject
 
     // A row shown at its design size on the record.
     std::unique_ptr<AVCompressorListItemWidget> makeRow(AVConverterListWidgetItem *record,
-                                                       const Setting &setting = Setting())
+                                                        const Setting &setting = Setting())
     {
         auto row = std::make_unique<AVCompressorListItemWidget>();
         row->setItem(record);
@@ -82,9 +81,12 @@ class TestAVCompressorListItemWidget : public QObject
     // Waits until the row's job ended; false on a time-out.
     static bool waitForEnd(const AVCompressorListItemWidget &row, int timeoutMs = 30000)
     {
-        return QTest::qWaitFor([&] {
-            return row.getJobState() == AbstractJob::Finished || row.getJobState() == AbstractJob::Failed;
-        }, timeoutMs);
+        return QTest::qWaitFor(
+            [&] {
+                return row.getJobState() == AbstractJob::Finished
+                       || row.getJobState() == AbstractJob::Failed;
+            },
+            timeoutMs);
     }
 
     static QString tempPathOf(const AVCompressorListItemWidget &row)
@@ -124,10 +126,18 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("rate");
 
-        QTest::newRow("1080p at 10 Mbit/s") << 1920 << 1080 << 10000000 << "" << "1920x1080" << "7000k";
-        QTest::newRow("4K at 40 Mbit/s") << 3840 << 2160 << 40000000 << "" << "1920x1080" << "8000k";
-        QTest::newRow("1440p keeps its size") << 2560 << 1440 << 10000000 << "MKV" << "2560x1440" << "7000k";
-        QTest::newRow("4K to 3GP") << 3840 << 2160 << 1000000 << "3GP" << "352x288" << "700k";
+        QTest::newRow("1080p at 10 Mbit/s") << 1920 << 1080 << 10000000 << ""
+                                            << "1920x1080"
+                                            << "7000k";
+        QTest::newRow("4K at 40 Mbit/s") << 3840 << 2160 << 40000000 << ""
+                                         << "1920x1080"
+                                         << "8000k";
+        QTest::newRow("1440p keeps its size") << 2560 << 1440 << 10000000 << "MKV"
+                                              << "2560x1440"
+                                              << "7000k";
+        QTest::newRow("4K to 3GP") << 3840 << 2160 << 1000000 << "3GP"
+                                   << "352x288"
+                                   << "700k";
     }
 
     void compressionArguments()
@@ -169,11 +179,22 @@ private slots:
         QTest::addColumn<QStringList>("audioCodecs");
         QTest::addColumn<QString>("brand");
 
-        QTest::newRow("mp4") << m_mp4 << "" << "mp4" << "h264" << "320x240" << QStringList{"aac"} << "";
-        QTest::newRow("mp3") << m_mp3 << "" << "mp3" << "" << "" << QStringList{"mp3"} << "";
-        QTest::newRow("m4r") << m_m4a << "m4r" << "m4a" << "" << "" << QStringList{"aac"} << "";
-        QTest::newRow("3gp") << m_mp4 << "3GP" << "3gp" << "h263" << "352x288"
-                             << QStringList{"aac", "amr_nb"} << "3gp";
+        QTest::newRow("mp4") << m_mp4 << ""
+                             << "mp4"
+                             << "h264"
+                             << "320x240" << QStringList {"aac"} << "";
+        QTest::newRow("mp3") << m_mp3 << ""
+                             << "mp3"
+                             << ""
+                             << "" << QStringList {"mp3"} << "";
+        QTest::newRow("m4r") << m_m4a << "m4r"
+                             << "m4a"
+                             << ""
+                             << "" << QStringList {"aac"} << "";
+        QTest::newRow("3gp") << m_mp4 << "3GP"
+                             << "3gp"
+                             << "h263"
+                             << "352x288" << QStringList {"aac", "amr_nb"} << "3gp";
     }
 
     void compressesIntoTheOutputFolder()
@@ -198,7 +219,8 @@ private slots:
         QVERIFY(finished.wait(60000));
         QCOMPARE(row->getJobState(), AbstractJob::Finished);
 
-        const QString outputSuffix = suffix.isEmpty() ? QFileInfo(source).suffix() : suffix.toLower();
+        const QString outputSuffix =
+            suffix.isEmpty() ? QFileInfo(source).suffix() : suffix.toLower();
         const QString output = record->getOutputFileName();
         QCOMPARE(QFileInfo(output).absolutePath(), m_output);
         QCOMPARE(QFileInfo(output).fileName(),
@@ -213,9 +235,11 @@ private slots:
         const auto facts = probe_facts(output);
         QCOMPARE(facts.value("video.codec"), videoCodec);
         QCOMPARE(facts.value("video.size"), videoSize);
-        QVERIFY2(audioCodecs.contains(facts.value("audio.codec")), qPrintable(facts.value("audio.codec")));
+        QVERIFY2(audioCodecs.contains(facts.value("audio.codec")),
+                 qPrintable(facts.value("audio.codec")));
         QVERIFY(brand.isEmpty() || facts.value("brand").startsWith(brand));
-        QVERIFY2(qAbs(facts.value("duration").toDouble() - 2.0) < 0.3, qPrintable(facts.value("duration")));
+        QVERIFY2(qAbs(facts.value("duration").toDouble() - 2.0) < 0.3,
+                 qPrintable(facts.value("duration")));
         QFile::remove(output);
     }
 
@@ -244,10 +268,18 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("suffix");
 
-        QTest::newRow("video suffix on video") << m_mp4 << "MKV" << "" << "MP4";
-        QTest::newRow("audio suffix on video dropped") << m_mp4 << "MKV" << "MP3" << "MKV";
-        QTest::newRow("video suffix on audio dropped") << m_mp3 << "WMA" << "MP4" << "WMA";
-        QTest::newRow("empty keeps the source's") << m_mp3 << "" << "" << "MP3";
+        QTest::newRow("video suffix on video") << m_mp4 << "MKV"
+                                               << ""
+                                               << "MP4";
+        QTest::newRow("audio suffix on video dropped") << m_mp4 << "MKV"
+                                                       << "MP3"
+                                                       << "MKV";
+        QTest::newRow("video suffix on audio dropped") << m_mp3 << "WMA"
+                                                       << "MP4"
+                                                       << "WMA";
+        QTest::newRow("empty keeps the source's") << m_mp3 << ""
+                                                  << ""
+                                                  << "MP3";
     }
 
     void settingSuffix()
@@ -256,7 +288,8 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, suffix);
-        auto record = compressor_row(source, made_up_media(source == m_mp4 ? 320 : 0, 240, 2, 300000, 128000));
+        auto record = compressor_row(
+            source, made_up_media(source == m_mp4 ? 320 : 0, 240, 2, 300000, 128000));
         Setting setting;
         setting.suffix = first;
         auto row = makeRow(record.get(), setting);
@@ -274,11 +307,16 @@ private slots:
         QTest::addColumn<QList<bool>>("shown");
 
         using L = QList<bool>;
-        QTest::newRow("waiting") << AbstractJob::Waiting << "Waiting" << L{false, false, false, true, false, false, false};
-        QTest::newRow("running") << AbstractJob::Running << "0%" << L{true, false, false, true, false, false, false};
-        QTest::newRow("finished") << AbstractJob::Finished << "0%" << L{false, false, false, false, false, false, true};
-        QTest::newRow("failed") << AbstractJob::Failed << "0%" << L{false, false, false, false, true, true, false};
-        QTest::newRow("stopped") << AbstractJob::Stopped << "0%" << L{false, true, true, false, false, false, false};
+        QTest::newRow("waiting") << AbstractJob::Waiting << "Waiting"
+                                 << L {false, false, false, true, false, false, false};
+        QTest::newRow("running") << AbstractJob::Running << "0%"
+                                 << L {true, false, false, true, false, false, false};
+        QTest::newRow("finished") << AbstractJob::Finished << "0%"
+                                  << L {false, false, false, false, false, false, true};
+        QTest::newRow("failed") << AbstractJob::Failed << "0%"
+                                << L {false, false, false, false, true, true, false};
+        QTest::newRow("stopped") << AbstractJob::Stopped << "0%"
+                                 << L {false, true, true, false, false, false, false};
     }
 
     void updateUI()
@@ -290,11 +328,14 @@ private slots:
         auto record = compressor_row(m_mp4, made_up_media(320, 240, 2, 300000, 128000));
         auto row = makeRow(record.get());
         QWidget *r = row.get();
-        const QList<QWidget *> widgets{progress_fill_of(r), child<QWidget>(r, "btnRename"),
-                                       child<QWidget>(r, "widget_convert"), child<QWidget>(r, "widget_converting"),
-                                       child<QWidget>(r, "widget_failed"), child<QWidget>(r, "contactSupportTeam"),
-                                       child<QWidget>(r, "iconFinished")};
-        const QList<bool> idle{false, true, true, false, false, false, false};
+        const QList<QWidget *> widgets {progress_fill_of(r),
+                                        child<QWidget>(r, "btnRename"),
+                                        child<QWidget>(r, "widget_convert"),
+                                        child<QWidget>(r, "widget_converting"),
+                                        child<QWidget>(r, "widget_failed"),
+                                        child<QWidget>(r, "contactSupportTeam"),
+                                        child<QWidget>(r, "iconFinished")};
+        const QList<bool> idle {false, true, true, false, false, false, false};
         auto visible = [&] {
             QList<bool> v;
             for (QWidget *w : widgets)
@@ -384,7 +425,7 @@ private slots:
         QCOMPARE(row->getJobState(), AbstractJob::Stopped);
         QVERIFY(!JobManager::instance()->getJob(id));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(temp), 5000);
-        QCOMPARE(events_since(before), QStringList{"Compress_cancel"});
+        QCOMPARE(events_since(before), QStringList {"Compress_cancel"});
         QVERIFY(!child<QWidget>(row.get(), "widget_convert")->isHidden());
     }
 
@@ -420,7 +461,7 @@ private slots:
         row->onBtnRemoveItemClicked();
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.first().first().value<AVCompressorListItemWidget *>(), row.get());
-        QCOMPARE(events_since(before), QStringList{"Compress_cancel"});
+        QCOMPARE(events_since(before), QStringList {"Compress_cancel"});
     }
 
     void timeEvents_data()
@@ -470,8 +511,8 @@ private slots:
         row->onBtnConvertClicked();
         QVERIFY(finished.wait(60000));
         const QStringList events = events_since(before).filter(QRegularExpression("^Comp|^comp"));
-        QCOMPARE(events, (QStringList{"Compressing", "Compress_success", "Compressor_count_1_5",
-                                      "compressor_file_duration_1_60"}));
+        QCOMPARE(events, (QStringList {"Compressing", "Compress_success", "Compressor_count_1_5",
+                                       "compressor_file_duration_1_60"}));
         QFile::remove(record->getOutputFileName());
     }
 
@@ -480,9 +521,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("spaced") << "  new name  " << "  new name  " << "  new name  ";
-        QTest::newRow("blank") << "   " << "clip" << "";
-        QTest::newRow("empty") << "" << "clip" << "";
+        QTest::newRow("spaced") << "  new name  "
+                                << "  new name  "
+                                << "  new name  ";
+        QTest::newRow("blank") << "   "
+                               << "clip"
+                               << "";
+        QTest::newRow("empty") << ""
+                               << "clip"
+                               << "";
     }
 
     void rename()
@@ -535,11 +582,13 @@ private slots:
         auto record = compressor_row(m_mp4, made_up_media(320, 240, 2, 300000, 128000));
         auto row = makeRow(record.get());
         QSignalSpy toList(row.get(), &AVCompressorListItemWidget::sListCompressSettingChanged);
-        QVERIFY(with_modal([&](QWidget *dialog) {
-            child<QCheckBox>(dialog, "checkBox_applyAllToList")->setChecked(applyToList);
-            child<ClickableSlider>(dialog, "horizontalSlider")->setValue(50);
-            child<QPushButton>(dialog, "btnOK")->click();
-        }, [&] { row->onBtnCompressSettingsClicked(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *dialog) {
+                child<QCheckBox>(dialog, "checkBox_applyAllToList")->setChecked(applyToList);
+                child<ClickableSlider>(dialog, "horizontalSlider")->setValue(50);
+                child<QPushButton>(dialog, "btnOK")->click();
+            },
+            [&] { row->onBtnCompressSettingsClicked(); }));
         QCOMPARE(toList.count(), applyToList ? 1 : 0);
         if (applyToList)
             QCOMPARE(toList.first().first().value<Setting>().ratio, 0.5);
@@ -555,12 +604,15 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("where"); // "unfiled", "output" or "" for no path
 
-        QTest::newRow("filed: nothing to say") << "" << AbstractJob::Finished << "" << "";
-        QTest::newRow("ffmpeg fails") << "fail" << AbstractJob::Failed
-                                      << "The file could not be processed >" << "";
+        QTest::newRow("filed: nothing to say") << "" << AbstractJob::Finished << ""
+                                               << "";
+        QTest::newRow("ffmpeg fails")
+            << "fail" << AbstractJob::Failed << "The file could not be processed >"
+            << "";
         QTest::newRow("output folder refuses: kept in unfiled")
             << "folder" << AbstractJob::Failed
-            << "Not saved in the output folder. Kept in \"unfiled\" >" << "unfiled";
+            << "Not saved in the output folder. Kept in \"unfiled\" >"
+            << "unfiled";
         QTest::newRow("history locked: saved, not recorded")
             << "locked" << AbstractJob::Finished << "Saved, but not in the Finished list >"
             << "output";
@@ -615,12 +667,14 @@ private slots:
         }
         QVERIFY(path.isEmpty() || QFileInfo(path).size() > 0);
         // The support message opens with the whole of it.
-        QVERIFY(with_modal([&](QWidget *modal) {
-            const QString text = child<QLabel>(modal, "lblMessage")->text();
-            QVERIFY2(text.startsWith(detail.toHtmlEscaped() + "<br>Failed to compress."),
-                     qPrintable(text));
-            static_cast<QDialog *>(modal)->reject();
-        }, [&] { failure->sClicked(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *modal) {
+                const QString text = child<QLabel>(modal, "lblMessage")->text();
+                QVERIFY2(text.startsWith(detail.toHtmlEscaped() + "<br>Failed to compress."),
+                         qPrintable(text));
+                static_cast<QDialog *>(modal)->reject();
+            },
+            [&] { failure->sClicked(); }));
         if (!path.isEmpty())
             QFile::remove(path);
     }
@@ -630,15 +684,18 @@ private slots:
         auto record = compressor_row(m_mp4, made_up_media(320, 240, 2, 300000, 128000));
         auto row = makeRow(record.get());
         row->onJobStateChanged(row->getJobId(), AbstractJob::Failed);
-        QVERIFY(with_modal([&](QWidget *modal) {
-            auto *box = qobject_cast<MessageDialog *>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->openExternalLink(), QUrl(UrlConfig::instance()->emailClientUrl(), QUrl::TolerantMode));
-            const QString text = child<QLabel>(box, "lblMessage")->text();
-            QCOMPARE(text, "Failed to compress. Please contact us via email <u>"
-                               + UrlConfig::instance()->supportEmail() + "</u>");
-            box->reject();
-        }, [&] { child<StdLabel>(row.get(), "contactSupportTeam")->sClicked(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *modal) {
+                auto *box = qobject_cast<MessageDialog *>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->openExternalLink(),
+                         QUrl(UrlConfig::instance()->emailClientUrl(), QUrl::TolerantMode));
+                const QString text = child<QLabel>(box, "lblMessage")->text();
+                QCOMPARE(text, "Failed to compress. Please contact us via email <u>"
+                                   + UrlConfig::instance()->supportEmail() + "</u>");
+                box->reject();
+            },
+            [&] { child<StdLabel>(row.get(), "contactSupportTeam")->sClicked(); }));
     }
 };
 

@@ -36,7 +36,8 @@ class TestAVCompressorListWidget : public QObject
         const QString path = m_dir.filePath(name);
         touch_file(path, "1234567890");
         const bool video = !name.endsWith(".mp3");
-        auto record = compressor_row(path, made_up_media(video ? 320 : 0, video ? 240 : 0, 2, 300000, 128000));
+        auto record = compressor_row(
+            path, made_up_media(video ? 320 : 0, video ? 240 : 0, 2, 300000, 128000));
         record->setSizeHint(QSize(600, 116));
         AVConverterListWidgetItem *item = record.release();
         list.addItem(item);
@@ -89,9 +90,9 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<AVListType>("type");
         QTest::newRow("empty") << QStringList() << AVListMixed;
-        QTest::newRow("video") << QStringList{"a.mp4", "b.mkv"} << AVListAllVideo;
-        QTest::newRow("audio") << QStringList{"a.mp3"} << AVListNoVideo;
-        QTest::newRow("mixed") << QStringList{"a.mp4", "b.mp3"} << AVListMixed;
+        QTest::newRow("video") << QStringList {"a.mp4", "b.mkv"} << AVListAllVideo;
+        QTest::newRow("audio") << QStringList {"a.mp3"} << AVListNoVideo;
+        QTest::newRow("mixed") << QStringList {"a.mp4", "b.mp3"} << AVListMixed;
     }
 
     void listType()
@@ -128,7 +129,7 @@ private slots:
         setting.ratio = 0.4;
         setting.suffix = "MKV";
         list.setCompressSetting(setting);
-        const QList<double> expected{0.4, 0.4, 0.7, 0.7, 0.7};
+        const QList<double> expected {0.4, 0.4, 0.7, 0.7, 0.7};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(rows[i]->getCompressSetting().ratio, expected[i]);
 
@@ -204,7 +205,7 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Delete);
         QCOMPARE(list.count(), 1);
         QVERIFY(!JobManager::instance()->getJob(id));
-        QCOMPARE(events_since(before), QStringList{"Compress_cancel"});
+        QCOMPARE(events_since(before), QStringList {"Compress_cancel"});
     }
 
     // Compress All and Cancel All walk the rows there were at the start; a row removed during the
@@ -228,11 +229,12 @@ private slots:
                 row->onBtnConvertClicked();
         }
         // The first row's report removes the second row while the walk runs.
-        QMetaObject::Connection removing = connect(
-            JobManager::instance(), &JobManager::jobStateChanged, this, [&](int id, AbstractJob::JobState) {
-                if (rows[0] && id == rows[0]->getJobId() && rows[1] && list.count() == 3)
-                    rows[1]->onBtnRemoveItemClicked();
-            });
+        QMetaObject::Connection removing =
+            connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+                    [&](int id, AbstractJob::JobState) {
+                        if (rows[0] && id == rows[0]->getJobId() && rows[1] && list.count() == 3)
+                            rows[1]->onBtnRemoveItemClicked();
+                    });
         const int before = queued_event_names().size();
         if (cancel)
             list.cancelAll();

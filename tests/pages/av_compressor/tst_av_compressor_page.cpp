@@ -35,9 +35,15 @@ class TestAVCompressorPage : public QObject
     std::unique_ptr<MediaFactory> m_media;
 
     static AVCompressorPage *page() { return tool_page<AVCompressorPage>("avCompressorPage"); }
-    static AVCompressorListWidget *list() { return child<AVCompressorListWidget>(page(), "listwidget_compressor"); }
+    static AVCompressorListWidget *list()
+    {
+        return child<AVCompressorListWidget>(page(), "listwidget_compressor");
+    }
     static AVCompressorListItemWidget *row(int i) { return list()->rowOf(list()->item(i)); }
-    static ClickableSlider *slider() { return child<ClickableSlider>(page(), "sliderCompressPercent"); }
+    static ClickableSlider *slider()
+    {
+        return child<ClickableSlider>(page(), "sliderCompressPercent");
+    }
 
     // Adds `files` in one add action and waits for its end.
     bool addFiles(const QStringList &files)
@@ -88,8 +94,9 @@ private slots:
     void rowFormatFollowsSource()
     {
         QFETCH(QString, name);
-        const QString path = name.endsWith(".wav") ? m_media->tone(name, 440, 1.0)
-                                                   : m_media->video(name, QSize(160, 120), 25, 1.0, true);
+        const QString path = name.endsWith(".wav")
+                                 ? m_media->tone(name, 440, 1.0)
+                                 : m_media->video(name, QSize(160, 120), 25, 1.0, true);
         QVERIFY(!path.isEmpty());
         QVERIFY(addFiles({path}));
         QCOMPARE(list()->count(), 1);
@@ -120,7 +127,7 @@ private slots:
         QCOMPARE(child<QPushButton>(page(), "btnConvertAll")->text(), QString("Compress All"));
         QVERIFY(!child<StdButton>(page(), "btnFinished")->redPoint()->isHidden());
 
-        QMap<QString, QString> codecs{{"first.mp4", "h264"}, {"second.mp3", "mp3"}};
+        QMap<QString, QString> codecs {{"first.mp4", "h264"}, {"second.mp3", "mp3"}};
         const QVector<Database::ConvertHistoryItem> history =
             Database::instance()->getConvertHistoryItems(Database::Compressor);
         QCOMPARE(history.size(), 2);
@@ -146,7 +153,8 @@ private slots:
         clear_history();
     }
 
-    // The slider reaches only rows without a job: never started or cancelled, not running or failed.
+    // The slider reaches only rows without a job: never started or cancelled, not running or
+    // failed.
     void sliderReachesIdleRowsOnly()
     {
         const QString video = m_media->video("slider.mp4", QSize(160, 120), 25, 1.0, true);
@@ -162,12 +170,14 @@ private slots:
 
         slider()->setValue(35);
         QCOMPARE(page()->getCompressSetting().ratio, 0.35);
-        const QList<double> ratios{row(0)->getCompressSetting().ratio, row(1)->getCompressSetting().ratio,
-                                   row(2)->getCompressSetting().ratio, row(3)->getCompressSetting().ratio};
+        const QList<double> ratios {
+            row(0)->getCompressSetting().ratio, row(1)->getCompressSetting().ratio,
+            row(2)->getCompressSetting().ratio, row(3)->getCompressSetting().ratio};
         QCOMPARE(ratios, QList<double>({0.7, 0.7, 0.35, 0.35}));
     }
 
-    // The page setting from the page dialog (accepted or not) and from a row's apply-to-list choice.
+    // The page setting from the page dialog (accepted or not) and from a row's apply-to-list
+    // choice.
     void pageSettingSources_data()
     {
         QTest::addColumn<QString>("source");

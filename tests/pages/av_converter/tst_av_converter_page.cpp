@@ -9,8 +9,8 @@
 #include "widget_test_helpers.h"
 
 #include "common/external_program.h"
-#include "dialogs/add_file_dialog.h"
 #include "config.h"
+#include "dialogs/add_file_dialog.h"
 #include "dialogs/hardware_acceleration_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "pages/av_converter/av_converter_page.h"
@@ -39,12 +39,15 @@ class TestAVConverterPage : public QObject
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
     std::unique_ptr<MediaFactory> m_media;
-    QString m_clip;  // 2 s 320x240 MP4
-    QString m_song;  // 2 s MP3
+    QString m_clip; // 2 s 320x240 MP4
+    QString m_song; // 2 s MP3
 
     static AVConverterPage *page() { return tool_page<AVConverterPage>("videoConvertPage"); }
     static AVTrimmerPage *trimmer() { return tool_page<AVTrimmerPage>("videoTrimmerPage"); }
-    static AVConverterListWidget *listOf(QWidget *p) { return child<AVConverterListWidget>(p, "avconverterListWidget"); }
+    static AVConverterListWidget *listOf(QWidget *p)
+    {
+        return child<AVConverterListWidget>(p, "avconverterListWidget");
+    }
     static AVConverterListItemWidget *rowOf(QWidget *p, int i)
     {
         AVConverterListWidget *l = listOf(p);
@@ -78,7 +81,8 @@ private slots:
 
     void cleanup()
     {
-        for (ToolPageFrame *p : {static_cast<ToolPageFrame *>(page()), static_cast<ToolPageFrame *>(trimmer())}) {
+        for (ToolPageFrame *p :
+             {static_cast<ToolPageFrame *>(page()), static_cast<ToolPageFrame *>(trimmer())}) {
             listOf(p)->removeAll();
             p->updateUI();
         }
@@ -93,9 +97,12 @@ private slots:
     void rowsTakeThePageFormat()
     {
         page()->onOutputFormatChanged(format(0, "MP3"));
-        QCOMPARE(child<QPushButton>(page(), "btnSelectOutputFormat")->text(), format(0, "MP3").getDescription());
+        QCOMPARE(child<QPushButton>(page(), "btnSelectOutputFormat")->text(),
+                 format(0, "MP3").getDescription());
         const int before = queued_event_names().size();
-        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] {
+            page()->doAddFileAsync({m_clip, m_song}, false);
+        }));
         QCOMPARE(listOf(page())->count(), 2);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(rowOf(page(), i)->getItem()->getConvertType(), Database::Convert);
@@ -109,9 +116,13 @@ private slots:
     // labels then show it; the hidden trimmer page and a waiting row keep theirs.
     void pageFormatReachesOnlyTheVisiblePagesIdleRows()
     {
-        QVERIFY(add_and_close_boxes(trimmer(), [&] { trimmer()->doAddFileAsync({m_clip, m_clip}); }));
+        QVERIFY(add_and_close_boxes(trimmer(), [&] {
+            trimmer()->doAddFileAsync({m_clip, m_clip});
+        }));
         QCOMPARE(listOf(trimmer())->count(), 2);
-        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_clip}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] {
+            page()->doAddFileAsync({m_clip, m_clip}, false);
+        }));
         QVERIFY(page()->isVisible() && !trimmer()->isVisible());
         m_ffmpeg->setMode("hang");
         rowOf(page(), 1)->onBtnConvertClicked();
@@ -136,12 +147,14 @@ private slots:
     void addAudioFileOpensTheAudioSettings()
     {
         QStringList boxes;
-        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_song}, true); }, &boxes));
-        QCOMPARE(boxes, QStringList{"AudioSettingDlg"});
+        QVERIFY(add_and_close_boxes(
+            page(), [&] { page()->doAddFileAsync({m_song}, true); }, &boxes));
+        QCOMPARE(boxes, QStringList {"AudioSettingDlg"});
         QCOMPARE(listOf(page())->count(), 1);
         QVERIFY(rowOf(page(), 0)->audioSettings()->dialog());
 
-        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_song}, false); }, &boxes));
+        QVERIFY(add_and_close_boxes(
+            page(), [&] { page()->doAddFileAsync({m_song}, false); }, &boxes));
         QCOMPARE(boxes, QStringList());
     }
 
@@ -173,7 +186,7 @@ private slots:
 
         const int before = queued_event_names().size();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(events_since(before), QStringList{"Converter_high_speed_conversion"});
+        QCOMPARE(events_since(before), QStringList {"Converter_high_speed_conversion"});
         auto *dialog = test_window().findChild<HardwareAccelerationDialog *>();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
@@ -195,7 +208,9 @@ private slots:
     {
         const QString output = use_new_output_folder(m_dir.path());
         page()->onOutputFormatChanged(format(1, "MKV"));
-        QVERIFY(add_and_close_boxes(page(), [&] { page()->doAddFileAsync({m_clip, m_song}, false); }));
+        QVERIFY(add_and_close_boxes(page(), [&] {
+            page()->doAddFileAsync({m_clip, m_song}, false);
+        }));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         QTest::mouseClick(child<QPushButton>(page(), "btnConvertAll"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 60000);
@@ -213,7 +228,9 @@ private slots:
         QCOMPARE(names, QStringList({"clip.mkv", "song.mkv"}));
 
         QTest::mouseClick(child<StdButton>(page(), "btnFinished"), Qt::LeftButton);
-        QCOMPARE(child<FinishedWd>(page(), "page_finished")->findChild<FinishedListWidget *>()->count(), 2);
+        QCOMPARE(
+            child<FinishedWd>(page(), "page_finished")->findChild<FinishedListWidget *>()->count(),
+            2);
         QTest::mouseClick(child<StdButton>(page(), "btnProcessing"), Qt::LeftButton);
         clear_history();
     }

@@ -101,7 +101,8 @@ public:
     {
         return QJsonDocument::fromJson(calls->at(index).at(0).toString().toUtf8()).object();
     }
-    // Index of the first page message of `type` at or after `from`, waiting for it; -1 if none came.
+    // Index of the first page message of `type` at or after `from`, waiting for it; -1 if none
+    // came.
     int waitFor(const QString &type, int from, int timeoutMs = kRunMs)
     {
         QElapsedTimer timer;
@@ -118,15 +119,21 @@ public:
     }
     int count() const { return calls ? calls->size() : 0; }
 
-    QVariantMap pageState() { return evaluate_in_page(*dialog->webView(), "window.waveformState()", kPageMs).toMap(); }
+    QVariantMap pageState()
+    {
+        return evaluate_in_page(*dialog->webView(), "window.waveformState()", kPageMs).toMap();
+    }
     QString pagePath() { return pageState().value("path").toString(); }
     // The page has the file loaded and the dialog is no longer busy.
     bool waitShown(const QString &path)
     {
-        return QTest::qWaitFor([&] {
-            const QVariantMap state = pageState();
-            return !dialog->isBusy() && state.value("path").toString() == path && state.value("ready").toBool();
-        }, kRunMs);
+        return QTest::qWaitFor(
+            [&] {
+                const QVariantMap state = pageState();
+                return !dialog->isBusy() && state.value("path").toString() == path
+                       && state.value("ready").toBool();
+            },
+            kRunMs);
     }
     bool waitIdle()
     {
@@ -196,7 +203,8 @@ private:
 void TestAudioEnhancerSetting::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY2(QFile::exists(pagesFolder() + "/waveform.html"), "the waveform page is missing: build tonvexa_web");
+    QVERIFY2(QFile::exists(pagesFolder() + "/waveform.html"),
+             "the waveform page is missing: build tonvexa_web");
     QCefView::setLocalPagesFolder(pagesFolder());
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
@@ -208,7 +216,8 @@ void TestAudioEnhancerSetting::initTestCase()
                         "case \"$*\" in *loudnorm*|*libmp3lame*)\n"
                         "  for last; do :; done; printf junk > \"$last\"; exit 1 ;;\n"
                         "esac\n"
-                        "exec '" + QFile::encodeName(m_media->ffmpegPath()) + "' \"$@\"\n")
+                        "exec '"
+                            + QFile::encodeName(m_media->ffmpegPath()) + "' \"$@\"\n")
                  .isEmpty());
     m_noisy = m_media->toneInNoise("voice in noise.wav", 220.0, 3.5, 48000, 1, 0.05);
     QVERIFY2(!m_noisy.isEmpty(), qPrintable(m_media->lastError()));
@@ -325,7 +334,8 @@ void TestAudioEnhancerSetting::modePickedInOriginalViewIsOnlyRecorded()
     QVERIFY(h.button("closeEnhanced")->isChecked());
     QVERIFY(!h.button("openEnhanced")->isChecked());
     QVERIFY(h.waitShown(m_noisy));
-    for (QWidget *w : child<QWidget>(h.dialog.get(), "main")->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget *w : child<QWidget>(h.dialog.get(), "main")
+                          ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisible() && w->styleSheet() == "background:rgba(255,255,255,0.5);")
             mask = w;
     QVERIFY2(mask, "no mask over the settings in the unprocessed view");
@@ -356,7 +366,7 @@ void TestAudioEnhancerSetting::autoVolumeLoadsTheFileOrStartsTheStep()
     QVERIFY(h.dialog->isBusy());
     QVERIFY(h.waitShown(voice + "_loudnor.wav"));
     QCOMPARE(m_recorder->callsWith("loudnorm=I=-16:TP=-1.5:LRA=11").size(), 1);
-    QCOMPARE(h.events, QStringList{"finish 1"});
+    QCOMPARE(h.events, QStringList {"finish 1"});
 
     h.check("loudnorChecked")->click();
     QVERIFY(h.waitShown(voice + ".out.wav"));
@@ -364,7 +374,7 @@ void TestAudioEnhancerSetting::autoVolumeLoadsTheFileOrStartsTheStep()
     h.check("loudnorChecked")->click();
     QVERIFY(h.waitShown(voice + "_loudnor.wav"));
     QCOMPARE(m_recorder->callsWith("loudnorm=I=-16:TP=-1.5:LRA=11").size(), 1);
-    QCOMPARE(h.events, QStringList{"finish 1"});
+    QCOMPARE(h.events, QStringList {"finish 1"});
 }
 
 void TestAudioEnhancerSetting::exportCommitsTheSelectedResult_data()
@@ -389,7 +399,8 @@ void TestAudioEnhancerSetting::exportCommitsTheSelectedResult()
         h.radio("music_btn")->click();
         QVERIFY(h.waitShown(h.dialog->stem(AudioEnhancerSetting::Music) + ".out.wav"));
     }
-    const QString stem = h.dialog->stem(music ? AudioEnhancerSetting::Music : AudioEnhancerSetting::Voice);
+    const QString stem =
+        h.dialog->stem(music ? AudioEnhancerSetting::Music : AudioEnhancerSetting::Voice);
     const QString result = stem + (autoVolume ? "_loudnor.wav" : ".out.wav");
     if (autoVolume) {
         h.check("loudnorChecked")->click();
@@ -400,7 +411,7 @@ void TestAudioEnhancerSetting::exportCommitsTheSelectedResult()
 
     h.button("ok_btn")->click();
     QVERIFY(!h.dialog->isVisible());
-    QStringList expected{"commit " + result};
+    QStringList expected {"commit " + result};
     if (applyAll)
         expected << "update all";
     QCOMPARE(h.events, expected);
@@ -426,7 +437,7 @@ void TestAudioEnhancerSetting::exportWithoutResultRunsThatModeForExport()
     QVERIFY(h.events.isEmpty());
     const QString music = h.dialog->stem(AudioEnhancerSetting::Music);
     QVERIFY(music.startsWith(StoragePath::defaultTempPath() + ".music_"));
-    QTRY_COMPARE_WITH_TIMEOUT(h.events, QStringList{"commit " + music + ".out.wav"}, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(h.events, QStringList {"commit " + music + ".out.wav"}, kRunMs);
     QVERIFY(QFile::exists(music + ".out.wav"));
 }
 
@@ -446,7 +457,7 @@ void TestAudioEnhancerSetting::hiddenExportRunCommitsWithoutView()
     h.dialog->updateSetting(false);
     h.dialog->startEnhancer(false);
     const QString voice = h.dialog->stem(AudioEnhancerSetting::Voice);
-    QStringList expected{"commit " + voice + (autoVolume ? "_loudnor.wav" : ".out.wav")};
+    QStringList expected {"commit " + voice + (autoVolume ? "_loudnor.wav" : ".out.wav")};
     if (autoVolume)
         expected << "finish 1";
     QTRY_COMPARE_WITH_TIMEOUT(h.events, expected, kRunMs);
@@ -484,12 +495,13 @@ void TestAudioEnhancerSetting::exportRunCommitsOnlyItsOwnResult()
         h.dialog->updateSetting(false);
     }
     h.dialog->startEnhancer(false);
-    const QString exported = h.dialog->stem(otherMode ? AudioEnhancerSetting::Music : AudioEnhancerSetting::Voice);
+    const QString exported =
+        h.dialog->stem(otherMode ? AudioEnhancerSetting::Music : AudioEnhancerSetting::Voice);
     QVERIFY(exported != display);
 
     QVERIFY(h.waitIdle());
     const QString suffix = autoVolume ? "_loudnor.wav" : ".out.wav";
-    QCOMPARE(h.commits(), QStringList{"commit " + exported + suffix});
+    QCOMPARE(h.commits(), QStringList {"commit " + exported + suffix});
     QVERIFY(QFileInfo(exported + suffix).size() > 44);
     QCOMPARE(h.events.count("finish 1"), finishes);
     QVERIFY(!h.events.contains("finish 0"));
@@ -504,13 +516,16 @@ void TestAudioEnhancerSetting::failuresEndBusyStateAndSaySo_data()
     QTest::addColumn<QStringList>("events");
 
     QTest::newRow("denoise run of a file without sound")
-        << "denoise" << "The noise could not be removed from this file." << QStringList{"finish 0"};
-    QTest::newRow("loudness step") << "loudness" << "The volume of this file could not be balanced."
-                                   << QStringList{"finish 0"};
-    QTest::newRow("MP3 copy of a WMA source") << "copy" << "This file could not be prepared for playback."
-                                              << QStringList();
+        << "denoise"
+        << "The noise could not be removed from this file." << QStringList {"finish 0"};
+    QTest::newRow("loudness step")
+        << "loudness"
+        << "The volume of this file could not be balanced." << QStringList {"finish 0"};
+    QTest::newRow("MP3 copy of a WMA source")
+        << "copy"
+        << "This file could not be prepared for playback." << QStringList();
     QTest::newRow("hidden export run of a file without sound")
-        << "export" << QString() << QStringList{"export failed", "finish 0"};
+        << "export" << QString() << QStringList {"export failed", "finish 0"};
 }
 
 void TestAudioEnhancerSetting::failuresEndBusyStateAndSaySo()
@@ -568,7 +583,8 @@ void TestAudioEnhancerSetting::scriptTextReachesThePageUnchanged_data()
     QTest::newRow("backslash") << "back\\slash.wav";
     QTest::newRow("line break") << "two\nlines.wav";
     QTest::newRow("carriage return and tab") << "a\rb\tc.wav";
-    QTest::newRow("line separator") << QString("sep") + QChar(0x2028) + "arator" + QChar(0x2029) + ".wav";
+    QTest::newRow("line separator")
+        << QString("sep") + QChar(0x2028) + "arator" + QChar(0x2029) + ".wav";
     QTest::newRow("script end tag") << "</script><script>window.injected=1</script>.wav";
     QTest::newRow("breaking out of the literal") << "x'); window.injected = 1; ('.wav";
     QTest::newRow("escaped quote") << "x\\'); window.injected = 1; //.wav";
@@ -607,7 +623,7 @@ void TestAudioEnhancerSetting::wmaSourceIsShownThroughItsCachedCopy()
     QVERIFY(first.waitShown(copy));
     const QList<QStringList> conversions = m_recorder->callsWith("libmp3lame");
     QCOMPARE(conversions.size(), 1);
-    QCOMPARE(conversions.first().mid(0, 3), (QStringList{"-y", "-i", wma}));
+    QCOMPARE(conversions.first().mid(0, 3), (QStringList {"-y", "-i", wma}));
     QVERIFY(FFProbe().run(copy, 3000));
 
     // Another dialog on the same file takes the cached copy.
@@ -624,11 +640,21 @@ void TestAudioEnhancerSetting::timeLabel_data()
     QTest::addColumn<QString>("duration");
     QTest::addColumn<QString>("pos");
     QTest::addColumn<QString>("label");
-    QTest::newRow("start of a 3 s file") << "3.7" << "0" << "00:00:00/00:00:03";
-    QTest::newRow("12.9 s is 12 s") << "20" << "12.9" << "00:00:12/00:00:20";
-    QTest::newRow("hours") << "7384.2" << "3725" << "01:02:05/02:03:04";
-    QTest::newRow("just under a day") << "86399.5" << "0" << "00:00:00/23:59:59";
-    QTest::newRow("a day or more has no duration text") << "86400" << "61" << "00:01:01/";
+    QTest::newRow("start of a 3 s file") << "3.7"
+                                         << "0"
+                                         << "00:00:00/00:00:03";
+    QTest::newRow("12.9 s is 12 s") << "20"
+                                    << "12.9"
+                                    << "00:00:12/00:00:20";
+    QTest::newRow("hours") << "7384.2"
+                           << "3725"
+                           << "01:02:05/02:03:04";
+    QTest::newRow("just under a day") << "86399.5"
+                                      << "0"
+                                      << "00:00:00/23:59:59";
+    QTest::newRow("a day or more has no duration text") << "86400"
+                                                        << "61"
+                                                        << "00:01:01/";
 }
 
 void TestAudioEnhancerSetting::timeLabel()

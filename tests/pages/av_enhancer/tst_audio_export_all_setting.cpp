@@ -24,7 +24,8 @@ namespace {
 
 QJsonObject stored_setting()
 {
-    return QJsonDocument::fromJson(Database::instance()->configValue("enhancer_setting").toUtf8()).object();
+    return QJsonDocument::fromJson(Database::instance()->configValue("enhancer_setting").toUtf8())
+        .object();
 }
 
 } // namespace
@@ -36,14 +37,16 @@ class TestAudioExportAllSetting : public QObject
 private slots:
     void showsStoredSetting_data()
     {
-        QTest::addColumn<QString>("stored");  // empty: nothing stored
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("autoVolume");
 
         // The form ticks Auto Volume; nothing stored means Voice without it.
         QTest::newRow("nothing stored") << "" << false << false;
-        QTest::newRow("music, auto volume") << R"({"enhancement_mode":0,"auto_volume":1,"apply_all":0})" << true << true;
-        QTest::newRow("voice, auto volume") << R"({"enhancement_mode":1,"auto_volume":1,"apply_all":0})" << false << true;
+        QTest::newRow("music, auto volume")
+            << R"({"enhancement_mode":0,"auto_volume":1,"apply_all":0})" << true << true;
+        QTest::newRow("voice, auto volume")
+            << R"({"enhancement_mode":1,"auto_volume":1,"apply_all":0})" << false << true;
         QTest::newRow("not JSON") << "{oops" << true << false;
     }
     void showsStoredSetting()
@@ -79,7 +82,8 @@ private slots:
         AudioExportAllSetting dialog;
         QSignalSpy changed(&dialog, &AudioExportAllSetting::settingChange);
         const int result = widget_test::exec_with(&dialog, [&] {
-            QTest::mouseClick(child<QRadioButton>(&dialog, music ? "music_btn" : "voice_btn"), Qt::LeftButton);
+            QTest::mouseClick(child<QRadioButton>(&dialog, music ? "music_btn" : "voice_btn"),
+                              Qt::LeftButton);
             child<QCheckBox>(&dialog, "loudnorChecked")->setChecked(autoVolume);
             QTest::mouseClick(child<QPushButton>(&dialog, "ok_btn"), Qt::LeftButton);
         });

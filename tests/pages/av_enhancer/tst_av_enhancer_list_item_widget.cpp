@@ -144,7 +144,9 @@ struct Row
         QObject::connect(widget.get(), &AVEnhancerListItemWidget::sRemoveItem, &context,
                          [this] { reports << "remove"; });
         QObject::connect(widget.get(), &AVEnhancerListItemWidget::sRunningChanged, &context,
-                         [this](AVEnhancerListItemWidget *, bool running) { reports << QString("running %1").arg(running); });
+                         [this](AVEnhancerListItemWidget *, bool running) {
+                             reports << QString("running %1").arg(running);
+                         });
     }
     ~Row()
     {
@@ -153,11 +155,13 @@ struct Row
         record.reset();
     }
 
-    template <class T = QWidget>
-    T *part(const char *name) { return child<T>(widget.get(), name); }
+    template<class T = QWidget> T *part(const char *name) { return child<T>(widget.get(), name); }
     bool shows(const char *name) { return part(name)->isVisibleTo(widget.get()); }
     QString text(const char *name) { return part<QLabel>(name)->text(); }
-    bool waitFor(const QString &report) { return QTest::qWaitFor([&] { return reports.contains(report); }, kRunMs); }
+    bool waitFor(const QString &report)
+    {
+        return QTest::qWaitFor([&] { return reports.contains(report); }, kRunMs);
+    }
     bool waitForState(int state)
     {
         return QTest::qWaitFor([&] { return int(widget->getJobState()) == state; }, kRunMs);
@@ -285,7 +289,7 @@ void TestAVEnhancerListItemWidget::lookPerState_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QStringList>("areas"); // the action areas shown
     QTest::addColumn<QString>("progress");
-    QTest::addColumn<bool>("editable");  // rename shown, audio choice enabled
+    QTest::addColumn<bool>("editable"); // rename shown, audio choice enabled
     QTest::addColumn<bool>("open");
     QTest::addColumn<bool>("support");
     QTest::addColumn<bool>("finishedMark");
@@ -334,7 +338,8 @@ void TestAVEnhancerListItemWidget::lookPerState()
     QCOMPARE(row->shows("iconFinished"), finishedMark);
     QCOMPARE(progress_fill_of(row->widget.get())->isVisibleTo(row->widget.get()), fill);
     QCOMPARE(row->reports.contains("finished"), state == AbstractJob::Finished);
-    QCOMPARE(row->widget->isRunning(), state == AbstractJob::Waiting || state == AbstractJob::Running);
+    QCOMPARE(row->widget->isRunning(),
+             state == AbstractJob::Waiting || state == AbstractJob::Running);
     // Hidden at all times: the trim button; until the pointer is over the row: play and delete.
     QVERIFY(!row->shows("btnVideoCut"));
     QVERIFY(!row->shows("btnPlayVideo") && !row->shows("btnRemoveItem"));
@@ -355,13 +360,25 @@ void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
-    QTest::addColumn<QString>("written");  // suffix of the job's output
+    QTest::addColumn<QString>("written"); // suffix of the job's output
     QTest::addColumn<QString>("filed");
 
-    QTest::newRow("MP3") << "MP3" << "mp3" << "mp3" << "mp3";
-    QTest::newRow("WAV") << "WAV" << "pcm_s16le" << "wav" << "wav";
-    QTest::newRow("FLAC") << "FLAC" << "flac" << "flac" << "flac";
-    QTest::newRow("ringtone") << "M4R" << "aac" << "m4a" << "m4r";
+    QTest::newRow("MP3") << "MP3"
+                         << "mp3"
+                         << "mp3"
+                         << "mp3";
+    QTest::newRow("WAV") << "WAV"
+                         << "pcm_s16le"
+                         << "wav"
+                         << "wav";
+    QTest::newRow("FLAC") << "FLAC"
+                          << "flac"
+                          << "flac"
+                          << "flac";
+    QTest::newRow("ringtone") << "M4R"
+                              << "aac"
+                              << "m4a"
+                              << "m4r";
 }
 
 void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob()
@@ -409,13 +426,15 @@ void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob()
     QCOMPARE(output, m_out + "/voice." + filed);
     QVERIFY(QFileInfo(output).size() > 0);
     QCOMPARE(history_count(), historyBefore + 1);
-    const Database::ConvertHistoryItem item = Database::instance()->getConvertHistoryItems(Database::Enhancer).first();
+    const Database::ConvertHistoryItem item =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer).first();
     QCOMPARE(item.src_path, m_voice);
     QCOMPARE(item.dest_path, output);
     QVERIFY(pending_files().isEmpty());
 
     const QStringList events = events_since(eventsBefore);
-    for (const char *name : {"Converterting", "Converter_success", "Converter_count_1_5", "converter_file_duration_1_60"})
+    for (const char *name : {"Converterting", "Converter_success", "Converter_count_1_5",
+                             "converter_file_duration_1_60"})
         QVERIFY2(events.contains(name), name);
     QVERIFY(!events.contains("Converter_failed"));
 }
@@ -425,7 +444,9 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
     auto row = makeRow("MP3");
     QList<QVariantList> applied;
     connect(row->widget.get(), &AVEnhancerListItemWidget::sApplyAllAudioCodec, &row->context,
-            [&](QString codec, QString rate, QString channel, bool differs) { applied << QVariantList{codec, rate, channel, differs}; });
+            [&](QString codec, QString rate, QString channel, bool differs) {
+                applied << QVariantList {codec, rate, channel, differs};
+            });
 
     // Through the audio menu's last entry; the dialog offers what the MP3 container takes.
     auto choose = [&](bool applyToAll) {
@@ -434,7 +455,7 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         const QList<QAction *> entries = menu->actions();
-        QCOMPARE(entries.size(), 2);  // no "No Audio" for an audio output
+        QCOMPARE(entries.size(), 2); // no "No Audio" for an audio output
         QCOMPARE(entries.first()->toolTip(), row->record->getAudioText());
         QCOMPARE(entries.last()->text(), QString("Audio Setting"));
         bool answered = false;
@@ -454,8 +475,10 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
         poll.start();
         entries.last()->trigger();
         menu->close();
-        QVERIFY(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 20000));
-        QCOMPARE(events_since(eventsBefore).mid(0, 2), QStringList({"Converter_audio_track_click", "Converter_audio_setting"}));
+        QVERIFY(
+            QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 20000));
+        QCOMPARE(events_since(eventsBefore).mid(0, 2),
+                 QStringList({"Converter_audio_track_click", "Converter_audio_setting"}));
     };
 
     // For the whole list the row only asks the page.
@@ -482,7 +505,7 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
 
 void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay_data()
 {
-    QTest::addColumn<int>("state");  // of the export job; -1 for no job
+    QTest::addColumn<int>("state"); // of the export job; -1 for no job
     QTest::addColumn<bool>("applied");
 
     QTest::newRow("no job") << -1 << true;
@@ -529,7 +552,7 @@ void TestAVEnhancerListItemWidget::progressTextAndFill_data()
     QTest::addColumn<bool>("ownJob");
     QTest::addColumn<double>("progress");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("fill");  // an empty rectangle: as it was
+    QTest::addColumn<QRect>("fill"); // an empty rectangle: as it was
 
     QTest::newRow("part") << true << 42.5 << "42.50%" << QRect(147, 14, 376, 88);
     QTest::newRow("all") << true << 100.0 << "100.00%" << QRect(147, 14, 885, 88);
@@ -573,8 +596,10 @@ void TestAVEnhancerListItemWidget::cancelLeavesNothing_data()
                                     << "MP3";
     QTest::newRow("loudness step") << "loudness"
                                    << "MP3";
-    QTest::newRow("export") << "export" << "MP3";
-    QTest::newRow("ringtone export") << "export" << "M4R";
+    QTest::newRow("export") << "export"
+                            << "MP3";
+    QTest::newRow("ringtone export") << "export"
+                                     << "M4R";
 }
 
 void TestAVEnhancerListItemWidget::cancelLeavesNothing()
@@ -668,7 +693,8 @@ void TestAVEnhancerListItemWidget::exportStartAndCancelDoNotProcessEvents()
     bool delivered = false;
     auto postCall = [&] {
         delivered = false;
-        QMetaObject::invokeMethod(other->widget.get(), [&] { delivered = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            other->widget.get(), [&] { delivered = true; }, Qt::QueuedConnection);
     };
 
     postCall();
@@ -787,16 +813,21 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
 void TestAVEnhancerListItemWidget::failedExportSaysWhy_data()
 {
     QTest::addColumn<QString>("cause");
-    QTest::addColumn<QString>("logged");  // a pattern of the job's log
+    QTest::addColumn<QString>("logged"); // a pattern of the job's log
 
-    QTest::newRow("the encoder refuses") << "encoder" << "Exactly one MP3 audio stream is required.*\\nFailed with exit code 1";
+    QTest::newRow("the encoder refuses")
+        << "encoder"
+        << "Exactly one MP3 audio stream is required.*\\nFailed with exit code 1";
     QTest::newRow("the output folder refuses")
-        << "folder" << "Output not filed: .*/proc/voice\\.mp3.*; the result is kept as .*voice\\.mp3";
+        << "folder"
+        << "Output not filed: .*/proc/voice\\.mp3.*; the result is kept as .*voice\\.mp3";
     // Voice mode drops the first 10 ms frame and a partial last one: nothing is left of 15 ms.
     QTest::newRow("an input too short for any sound")
-        << "too short" << "Result refused: The result holds no sound; the file may be too short\\.";
+        << "too short"
+        << "Result refused: The result holds no sound; the file may be too short\\.";
     QTest::newRow("the encoder cuts the result short")
-        << "cut short" << "Result refused: The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.";
+        << "cut short"
+        << "Result refused: The result is shorter than the file \\(0\\.[34] s of 2\\.0 s\\)\\.";
 }
 
 void TestAVEnhancerListItemWidget::failedExportSaysWhy()
@@ -819,17 +850,21 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
         // The export reads only the first 0.3 s of the enhanced file and ends well.
         const QString dir = m_dir.filePath("cutting");
         QVERIFY(!write_stub(dir, "ffmpeg",
-                            "case \"$*\" in *-hide_banner*) exec '" + QFile::encodeName(m_recorder->path())
+                            "case \"$*\" in *-hide_banner*) exec '"
+                                + QFile::encodeName(m_recorder->path())
                                 + "' -t 0.3 \"$@\" ;; esac\n"
-                                  "exec '" + QFile::encodeName(m_recorder->path()) + "' \"$@\"\n")
+                                  "exec '"
+                                + QFile::encodeName(m_recorder->path()) + "' \"$@\"\n")
                      .isEmpty());
         set_external_program_dir(dir);
     }
     const bool refused = cause == "too short" || cause == "cut short";
     if (refused)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[enhancer\\] export result .* refused: "));
     if (cause == "too short")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
     const int historyBefore = history_count();
     const int eventsBefore = queued_event_names().size();
 
@@ -838,11 +873,14 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     QVERIFY(row->shows("contactSupportTeam") && !row->shows("btnOpen"));
     QVERIFY(row->job());
     const QString log = row->job()->log();
-    QVERIFY2(log.contains(QRegularExpression(logged, QRegularExpression::DotMatchesEverythingOption)), qPrintable(log));
+    QVERIFY2(
+        log.contains(QRegularExpression(logged, QRegularExpression::DotMatchesEverythingOption)),
+        qPrintable(log));
     QCOMPARE(history_count(), historyBefore);
     QVERIFY(!row->reports.contains("finished"));
     const QStringList events = events_since(eventsBefore);
-    for (const char *name : {"Converter_failed", "Converter_count_1_5", "converter_file_duration_1_60"})
+    for (const char *name :
+         {"Converter_failed", "Converter_count_1_5", "converter_file_duration_1_60"})
         QVERIFY2(events.contains(name), name);
     QVERIFY(pending_files().isEmpty());
     if (cause == "folder")
@@ -864,7 +902,7 @@ void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
     {
         const char *name;
         QString suffix;
-        int state;  // how the row stands; -1: an export job waits
+        int state; // how the row stands; -1: an export job waits
         bool takes;
     };
     const QVector<Case> cases = {
@@ -897,14 +935,15 @@ void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
             QCOMPARE(audio.channels, QString("2"));
             QVERIFY(rows[i]->part<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
         } else {
-            QCOMPARE(rows[i]->part<QPushButton>("btnAudio")->toolTip(), rows[i]->record->getAudioText());
+            QCOMPARE(rows[i]->part<QPushButton>("btnAudio")->toolTip(),
+                     rows[i]->record->getAudioText());
         }
     }
 }
 
 void TestAVEnhancerListItemWidget::removedRowIsCutOff_data()
 {
-    QTest::addColumn<bool>("destroyed");  // else removed, its deletion still to come
+    QTest::addColumn<bool>("destroyed"); // else removed, its deletion still to come
     QTest::newRow("removed") << false;
     QTest::newRow("destroyed") << true;
 }
@@ -949,10 +988,18 @@ void TestAVEnhancerListItemWidget::renameKeepsNameUnlessBlank_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("newFileName");
 
-    QTest::newRow("a name") << "My take 2" << "My take 2" << "My take 2";
-    QTest::newRow("kept as typed") << " quiet " << " quiet " << " quiet ";
-    QTest::newRow("blank") << "   " << "voice" << "";
-    QTest::newRow("empty") << "" << "voice" << "";
+    QTest::newRow("a name") << "My take 2"
+                            << "My take 2"
+                            << "My take 2";
+    QTest::newRow("kept as typed") << " quiet "
+                                   << " quiet "
+                                   << " quiet ";
+    QTest::newRow("blank") << "   "
+                           << "voice"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "voice"
+                           << "";
 }
 
 void TestAVEnhancerListItemWidget::renameKeepsNameUnlessBlank()
@@ -981,14 +1028,16 @@ void TestAVEnhancerListItemWidget::openAndSupportMessages()
     auto shown = [&](const std::function<void()> &call) {
         QString text;
         QUrl link;
-        widget_test::with_modal([&](QWidget *box) {
-            auto *message = qobject_cast<MessageDialog *>(box);
-            if (!message)
-                return;
-            text = child<StdLabel>(message, "lblMessage")->text();
-            link = message->openExternalLink();
-            message->reject();
-        }, call);
+        widget_test::with_modal(
+            [&](QWidget *box) {
+                auto *message = qobject_cast<MessageDialog *>(box);
+                if (!message)
+                    return;
+                text = child<StdLabel>(message, "lblMessage")->text();
+                link = message->openExternalLink();
+                message->reject();
+            },
+            call);
         return qMakePair(text, link);
     };
 
@@ -996,12 +1045,15 @@ void TestAVEnhancerListItemWidget::openAndSupportMessages()
     QCOMPARE(shown([&] { row->widget->onOpenOutputFile(); }).first, QString("File does not exist"));
 
     const auto support = shown([&] { row->widget->onContactSupportTeamClicked(); });
-    QCOMPARE(support.first, "Failed to convert. Please contact us via email <u>" + UrlConfig::instance()->supportEmail() + "</u>");
+    QCOMPARE(support.first, "Failed to convert. Please contact us via email <u>"
+                                + UrlConfig::instance()->supportEmail() + "</u>");
     QCOMPARE(support.second.scheme(), QString("mailto"));
     QCOMPARE(support.second, QUrl(UrlConfig::instance()->emailClientUrl()));
 
     // An address from the configuration is shown as text, never as markup of its own.
-    serve_client_configuration(m_configurationHost, {{"productUrl", ""}, {"supportEmail", "help<a href=\"file:///etc\">@x.com"}});
+    serve_client_configuration(
+        m_configurationHost,
+        {{"productUrl", ""}, {"supportEmail", "help<a href=\"file:///etc\">@x.com"}});
     UrlConfig::instance()->getCfg();
     QCOMPARE(UrlConfig::instance()->supportEmail(), QString("help<a href=\"file:///etc\">@x.com"));
     const auto configured = shown([&] { row->widget->onContactSupportTeamClicked(); });
@@ -1034,10 +1086,11 @@ void TestAVEnhancerListItemWidget::columnsStayApart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("bytes");  // 0: as generated
-    QTest::addColumn<QString>("audio");  // a long audio description, or none
+    QTest::addColumn<QString>("audio"); // a long audio description, or none
     QTest::addColumn<int>("width");
 
-    const QString longName = "A very long file name for the enhancer row that keeps going and going";
+    const QString longName =
+        "A very long file name for the enhancer row that keeps going and going";
     const QString longAudio = "pcm_s16le 48000Hz Stereo with a long description";
     // 1047 is the row's own width; the list at the window's smallest width gives about 860, less
     // with a scroll bar.
@@ -1081,7 +1134,9 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
         layout->activate();
     widget->layout()->activate();
 
-    auto inRow = [widget](QWidget *part) { return QRect(part->mapTo(widget, QPoint(0, 0)), part->size()); };
+    auto inRow = [widget](QWidget *part) {
+        return QRect(part->mapTo(widget, QPoint(0, 0)), part->size());
+    };
     const QRect name_ = inRow(row->part("fileName"));
     const QRect rename = inRow(row->part("btnRename"));
     const QRect size = inRow(row->part("lblFileSize"));
@@ -1091,16 +1146,23 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     const QRect right = inRow(row->part("widget_right"));
     const QRect enhance = inRow(row->part("btnConvert"));
 
-    QVERIFY2(name_.right() < rename.left(), qPrintable(QString("name ends at %1, rename at %2").arg(name_.right()).arg(rename.left())));
-    QVERIFY2(size.right() < arrow.left(), qPrintable(QString("size ends at %1, arrow at %2").arg(size.right()).arg(arrow.left())));
+    QVERIFY2(
+        name_.right() < rename.left(),
+        qPrintable(QString("name ends at %1, rename at %2").arg(name_.right()).arg(rename.left())));
+    QVERIFY2(
+        size.right() < arrow.left(),
+        qPrintable(QString("size ends at %1, arrow at %2").arg(size.right()).arg(arrow.left())));
     QVERIFY(arrow.right() < output.left());
-    QVERIFY2(audioButton.right() < right.left(), qPrintable(QString("audio ends at %1, actions at %2").arg(audioButton.right()).arg(right.left())));
+    QVERIFY2(
+        audioButton.right() < right.left(),
+        qPrintable(
+            QString("audio ends at %1, actions at %2").arg(audioButton.right()).arg(right.left())));
     QVERIFY(audioButton.right() < enhance.left());
     QVERIFY(right.right() < width);
 
     // Every value shows whole; the name is shortened with the full name as tool tip.
-    for (const char *value : {"lblFormat", "lblResolution", "duration", "lblFileSize", "lblOutputFormat",
-                              "lblOutputResolution", "outputDuration"}) {
+    for (const char *value : {"lblFormat", "lblResolution", "duration", "lblFileSize",
+                              "lblOutputFormat", "lblOutputResolution", "outputDuration"}) {
         QLabel *label = row->part<QLabel>(value);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), value);
     }
@@ -1109,7 +1171,8 @@ void TestAVEnhancerListItemWidget::columnsStayApart()
     QCOMPARE(nameLabel->toolTip(), name);
     QCOMPARE(nameLabel->text() == name, name.size() < 20);
     QPushButton *audioChoice = row->part<QPushButton>("btnAudio");
-    QVERIFY(audioChoice->fontMetrics().horizontalAdvance(audioChoice->text()) <= audioChoice->width() - 25);
+    QVERIFY(audioChoice->fontMetrics().horizontalAdvance(audioChoice->text())
+            <= audioChoice->width() - 25);
     if (bytes > 0) {
         QVERIFY2(row->text("lblFileSize").endsWith("GB"), qPrintable(row->text("lblFileSize")));
         // The probe read the grown file: 1.321 GB of 48 kHz mono 16-bit sound.

@@ -61,7 +61,8 @@ bool nothing_runs()
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
 {
-    return widget_test::with_modal([](QWidget *modal) { static_cast<QDialog *>(modal)->done(1); }, call);
+    return widget_test::with_modal([](QWidget *modal) { static_cast<QDialog *>(modal)->done(1); },
+                                   call);
 }
 
 } // namespace
@@ -91,8 +92,7 @@ private slots:
 
 private:
     AVEnhancerListWidget *list() const { return m_page->listWidget(); }
-    template <class T = QWidget>
-    T *part(const char *name) const { return child<T>(m_page, name); }
+    template<class T = QWidget> T *part(const char *name) const { return child<T>(m_page, name); }
     // Adds the files through the page's worker and waits for the action's end.
     bool add(const QStringList &files)
     {
@@ -167,7 +167,8 @@ void TestAVEnhancerPage::freshPage()
     QVERIFY(part("page_processing_add_file")->isVisible());
     QVERIFY(!part("page_processing_list")->isVisible());
     QVERIFY(part("page_processing")->isVisible() && !part("page_finished")->isVisible());
-    QVERIFY(part<StdButton>("btnProcessing")->isChecked() && !part<StdButton>("btnFinished")->isChecked());
+    QVERIFY(part<StdButton>("btnProcessing")->isChecked()
+            && !part<StdButton>("btnFinished")->isChecked());
     QCOMPARE(part<StdButton>("btnProcessing")->text(), QString("Processsing"));
     auto *combo = part<StdIconDropdown>("outputformat_cBox");
     QStringList items;
@@ -180,7 +181,8 @@ void TestAVEnhancerPage::freshPage()
     auto *exportAll = part<QPushButton>("btnConvertAll");
     QCOMPARE(exportAll->text(), QString("Export All"));
     QVERIFY(!exportAll->isEnabled());
-    QCOMPARE(QDir::cleanPath(part<QLineEdit>("path_edit")->text()), QDir::cleanPath(StoragePath::storagePath()));
+    QCOMPARE(QDir::cleanPath(part<QLineEdit>("path_edit")->text()),
+             QDir::cleanPath(StoragePath::storagePath()));
 
     // The tabs switch the content; the group keeps one checked.
     QTest::mouseClick(part<StdButton>("btnFinished"), Qt::LeftButton);
@@ -235,8 +237,11 @@ void TestAVEnhancerPage::redDotForEnhancerItemsOnly()
     if (onFinishedTab)
         QTest::mouseClick(finished, Qt::LeftButton);
     QVERIFY(!finished->redPoint()->isVisible());
-    QVERIFY(add_history_record(m_dir.path(), QString("out%1.mp3").arg(QTest::currentDataTag()).remove(' '),
-                               Database::ConvertType(type)).id > 0);
+    QVERIFY(add_history_record(m_dir.path(),
+                               QString("out%1.mp3").arg(QTest::currentDataTag()).remove(' '),
+                               Database::ConvertType(type))
+                .id
+            > 0);
     QCOMPARE(finished->redPoint()->isVisible(), dot);
     // Only a click on the tab hides it.
     QTest::mouseClick(part<StdButton>("btnProcessing"), Qt::LeftButton);
@@ -259,9 +264,11 @@ void TestAVEnhancerPage::addingFilesMakesRows()
     QCOMPARE(list()->count(), 2);
     // The page came to the front once for the action, not once per row.
     QCOMPARE(events_since(eventsBefore).count("home_enhancer"), 1);
-    QCOMPARE(child<QStackedWidget>(m_window, "rightWd")->currentWidget(), static_cast<QWidget *>(m_page));
+    QCOMPARE(child<QStackedWidget>(m_window, "rightWd")->currentWidget(),
+             static_cast<QWidget *>(m_page));
     QVERIFY(part<StdButton>("btnProcessing")->isChecked() && part("page_processing")->isVisible());
-    QVERIFY(part("page_processing_list")->isVisible() && !part("page_processing_add_file")->isVisible());
+    QVERIFY(part("page_processing_list")->isVisible()
+            && !part("page_processing_add_file")->isVisible());
     for (int i = 0; i < 2; ++i) {
         QVERIFY(row(i));
         QCOMPARE(row(i)->item()->getFileName(), m_voice);
@@ -283,7 +290,8 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     auto *exportAll = part<QPushButton>("btnConvertAll");
 
     QTest::mouseClick(exportAll, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return m_recorder->callsWith("-filter:a").size() == 2; }, kRunMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_recorder->callsWith("-filter:a").size() == 2; }, kRunMs));
     QCOMPARE(row(0)->getJobId(), -1);
     QVERIFY(m_page->hasRunningItem());
     QCOMPARE(exportAll->text(), QString("Cancel All"));
@@ -324,11 +332,13 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
     m_page->onFileAdded(infoOf(m_voice));
     m_page->onFileAdded(infoOf(m_voice));
     QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return m_recorder->callsWith("-filter:a").size() == 2; }, kRunMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return m_recorder->callsWith("-filter:a").size() == 2; }, kRunMs));
 
-    QList<QPointer<AVEnhancerListItemWidget>> rows{row(0), row(1)};
+    QList<QPointer<AVEnhancerListItemWidget>> rows {row(0), row(1)};
     if (how == "clear") {
-        QVERIFY(answer_yes([&] { QTest::mouseClick(part<QPushButton>("btnClearList"), Qt::LeftButton); }));
+        QVERIFY(answer_yes(
+            [&] { QTest::mouseClick(part<QPushButton>("btnClearList"), Qt::LeftButton); }));
         QCOMPARE(list()->count(), 0);
     } else {
         list()->setCurrentRow(0);
@@ -352,12 +362,14 @@ void TestAVEnhancerPage::removalsCutRowsOffFirst()
     QCOMPARE(part<QPushButton>("btnConvertAll")->isEnabled(), how != "clear");
     QCOMPARE(part("page_processing_add_file")->isVisible(), how == "clear");
     // The runs of removed rows end without an export; their widgets are gone.
-    QVERIFY(QTest::qWaitFor([&] {
-        for (const auto &gone : qAsConst(rows))
-            if (gone)
-                return false;
-        return true;
-    }, kRunMs));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const auto &gone : qAsConst(rows))
+                if (gone)
+                    return false;
+            return true;
+        },
+        kRunMs));
     if (how == "clear") {
         QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
         QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
@@ -387,12 +399,14 @@ void TestAVEnhancerPage::clearFinishedListDeletesFilesWhenAsked()
     // A search that hides one of them changes nothing of what is cleared.
     part<FinishedWd>("page_finished")->onSearchEditChanged("enhanced");
 
-    QVERIFY(widget_test::with_modal([&](QWidget *modal) {
-        auto *question = qobject_cast<StdDeleteFileQuestionDialog *>(modal);
-        QVERIFY(question);
-        question->setAlsoDeleteFile(alsoDelete);
-        question->done(1);
-    }, [&] { QTest::mouseClick(part<QPushButton>("btnClearList"), Qt::LeftButton); }));
+    QVERIFY(widget_test::with_modal(
+        [&](QWidget *modal) {
+            auto *question = qobject_cast<StdDeleteFileQuestionDialog *>(modal);
+            QVERIFY(question);
+            question->setAlsoDeleteFile(alsoDelete);
+            question->done(1);
+        },
+        [&] { QTest::mouseClick(part<QPushButton>("btnClearList"), Qt::LeftButton); }));
 
     QVERIFY(Database::instance()->getConvertHistoryItems(Database::Enhancer).isEmpty());
     QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Convert).size(), 1);
@@ -457,9 +471,11 @@ void TestAVEnhancerPage::manyFilesNeverNest()
     }
     QVERIFY(QTest::qWaitFor([&] { return list()->count() == kFiles; }, kRunMs));
     const auto [low, high] = std::minmax_element(depths.cbegin(), depths.cend());
-    QVERIFY2(*high - *low < 16 * 1024, qPrintable(QString("stack spread %1 bytes").arg(*high - *low)));
+    QVERIFY2(*high - *low < 16 * 1024,
+             qPrintable(QString("stack spread %1 bytes").arg(*high - *low)));
     for (int i = 0; i < kFiles; i += 99)
-        QCOMPARE(static_cast<AVEnhancerListWidgetItem *>(list()->item(i))->getFileName(), m_voice + QString("?%1").arg(i));
+        QCOMPARE(static_cast<AVEnhancerListWidgetItem *>(list()->item(i))->getFileName(),
+                 m_voice + QString("?%1").arg(i));
 }
 
 QTEST_MAIN(TestAVEnhancerPage)

@@ -28,10 +28,10 @@ class TestAVEnhancerPostJobAction : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    QString m_mp3;   // 2 s tone at 128 kbit/s
-    QString m_m4a;   // 1 s AAC, as a ringtone job writes it
-    QString m_wav;   // 2 s, as the denoise run writes it
-    QString m_short; // 0.3 s MP3
+    QString m_mp3;       // 2 s tone at 128 kbit/s
+    QString m_m4a;       // 1 s AAC, as a ringtone job writes it
+    QString m_wav;       // 2 s, as the denoise run writes it
+    QString m_short;     // 0.3 s MP3
     QString m_silentMp3; // an MP3 without a frame, as the encoder makes of an empty WAV
 
     QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
@@ -65,9 +65,11 @@ private slots:
         QVERIFY2(!m_mp3.isEmpty() && !m_m4a.isEmpty(), qPrintable(media.lastError()));
         m_wav = media.tone("enhanced.wav", 440, 2.0, 48000, 2);
         m_short = media.tone("short.mp3", 440, 0.3, 48000, 2);
-        const QString empty = media.make("empty.wav", {"-f", "s16le", "-ar", "48000", "-ac", "2", "-i", "/dev/null"});
+        const QString empty =
+            media.make("empty.wav", {"-f", "s16le", "-ar", "48000", "-ac", "2", "-i", "/dev/null"});
         m_silentMp3 = empty.isEmpty() ? QString() : media.make("silent.mp3", {"-i", empty});
-        QVERIFY2(!m_wav.isEmpty() && !m_short.isEmpty() && !m_silentMp3.isEmpty(), qPrintable(media.lastError()));
+        QVERIFY2(!m_wav.isEmpty() && !m_short.isEmpty() && !m_silentMp3.isEmpty(),
+                 qPrintable(media.lastError()));
     }
 
     void recordOfTheEnhancer()
@@ -216,15 +218,18 @@ private slots:
         QFETCH(bool, started);
         QFETCH(QString, reason);
         const QString out = useNewOutputFolder();
-        const QString pending = make_pending(temp(), "mp3", result == "silent" ? m_silentMp3 : m_short);
+        const QString pending =
+            make_pending(temp(), "mp3", result == "silent" ? m_silentMp3 : m_short);
         AVEnhancerListWidgetItem row(Database::Enhancer);
         fillRow(row, "/in/brief.wav");
         row.setSourceFileName(m_wav);
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         if (result == "silent")
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[enhancer\\] export result .* refused: "));
 
         AVEnhancerPostJobAction action(pending, &row, QString(), false);
         QStringList told;
@@ -251,7 +256,8 @@ private slots:
         QVERIFY(QFile::exists(pending));
         QVERIFY(QFile::remove(pending));
         QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
-        QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList({"brief*"}, QDir::Files).isEmpty());
+        QVERIFY(
+            QDir(StoragePath::unfiledOutputPath()).entryList({"brief*"}, QDir::Files).isEmpty());
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(added.count(), 0);
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);

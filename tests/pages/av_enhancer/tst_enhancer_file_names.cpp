@@ -1,6 +1,6 @@
-// File names through the enhancer page inside the stand-in window, everything real (ffprobe, ffmpeg,
-// the history database): names that are not UTF-8 are added, given or found in a folder, and
-// exported; whatever cannot be added is listed in the failure dialog with its reason.
+// File names through the enhancer page inside the stand-in window, everything real (ffprobe,
+// ffmpeg, the history database): names that are not UTF-8 are added, given or found in a folder,
+// and exported; whatever cannot be added is listed in the failure dialog with its reason.
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 

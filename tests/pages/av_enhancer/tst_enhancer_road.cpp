@@ -82,7 +82,8 @@ QVector<qint16> decode(const QString &ffmpeg, const QString &file, int rate,
 // Noise alone (before and after the voice) against the voice.
 double noise_to_voice(const QVector<qint16> &s, int rate)
 {
-    const double noise = (rms(s, int(0.2 * rate), int(0.8 * rate)) + rms(s, int(2.2 * rate), int(2.8 * rate))) / 2;
+    const double noise =
+        (rms(s, int(0.2 * rate), int(0.8 * rate)) + rms(s, int(2.2 * rate), int(2.8 * rate))) / 2;
     const double voice = rms(s, int(1.1 * rate), int(1.9 * rate));
     return voice > 0 ? noise / voice : 1.0;
 }
@@ -142,8 +143,7 @@ private slots:
     void tooShortResultFailsAndRecordsNothing();
 
 private:
-    template <class T = QWidget>
-    T *part(const char *name) const { return child<T>(m_page, name); }
+    template<class T = QWidget> T *part(const char *name) const { return child<T>(m_page, name); }
     AVEnhancerListWidget *list() const { return m_page->listWidget(); }
     bool add(const QStringList &files)
     {
@@ -154,13 +154,16 @@ private:
     // The mode and Auto Volume for the whole list, through the page's settings button.
     bool chooseForAll(bool music, bool autoVolume)
     {
-        return widget_test::with_modal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<AudioExportAllSetting *>(modal);
-            QVERIFY(dialog);
-            QTest::mouseClick(child<QRadioButton>(dialog, music ? "music_btn" : "voice_btn"), Qt::LeftButton);
-            child<QCheckBox>(dialog, "loudnorChecked")->setChecked(autoVolume);
-            QTest::mouseClick(child<QPushButton>(dialog, "ok_btn"), Qt::LeftButton);
-        }, [&] { QTest::mouseClick(part<QPushButton>("allSettingBtn"), Qt::LeftButton); });
+        return widget_test::with_modal(
+            [&](QWidget *modal) {
+                auto *dialog = qobject_cast<AudioExportAllSetting *>(modal);
+                QVERIFY(dialog);
+                QTest::mouseClick(child<QRadioButton>(dialog, music ? "music_btn" : "voice_btn"),
+                                  Qt::LeftButton);
+                child<QCheckBox>(dialog, "loudnorChecked")->setChecked(autoVolume);
+                QTest::mouseClick(child<QPushButton>(dialog, "ok_btn"), Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(part<QPushButton>("allSettingBtn"), Qt::LeftButton); });
     }
 
     // Opens the row's settings dialog with `open` and runs `act` on it once it is shown; false
@@ -208,15 +211,17 @@ void TestEnhancerRoad::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString pages = QString::fromLocal8Bit(qgetenv("TONVEXA_BUILD_DIR")) + "/Resources/web";
-    QVERIFY2(QFile::exists(pages + "/waveform.html"), "the waveform page is missing: build tonvexa_web");
+    QVERIFY2(QFile::exists(pages + "/waveform.html"),
+             "the waveform page is missing: build tonvexa_web");
     QCefView::setLocalPagesFolder(pages);
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
     // A voice from 1 s to 2 s in pink noise, 3 s in all.
-    const QString voice = "aevalsrc=(0.30*sin(2*PI*220*t)+0.15*sin(4*PI*220*t)+0.08*sin(6*PI*220*t))"
-                          "*(0.5-0.5*cos(2*PI*4*t)):s=48000:d=1,adelay=1000,apad=whole_dur=3[v];"
-                          "anoisesrc=c=pink:r=48000:d=3:a=0.05:s=3[n];"
-                          "[v][n]amix=inputs=2:normalize=0,pan=stereo|c0=c0|c1=c0[out]";
+    const QString voice =
+        "aevalsrc=(0.30*sin(2*PI*220*t)+0.15*sin(4*PI*220*t)+0.08*sin(6*PI*220*t))"
+        "*(0.5-0.5*cos(2*PI*4*t)):s=48000:d=1,adelay=1000,apad=whole_dur=3[v];"
+        "anoisesrc=c=pink:r=48000:d=3:a=0.05:s=3[n];"
+        "[v][n]amix=inputs=2:normalize=0,pan=stereo|c0=c0|c1=c0[out]";
     m_voice = m_media->make("noisy voice.wav", {"-filter_complex", voice, "-map", "[out]"});
     QVERIFY2(!m_voice.isEmpty(), qPrintable(m_media->lastError()));
     m_song = m_media->song("noisy song.wav", kSongMusic, kSongRest, 44100);
@@ -255,7 +260,7 @@ void TestEnhancerRoad::exportLandsEverywhere_data()
     QTest::addColumn<bool>("autoVolume");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
-    QTest::addColumn<bool>("fromDialog");  // compared on the waveform page and exported from there
+    QTest::addColumn<bool>("fromDialog");   // compared on the waveform page and exported from there
     QTest::addColumn<QString>("audioRate"); // chosen for the list with the codec; empty: none
 
     QTest::newRow("voice to MP3") << false << false << "MP3"
@@ -332,7 +337,8 @@ void TestEnhancerRoad::exportLandsEverywhere()
     QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
     QCOMPARE(part<QPushButton>("btnConvertAll")->text(), QString("Export All"));
 
-    const QVector<Database::ConvertHistoryItem> history = Database::instance()->getConvertHistoryItems(Database::Enhancer);
+    const QVector<Database::ConvertHistoryItem> history =
+        Database::instance()->getConvertHistoryItems(Database::Enhancer);
     QCOMPARE(history.size(), 1);
     const Database::ConvertHistoryItem &item = history.first();
     QCOMPARE(item.src_path, source);
@@ -417,7 +423,8 @@ void TestEnhancerRoad::atMostThreeJobsRunAtOnce()
         most = qMax(most, running);
     });
     QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 5, kRunMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), 5, kRunMs);
     QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, kRunMs);
     QVERIFY(most >= 1);
     QVERIFY2(most <= 3, qPrintable(QString::number(most)));
@@ -561,15 +568,18 @@ void TestEnhancerRoad::tooShortResultFailsAndRecordsNothing()
     QFETCH(bool, exported);
 
     clear_history();
-    const QString file = m_media->tone(QString("brief %1.wav").arg(seconds * 1000), 440, seconds, 48000, 1);
+    const QString file =
+        m_media->tone(QString("brief %1.wav").arg(seconds * 1000), 440, seconds, 48000, 1);
     QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
     QVERIFY(chooseForAll(music, false));
     part<StdIconDropdown>("outputformat_cBox")->setCurrentText("MP3");
     QVERIFY(add({file}));
     QPointer<AVEnhancerListItemWidget> row = list()->rowAt(0);
     if (!exported) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] export result .* refused: "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[enhancer\\] export result .* refused: "));
     }
     QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!row || row->getJobState() == AbstractJob::Failed, kRunMs);

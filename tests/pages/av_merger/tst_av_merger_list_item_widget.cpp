@@ -102,10 +102,22 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("size");
 
-        QTest::newRow("dotted base name") << "Holiday.Part.A.mp4" << 2048 << "" << "Holiday.Part.A" << "MP4" << "2.00KB";
-        QTest::newRow("typed name") << "clip.mov" << 2048 << "My cut" << "My cut" << "MOV" << "2.00KB";
-        QTest::newRow("markup stays text") << "<b>bold.mkv" << 10 << "" << "<b>bold" << "MKV" << "10B";
-        QTest::newRow("deleted from disk") << "gone.mp4" << -1 << "" << "gone" << "MP4" << "0B";
+        QTest::newRow("dotted base name") << "Holiday.Part.A.mp4" << 2048 << ""
+                                          << "Holiday.Part.A"
+                                          << "MP4"
+                                          << "2.00KB";
+        QTest::newRow("typed name") << "clip.mov" << 2048 << "My cut"
+                                    << "My cut"
+                                    << "MOV"
+                                    << "2.00KB";
+        QTest::newRow("markup stays text") << "<b>bold.mkv" << 10 << ""
+                                           << "<b>bold"
+                                           << "MKV"
+                                           << "10B";
+        QTest::newRow("deleted from disk") << "gone.mp4" << -1 << ""
+                                           << "gone"
+                                           << "MP4"
+                                           << "0B";
     }
 
     void showsTheRecord()
@@ -133,7 +145,7 @@ private slots:
         if (bytes < 0)
             QVERIFY(m_opens.opened.isEmpty());
         else
-            QCOMPARE(m_opens.opened, QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath(file))});
+            QCOMPARE(m_opens.opened, QList<QUrl> {QUrl::fromLocalFile(m_dir.filePath(file))});
     }
 
     // A new row shows no percentage, band, play or delete button until the pointer is over it.
@@ -165,7 +177,8 @@ private slots:
         QTest::newRow("running") << AbstractJob::Running << false << true << false;
         QTest::newRow("finished") << AbstractJob::Finished << true << false << false;
         QTest::newRow("failed") << AbstractJob::Failed << true << false << false;
-        QTest::newRow("stopped keeps the audio button") << AbstractJob::Stopped << true << false << true;
+        QTest::newRow("stopped keeps the audio button")
+            << AbstractJob::Stopped << true << false << true;
     }
 
     // While the merge runs the percentage stands where the delete and move buttons were.
@@ -184,8 +197,10 @@ private slots:
         QCOMPARE(shown(row.get(), "progressText"), percentage);
         QCOMPARE(child<QWidget>(row.get(), "btnAudio")->isEnabled(), audioEnabled);
         // Only a running row keeps the percentage it had.
-        QCOMPARE(text_of(row.get(), "progressText"), QString(state == AbstractJob::Running ? "20.00%" : "0%"));
-        QCOMPARE(progress_fill_of(row.get())->isVisibleTo(row.get()), state == AbstractJob::Running);
+        QCOMPARE(text_of(row.get(), "progressText"),
+                 QString(state == AbstractJob::Running ? "20.00%" : "0%"));
+        QCOMPARE(progress_fill_of(row.get())->isVisibleTo(row.get()),
+                 state == AbstractJob::Running);
 
         row->reset();
         QVERIFY(!shown(row.get(), "progressText"));

@@ -34,12 +34,18 @@ class TestAVMergerPage : public QObject
     QString m_output;
 
     static AVMergerPage *page() { return tool_page<AVMergerPage>("videoMergerPage"); }
-    static AVConverterListWidget *list() { return child<AVConverterListWidget>(page(), "avconverterListWidget"); }
+    static AVConverterListWidget *list()
+    {
+        return child<AVConverterListWidget>(page(), "avconverterListWidget");
+    }
     static AVMergerListItemWidget *row(int i)
     {
         return qobject_cast<AVMergerListItemWidget *>(list()->itemWidget(list()->item(i)));
     }
-    static AVConverterListWidgetItem *record(int i) { return dynamic_cast<AVConverterListWidgetItem *>(list()->item(i)); }
+    static AVConverterListWidgetItem *record(int i)
+    {
+        return dynamic_cast<AVConverterListWidgetItem *>(list()->item(i));
+    }
     static QPushButton *startButton() { return child<QPushButton>(page(), "btnConvertAll"); }
 
     bool addFiles(const QStringList &files)
@@ -116,18 +122,18 @@ private slots:
         QVERIFY(addFiles({m_a}));
         QCOMPARE(record(0)->getConvertType(), Database::Merge);
         QCOMPARE(record(0)->sizeHint(), QSize(600, 116));
-        QCOMPARE(moveButtons(), QStringList{"--"});
+        QCOMPARE(moveButtons(), QStringList {"--"});
         QVERIFY(!startButton()->isEnabled());
 
         QVERIFY(addFiles({m_b, m_a}));
-        QCOMPARE(moveButtons(), (QStringList{"-D", "UD", "U-"}));
+        QCOMPARE(moveButtons(), (QStringList {"-D", "UD", "U-"}));
         QVERIFY(startButton()->isEnabled());
         QCOMPARE(startButton()->text(), QString("Start All"));
 
         emit row(2)->sRemoveItem(row(2));
         QCOMPARE(list()->count(), 2);
-        QCOMPARE(moveButtons(), (QStringList{"-D", "U-"}));
-        QCOMPARE(rowNames(), (QStringList{"a", "b"}));
+        QCOMPARE(moveButtons(), (QStringList {"-D", "U-"}));
+        QCOMPARE(rowNames(), (QStringList {"a", "b"}));
     }
 
     // Moving the second clip up makes it the first: the stream-copied result is filed under its
@@ -136,10 +142,10 @@ private slots:
     {
         QVERIFY(addFiles({m_a, m_b}));
         emit row(1)->sMoveUpItem(row(1));
-        QCOMPARE(rowNames(), (QStringList{"b", "a"}));
-        QCOMPARE(moveButtons(), (QStringList{"-D", "U-"}));
+        QCOMPARE(rowNames(), (QStringList {"b", "a"}));
+        QCOMPARE(moveButtons(), (QStringList {"-D", "U-"}));
         emit row(0)->sMoveUpItem(row(0));
-        QCOMPARE(rowNames(), (QStringList{"b", "a"}));
+        QCOMPARE(rowNames(), (QStringList {"b", "a"}));
 
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         QTest::mouseClick(startButton(), Qt::LeftButton);
@@ -171,7 +177,8 @@ private slots:
         QVERIFY(page()->isMerging());
         QCOMPARE(startButton()->text(), QString("Cancel"));
         QVERIFY(startButton()->isEnabled());
-        for (const char *name : {"btnSelectOutputFormat", "btnAddFiles", "btnAddFilesMore", "btnChangeFolder"})
+        for (const char *name :
+             {"btnSelectOutputFormat", "btnAddFiles", "btnAddFilesMore", "btnChangeFolder"})
             QVERIFY2(!child<QWidget>(page(), name)->isEnabled(), name);
         QVERIFY(child<QWidget>(page(), "btnClearList")->isEnabled());
 
@@ -191,13 +198,13 @@ private slots:
         page()->onFileAdded(late);
         emit row(0)->sRemoveItem(row(0));
         emit row(2)->sMoveUpItem(row(2));
-        QCOMPARE(rowNames(), (QStringList{"a", "b", "a"}));
+        QCOMPARE(rowNames(), (QStringList {"a", "b", "a"}));
         QCOMPARE(record(0)->getFileName(), m_a);
         QCOMPARE(record(1)->getFileName(), m_b);
 
         QTRY_VERIFY_WITH_TIMEOUT(isIdle(), 30000);
         QCOMPARE(list()->count(), 1);
-        QCOMPARE(moveButtons(), QStringList{"--"});
+        QCOMPARE(moveButtons(), QStringList {"--"});
         QVERIFY(!startButton()->isEnabled());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Merge).size(), 1);
     }
@@ -273,7 +280,8 @@ private slots:
         QCOMPARE(answerer.notes.size(), 1);
         QVERIFY2(answerer.notes.first().contains("Failed to merge. Please contact us via email"),
                  qPrintable(answerer.notes.first()));
-        QVERIFY(answerer.notes.first().contains(UrlConfig::instance()->supportEmail().toHtmlEscaped()));
+        QVERIFY(
+            answerer.notes.first().contains(UrlConfig::instance()->supportEmail().toHtmlEscaped()));
         QCOMPARE(list()->count(), 2);
         QVERIFY(!child<QWidget>(row(1), "progressText")->isVisibleTo(row(1)));
         QVERIFY(mergedFiles(m_output).isEmpty());

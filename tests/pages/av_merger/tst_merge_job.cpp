@@ -23,8 +23,8 @@ QMap<QString, QString> probe_output(const QString &path)
 {
     QProcess p;
     p.start(find_external_program("ffprobe"),
-            {"-v", "error", "-show_entries", "format=duration:stream=codec_type,width,height", "-of",
-             "json", path});
+            {"-v", "error", "-show_entries", "format=duration:stream=codec_type,width,height",
+             "-of", "json", path});
     QMap<QString, QString> facts;
     if (!p.waitForFinished(10000))
         return facts;
@@ -37,7 +37,8 @@ QMap<QString, QString> probe_output(const QString &path)
             ++audio;
         if (s.value("codec_type").toString() == "video") {
             ++video;
-            facts["video.size"] = QString("%1x%2").arg(s.value("width").toInt()).arg(s.value("height").toInt());
+            facts["video.size"] =
+                QString("%1x%2").arg(s.value("width").toInt()).arg(s.value("height").toInt());
         }
     }
     facts["audio"] = QString::number(audio);
@@ -100,14 +101,16 @@ class TestMergeJob : public QObject
         run.output = prepare_merge_job(job, clips, format);
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         job->start();
-        const bool ended = QTest::qWaitFor([&] {
-            for (const auto &s : states)
-                if (s.at(0).toInt() == id
-                    && (s.at(1).value<AbstractJob::JobState>() == AbstractJob::Finished
-                        || s.at(1).value<AbstractJob::JobState>() == AbstractJob::Failed))
-                    return true;
-            return false;
-        }, 60000);
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                for (const auto &s : states)
+                    if (s.at(0).toInt() == id
+                        && (s.at(1).value<AbstractJob::JobState>() == AbstractJob::Finished
+                            || s.at(1).value<AbstractJob::JobState>() == AbstractJob::Failed))
+                        return true;
+                return false;
+            },
+            60000);
         if (ended) {
             run.state = job->getJobState();
             run.listsAtEnd = concat_lists();
@@ -178,17 +181,29 @@ private slots:
         QTest::addColumn<QString>("videoSize");
 
         QTest::newRow("one format and suffix: copied")
-            << QStringList{"a", "b"} << "MP4" << QSize() << "copy" << "a.MP4" << "320x240";
+            << QStringList {"a", "b"} << "MP4" << QSize() << "copy"
+            << "a.MP4"
+            << "320x240";
         QTest::newRow("another suffix: re-encoded over the list")
-            << QStringList{"a", "b"} << "MOV" << QSize() << "list" << "a.MOV" << "320x240";
+            << QStringList {"a", "b"} << "MOV" << QSize() << "list"
+            << "a.MOV"
+            << "320x240";
         QTest::newRow("a format with a size never copies")
-            << QStringList{"a", "b"} << "MP4" << QSize(640, 480) << "list" << "a.MP4" << "640x480";
+            << QStringList {"a", "b"} << "MP4" << QSize(640, 480) << "list"
+            << "a.MP4"
+            << "640x480";
         QTest::newRow("sizes and sound differ: filter graph")
-            << QStringList{"wide", "silent"} << "MP4" << QSize() << "filter" << "wide.MP4" << "1280x720";
+            << QStringList {"wide", "silent"} << "MP4" << QSize() << "filter"
+            << "wide.MP4"
+            << "1280x720";
         QTest::newRow("a quote in the name")
-            << QStringList{"bob", "a"} << "MP4" << QSize() << "copy" << "Bob s clip.MP4" << "320x240";
+            << QStringList {"bob", "a"} << "MP4" << QSize() << "copy"
+            << "Bob s clip.MP4"
+            << "320x240";
         QTest::newRow("a line break in the name: filter graph")
-            << QStringList{"a", "broken"} << "MP4" << QSize() << "filter" << "a.MP4" << "320x240";
+            << QStringList {"a", "broken"} << "MP4" << QSize() << "filter"
+            << "a.MP4"
+            << "320x240";
     }
 
     void mergesByRoute()
@@ -219,7 +234,8 @@ private slots:
         QCOMPARE(run.args.contains("concat"), route != "filter");
         QCOMPARE(run.args.contains("-filter_complex"), route == "filter");
         const int c = run.args.indexOf("-c");
-        QVERIFY2((c >= 0 && run.args.value(c + 1) == "copy") == (route == "copy"), qPrintable(args));
+        QVERIFY2((c >= 0 && run.args.value(c + 1) == "copy") == (route == "copy"),
+                 qPrintable(args));
 
         const QString filed = list.first()->getOutputFileName();
         QCOMPARE(filed, m_output + "/" + filedName);

@@ -33,11 +33,14 @@ class TestAVTrimmerPage : public QObject
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
     std::unique_ptr<MediaFactory> m_media;
-    QString m_clip;  // clip.mov, 4 s 640x360
-    QString m_song;  // song.flac, 2 s
+    QString m_clip; // clip.mov, 4 s 640x360
+    QString m_song; // song.flac, 2 s
 
     static AVTrimmerPage *page() { return tool_page<AVTrimmerPage>("videoTrimmerPage"); }
-    static AVConverterListWidget *list() { return child<AVConverterListWidget>(page(), "avconverterListWidget"); }
+    static AVConverterListWidget *list()
+    {
+        return child<AVConverterListWidget>(page(), "avconverterListWidget");
+    }
     static AVConverterListItemWidget *row(int i)
     {
         return dynamic_cast<AVConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
@@ -46,7 +49,8 @@ class TestAVTrimmerPage : public QObject
     // Adds `files` in one add action; the editors it opens are closed and noted.
     static bool addFiles(const QStringList &files, QStringList *editors = nullptr)
     {
-        return add_and_close_boxes(page(), [&] { page()->doAddFileAsync(files); }, editors);
+        return add_and_close_boxes(
+            page(), [&] { page()->doAddFileAsync(files); }, editors);
     }
 
 private slots:
@@ -83,9 +87,15 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("editor");
 
-        QTest::newRow("video") << "clip.mov" << 1 << "MOV" << "Trim Video" << "VideoCutDialog";
-        QTest::newRow("audio") << "song.flac" << 0 << "FLAC" << "Trim Audio" << "AudioTrimmerPage";
-        QTest::newRow("mixed-case suffix") << "Take.Mp4" << 1 << "MP4" << "Trim Video" << "VideoCutDialog";
+        QTest::newRow("video") << "clip.mov" << 1 << "MOV"
+                               << "Trim Video"
+                               << "VideoCutDialog";
+        QTest::newRow("audio") << "song.flac" << 0 << "FLAC"
+                               << "Trim Audio"
+                               << "AudioTrimmerPage";
+        QTest::newRow("mixed-case suffix") << "Take.Mp4" << 1 << "MP4"
+                                           << "Trim Video"
+                                           << "VideoCutDialog";
     }
 
     void rowOfEachFile()
@@ -107,7 +117,7 @@ private slots:
         const int before = queued_event_names().size();
         QStringList editors;
         QVERIFY(addFiles({path}, &editors));
-        QCOMPARE(editors, QStringList{editor});
+        QCOMPARE(editors, QStringList {editor});
         QCOMPARE(list()->count(), 1);
         QVERIFY(events_since(before).contains("home_trimmer"));
 
@@ -181,7 +191,8 @@ private slots:
         QCOMPARE(QFileInfo(history.first().dest_path).suffix(), QString("mov"));
         const auto facts = probe_facts(history.first().dest_path);
         QCOMPARE(facts.value("video.size"), QString("640x360"));
-        QVERIFY2(qAbs(facts.value("duration").toDouble() - 2.0) < 0.1, qPrintable(facts.value("duration")));
+        QVERIFY2(qAbs(facts.value("duration").toDouble() - 2.0) < 0.1,
+                 qPrintable(facts.value("duration")));
         QVERIFY(Database::instance()->getConvertHistoryItems(Database::Convert).isEmpty());
         clear_history();
     }

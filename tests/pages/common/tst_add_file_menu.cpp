@@ -56,13 +56,15 @@ private slots:
         QPointer<AddFileMenu> menu = openMenu();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QStringList heard;
-        const auto note = [&](const QString &what) { heard << QString("%1 visible=%2").arg(what).arg(menu->isVisible()); };
+        const auto note = [&](const QString &what) {
+            heard << QString("%1 visible=%2").arg(what).arg(menu->isVisible());
+        };
         connect(menu, &AddFileMenu::sMenuAddFile, this, [&] { note("file"); });
         connect(menu, &AddFileMenu::sMenuAddFolder, this, [&] { note("folder"); });
 
         QTest::mouseClick(child<QPushButton>(menu, qPrintable(button)), Qt::LeftButton);
         // Already hidden when the page hears of it, so the page's file dialog comes up alone.
-        QCOMPARE(heard, QStringList{QString(folder ? "folder" : "file") + " visible=0"});
+        QCOMPARE(heard, QStringList {QString(folder ? "folder" : "file") + " visible=0"});
         QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), 2000);
         QCOMPARE(heard.size(), 1);
     }
@@ -97,7 +99,8 @@ private slots:
         QVERIFY(!area.acceptDrops());
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile("/in/a.mp4")});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(&area, &enter);
         QVERIFY(!enter.isAccepted());
         QCOMPARE(dropped.count(), 0);
@@ -111,10 +114,14 @@ private slots:
 
         // A text of the key file, under its context there.
         QTest::newRow("listed text") << "Are you sure to delete the selected item?"
-                                     << "Are you sure to delete the selected item?" << "Übersetzt";
-        QTest::newRow("unlisted text") << "Convert your videos" << "Convert your videos"
+                                     << "Are you sure to delete the selected item?"
+                                     << "Übersetzt";
+        QTest::newRow("unlisted text") << "Convert your videos"
+                                       << "Convert your videos"
                                        << "Convert your videos";
-        QTest::newRow("never set") << "" << "Title" << "";
+        QTest::newRow("never set") << ""
+                                   << "Title"
+                                   << "";
     }
 
     void titleFollowsLanguage()
@@ -131,11 +138,13 @@ private slots:
         QCOMPARE(area.property("txt").toString(), title);
 
         TableTranslator translator;
-        translator.add("StdDeleteFileQuestionDialog", "Are you sure to delete the selected item?", "Übersetzt");
+        translator.add("StdDeleteFileQuestionDialog", "Are you sure to delete the selected item?",
+                       "Übersetzt");
         translator.add("AddFileWd", "+ Add Files", "+ Dateien");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         // The change reaches the widgets through the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&area, "btnAddFile")->text(), QString("+ Dateien"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QPushButton>(&area, "btnAddFile")->text(),
+                                  QString("+ Dateien"), 2000);
         QCOMPARE(label->text(), after);
         QCoreApplication::removeTranslator(&translator);
     }

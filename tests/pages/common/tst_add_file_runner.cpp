@@ -29,7 +29,8 @@ public:
     enum Fate { Alive, DeletedAfterRun, DeletedDuringRun };
 
     explicit GateWorker(std::atomic<int> *fate, QStringList unsupported = {})
-        : m_fate(fate), m_unsupported(unsupported)
+        : m_fate(fate)
+        , m_unsupported(unsupported)
     {
     }
     ~GateWorker() override { m_fate->store(m_returned ? DeletedAfterRun : DeletedDuringRun); }
@@ -37,7 +38,7 @@ public:
     void setCanceled() override { canceled = true; }
     void open() { m_gate.release(); }
 
-    std::atomic<bool> canceled{false};
+    std::atomic<bool> canceled {false};
 
 public slots:
     void process()
@@ -50,13 +51,14 @@ public slots:
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
+                   QStringList cantParseReasons);
 
 private:
     std::atomic<int> *m_fate;
     QStringList m_unsupported;
     QSemaphore m_gate;
-    std::atomic<bool> m_returned{false};
+    std::atomic<bool> m_returned {false};
 };
 
 // A worker that accepts `count` files at once, as fast as a pool of probes may, then ends.
@@ -65,8 +67,11 @@ class FloodWorker : public QObject, public IAddFileCancelDelegate
     Q_OBJECT
 
 public:
-    explicit FloodWorker(int count) : m_count(count) {}
-    void setCanceled() override {}
+    explicit FloodWorker(int count)
+        : m_count(count)
+    {
+    }
+    void setCanceled() override { }
 
 public slots:
     void process()
@@ -79,7 +84,8 @@ public slots:
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
     void sFileAdded(QString file);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QStringList cantParseReasons);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
+                   QStringList cantParseReasons);
 
 private:
     const int m_count;
@@ -114,7 +120,8 @@ struct FailureDialogWatcher
     int seen = 0;
     QStringList *events = nullptr;
 
-    explicit FailureDialogWatcher(QStringList *log) : events(log)
+    explicit FailureDialogWatcher(QStringList *log)
+        : events(log)
     {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -169,15 +176,17 @@ private slots:
         QStringList events;
         FailureDialogWatcher watcher(&events);
         auto *worker = new AVFileParseWorker;
-        std::atomic<bool> workerGone{false};
-        connect(worker, &QObject::destroyed, worker, [&] { workerGone = true; }, Qt::DirectConnection);
+        std::atomic<bool> workerGone {false};
+        connect(
+            worker, &QObject::destroyed, worker, [&] { workerGone = true; }, Qt::DirectConnection);
         worker->setSupportedFileSuffixList(FileFilter::mediaSuffixList());
         worker->setFolderOrFileList({folder});
-        connect(worker, &AVFileParseWorker::sFileAdded, &page, [&](const AVFileParseWorker::AVFileInfo &info) {
-            QCOMPARE(QThread::currentThread(), page.thread());
-            QVERIFY(!info.thumbnail.isNull());
-            events << "added " + QFileInfo(info.path).fileName();
-        });
+        connect(worker, &AVFileParseWorker::sFileAdded, &page,
+                [&](const AVFileParseWorker::AVFileInfo &info) {
+                    QCOMPARE(QThread::currentThread(), page.thread());
+                    QVERIFY(!info.thumbnail.isNull());
+                    events << "added " + QFileInfo(info.path).fileName();
+                });
         bool finishedOnGuiThread = false;
         runner.start(worker, [&] {
             finishedOnGuiThread = QThread::currentThread() == page.thread();
@@ -191,8 +200,9 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("finish step"), 30000);
         QVERIFY(finishedOnGuiThread);
-        events.sort();  // the walk's order is the file system's
-        QCOMPARE(events, QStringList({"added a.mp4", "added b.mp3", "failure dialog", "finish step"}));
+        events.sort(); // the walk's order is the file system's
+        QCOMPARE(events,
+                 QStringList({"added a.mp4", "added b.mp3", "failure dialog", "finish step"}));
         QCOMPARE(watcher.seen, 1);
         QCOMPARE(watcher.title, QString("Add file"));
         QCOMPARE(watcher.tip, QString("The format is not supported or the file is invalid."));
@@ -216,7 +226,7 @@ private slots:
         QStringList ends;
         connect(&runner, &AddFileRunner::sActionFinished, this, [&] { ends << "end"; });
 
-        std::atomic<int> fateA{GateWorker::Alive}, fateB{GateWorker::Alive};
+        std::atomic<int> fateA {GateWorker::Alive}, fateB {GateWorker::Alive};
         auto *a = new GateWorker(&fateA);
         auto *b = new GateWorker(&fateB);
         runner.start(a, [&] { ends << "a"; });
@@ -261,7 +271,8 @@ private slots:
         AddFileRunner runner(&page);
         SlowRows rows;
         int rowsAtEnd = -1;
-        connect(&runner, &AddFileRunner::sActionFinished, this, [&] { rowsAtEnd = rows.made.size(); });
+        connect(&runner, &AddFileRunner::sActionFinished, this,
+                [&] { rowsAtEnd = rows.made.size(); });
         // Turns of the event loop while the rows are made.
         QTimer turns;
         connect(&turns, &QTimer::timeout, this, [&] {
@@ -294,7 +305,7 @@ private slots:
 
     void pageGoneWhileWorkerRuns()
     {
-        std::atomic<int> fate{GateWorker::Alive};
+        std::atomic<int> fate {GateWorker::Alive};
         auto *worker = new GateWorker(&fate, {"/in/a.txt"});
         {
             QWidget page;

@@ -32,7 +32,8 @@ class TestAddToOtherMenu : public QObject
     static QStringList shownEntries(AddToOtherMenu *menu)
     {
         QStringList texts;
-        for (QPushButton *button : menu->findChildren<QPushButton *>(QRegularExpression("^btnAddTo")))
+        for (QPushButton *button :
+             menu->findChildren<QPushButton *>(QRegularExpression("^btnAddTo")))
             if (!button->isHidden())
                 texts << button->text();
         return texts;
@@ -71,14 +72,15 @@ private slots:
         tab.initData(Database::Convert);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        FinishedListItemWidget *row = child<FinishedListWidget>(&tab, "finishedListWidget")->rowAt(0);
+        FinishedListItemWidget *row =
+            child<FinishedListWidget>(&tab, "finishedListWidget")->rowAt(0);
         QTest::mouseClick(child<QPushButton>(row, "btnShowAddToOtherMneu"), Qt::LeftButton);
         auto *menu = row->findChild<AddToOtherMenu *>();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->filePath(), row->filePath());
 
-        QStringList expected{"Add to Converter", "Add to Compressor", "Add to Trimmer"};
+        QStringList expected {"Add to Converter", "Add to Compressor", "Add to Trimmer"};
         if (height == 168)
             expected << "Add to Joiner";
         QCOMPARE(shownEntries(menu), expected);
@@ -97,7 +99,8 @@ private slots:
         tab->initData(Database::Convert);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FinishedListItemWidget *row = child<FinishedListWidget>(tab, "finishedListWidget")->rowAt(0);
+        FinishedListItemWidget *row =
+            child<FinishedListWidget>(tab, "finishedListWidget")->rowAt(0);
         QTest::mouseClick(child<QPushButton>(row, "btnShowAddToOtherMneu"), Qt::LeftButton);
         auto *menu = row->findChild<AddToOtherMenu *>();
         QVERIFY(menu);
@@ -112,10 +115,14 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("page");
-        QTest::newRow("converter") << "btnAddToConverter" << "videoConvertPage";
-        QTest::newRow("compressor") << "btnAddToCompressor" << "avCompressorPage";
-        QTest::newRow("trimmer") << "btnAddToTrimmer" << "videoTrimmerPage";
-        QTest::newRow("merger") << "btnAddToMerger" << "videoMergerPage";
+        QTest::newRow("converter") << "btnAddToConverter"
+                                   << "videoConvertPage";
+        QTest::newRow("compressor") << "btnAddToCompressor"
+                                    << "avCompressorPage";
+        QTest::newRow("trimmer") << "btnAddToTrimmer"
+                                 << "videoTrimmerPage";
+        QTest::newRow("merger") << "btnAddToMerger"
+                                << "videoMergerPage";
     }
 
     // The page's add pipeline gets the file's absolute path; this file is no media, so the page
@@ -143,7 +150,8 @@ private slots:
         QCOMPARE(receiver->objectName(), page);
         auto *popup = receiver->findChild<AddFileDialog *>();
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.failures, QStringList{QFileInfo(file).absoluteFilePath()}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.failures,
+                                  QStringList {QFileInfo(file).absoluteFilePath()}, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), 2000);
     }
 
@@ -157,12 +165,14 @@ private slots:
     void closesWithoutChoice()
     {
         QFETCH(bool, shadowPress);
-        QPointer<AddToOtherMenu> menu = new AddToOtherMenu(m_files.filePath("any.mp4"), m_window, m_window);
+        QPointer<AddToOtherMenu> menu =
+            new AddToOtherMenu(m_files.filePath("any.mp4"), m_window, m_window);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popupAt(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowActive(menu));
         if (shadowPress)
-            send_mouse(menu, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+            send_mouse(menu, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+                       Qt::LeftButton);
         else
             m_window->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), 2000);

@@ -55,15 +55,15 @@ FFProbe::MediaInfo probe(const QString &path)
 }
 
 // Records every message the program sends to the page, in the page, from now on.
-const char kRecordScript[] =
-    "(function () {"
-    "  if (!window.sentByProgram) {"
-    "    window.sentByProgram = [];"
-    "    var take = window.cToJs;"
-    "    window.cToJs = function (text) { window.sentByProgram.push(String(text)); return take(text); };"
-    "  }"
-    "  return true;"
-    "})()";
+const char kRecordScript[] = "(function () {"
+                             "  if (!window.sentByProgram) {"
+                             "    window.sentByProgram = [];"
+                             "    var take = window.cToJs;"
+                             "    window.cToJs = function (text) { "
+                             "window.sentByProgram.push(String(text)); return take(text); };"
+                             "  }"
+                             "  return true;"
+                             "})()";
 
 // Drags both range handles of the page to the times given, as the pointer would.
 const char kDragScript[] =
@@ -98,14 +98,22 @@ public:
         saved = std::make_unique<QSignalSpy>(dialog.get(), &AudioTrimmerPage::videoCutInfoChanged);
     }
 
-    bool waitReady() { return QTest::qWaitFor([&] { return dialog->isAudioReady(); }, kPageMs); }
+    bool waitReady()
+    {
+        return QTest::qWaitFor([&] { return dialog->isAudioReady(); }, kPageMs);
+    }
     // The page has the audio and has reported its handles (from the start to the end).
     bool waitReported()
     {
-        return waitReady() && QTest::qWaitFor([&] { return edit("end_time_edit")->time() != QTime(0, 0, 1); }, kPageMs);
+        return waitReady()
+               && QTest::qWaitFor([&] { return edit("end_time_edit")->time() != QTime(0, 0, 1); },
+                                  kPageMs);
     }
 
-    QVariantMap pageState() { return evaluate_in_page(*dialog->webView(), "window.waveformState()", kPageMs).toMap(); }
+    QVariantMap pageState()
+    {
+        return evaluate_in_page(*dialog->webView(), "window.waveformState()", kPageMs).toMap();
+    }
     bool record()
     {
         return QTest::qWaitFor([&] { return dialog->webView()->isLoadFinished(); }, kPageMs)
@@ -133,15 +141,20 @@ public:
     QJsonObject waitSent(const QString &type)
     {
         QJsonObject last;
-        (void)QTest::qWaitFor([&] {
-            const QList<QJsonObject> messages = sent(type);
-            if (!messages.isEmpty())
-                last = messages.last();
-            return !messages.isEmpty();
-        }, kPageMs);
+        (void)QTest::qWaitFor(
+            [&] {
+                const QList<QJsonObject> messages = sent(type);
+                if (!messages.isEmpty())
+                    last = messages.last();
+                return !messages.isEmpty();
+            },
+            kPageMs);
         return last;
     }
-    void clearSent() { evaluate_in_page(*dialog->webView(), "window.sentByProgram.length = 0, true", kPageMs); }
+    void clearSent()
+    {
+        evaluate_in_page(*dialog->webView(), "window.sentByProgram.length = 0, true", kPageMs);
+    }
 
     void page(const QString &json) { dialog->onWebCall(json, -1, -1); }
 
@@ -150,7 +163,10 @@ public:
     QSlider *slider(const char *name) { return child<QSlider>(dialog.get(), name); }
     QTimeEdit *edit(const char *name) { return child<QTimeEdit>(dialog.get(), name); }
     QString text(const char *name) { return child<QLabel>(dialog.get(), name)->text(); }
-    AVCutInfo::AudioCropOptions savedAudio() const { return row->getVideoCutInfo().audioCropOptions; }
+    AVCutInfo::AudioCropOptions savedAudio() const
+    {
+        return row->getVideoCutInfo().audioCropOptions;
+    }
 
     std::unique_ptr<AVConverterListWidgetItem> row;
     std::unique_ptr<AudioTrimmerPage> dialog;
@@ -206,7 +222,8 @@ private:
 void TestAudioTrimmerPage::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY2(QFile::exists(pagesFolder() + "/waveform.html"), "the waveform page is missing: build tonvexa_web");
+    QVERIFY2(QFile::exists(pagesFolder() + "/waveform.html"),
+             "the waveform page is missing: build tonvexa_web");
     QCefView::setLocalPagesFolder(pagesFolder());
     m_media = std::make_unique<MediaFactory>(m_dir.filePath("media"));
     QVERIFY2(m_media->isValid(), qPrintable(m_media->lastError()));
@@ -238,7 +255,8 @@ Harness &TestAudioTrimmerPage::shared()
     return *m_shared;
 }
 
-QString TestAudioTrimmerPage::convertToFlac(const AVConverterListWidgetItem &row, const QString &name)
+QString TestAudioTrimmerPage::convertToFlac(const AVConverterListWidgetItem &row,
+                                            const QString &name)
 {
     JobManager queue;
     auto *job = new FfmpegJob();
@@ -248,13 +266,17 @@ QString TestAudioTrimmerPage::convertToFlac(const AVConverterListWidgetItem &row
     format.suffix = "flac";
     queue.addJob(job);
     job->setObjectName(output);
-    job->setArguments(FFmpegCommand::convertVideo(row.getFileName(), output, format, row.getVideoCutInfo(), nullptr));
+    job->setArguments(FFmpegCommand::convertVideo(row.getFileName(), output, format,
+                                                  row.getVideoCutInfo(), nullptr));
     QSignalSpy states(&queue, &JobManager::jobStateChanged);
     job->waitToStart();
     queue.startNewJob();
-    if (!QTest::qWaitFor([&] {
-            return job->getJobState() == AbstractJob::Finished || job->getJobState() == AbstractJob::Failed;
-        }, kJobMs)
+    if (!QTest::qWaitFor(
+            [&] {
+                return job->getJobState() == AbstractJob::Finished
+                       || job->getJobState() == AbstractJob::Failed;
+            },
+            kJobMs)
         || job->getJobState() != AbstractJob::Finished) {
         qWarning().noquote() << "[test] conversion failed:" << job->log().right(2000);
         return QString();
@@ -327,11 +349,15 @@ void TestAudioTrimmerPage::pageReportsSetTheDialog()
     h.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(h.dialog.get()));
     QTRY_VERIFY_WITH_TIMEOUT(
-        evaluate_in_page(*h.dialog->webView(), "document.getElementById('wave').getBoundingClientRect().width > 100",
-                         kPageMs).toBool(),
+        evaluate_in_page(*h.dialog->webView(),
+                         "document.getElementById('wave').getBoundingClientRect().width > 100",
+                         kPageMs)
+            .toBool(),
         kPageMs);
     QVERIFY(h.record());
-    QVERIFY(evaluate_in_page(*h.dialog->webView(), QString(kDragScript).arg(10.5).arg(60.5), kPageMs).toBool());
+    QVERIFY(
+        evaluate_in_page(*h.dialog->webView(), QString(kDragScript).arg(10.5).arg(60.5), kPageMs)
+            .toBool());
     QTRY_COMPARE_WITH_TIMEOUT(h.edit("start_time_edit")->time(), QTime(0, 0, 10), kPageMs);
     QTRY_COMPARE_WITH_TIMEOUT(h.edit("end_time_edit")->time(), QTime(0, 1, 0), kPageMs);
     h.check("reverse_audio_check")->setChecked(true);
@@ -340,7 +366,8 @@ void TestAudioTrimmerPage::pageReportsSetTheDialog()
 
     // An edit the user changes moves the page's handles.
     h.edit("start_time_edit")->setTime(QTime(0, 0, 20));
-    QCOMPARE(h.waitSent("handleMove"), (QJsonObject{{"type", "handleMove"}, {"leftTime", 20}, {"rightTime", 60}}));
+    QCOMPARE(h.waitSent("handleMove"),
+             (QJsonObject {{"type", "handleMove"}, {"leftTime", 20}, {"rightTime", 60}}));
     QTRY_COMPARE_WITH_TIMEOUT(h.pageState().value("left").toDouble(), 20.0, kPageMs);
     QCOMPARE(h.pageState().value("right").toDouble(), 60.0);
 }
@@ -356,22 +383,29 @@ void TestAudioTrimmerPage::pageNumbersAreCheckedBeforeUse_data()
     const QString ready = R"({"type":"audioReady","duration":%1})";
     const QString cur = R"({"type":"curTime","pos":%1})";
     const QString handles = R"({"type":"handleMove","leftTime":%1,"rightTime":%2})";
-    QTest::newRow("negative duration") << QStringList{ready.arg(-1)} << false << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
-    QTest::newRow("a day") << QStringList{ready.arg(86400)} << false << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
-    QTest::newRow("huge duration") << QStringList{ready.arg("1e300")} << false << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
-    QTest::newRow("duration as text") << QStringList{ready.arg("\"60\"")} << false << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
-    QTest::newRow("no JSON object") << QStringList{"not json", "[1, 2]", ready.arg(60).chopped(1)} << false
-                                    << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("negative duration") << QStringList {ready.arg(-1)} << false
+                                       << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("a day") << QStringList {ready.arg(86400)} << false << "00:00:00/00:00:00"
+                           << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("huge duration") << QStringList {ready.arg("1e300")} << false
+                                   << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("duration as text") << QStringList {ready.arg("\"60\"")} << false
+                                      << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("no JSON object") << QStringList {"not json", "[1, 2]", ready.arg(60).chopped(1)}
+                                    << false << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
     // Under one second both edits have the single time 00:00:00.
-    QTest::newRow("audio under a second") << QStringList{ready.arg(0.4)} << true << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
-    QTest::newRow("last second of a day") << QStringList{ready.arg(86399.5), cur.arg(86399.9)} << true
-                                          << "23:59:59/23:59:59" << QTime(0, 0) << QTime(0, 0, 1);
+    QTest::newRow("audio under a second") << QStringList {ready.arg(0.4)} << true
+                                          << "00:00:00/00:00:00" << QTime(0, 0) << QTime(0, 0);
+    QTest::newRow("last second of a day")
+        << QStringList {ready.arg(86399.5), cur.arg(86399.9)} << true << "23:59:59/23:59:59"
+        << QTime(0, 0) << QTime(0, 0, 1);
     QTest::newRow("positions out of range are dropped")
-        << QStringList{ready.arg(60), cur.arg(12.5), cur.arg(-3), cur.arg(1e12), cur.arg("\"30\""), cur.arg("null")} << true
-        << "00:00:12/00:01:00" << QTime(0, 0) << QTime(0, 0, 1);
+        << QStringList {ready.arg(60), cur.arg(12.5),     cur.arg(-3),
+                        cur.arg(1e12), cur.arg("\"30\""), cur.arg("null")}
+        << true << "00:00:12/00:01:00" << QTime(0, 0) << QTime(0, 0, 1);
     QTest::newRow("handle texts that do not parse leave their edit")
-        << QStringList{ready.arg(60), handles.arg("\"00:00:10\"", "\"00:01:00\""), handles.arg("\"later\"", "\"00:00:50\""),
-                       handles.arg("12", "\"25:00:00\"")}
+        << QStringList {ready.arg(60), handles.arg("\"00:00:10\"", "\"00:01:00\""),
+                        handles.arg("\"later\"", "\"00:00:50\""), handles.arg("12", "\"25:00:00\"")}
         << true << "00:00:00/00:01:00" << QTime(0, 0, 10) << QTime(0, 0, 50);
 }
 
@@ -452,7 +486,7 @@ void TestAudioTrimmerPage::volumeLabelsAndSavedFactors()
     h.clearSent();
     h.slider("volume_slider")->setValue(value);
     QCOMPARE(h.text("volume_lab"), label);
-    QCOMPARE(h.waitSent("volume"), (QJsonObject{{"type", "volume"}, {"value", value}}));
+    QCOMPARE(h.waitSent("volume"), (QJsonObject {{"type", "volume"}, {"value", value}}));
     QTRY_COMPARE_WITH_TIMEOUT(h.pageState().value("volume").toDouble(), factor, kPageMs);
 
     h.dialog->onSave();
@@ -475,10 +509,12 @@ void TestAudioTrimmerPage::setToCurrentTime_data()
     QTest::addColumn<QTime>("newStart");
     QTest::addColumn<QTime>("newEnd");
 
-    QTest::newRow("start at the position") << "start_curtime_btn" << 20 << 0 << 40 << 20 << QTime(0, 0, 20) << QTime(0, 0, 40);
+    QTest::newRow("start at the position")
+        << "start_curtime_btn" << 20 << 0 << 40 << 20 << QTime(0, 0, 20) << QTime(0, 0, 40);
     QTest::newRow("start past the end: a second before it")
         << "start_curtime_btn" << 50 << 0 << 40 << 39 << QTime(0, 0, 39) << QTime(0, 0, 40);
-    QTest::newRow("end at the position") << "end_curtime_btn" << 70 << 10 << 40 << 70 << QTime(0, 0, 10) << QTime(0, 1, 10);
+    QTest::newRow("end at the position")
+        << "end_curtime_btn" << 70 << 10 << 40 << 70 << QTime(0, 0, 10) << QTime(0, 1, 10);
     QTest::newRow("end on the start: a second after it")
         << "end_curtime_btn" << 10 << 10 << 40 << 11 << QTime(0, 0, 10) << QTime(0, 0, 11);
 }
@@ -508,7 +544,8 @@ void TestAudioTrimmerPage::setToCurrentTime()
     const int right = qTimeToSeconds(newEnd);
     QTRY_COMPARE_WITH_TIMEOUT(h.sent("handleMove").size(), 2, kPageMs);
     for (const QJsonObject &message : h.sent("handleMove"))
-        QCOMPARE(message, (QJsonObject{{"type", "handleMove"}, {"leftTime", left}, {"rightTime", right}}));
+        QCOMPARE(message,
+                 (QJsonObject {{"type", "handleMove"}, {"leftTime", left}, {"rightTime", right}}));
     QCOMPARE(h.pageState().value("left").toDouble(), double(left));
     QCOMPARE(h.pageState().value("right").toDouble(), double(right));
 }
@@ -544,11 +581,12 @@ void TestAudioTrimmerPage::savedEditsConvertToTheRange()
     AVOutputFormat flac;
     flac.mediaType = 0;
     flac.suffix = "flac";
-    const QStringList args = FFmpegCommand::convertVideo(m_long, "/tmp/x.flac", flac, info, nullptr);
+    const QStringList args =
+        FFmpegCommand::convertVideo(m_long, "/tmp/x.flac", flac, info, nullptr);
     const int af = args.indexOf("-af");
     QVERIFY(af >= 0);
-    QCOMPARE(args.value(af + 1),
-             QString("atrim=start=5:end=65,asetpts=PTS-STARTPTS,afade=t=out:st=57:d=3,atempo=2.0,atempo=1.5,volume=1.5"));
+    QCOMPARE(args.value(af + 1), QString("atrim=start=5:end=65,asetpts=PTS-STARTPTS,afade=t=out:st="
+                                         "57:d=3,atempo=2.0,atempo=1.5,volume=1.5"));
 
     const QString output = convertToFlac(*h.row, "range.flac");
     QVERIFY(!output.isEmpty());
@@ -598,7 +636,8 @@ void TestAudioTrimmerPage::cancelAndCloseTellThePageToPause()
     // Earlier cases may leave the handles a second apart: the whole audio, so the playing lasts.
     h.dialog->findChild<QTimeEdit *>("start_time_edit")->setTime(QTime(0, 0));
     h.dialog->findChild<QTimeEdit *>("end_time_edit")->setTime(QTime(0, 2, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(h.pageState().value("left").toDouble() == 0 && h.pageState().value("right").toDouble() >= 125,
+    QTRY_VERIFY_WITH_TIMEOUT(h.pageState().value("left").toDouble() == 0
+                                 && h.pageState().value("right").toDouble() >= 125,
                              kPageMs);
     h.button("play_btn")->click();
     QVERIFY(h.dialog->isPlaying());
@@ -645,11 +684,11 @@ void TestAudioTrimmerPage::wmaAndAc3SourcesGetCopiesOfTheirOwn()
     // One copy each, made by the application folder's ffmpeg from the source itself.
     QStringList sources;
     for (const QStringList &call : m_recorder->callsWith("libmp3lame")) {
-        QCOMPARE(call.mid(0, 2), (QStringList{"-y", "-i"}));
+        QCOMPARE(call.mid(0, 2), (QStringList {"-y", "-i"}));
         sources << call.value(2);
     }
     sources.sort();
-    QCOMPARE(sources, (QStringList{wma, ac3}));
+    QCOMPARE(sources, (QStringList {wma, ac3}));
 
     // Opened again: the copy is taken as it is.
     m_recorder->clear();
@@ -677,7 +716,9 @@ void TestAudioTrimmerPage::unloadableSourcesLeaveSaveDisabled()
         source = m_media->tone("failing " + kind + ".wma", 440.0, 1.0);
         const QString stubs = m_dir.filePath("stub_" + kind);
         if (kind == "fails")
-            QVERIFY(!write_stub(stubs, "ffmpeg", "for last; do :; done; printf junk > \"$last\"; exit 1\n").isEmpty());
+            QVERIFY(!write_stub(stubs, "ffmpeg",
+                                "for last; do :; done; printf junk > \"$last\"; exit 1\n")
+                         .isEmpty());
         else
             QVERIFY(!write_unstartable_ffmpeg(stubs).isEmpty());
         set_external_program_dir(stubs);

@@ -26,9 +26,9 @@ using namespace widget_test;
 namespace {
 
 // A converter record of a real file, probed with the real ffprobe, with the given target.
-std::unique_ptr<AVConverterListWidgetItem> converter_record(const QString &path, int mediaType,
-                                                            const QString &suffix,
-                                                            Database::ConvertType type = Database::Convert)
+std::unique_ptr<AVConverterListWidgetItem>
+converter_record(const QString &path, int mediaType, const QString &suffix,
+                 Database::ConvertType type = Database::Convert)
 {
     FFProbe probe;
     if (!probe.run(path, 5000))
@@ -91,9 +91,12 @@ class TestAVConverterListItemWidget : public QObject
 
     static bool waitForEnd(const AVConverterListItemWidget &row, int timeoutMs = 60000)
     {
-        return QTest::qWaitFor([&] {
-            return row.getJobState() == AbstractJob::Finished || row.getJobState() == AbstractJob::Failed;
-        }, timeoutMs);
+        return QTest::qWaitFor(
+            [&] {
+                return row.getJobState() == AbstractJob::Finished
+                       || row.getJobState() == AbstractJob::Failed;
+            },
+            timeoutMs);
     }
 
 private slots:
@@ -129,10 +132,22 @@ private slots:
         QTest::addColumn<QString>("videoCodec");
         QTest::addColumn<QString>("audioCodec");
 
-        QTest::newRow("mp4") << 1 << "MP4" << "mp4" << "h264" << "aac";
-        QTest::newRow("mkv") << 1 << "MKV" << "mkv" << "h264" << "aac";
-        QTest::newRow("mp3") << 0 << "MP3" << "mp3" << "" << "mp3";
-        QTest::newRow("m4r") << 0 << "M4R" << "m4a" << "" << "aac";
+        QTest::newRow("mp4") << 1 << "MP4"
+                             << "mp4"
+                             << "h264"
+                             << "aac";
+        QTest::newRow("mkv") << 1 << "MKV"
+                             << "mkv"
+                             << "h264"
+                             << "aac";
+        QTest::newRow("mp3") << 0 << "MP3"
+                             << "mp3"
+                             << ""
+                             << "mp3";
+        QTest::newRow("m4r") << 0 << "M4R"
+                             << "m4a"
+                             << ""
+                             << "aac";
     }
 
     void convertsIntoTheOutputFolder()
@@ -150,7 +165,8 @@ private slots:
         const int before = queued_event_names().size();
         row->onBtnConvertClicked();
         const QString temp = tempPathOf(*row);
-        QVERIFY2(temp.endsWith(".pending_" + temp.section(".pending_", 1).section('.', 0, 0) + "." + tempSuffix),
+        QVERIFY2(temp.endsWith(".pending_" + temp.section(".pending_", 1).section('.', 0, 0) + "."
+                               + tempSuffix),
                  qPrintable(temp));
         QVERIFY(finished.wait(60000));
         QCOMPARE(row->getJobState(), AbstractJob::Finished);
@@ -166,7 +182,8 @@ private slots:
         QCOMPARE(facts.value("video.codec"), videoCodec);
         QCOMPARE(facts.value("video.size"), videoCodec.isEmpty() ? QString() : QString("640x360"));
         QCOMPARE(facts.value("audio.codec"), audioCodec);
-        QVERIFY2(qAbs(facts.value("duration").toDouble() - 4.0) < 0.2, qPrintable(facts.value("duration")));
+        QVERIFY2(qAbs(facts.value("duration").toDouble() - 4.0) < 0.2,
+                 qPrintable(facts.value("duration")));
         QFile::remove(output);
     }
 
@@ -180,8 +197,10 @@ private slots:
         QTest::addColumn<double>("duration");
         QTest::addColumn<QString>("size");
 
-        QTest::newRow("range") << "00:00:01.000" << "00:00:03.000" << QRect() << 2.0 << "640x360";
-        QTest::newRow("crop") << "" << "" << QRect(40, 20, 320, 180) << 4.0 << "320x180";
+        QTest::newRow("range") << "00:00:01.000"
+                               << "00:00:03.000" << QRect() << 2.0 << "640x360";
+        QTest::newRow("crop") << ""
+                              << "" << QRect(40, 20, 320, 180) << 4.0 << "320x180";
     }
 
     void cutAndCrop()
@@ -214,7 +233,8 @@ private slots:
         QCOMPARE(row->getJobState(), AbstractJob::Finished);
         const auto facts = probe_facts(record->getOutputFileName());
         QCOMPARE(facts.value("video.size"), size);
-        QVERIFY2(qAbs(facts.value("duration").toDouble() - duration) < 0.1, qPrintable(facts.value("duration")));
+        QVERIFY2(qAbs(facts.value("duration").toDouble() - duration) < 0.1,
+                 qPrintable(facts.value("duration")));
         QFile::remove(record->getOutputFileName());
     }
 
@@ -284,7 +304,7 @@ private slots:
         QCOMPARE(row->getJobState(), AbstractJob::Stopped);
         QVERIFY(!JobManager::instance()->getJob(id));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(temp), 5000);
-        QCOMPARE(events_since(before), QStringList{"Convert_cancel"});
+        QCOMPARE(events_since(before), QStringList {"Convert_cancel"});
         QVERIFY(!child<QWidget>(row.get(), "widget_convert")->isHidden());
 
         m_ffmpeg->setMode(QByteArray());
@@ -308,7 +328,7 @@ private slots:
         row->onBtnRemoveItemClicked();
         QCOMPARE(removed.count(), 1);
         QVERIFY(!JobManager::instance()->getJob(id));
-        QCOMPARE(events_since(before), QStringList{"Convert_cancel"});
+        QCOMPARE(events_since(before), QStringList {"Convert_cancel"});
     }
 
     // A finished or failed row neither starts again nor stops.
@@ -454,8 +474,9 @@ private slots:
         QVERIFY(waitForEnd(*row));
         QCOMPARE(row->getJobState(), AbstractJob::Finished);
         QProcess p;
-        p.start(find_external_program("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
-                                                   "stream=sample_rate", "-of", "csv=p=0", record->getOutputFileName()});
+        p.start(find_external_program("ffprobe"),
+                {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=sample_rate",
+                 "-of", "csv=p=0", record->getOutputFileName()});
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), rate);
         QFile::remove(record->getOutputFileName());

@@ -23,7 +23,9 @@ class RowDouble : public QWidget, public IAVConverterListRow
 {
 public:
     RowDouble(Kind kind, const QString &name, QStringList *calls)
-        : m_kind(kind), m_name(name), m_calls(calls)
+        : m_kind(kind)
+        , m_name(name)
+        , m_calls(calls)
     {
     }
 
@@ -56,7 +58,7 @@ private:
 struct RowSpec
 {
     Kind kind;
-    int state = -1;  // -1: no job
+    int state = -1; // -1: no job
     bool gone = false;
     bool imageJob = false;
 };
@@ -64,10 +66,11 @@ struct RowSpec
 RowSpec parse_spec(const QString &text)
 {
     const QStringList parts = text.split(':');
-    static const QMap<QString, Kind> kinds{{"converter", Kind::Converter}, {"gif", Kind::Gif}, {"merger", Kind::Merger}};
-    static const QMap<QString, int> states{{"new", 0}, {"waiting", 1}, {"running", 2},
-                                           {"finished", 3}, {"failed", 4}, {"stopped", 5}};
-    RowSpec spec{kinds.value(parts.value(0))};
+    static const QMap<QString, Kind> kinds {
+        {"converter", Kind::Converter}, {"gif", Kind::Gif}, {"merger", Kind::Merger}};
+    static const QMap<QString, int> states {{"new", 0},      {"waiting", 1}, {"running", 2},
+                                            {"finished", 3}, {"failed", 4},  {"stopped", 5}};
+    RowSpec spec {kinds.value(parts.value(0))};
     for (const QString &part : parts.mid(1)) {
         if (part == "gone")
             spec.gone = true;
@@ -96,14 +99,16 @@ class TestAVConverterListWidget : public QObject
     QList<int> m_jobIds;
 
     // A record with a row double of the spec as its item widget; jobs go to the process-wide queue.
-    RowDouble *addRow(AVConverterListWidget &list, const QString &text, const QString &name = QString())
+    RowDouble *addRow(AVConverterListWidget &list, const QString &text,
+                      const QString &name = QString())
     {
         const RowSpec spec = parse_spec(text);
         auto *record = new AVConverterListWidgetItem(Database::Convert);
         record->setSizeHint(QSize(500, 80));
         record->setOutputFormat(format_of("MKV"));
         list.addItem(record);
-        auto *row = new RowDouble(spec.kind, name.isEmpty() ? QString::number(list.count()) : name, &m_calls);
+        auto *row = new RowDouble(spec.kind, name.isEmpty() ? QString::number(list.count()) : name,
+                                  &m_calls);
         row->onRemove = [&list](QWidget *w) { list.deleteItemWidget(w); };
         list.setItemWidget(record, row);
         if (spec.state >= 0 || spec.gone) {
@@ -172,7 +177,8 @@ private slots:
         list.setOutputformat(format_of("MOV"));
         auto *record = static_cast<AVConverterListWidgetItem *>(list.item(0));
         QCOMPARE(record->getOutputFormat().suffix, QString(takesFormat ? "MOV" : "MKV"));
-        QCOMPARE(static_cast<AVConverterListWidgetItem *>(list.item(1))->getOutputFormat().suffix, QString("MOV"));
+        QCOMPARE(static_cast<AVConverterListWidgetItem *>(list.item(1))->getOutputFormat().suffix,
+                 QString("MOV"));
     }
 
     void stateQueries_data()
@@ -182,14 +188,19 @@ private slots:
         QTest::addColumn<bool>("allFinishedOrFailed");
 
         QTest::newRow("empty list") << QStringList() << false << true;
-        QTest::newRow("running and failed") << QStringList{"converter:running", "converter:failed"} << true << false;
-        QTest::newRow("finished and failed") << QStringList{"converter:finished", "converter:failed"} << false << true;
-        QTest::newRow("waiting") << QStringList{"converter:finished", "converter:waiting"} << true << false;
-        QTest::newRow("stopped") << QStringList{"converter:stopped"} << false << false;
-        QTest::newRow("never started") << QStringList{"converter:new"} << false << false;
-        QTest::newRow("rows without jobs") << QStringList{"converter", "gif", "converter:gone"} << false << true;
-        QTest::newRow("gif running") << QStringList{"gif:running"} << true << false;
-        QTest::newRow("merger rows are not asked") << QStringList{"merger:running"} << false << true;
+        QTest::newRow("running and failed")
+            << QStringList {"converter:running", "converter:failed"} << true << false;
+        QTest::newRow("finished and failed")
+            << QStringList {"converter:finished", "converter:failed"} << false << true;
+        QTest::newRow("waiting") << QStringList {"converter:finished", "converter:waiting"} << true
+                                 << false;
+        QTest::newRow("stopped") << QStringList {"converter:stopped"} << false << false;
+        QTest::newRow("never started") << QStringList {"converter:new"} << false << false;
+        QTest::newRow("rows without jobs")
+            << QStringList {"converter", "gif", "converter:gone"} << false << true;
+        QTest::newRow("gif running") << QStringList {"gif:running"} << true << false;
+        QTest::newRow("merger rows are not asked")
+            << QStringList {"merger:running"} << false << true;
     }
 
     void stateQueries()
@@ -229,8 +240,8 @@ private slots:
         list.convertAll();
         list.cancelAll();
         list.showVideoCutDialogForLastItem();
-        QCOMPARE(m_calls, QStringList({"A:convert", "C:convert", "D:convert", "A:cancel", "C:cancel",
-                                       "D:cancel", "D:cut"}));
+        QCOMPARE(m_calls, QStringList({"A:convert", "C:convert", "D:convert", "A:cancel",
+                                       "C:cancel", "D:cancel", "D:cut"}));
 
         m_calls.clear();
         addRow(list, "merger", "E");
@@ -298,8 +309,8 @@ private slots:
         bar->setValue(100);
 
         const QPoint at(100, 100);
-        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list.viewport(), &wheel);
         QVERIFY(wheel.isAccepted());
         QCOMPARE(bar->value(), 100 + moved);
@@ -317,7 +328,8 @@ private slots:
         QFETCH(bool, files);
         AVConverterListWidget list;
         QList<QDropEvent *> dropped;
-        connect(&list, &AVConverterListWidget::sFileDropped, this, [&](QDropEvent *e) { dropped << e; });
+        connect(&list, &AVConverterListWidget::sFileDropped, this,
+                [&](QDropEvent *e) { dropped << e; });
         QMimeData data;
         if (files)
             data.setUrls({QUrl::fromLocalFile("/in/a.mp4"), QUrl::fromLocalFile("/in/b.mp3")});
@@ -335,12 +347,12 @@ private slots:
             return;
         QDropEvent drop(QPointF(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list.viewport(), &drop);
-        QCOMPARE(dropped, QList<QDropEvent *>{&drop});
+        QCOMPARE(dropped, QList<QDropEvent *> {&drop});
     }
 
     void deleteKeyRemovesSelectedRow_data()
     {
-        QTest::addColumn<QString>("selected");  // empty: none
+        QTest::addColumn<QString>("selected"); // empty: none
         QTest::newRow("converter row") << "converter:running";
         QTest::newRow("gif row") << "gif";
         QTest::newRow("merger row") << "merger";
@@ -367,7 +379,7 @@ private slots:
         QVERIFY(!list->hasFocus());
 
         QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(m_calls, selected.isEmpty() ? QStringList() : QStringList{"S:remove"});
+        QCOMPARE(m_calls, selected.isEmpty() ? QStringList() : QStringList {"S:remove"});
         QCOMPARE(list->count(), 1);
         QVERIFY(list->hasFocus());
     }
@@ -400,12 +412,14 @@ private slots:
 
         QTest::keyClick(&list, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(logViewers().size(), 0);
-        QTest::keyClick(&list, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(&list, Qt::Key_O,
+                        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         const QList<QTextBrowser *> viewers = logViewers();
         QCOMPARE(viewers.size(), shown ? 1 : 0);
         if (!shown)
             return;
-        QCOMPARE(viewers.first()->toPlainText().trimmed(), JobManager::instance()->getJob(r->jobId)->log().trimmed());
+        QCOMPARE(viewers.first()->toPlainText().trimmed(),
+                 JobManager::instance()->getJob(r->jobId)->log().trimmed());
         QCOMPARE(viewers.first()->geometry(), list.geometry());
         QVERIFY(viewers.first()->testAttribute(Qt::WA_DeleteOnClose));
     }

@@ -78,15 +78,19 @@ private slots:
 
         const QSize hd(1920, 1080);
         QTest::newRow("same size copies") << "a.mp4" << hd << make_format(1, "MKV") << true;
-        QTest::newRow("set size equal to source") << "a.mp4" << hd << make_format(1, "MKV", 1920, 1080) << true;
+        QTest::newRow("set size equal to source")
+            << "a.mp4" << hd << make_format(1, "MKV", 1920, 1080) << true;
         QTest::newRow("other width") << "a.mp4" << hd << make_format(1, "MKV", 1280, 720) << false;
-        QTest::newRow("other height only") << "a.mp4" << hd << make_format(1, "MKV", 1920, 720) << false;
+        QTest::newRow("other height only")
+            << "a.mp4" << hd << make_format(1, "MKV", 1920, 720) << false;
         QTest::newRow("audio output") << "a.mp4" << hd << make_format(0, "MP3") << false;
         QTest::newRow("ogv to MOV") << "a.ogv" << hd << make_format(1, "MOV") << false;
         QTest::newRow("OGV to mov") << "A.OGV" << hd << make_format(1, "mov") << false;
         QTest::newRow("ogv to MP4") << "a.ogv" << hd << make_format(1, "MP4") << true;
-        QTest::newRow("audio source to video") << "a.mp3" << QSize() << make_format(1, "MP4") << false;
-        QTest::newRow("audio source to audio") << "a.mp3" << QSize() << make_format(0, "MP3") << false;
+        QTest::newRow("audio source to video")
+            << "a.mp3" << QSize() << make_format(1, "MP4") << false;
+        QTest::newRow("audio source to audio")
+            << "a.mp3" << QSize() << make_format(0, "MP3") << false;
         QTest::newRow("flv to F4V") << "a.flv" << hd << make_format(1, "F4V") << false;
         QTest::newRow("flv to MP4") << "a.flv" << hd << make_format(1, "MP4") << true;
         QTest::newRow("to MPG") << "a.mp4" << hd << make_format(1, "MPG") << false;
@@ -112,16 +116,26 @@ private slots:
         QTest::addColumn<QSize>("adjusted");
 
         const int gif = Database::ToGif, convert = Database::Convert;
-        QTest::newRow("gif 3840x2160 untouched") << gif << QSize(3840, 2160) << QSize(0, 0) << QSize(0, 0);
-        QTest::newRow("gif 4096x2160 unset") << gif << QSize(4096, 2160) << QSize(0, 0) << QSize(409, 216);
-        QTest::newRow("gif keeps set width") << gif << QSize(4096, 2160) << QSize(640, 0) << QSize(640, 216);
-        QTest::newRow("gif too wide set") << gif << QSize(4096, 2304) << QSize(2000, 1000) << QSize(409, 1000);
-        QTest::newRow("4K unset") << convert << QSize(3840, 2160) << QSize(0, 0) << QSize(1920, 1080);
-        QTest::newRow("4K keeps 720p") << convert << QSize(3840, 2160) << QSize(1280, 720) << QSize(1280, 720);
-        QTest::newRow("wide 4K each side alone") << convert << QSize(3840, 1600) << QSize(0, 0) << QSize(1920, 1080);
-        QTest::newRow("tall source") << convert << QSize(2560, 2160) << QSize(2560, 1440) << QSize(1920, 1080);
-        QTest::newRow("compressor too large") << int(Database::Compressor) << QSize(4096, 2160) << QSize(3000, 900) << QSize(1920, 900);
-        QTest::newRow("below 4K untouched") << convert << QSize(3839, 2159) << QSize(3000, 2000) << QSize(3000, 2000);
+        QTest::newRow("gif 3840x2160 untouched")
+            << gif << QSize(3840, 2160) << QSize(0, 0) << QSize(0, 0);
+        QTest::newRow("gif 4096x2160 unset")
+            << gif << QSize(4096, 2160) << QSize(0, 0) << QSize(409, 216);
+        QTest::newRow("gif keeps set width")
+            << gif << QSize(4096, 2160) << QSize(640, 0) << QSize(640, 216);
+        QTest::newRow("gif too wide set")
+            << gif << QSize(4096, 2304) << QSize(2000, 1000) << QSize(409, 1000);
+        QTest::newRow("4K unset") << convert << QSize(3840, 2160) << QSize(0, 0)
+                                  << QSize(1920, 1080);
+        QTest::newRow("4K keeps 720p")
+            << convert << QSize(3840, 2160) << QSize(1280, 720) << QSize(1280, 720);
+        QTest::newRow("wide 4K each side alone")
+            << convert << QSize(3840, 1600) << QSize(0, 0) << QSize(1920, 1080);
+        QTest::newRow("tall source")
+            << convert << QSize(2560, 2160) << QSize(2560, 1440) << QSize(1920, 1080);
+        QTest::newRow("compressor too large") << int(Database::Compressor) << QSize(4096, 2160)
+                                              << QSize(3000, 900) << QSize(1920, 900);
+        QTest::newRow("below 4K untouched")
+            << convert << QSize(3839, 2159) << QSize(3000, 2000) << QSize(3000, 2000);
     }
 
     void adjustOutputFormatFor4K()
@@ -130,7 +144,7 @@ private slots:
         QFETCH(QSize, source);
         QFETCH(QSize, output);
         QFETCH(QSize, adjusted);
-        AVConverterListWidgetItem row{Database::ConvertType(type)};
+        AVConverterListWidgetItem row {Database::ConvertType(type)};
         row.setFileName("/media/big.mp4");
         row.setMediaInfo(media(source.width(), source.height()));
         row.setOutputFormat(make_format(1, "MP4", output.width(), output.height()));
@@ -164,11 +178,19 @@ private slots:
         QTest::addColumn<QString>("outputResolution");
 
         const QString none = QObject::tr("None");
-        QTest::newRow("audio output") << QSize(1920, 1080) << make_format(0, "MP3") << "1920*1080" << none;
-        QTest::newRow("unset output size") << QSize(1920, 1080) << make_format(1, "MP4") << "1920*1080" << "1920*1080";
-        QTest::newRow("half set output size") << QSize(1920, 1080) << make_format(1, "MP4", 1280, 0) << "1920*1080" << "1920*1080";
-        QTest::newRow("set output size") << QSize(1920, 1080) << make_format(1, "MP4", 640, 360) << "1920*1080" << "640*360";
-        QTest::newRow("no video") << QSize(0, 0) << make_format(1, "MP4", 640, 360) << none << "640*360";
+        QTest::newRow("audio output")
+            << QSize(1920, 1080) << make_format(0, "MP3") << "1920*1080" << none;
+        QTest::newRow("unset output size")
+            << QSize(1920, 1080) << make_format(1, "MP4") << "1920*1080"
+            << "1920*1080";
+        QTest::newRow("half set output size")
+            << QSize(1920, 1080) << make_format(1, "MP4", 1280, 0) << "1920*1080"
+            << "1920*1080";
+        QTest::newRow("set output size")
+            << QSize(1920, 1080) << make_format(1, "MP4", 640, 360) << "1920*1080"
+            << "640*360";
+        QTest::newRow("no video") << QSize(0, 0) << make_format(1, "MP4", 640, 360) << none
+                                  << "640*360";
     }
 
     void texts()
@@ -218,7 +240,8 @@ private slots:
         QFETCH(bool, probedAudio);
         AVConverterListWidgetItem row(Database::Convert);
         row.setFileName("/media/" + file);
-        FFProbe::MediaInfo info = media(probedVideo ? 320 : 0, probedVideo ? 240 : 0, 1.0, probedAudio);
+        FFProbe::MediaInfo info =
+            media(probedVideo ? 320 : 0, probedVideo ? 240 : 0, 1.0, probedAudio);
         row.setMediaInfo(info);
         QTEST(row.hasVideo(), "video");
         QTEST(row.hasAudio(), "audio");

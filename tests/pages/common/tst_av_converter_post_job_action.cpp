@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "job_test_helpers.h"
 #include "filing_test_helpers.h"
+#include "job_test_helpers.h"
 #include "media_factory.h"
 
 #include "common/external_program.h"
@@ -66,10 +66,10 @@ class TestAVConverterPostJobAction : public QObject
 
     QTemporaryDir m_work;
     QString m_fixtures;
-    QString m_mp3;   // 2 s tone at 128 kbit/s
-    QString m_mp4;   // 2 s 160x120 with sound
-    QString m_gif;   // 1 s 96x64
-    QString m_corrupt;  // no media at all
+    QString m_mp3;     // 2 s tone at 128 kbit/s
+    QString m_mp4;     // 2 s 160x120 with sound
+    QString m_gif;     // 1 s 96x64
+    QString m_corrupt; // no media at all
 
     QString useNewOutputFolder() { return use_new_output_folder(m_work.path()); }
 
@@ -91,7 +91,10 @@ class TestAVConverterPostJobAction : public QObject
     struct LargeFiling
     {
         // A type of its own: its records go once their files are removed with their folder.
-        LargeFiling(qint64 size, const QString &folder) : size(size), folder(folder), row(Database::ImageConverter)
+        LargeFiling(qint64 size, const QString &folder)
+            : size(size)
+            , folder(folder)
+            , row(Database::ImageConverter)
         {
             row.setFileName("/in/big result.mov");
         }
@@ -108,7 +111,8 @@ class TestAVConverterPostJobAction : public QObject
             set_external_program_dir(stubs);
             ffmpegJob->setObjectName(pending);
             ffmpegJob->setArguments({"-i", "/in/big result.mov", pending});
-            ffmpegJob->setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
+            ffmpegJob->setPostJobAction(
+                new AVConverterPostJobAction(pending, &row, QString(), false));
             ffmpegJob->setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
             ffmpegJob->start();
             return true;
@@ -161,7 +165,8 @@ class TestAVConverterPostJobAction : public QObject
     static bool recorded(const QString &path)
     {
         const auto items = Database::instance()->getConvertHistoryItems(Database::ImageConverter);
-        return std::any_of(items.begin(), items.end(), [&](const auto &item) { return item.dest_path == path; });
+        return std::any_of(items.begin(), items.end(),
+                           [&](const auto &item) { return item.dest_path == path; });
     }
 
     static QString temp() { return StoragePath::defaultTempPath(); }
@@ -211,23 +216,40 @@ private slots:
         QTest::addColumn<QString>("filed");
 
         const QString long140(140, QChar('a'));
-        QTest::newRow("source base name") << "/in/holiday.clip.mov" << "" << "mp4" << ""
-                                          << QStringList() << "holiday.clip.mp4";
-        QTest::newRow("taken name numbered") << "/in/holiday.clip.mov" << "" << "mp3" << ""
-                                             << QStringList{"holiday.clip.mp3"} << "holiday(1).clip.mp3";
+        QTest::newRow("source base name") << "/in/holiday.clip.mov"
+                                          << ""
+                                          << "mp4"
+                                          << "" << QStringList() << "holiday.clip.mp4";
+        QTest::newRow("taken name numbered")
+            << "/in/holiday.clip.mov"
+            << ""
+            << "mp3"
+            << "" << QStringList {"holiday.clip.mp3"} << "holiday(1).clip.mp3";
         QTest::newRow("numbered until free")
-            << "/in/holiday.clip.mov" << "" << "mp3" << ""
-            << QStringList{"holiday.clip.mp3", "holiday(1).clip.mp3"} << "holiday(2).clip.mp3";
+            << "/in/holiday.clip.mov"
+            << ""
+            << "mp3"
+            << "" << QStringList {"holiday.clip.mp3", "holiday(1).clip.mp3"}
+            << "holiday(2).clip.mp3";
         QTest::newRow("colon and underscore become blanks")
-            << "/in/x.mov" << "my:new_name" << "mp4" << "" << QStringList() << "my new name.mp4";
-        QTest::newRow("long name cut to 128") << "/in/x.mov" << long140 << "mp4" << ""
-                                              << QStringList() << long140.left(128) + ".mp4";
-        QTest::newRow("typed name keeps its dots") << "/in/x.mov" << "Mr. Smith v2" << "mp3" << ""
-                                                   << QStringList() << "Mr. Smith v2.mp3";
-        QTest::newRow("ringtone override") << "/in/song.mp3" << "" << "m4a" << "m4r"
-                                           << QStringList() << "song.m4r";
-        QTest::newRow("suffix kept as written") << "/in/Song.WAV" << "" << "MP3" << ""
-                                                << QStringList() << "Song.MP3";
+            << "/in/x.mov"
+            << "my:new_name"
+            << "mp4"
+            << "" << QStringList() << "my new name.mp4";
+        QTest::newRow("long name cut to 128") << "/in/x.mov" << long140 << "mp4"
+                                              << "" << QStringList() << long140.left(128) + ".mp4";
+        QTest::newRow("typed name keeps its dots") << "/in/x.mov"
+                                                   << "Mr. Smith v2"
+                                                   << "mp3"
+                                                   << "" << QStringList() << "Mr. Smith v2.mp3";
+        QTest::newRow("ringtone override") << "/in/song.mp3"
+                                           << ""
+                                           << "m4a"
+                                           << "m4r" << QStringList() << "song.m4r";
+        QTest::newRow("suffix kept as written") << "/in/Song.WAV"
+                                                << ""
+                                                << "MP3"
+                                                << "" << QStringList() << "Song.MP3";
     }
 
     void filingNames()
@@ -272,20 +294,24 @@ private slots:
         QTest::addColumn<QStringList>("events");
 
         QTest::newRow("audio output probed")
-            << "mp3" << "mp3" << Database::Convert << audio_format("MP3") << "" << "" << 30.0
-            << "128kbps" << qint64(2)
-            << QStringList{"export_files_resolution_Same_as_source", "export_files_MP3"};
+            << "mp3"
+            << "mp3" << Database::Convert << audio_format("MP3") << ""
+            << "" << 30.0 << "128kbps" << qint64(2)
+            << QStringList {"export_files_resolution_Same_as_source", "export_files_MP3"};
         QTest::newRow("video output probed, probe beats the cut")
-            << "mp4" << "mp4" << Database::Compressor << video_format("MP4", 640, 360)
-            << "00:00:00.000" << "00:00:01.000" << 30.0 << "160*120" << qint64(2)
-            << QStringList{"export_files_resolution_Same_as_source", "export_files_MP4"};
+            << "mp4"
+            << "mp4" << Database::Compressor << video_format("MP4", 640, 360) << "00:00:00.000"
+            << "00:00:01.000" << 30.0 << "160*120" << qint64(2)
+            << QStringList {"export_files_resolution_Same_as_source", "export_files_MP4"};
         QTest::newRow("trimmed, probe fails")
-            << "" << "mp4" << Database::Trim << video_format("MP4", 640, 360)
-            << "00:00:10.000" << "00:00:25.500" << 30.0 << "640*360" << qint64(15)
-            << QStringList{"export_files_MP4"};
+            << ""
+            << "mp4" << Database::Trim << video_format("MP4", 640, 360) << "00:00:10.000"
+            << "00:00:25.500" << 30.0 << "640*360" << qint64(15)
+            << QStringList {"export_files_MP4"};
         QTest::newRow("whole file, probe fails")
-            << "" << "flac" << Database::Convert << audio_format("FLAC") << "" << "" << 42.9
-            << QObject::tr("None") << qint64(42) << QStringList();
+            << ""
+            << "flac" << Database::Convert << audio_format("FLAC") << ""
+            << "" << 42.9 << QObject::tr("None") << qint64(42) << QStringList();
     }
 
     void historyRecord()
@@ -299,8 +325,10 @@ private slots:
         QFETCH(double, sourceSeconds);
 
         useNewOutputFolder();
-        const QString pending = make_pending(
-            temp(), tempSuffix, fixture == "mp3" ? m_mp3 : fixture == "mp4" ? m_mp4 : m_corrupt);
+        const QString pending = make_pending(temp(), tempSuffix,
+                                             fixture == "mp3"   ? m_mp3
+                                             : fixture == "mp4" ? m_mp4
+                                                                : m_corrupt);
         QVERIFY(!pending.isEmpty());
 
         AVConverterListWidgetItem row(type);
@@ -524,11 +552,12 @@ private slots:
                 ++ticksWhileCopying;
         });
         bool completeWhenFinished = false;
-        connect(filing.job.get(), &AbstractJob::jobStateChanged, [&](int, AbstractJob::JobState state) {
-            if (state == AbstractJob::Finished)
-                completeWhenFinished = QFileInfo(other + "/big result.mp4").size() == size
-                                       && hidden_files_in(other).isEmpty();
-        });
+        connect(filing.job.get(), &AbstractJob::jobStateChanged,
+                [&](int, AbstractJob::JobState state) {
+                    if (state == AbstractJob::Finished)
+                        completeWhenFinished = QFileInfo(other + "/big result.mp4").size() == size
+                                               && hidden_files_in(other).isEmpty();
+                });
         tick.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(filing.job->getJobState() != AbstractJob::Running, 120000);
         tick.stop();
@@ -538,7 +567,8 @@ private slots:
         QVERIFY2(ticksWhileCopying > 0, "the event loop ran while the copy was under way");
         // A copy on the GUI thread would tick no timer while it runs (above); this bound catches a
         // long stall and leaves room for a machine loaded by a parallel suite.
-        QVERIFY2(worstLateness < 3000, qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
+        QVERIFY2(worstLateness < 3000,
+                 qPrintable(QString("a 10 ms timer was %1 ms late").arg(worstLateness)));
         QCOMPARE(filing.row.getOutputFileName(), other + "/big result.mp4");
         QVERIFY(!QFile::exists(filing.pending));
         QVERIFY(recorded(other + "/big result.mp4"));
@@ -649,14 +679,17 @@ private slots:
             FfmpegJob job;
             pending = temp() + job.getTempFileName() + ".mp3";
             job.setObjectName(pending);
-            job.setArguments({"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
+            job.setArguments(
+                {"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
             job.setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
             job.setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
             if (refused) {
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^\\[filing\\] output not filed"));
                 QTest::ignoreMessage(
                     QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output (kept|cannot)"));
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[job\\] post-job action failed"));
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^\\[job\\] post-job action failed"));
             } else if (outcome == FilingOutcome::NotRecorded) {
                 QTest::ignoreMessage(QtWarningMsg,
                                      QRegularExpression("^\\[db\\] history row not stored"));

@@ -23,7 +23,8 @@ namespace {
 using Progress = ParseProgress;
 using Run = ParseRun<AVFileParseWorker::AVFileInfo>;
 
-Run run_worker(AVFileParseWorker &worker, const std::function<void(const Progress &)> &onProgress = {})
+Run run_worker(AVFileParseWorker &worker,
+               const std::function<void(const Progress &)> &onProgress = {})
 {
     return run_parse_worker<AVFileParseWorker::AVFileInfo>(worker, onProgress);
 }
@@ -39,7 +40,8 @@ bool all_white(const QImage &image)
 
 QStringList cache_pictures()
 {
-    return QDir(StoragePath::defaultCachePath()).entryList({"*thumbnail.png"}, QDir::Files | QDir::Hidden);
+    return QDir(StoragePath::defaultCachePath())
+        .entryList({"*thumbnail.png"}, QDir::Files | QDir::Hidden);
 }
 
 bool write_text(const QString &path)
@@ -55,7 +57,7 @@ class TestAVFileParseWorker : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    QString m_files;  // single files of every kind
+    QString m_files; // single files of every kind
 
 private slots:
     void initTestCase()
@@ -86,19 +88,29 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("frameRequired");
-        QTest::addColumn<QString>("outcome");    // added, unsupported, cantParse
-        QTest::addColumn<QString>("thumbnail");  // frame, white, music
+        QTest::addColumn<QString>("outcome");   // added, unsupported, cantParse
+        QTest::addColumn<QString>("thumbnail"); // frame, white, music
 
-        QTest::newRow("video") << "clip.mp4" << false << "added" << "frame";
-        QTest::newRow("suffix in capitals") << "LOUD.MP4" << false << "added" << "frame";
-        QTest::newRow("audio gets the music icon") << "sound.mp3" << false << "added" << "music";
-        QTest::newRow("video under a second") << "short.mp4" << false << "added" << "white";
-        QTest::newRow("no media in it") << "broken.mp4" << false << "cantParse" << "";
-        QTest::newRow("unsupported suffix") << "notes.txt" << false << "unsupported" << "";
-        QTest::newRow("frame required: sound only") << "sound-only.mp4" << true << "cantParse" << "";
-        QTest::newRow("frame required: audio suffix") << "sound.mp3" << true << "unsupported" << "";
-        QTest::newRow("frame required: video") << "clip.mp4" << true << "added" << "frame";
-        QTest::newRow("protocol-like relative name") << "concat:named.mp4" << false << "added" << "frame";
+        QTest::newRow("video") << "clip.mp4" << false << "added"
+                               << "frame";
+        QTest::newRow("suffix in capitals") << "LOUD.MP4" << false << "added"
+                                            << "frame";
+        QTest::newRow("audio gets the music icon") << "sound.mp3" << false << "added"
+                                                   << "music";
+        QTest::newRow("video under a second") << "short.mp4" << false << "added"
+                                              << "white";
+        QTest::newRow("no media in it") << "broken.mp4" << false << "cantParse"
+                                        << "";
+        QTest::newRow("unsupported suffix") << "notes.txt" << false << "unsupported"
+                                            << "";
+        QTest::newRow("frame required: sound only") << "sound-only.mp4" << true << "cantParse"
+                                                    << "";
+        QTest::newRow("frame required: audio suffix") << "sound.mp3" << true << "unsupported"
+                                                      << "";
+        QTest::newRow("frame required: video") << "clip.mp4" << true << "added"
+                                               << "frame";
+        QTest::newRow("protocol-like relative name") << "concat:named.mp4" << false << "added"
+                                                     << "frame";
     }
 
     void oneFile()
@@ -122,8 +134,8 @@ private slots:
         // Nothing of the thumbnail step stays behind, the picture under the music icon neither.
         QCOMPARE(cache_pictures(), QStringList());
 
-        QStringList expectedEvents{ga_import_file_suffix_event(QFileInfo(name).suffix().toLower()),
-                                   ga_import_file_size_event(QFileInfo(absolute).size())};
+        QStringList expectedEvents {ga_import_file_suffix_event(QFileInfo(name).suffix().toLower()),
+                                    ga_import_file_size_event(QFileInfo(absolute).size())};
         if (outcome != "added") {
             expectedEvents.removeAll(QString());
             QCOMPARE(events_since(eventsBefore), expectedEvents);
@@ -190,9 +202,9 @@ private slots:
         QCOMPARE(parsed, QStringList({folder + "/a.mp4", folder + "/b.wav", folder + "/readme.txt",
                                       folder + "/sub/c.mp3"}));
         QCOMPARE(run.added.size(), 3);
-        QCOMPARE(run.unsupported, QStringList{folder + "/readme.txt"});
-        QCOMPARE(run.cantParse, QStringList{dir.filePath("missing")});
-        QCOMPARE(run.cantParseReasons, QStringList{"The file does not exist."});
+        QCOMPARE(run.unsupported, QStringList {folder + "/readme.txt"});
+        QCOMPARE(run.cantParse, QStringList {dir.filePath("missing")});
+        QCOMPARE(run.cantParseReasons, QStringList {"The file does not exist."});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(cache_pictures(), QStringList());
     }
@@ -231,7 +243,8 @@ private slots:
     {
         AVFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
-        worker.setFolderOrFileList({m_files + "/notes.txt", m_files + "/clip.mp4", m_files + "/sound.mp3"});
+        worker.setFolderOrFileList(
+            {m_files + "/notes.txt", m_files + "/clip.mp4", m_files + "/sound.mp3"});
         // Canceled while the video is in hand: the text file stays refused, nothing is added.
         const Run run = run_worker(worker, [&](const Progress &p) {
             if (p.current == 2)
@@ -239,7 +252,7 @@ private slots:
         });
         QCOMPARE(run.progress.size(), 2);
         QCOMPARE(run.added.size(), 0);
-        QCOMPARE(run.unsupported, QStringList{m_files + "/notes.txt"});
+        QCOMPARE(run.unsupported, QStringList {m_files + "/notes.txt"});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(cache_pictures(), QStringList());
     }

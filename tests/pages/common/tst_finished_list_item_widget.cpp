@@ -59,12 +59,15 @@ class TestFinishedListItemWidget : public QObject
     FileUrlCatcher *m_opened = nullptr;
     std::unique_ptr<FinishedWd> m_tab;
 
-    FinishedListWidget *list() { return child<FinishedListWidget>(m_tab.get(), "finishedListWidget"); }
+    FinishedListWidget *list()
+    {
+        return child<FinishedListWidget>(m_tab.get(), "finishedListWidget");
+    }
 
     // A shown and active tab of `type` whose top row is the record of a new file `name` in
     // `folder` (the test's folder by default).
-    FinishedListItemWidget *rowFor(Database::ConvertType type, const QString &name, QString folder = QString(),
-                                   const QByteArray &bytes = "data")
+    FinishedListItemWidget *rowFor(Database::ConvertType type, const QString &name,
+                                   QString folder = QString(), const QByteArray &bytes = "data")
     {
         if (folder.isEmpty())
             folder = m_files.path();
@@ -105,8 +108,10 @@ private slots:
 
     void rowShowsRecord()
     {
-        const QString name = "An interview that goes on and on and on and on and on and on and on and on and on and on";
-        FinishedListItemWidget *row = rowFor(Database::Enhancer, name + ".flac", QString(), QByteArray(1500, 'x'));
+        const QString name = "An interview that goes on and on and on and on and on and on and on "
+                             "and on and on and on";
+        FinishedListItemWidget *row =
+            rowFor(Database::Enhancer, name + ".flac", QString(), QByteArray(1500, 'x'));
         QVERIFY(row);
         auto *label = child<QLabel>(row, "lblFileName");
         QCOMPARE(label->toolTip(), name);
@@ -118,7 +123,8 @@ private slots:
         QCOMPARE(child<QLabel>(row, "lblFileSize")->text(), QString("1.46KB"));
         // The list gives its rows their look.
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor("#101417"));
-        QCOMPARE(child<QLabel>(row, "lblFormat")->palette().color(QPalette::WindowText), QColor("#797979"));
+        QCOMPARE(child<QLabel>(row, "lblFormat")->palette().color(QPalette::WindowText),
+                 QColor("#797979"));
 
         // The name follows the row's width.
         const QString before = label->text();
@@ -150,7 +156,8 @@ private slots:
         QVERIFY(play->isHidden());
         send_enter(row);
         QCOMPARE(!play->isHidden(), playButton);
-        QCOMPARE(thumbnail->cursor().shape(), playButton ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        QCOMPARE(thumbnail->cursor().shape(),
+                 playButton ? Qt::ArrowCursor : Qt::PointingHandCursor);
         send_leave(row);
         QVERIFY(play->isHidden());
     }
@@ -159,15 +166,24 @@ private slots:
     {
         QTest::addColumn<Database::ConvertType>("type");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("opened");   // "file", "folder" or "" for nothing
-        QTest::newRow("converter, play") << Database::Convert << "play" << "file";
-        QTest::newRow("converter, thumbnail") << Database::Convert << "thumbnail" << "";
-        QTest::newRow("enhancer, thumbnail") << Database::Enhancer << "thumbnail" << "";
-        QTest::newRow("gif, thumbnail") << Database::ToGif << "thumbnail" << "file";
-        QTest::newRow("image, thumbnail") << Database::ImageConverter << "thumbnail" << "file";
-        QTest::newRow("open folder") << Database::Trim << "folder" << "folder";
-        QTest::newRow("menu, play") << Database::Merge << "finishedMenuPlayBtn" << "file";
-        QTest::newRow("menu, file location") << Database::Compressor << "finishedMenuFileLocationBtn" << "folder";
+        QTest::addColumn<QString>("opened"); // "file", "folder" or "" for nothing
+        QTest::newRow("converter, play") << Database::Convert << "play"
+                                         << "file";
+        QTest::newRow("converter, thumbnail") << Database::Convert << "thumbnail"
+                                              << "";
+        QTest::newRow("enhancer, thumbnail") << Database::Enhancer << "thumbnail"
+                                             << "";
+        QTest::newRow("gif, thumbnail") << Database::ToGif << "thumbnail"
+                                        << "file";
+        QTest::newRow("image, thumbnail") << Database::ImageConverter << "thumbnail"
+                                          << "file";
+        QTest::newRow("open folder") << Database::Trim << "folder"
+                                     << "folder";
+        QTest::newRow("menu, play") << Database::Merge << "finishedMenuPlayBtn"
+                                    << "file";
+        QTest::newRow("menu, file location")
+            << Database::Compressor << "finishedMenuFileLocationBtn"
+            << "folder";
     }
 
     void openActions()
@@ -194,9 +210,10 @@ private slots:
         };
         act();
         const QString file = QDir(folder.path()).absoluteFilePath("result.mp4");
-        const QStringList expected = opened == "file"     ? QStringList{file}
-                                     : opened == "folder" ? QStringList{QFileInfo(file).absolutePath()}
-                                                          : QStringList();
+        const QStringList expected = opened == "file" ? QStringList {file}
+                                     : opened == "folder"
+                                         ? QStringList {QFileInfo(file).absolutePath()}
+                                         : QStringList();
         QCOMPARE(m_opened->paths(), expected);
         if (opened.isEmpty())
             return;
@@ -206,10 +223,12 @@ private slots:
         m_opened->urls.clear();
         QVERIFY(QFile::remove(file));
         QString told;
-        with_modal([&](QWidget *box) {
-            told = child<QLabel>(box, "lblMessage")->text();
-            QTest::mouseClick(child<QPushButton>(box, "btnOk"), Qt::LeftButton);
-        }, act);
+        with_modal(
+            [&](QWidget *box) {
+                told = child<QLabel>(box, "lblMessage")->text();
+                QTest::mouseClick(child<QPushButton>(box, "btnOk"), Qt::LeftButton);
+            },
+            act);
         QCOMPARE(told, QString("File does not exist"));
         QCOMPARE(m_opened->urls.size(), 0);
     }
@@ -217,8 +236,8 @@ private slots:
     void rename_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("existing");   // other files in the folder
-        QTest::addColumn<QString>("result");         // the output's name afterwards
+        QTest::addColumn<QStringList>("existing"); // other files in the folder
+        QTest::addColumn<QString>("result");       // the output's name afterwards
         const QStringList none;
         QTest::newRow("unchanged") << "clip" << none << "clip.mp4";
         QTest::newRow("empty") << "" << none << "clip.mp4";
@@ -226,8 +245,9 @@ private slots:
         QTest::newRow("blanks around") << "  clip  " << none << "clip.mp4";
         QTest::newRow("new name") << "Holiday" << none << "Holiday.mp4";
         QTest::newRow("inner blanks collapse") << " my   new \t name " << none << "my new name.mp4";
-        QTest::newRow("taken") << "taken" << QStringList{"taken.mp4"} << "taken(1).mp4";
-        QTest::newRow("taken twice") << "taken" << QStringList{"taken.mp4", "taken(1).mp4"} << "taken(2).mp4";
+        QTest::newRow("taken") << "taken" << QStringList {"taken.mp4"} << "taken(1).mp4";
+        QTest::newRow("taken twice")
+            << "taken" << QStringList {"taken.mp4", "taken(1).mp4"} << "taken(2).mp4";
         QTest::newRow("underscore") << "my_song" << none << "my_song.mp4";
         QTest::newRow("marks a file name may hold")
             << "it's 100% #1: a*b?c \"d\" <e>|f" << none << "it's 100% #1: a*b?c \"d\" <e>|f.mp4";
@@ -279,8 +299,9 @@ private slots:
         files.sort();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
         QCOMPARE(read_all(target), QByteArray("the output"));
-        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{"out"});
+        QCOMPARE(
+            QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList {"out"});
         QCOMPARE(row->filePath(), target);
         QCOMPARE(name->toolTip(), QFileInfo(result).completeBaseName());
         QCOMPARE(stored_dest_path(Database::Convert, id), target);
@@ -292,23 +313,29 @@ private slots:
         QVERIFY(row);
         QVERIFY(QFile::remove(row->filePath()));
         QString told;
-        with_modal([&](QWidget *box) {
-            told = child<QLabel>(box, "lblMessage")->text();
-            QTest::mouseClick(child<QPushButton>(box, "btnOk"), Qt::LeftButton);
-        }, [&] { QTest::mouseClick(child<QPushButton>(row, "btnRename"), Qt::LeftButton); });
+        with_modal(
+            [&](QWidget *box) {
+                told = child<QLabel>(box, "lblMessage")->text();
+                QTest::mouseClick(child<QPushButton>(box, "btnOk"), Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(child<QPushButton>(row, "btnRename"), Qt::LeftButton); });
         QCOMPARE(told, QString("File does not exist"));
         QVERIFY(child<QLineEdit>(row, "lineEditRename")->isHidden());
     }
 
     void deleteRow_data()
     {
-        QTest::addColumn<QString>("via");   // the row's own Delete key or its menu
+        QTest::addColumn<QString>("via"); // the row's own Delete key or its menu
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("alsoFile");
-        QTest::newRow("key, record only") << "key" << "btnDelete" << false;
-        QTest::newRow("key, record and file") << "key" << "btnDelete" << true;
-        QTest::newRow("key, cancelled") << "key" << "btnCancel" << true;
-        QTest::newRow("menu, record and file") << "menu" << "btnDelete" << true;
+        QTest::newRow("key, record only") << "key"
+                                          << "btnDelete" << false;
+        QTest::newRow("key, record and file") << "key"
+                                              << "btnDelete" << true;
+        QTest::newRow("key, cancelled") << "key"
+                                        << "btnCancel" << true;
+        QTest::newRow("menu, record and file") << "menu"
+                                               << "btnDelete" << true;
     }
 
     void deleteRow()
@@ -327,12 +354,13 @@ private slots:
         int countAtSignal = -1;
         bool rowAliveAtSignal = false;
         QObject probe;
-        connect(Database::instance(), &Database::sConvertHistoryItemDeleted, &probe, [&](int deleted) {
-            if (deleted != id)
-                return;
-            countAtSignal = list()->count();
-            rowAliveAtSignal = !row.isNull();
-        });
+        connect(Database::instance(), &Database::sConvertHistoryItemDeleted, &probe,
+                [&](int deleted) {
+                    if (deleted != id)
+                        return;
+                    countAtSignal = list()->count();
+                    rowAliveAtSignal = !row.isNull();
+                });
 
         QString question;
         QPointer<FinishedMenu> menu;
@@ -341,16 +369,19 @@ private slots:
             QVERIFY(menu);
         }
         row->setFocus();
-        with_modal([&](QWidget *box) {
-            question = child<QLabel>(box, "lblTitle")->text();
-            child<QCheckBox>(box, "checkBox_alsoDeleteFile")->setChecked(alsoFile);
-            QTest::mouseClick(child<QPushButton>(box, qPrintable(answer)), Qt::LeftButton);
-        }, [&] {
-            if (menu)
-                QTest::mouseClick(child<QPushButton>(menu, "finishedMenuDeleteBtn"), Qt::LeftButton);
-            else
-                QTest::keyClick(row, Qt::Key_Delete);
-        });
+        with_modal(
+            [&](QWidget *box) {
+                question = child<QLabel>(box, "lblTitle")->text();
+                child<QCheckBox>(box, "checkBox_alsoDeleteFile")->setChecked(alsoFile);
+                QTest::mouseClick(child<QPushButton>(box, qPrintable(answer)), Qt::LeftButton);
+            },
+            [&] {
+                if (menu)
+                    QTest::mouseClick(child<QPushButton>(menu, "finishedMenuDeleteBtn"),
+                                      Qt::LeftButton);
+                else
+                    QTest::keyClick(row, Qt::Key_Delete);
+            });
         QCOMPARE(question, QString("Are you sure to delete the selected item?"));
 
         if (answer == "btnCancel") {
@@ -388,12 +419,13 @@ private slots:
         QCOMPARE(menu->height(), 168);
         QVERIFY(menu->width() >= 185);
         QStringList texts;
-        for (QPushButton *button : menu->findChildren<QPushButton *>(QRegularExpression("^finishedMenu")))
+        for (QPushButton *button :
+             menu->findChildren<QPushButton *>(QRegularExpression("^finishedMenu")))
             texts << button->text();
         QCOMPARE(texts, QStringList({"Play", "Rename", "Delete", "Open File Location"}));
 
         bool menuVisibleWhenHeard = true;
-        bool renaming = false;   // the row's edit, right after the row heard of the entry
+        bool renaming = false; // the row's edit, right after the row heard of the entry
         QString dialog;
         auto *edit = child<QLineEdit>(row, "lineEditRename");
         // Heard after the row.
@@ -405,12 +437,16 @@ private slots:
         connect(menu, &FinishedMenu::sRename, this, heard);
         connect(menu, &FinishedMenu::sDelete, this, heard);
         connect(menu, &FinishedMenu::sFileLocation, this, heard);
-        const auto click = [&] { QTest::mouseClick(child<QPushButton>(menu, qPrintable(entry)), Qt::LeftButton); };
+        const auto click = [&] {
+            QTest::mouseClick(child<QPushButton>(menu, qPrintable(entry)), Qt::LeftButton);
+        };
         if (entry == "finishedMenuDeleteBtn") {
-            with_modal([&](QWidget *box) {
-                dialog = box->metaObject()->className();
-                QTest::mouseClick(child<QPushButton>(box, "btnCancel"), Qt::LeftButton);
-            }, click);
+            with_modal(
+                [&](QWidget *box) {
+                    dialog = box->metaObject()->className();
+                    QTest::mouseClick(child<QPushButton>(box, "btnCancel"), Qt::LeftButton);
+                },
+                click);
         } else {
             click();
         }
@@ -419,13 +455,14 @@ private slots:
 
         const QString file = row->filePath();
         if (entry == "finishedMenuPlayBtn")
-            QCOMPARE(m_opened->paths(), QStringList{file});
+            QCOMPARE(m_opened->paths(), QStringList {file});
         else if (entry == "finishedMenuFileLocationBtn")
-            QCOMPARE(m_opened->paths(), QStringList{QFileInfo(file).absolutePath()});
+            QCOMPARE(m_opened->paths(), QStringList {QFileInfo(file).absolutePath()});
         else
             QCOMPARE(m_opened->urls.size(), 0);
         QCOMPARE(renaming, entry == "finishedMenuRenameBtn");
-        QCOMPARE(dialog, entry == "finishedMenuDeleteBtn" ? QString("StdDeleteFileQuestionDialog") : QString());
+        QCOMPARE(dialog, entry == "finishedMenuDeleteBtn" ? QString("StdDeleteFileQuestionDialog")
+                                                          : QString());
     }
 
     void menuClosesOnFocusLossNotOnShadow()
@@ -447,8 +484,8 @@ private slots:
 
     void menuPlacement_data()
     {
-        QTest::addColumn<QPoint>("click");   // from the screen's available area's top left
-        QTest::addColumn<QPoint>("menu");    // the same, or -1 for "against the far edge"
+        QTest::addColumn<QPoint>("click"); // from the screen's available area's top left
+        QTest::addColumn<QPoint>("menu");  // the same, or -1 for "against the far edge"
         QTest::newRow("inside") << QPoint(200, 150) << QPoint(191, 141);
         QTest::newRow("near the right edge") << QPoint(-100, 150) << QPoint(-100 - 186 - 9, 141);
         QTest::newRow("near the bottom") << QPoint(200, -20) << QPoint(191, -1);
@@ -464,14 +501,16 @@ private slots:
         FinishedListItemWidget *row = rowFor(Database::Convert, "clip.mp4");
         QVERIFY(row);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint global(click.x() < 0 ? area.x() + area.width() + click.x() : area.x() + click.x(),
-                            click.y() < 0 ? area.y() + area.height() + click.y() : area.y() + click.y());
+        const QPoint global(
+            click.x() < 0 ? area.x() + area.width() + click.x() : area.x() + click.x(),
+            click.y() < 0 ? area.y() + area.height() + click.y() : area.y() + click.y());
         QContextMenuEvent event(QContextMenuEvent::Mouse, row->mapFromGlobal(global), global);
         QApplication::sendEvent(row, &event);
         auto *opened = row->findChild<FinishedMenu *>();
         QVERIFY(opened);
-        const QPoint expected(menu.x() < 0 ? area.x() + area.width() + menu.x() : area.x() + menu.x(),
-                              menu.y() < 0 ? area.y() + area.height() - opened->height() : area.y() + menu.y());
+        const QPoint expected(
+            menu.x() < 0 ? area.x() + area.width() + menu.x() : area.x() + menu.x(),
+            menu.y() < 0 ? area.y() + area.height() - opened->height() : area.y() + menu.y());
         QCOMPARE(opened->pos(), expected);
         QVERIFY(area.contains(opened->geometry()));
         opened->close();

@@ -28,12 +28,19 @@ class TestFinishedWd : public QObject
 
     QTemporaryDir m_files;
 
-    static FinishedListWidget *list(FinishedWd *tab) { return child<FinishedListWidget>(tab, "finishedListWidget"); }
+    static FinishedListWidget *list(FinishedWd *tab)
+    {
+        return child<FinishedListWidget>(tab, "finishedListWidget");
+    }
     static QString count(FinishedWd *tab) { return child<QLabel>(tab, "label_itemCount")->text(); }
-    static StdSearchInput *search(FinishedWd *tab) { return child<StdSearchInput>(tab, "finishedSearchEdit"); }
+    static StdSearchInput *search(FinishedWd *tab)
+    {
+        return child<StdSearchInput>(tab, "finishedSearchEdit");
+    }
     static bool guideShown(FinishedWd *tab)
     {
-        return !child<QWidget>(tab, "finished_guide_widget")->isHidden() && child<QWidget>(tab, "finished_widget")->isHidden();
+        return !child<QWidget>(tab, "finished_guide_widget")->isHidden()
+               && child<QWidget>(tab, "finished_widget")->isHidden();
     }
     static bool noMatchPageShown(FinishedWd *tab)
     {
@@ -53,7 +60,8 @@ class TestFinishedWd : public QObject
     static QString noMatchSpan(FinishedWd *tab)
     {
         const QString text = child<QLabel>(tab, "could_not_find_label")->text();
-        const QRegularExpression span(QStringLiteral("<span style=\"color: #7419E3\">(.*)</span>\"$"));
+        const QRegularExpression span(
+            QStringLiteral("<span style=\"color: #7419E3\">(.*)</span>\"$"));
         const QRegularExpressionMatch match = span.match(text);
         return match.hasMatch() ? match.captured(1) : QStringLiteral("<no span in: %1>").arg(text);
     }
@@ -69,8 +77,8 @@ private slots:
     void initialLoadPerKind_data()
     {
         QTest::addColumn<Database::ConvertType>("type");
-        QTest::addColumn<bool>("addColumn");   // the add-to-another-list column
-        QTest::addColumn<bool>("addButton");   // its button
+        QTest::addColumn<bool>("addColumn"); // the add-to-another-list column
+        QTest::addColumn<bool>("addButton"); // its button
         QTest::addColumn<bool>("duration");
         QTest::newRow("converter") << Database::Convert << true << true << true;
         QTest::newRow("trimmer") << Database::Trim << true << true << true;
@@ -85,7 +93,8 @@ private slots:
     void initialLoadPerKind()
     {
         QFETCH(Database::ConvertType, type);
-        const Database::ConvertType other = type == Database::Convert ? Database::Enhancer : Database::Convert;
+        const Database::ConvertType other =
+            type == Database::Convert ? Database::Enhancer : Database::Convert;
         QVERIFY(add("older.mp4", type).id);
         QVERIFY(add("someone else's.mp4", other).id);
         QVERIFY(add("newer.mp4", type).id);
@@ -131,7 +140,7 @@ private slots:
         QVERIFY(add("converted.mp4", Database::Convert).id);
         QVERIFY(guideShown(&tab));
         const Database::ConvertHistoryItem first = add("first.wav", Database::Enhancer);
-        QCOMPARE(shownNames(&tab), QStringList{"first"});
+        QCOMPARE(shownNames(&tab), QStringList {"first"});
         QCOMPARE(count(&tab), QString("1"));
         QVERIFY(!guideShown(&tab));
         const Database::ConvertHistoryItem second = add("second.mp3", Database::Enhancer);
@@ -144,7 +153,7 @@ private slots:
         QCOMPARE(shownNames(&tab), QStringList({"second", "first"}));
 
         Database::instance()->deleteConvertHistoryItem(second.id);
-        QCOMPARE(shownNames(&tab), QStringList{"first"});
+        QCOMPARE(shownNames(&tab), QStringList {"first"});
         QCOMPARE(count(&tab), QString("1"));
         Database::instance()->deleteConvertHistoryItem(first.id);
         QVERIFY(tab.isListEmpty());
@@ -182,15 +191,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QString>("span");   // the no-match sentence's search text, when nothing matches
-        const QStringList all{"Podcast", "clip-two", "Holiday CLIP"};
-        QTest::newRow("blanks around") << "  clip  " << QStringList({"clip-two", "Holiday CLIP"}) << "";
+        QTest::addColumn<QString>(
+            "span"); // the no-match sentence's search text, when nothing matches
+        const QStringList all {"Podcast", "clip-two", "Holiday CLIP"};
+        QTest::newRow("blanks around")
+            << "  clip  " << QStringList({"clip-two", "Holiday CLIP"}) << "";
         QTest::newRow("mixed case") << "cLiP" << QStringList({"clip-two", "Holiday CLIP"}) << "";
-        QTest::newRow("inside the name") << "day cl" << QStringList{"Holiday CLIP"} << "";
+        QTest::newRow("inside the name") << "day cl" << QStringList {"Holiday CLIP"} << "";
         QTest::newRow("blanks only") << "   " << all << "";
         QTest::newRow("suffix is no part") << "mp4" << QStringList() << "mp4";
         QTest::newRow("no match, trimmed") << "  zzz " << QStringList() << "zzz";
-        QTest::newRow("markup shown as text") << "<b>x</b> & co" << QStringList() << "&lt;b&gt;x&lt;/b&gt; &amp; co";
+        QTest::newRow("markup shown as text")
+            << "<b>x</b> & co" << QStringList() << "&lt;b&gt;x&lt;/b&gt; &amp; co";
     }
 
     void search()
@@ -212,7 +224,9 @@ private slots:
         QVERIFY(!tab.isListEmpty());
         if (shown.isEmpty()) {
             QCOMPARE(noMatchSpan(&tab), span);
-            QVERIFY(child<QLabel>(&tab, "could_not_find_label")->text().startsWith("We couldn't find a match for \""));
+            QVERIFY(child<QLabel>(&tab, "could_not_find_label")
+                        ->text()
+                        .startsWith("We couldn't find a match for \""));
         }
         // The clear button shows with text, the search button without.
         QVERIFY(!search(&tab)->cleanButton()->isHidden());
@@ -242,7 +256,9 @@ private slots:
         const QString span = noMatchSpan(&tab);
         QVERIFY2(span.endsWith(QChar(0x2026)), qPrintable(span));
         QVERIFY(span.size() < typed.size());
-        QVERIFY(QFontMetrics(child<QLabel>(&tab, "could_not_find_label")->font()).horizontalAdvance(span) <= 330);
+        QVERIFY(QFontMetrics(child<QLabel>(&tab, "could_not_find_label")->font())
+                    .horizontalAdvance(span)
+                <= 330);
     }
 
     // Return in the field and the search button search again; an entry added meanwhile shows
@@ -259,7 +275,7 @@ private slots:
         QCOMPARE(count(&tab), QString("2"));
 
         QTest::keyClick(search(&tab), Qt::Key_Return);
-        QCOMPARE(shownNames(&tab), QStringList{"match me"});
+        QCOMPARE(shownNames(&tab), QStringList {"match me"});
         QCOMPARE(count(&tab), QString("1"));
 
         search(&tab)->setText("nothing");
@@ -268,7 +284,7 @@ private slots:
         QVERIFY(!noMatchPageShown(&tab));
         QCOMPARE(count(&tab), QString("1"));
         emit search(&tab)->sEnterIconClicked(search(&tab)->text());
-        QCOMPARE(shownNames(&tab), QStringList{"nothing here"});
+        QCOMPARE(shownNames(&tab), QStringList {"nothing here"});
     }
 
     void languageChange()
@@ -283,7 +299,9 @@ private slots:
         translator.add("FinishedWd", "Items:", "Einträge:");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         // The change reaches the widgets through the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(child<QWidget>(&tab, "finished_bottom_widget"), "label_2")->text(), QString("Einträge:"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            child<QLabel>(child<QWidget>(&tab, "finished_bottom_widget"), "label_2")->text(),
+            QString("Einträge:"), 2000);
         QCOMPARE(child<QLabel>(&tab, "could_not_find_label")->text(),
                  QString("Kein Treffer für \"<span style=\"color: #7419E3\">none</span>\""));
         QCOMPARE(count(&tab), QString("0"));
@@ -311,10 +329,12 @@ private slots:
         const int made = entries->madeRowCount();
         QVERIFY2(made > 0 && made < 20, qPrintable(QString::number(made)));
         // The rows in view show their records, thumbnails included.
-        FinishedListItemWidget *top = qobject_cast<FinishedListItemWidget *>(entries->itemWidget(entries->item(0)));
+        FinishedListItemWidget *top =
+            qobject_cast<FinishedListItemWidget *>(entries->itemWidget(entries->item(0)));
         QVERIFY(top);
         QCOMPARE(top->getFileBaseName(), QString("take 299"));
-        const QImage thumbnail = child<QLabel>(top, "thumbnail")->pixmap(Qt::ReturnByValue).toImage();
+        const QImage thumbnail =
+            child<QLabel>(top, "thumbnail")->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(thumbnail.pixelColor(thumbnail.rect().center()), QColor(Qt::darkCyan));
 
         // Scrolled to the end: the last rows are there, the middle ones still not.
@@ -325,8 +345,9 @@ private slots:
 
         // A search looks at every record, and an unmade entry is deleted like a made one.
         search(&tab)->setText("take 15");
-        QCOMPARE(shownNames(&tab), QStringList({"take 159", "take 158", "take 157", "take 156", "take 155",
-                                                "take 154", "take 153", "take 152", "take 151", "take 150"}));
+        QCOMPARE(shownNames(&tab),
+                 QStringList({"take 159", "take 158", "take 157", "take 156", "take 155",
+                              "take 154", "take 153", "take 152", "take 151", "take 150"}));
         history->deleteConvertHistoryItem(ids.at(155));
         QCOMPARE(count(&tab), QString("9"));
         tab.clearSearch();
@@ -348,8 +369,9 @@ private slots:
 
         QWidget *viewport = list(&tab)->viewport();
         const auto wheel = [&](int delta) {
-            QWheelEvent event(QPointF(20, 20), QPointF(viewport->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, delta),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent event(QPointF(20, 20), QPointF(viewport->mapToGlobal(QPoint(20, 20))),
+                              QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &event);
             return event.isAccepted();
         };

@@ -11,11 +11,11 @@
 #include "common/external_program.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "dialogs/output_format_dialog.h"
+#include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
 #include "pages/av_compressor/av_compressor_page.h"
-#include "media/file_filter.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/common/add_file_wd.h"
@@ -42,9 +42,18 @@ class TestToolPageFrame : public QObject
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
     QString m_video;
 
-    static AVCompressorPage *compressor() { return tool_page<AVCompressorPage>("avCompressorPage"); }
-    static AVCompressorListWidget *compressorList() { return child<AVCompressorListWidget>(compressor(), "listwidget_compressor"); }
-    static QPushButton *button(QWidget *page, const char *name) { return child<QPushButton>(page, name); }
+    static AVCompressorPage *compressor()
+    {
+        return tool_page<AVCompressorPage>("avCompressorPage");
+    }
+    static AVCompressorListWidget *compressorList()
+    {
+        return child<AVCompressorListWidget>(compressor(), "listwidget_compressor");
+    }
+    static QPushButton *button(QWidget *page, const char *name)
+    {
+        return child<QPushButton>(page, name);
+    }
 
     // Adds the test video to the compressor page and waits for its row.
     AVCompressorListItemWidget *addCompressorRow()
@@ -101,10 +110,22 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("processing");
         QTest::addColumn<QString>("settingsLabel");
-        QTest::newRow("compressor") << "avCompressorPage" << "Compress All" << "Compressing" << "File Size:";
-        QTest::newRow("merger") << "videoMergerPage" << "Merge All" << "Processing" << "Output Format:";
-        QTest::newRow("trimmer") << "videoTrimmerPage" << "Convert All" << "Trimming" << "Output Format:";
-        QTest::newRow("gif") << "videoToGifPage" << "Convert All" << "Video to GIF" << "";
+        QTest::newRow("compressor") << "avCompressorPage"
+                                    << "Compress All"
+                                    << "Compressing"
+                                    << "File Size:";
+        QTest::newRow("merger") << "videoMergerPage"
+                                << "Merge All"
+                                << "Processing"
+                                << "Output Format:";
+        QTest::newRow("trimmer") << "videoTrimmerPage"
+                                 << "Convert All"
+                                 << "Trimming"
+                                 << "Output Format:";
+        QTest::newRow("gif") << "videoToGifPage"
+                             << "Convert All"
+                             << "Video to GIF"
+                             << "";
     }
 
     void freshPage()
@@ -138,7 +159,7 @@ private slots:
         for (QLabel *label : child<QWidget>(p, "page_processing_bottom")->findChildren<QLabel *>())
             if (!label->text().isEmpty())
                 labels << label->text();
-        QStringList expected{"File Location:"};
+        QStringList expected {"File Location:"};
         if (!settingsLabel.isEmpty())
             expected.prepend(settingsLabel);
         labels.sort();
@@ -177,9 +198,15 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("compressor files") << "avCompressorPage" << "btnAddFile" << "files Select files " + FileFilter::mediaFilter();
-        QTest::newRow("gif files") << "videoToGifPage" << "btnAddFile" << "files Select files " + FileFilter::videoFilter();
-        QTest::newRow("merger folder") << "videoMergerPage" << "btnAddFolder" << "folder";
+        QTest::newRow("compressor files") << "avCompressorPage"
+                                          << "btnAddFile"
+                                          << "files Select files " + FileFilter::mediaFilter();
+        QTest::newRow("gif files") << "videoToGifPage"
+                                   << "btnAddFile"
+                                   << "files Select files " + FileFilter::videoFilter();
+        QTest::newRow("merger folder") << "videoMergerPage"
+                                       << "btnAddFolder"
+                                       << "folder";
     }
 
     void addMenuOpensDialogs()
@@ -240,19 +267,22 @@ private slots:
         QVERIFY(touch_file(dropped.filePath("folder/inner.txt")));
 
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(dropped.filePath("z.txt")), QUrl::fromLocalFile(dropped.filePath("a.txt")),
+        mime.setUrls({QUrl::fromLocalFile(dropped.filePath("z.txt")),
+                      QUrl::fromLocalFile(dropped.filePath("a.txt")),
                       QUrl::fromLocalFile(dropped.filePath("folder"))});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         auto *runner = compressor()->findChild<AddFileRunner *>();
         QSignalSpy finished(runner, &AddFileRunner::sActionFinished);
         DialogAnswerer answerer;
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(compressorList()->viewport(), &enter);
         QApplication::sendEvent(compressorList()->viewport(), &drop);
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(answerer.failures, QStringList({dropped.filePath("z.txt") + "|" + dropped.filePath("a.txt") + "|"
-                                                 + dropped.filePath("folder/inner.txt")}));
+        QCOMPARE(answerer.failures,
+                 QStringList({dropped.filePath("z.txt") + "|" + dropped.filePath("a.txt") + "|"
+                              + dropped.filePath("folder/inner.txt")}));
     }
 
     void mergerRefusesAudioFiles()
@@ -273,14 +303,16 @@ private slots:
         QSignalSpy finished(page->findChild<AddFileRunner *>(), &AddFileRunner::sActionFinished);
         page->doAddFileAsync({wav});
         QVERIFY(finished.wait(20000));
-        QCOMPARE(reasons, QStringList{"The format is not supported."});
-        QCOMPARE(finished.first().at(0).toStringList(), QStringList{wav});
+        QCOMPARE(reasons, QStringList {"The format is not supported."});
+        QCOMPARE(finished.first().at(0).toStringList(), QStringList {wav});
     }
 
     // The badge shows for the page's own kind only, also on the Finished tab, until btnFinished.
     void badgeFollowsOwnKind()
     {
-        auto badge = [](const QString &page) { return child<StdButton>(tool_page(page), "btnFinished")->redPoint(); };
+        auto badge = [](const QString &page) {
+            return child<StdButton>(tool_page(page), "btnFinished")->redPoint();
+        };
         for (const QString &page : tool_page_names())
             QVERIFY(badge(page)->isHidden());
 
@@ -326,7 +358,7 @@ private slots:
             return question;
         });
         QTest::mouseClick(button(p, "btnClearList"), Qt::LeftButton);
-        QCOMPARE(answerer.notes, QStringList{"Do you really want to delete the list?"});
+        QCOMPARE(answerer.notes, QStringList {"Do you really want to delete the list?"});
 
         QCOMPARE(QFile::exists(one.dest_path), !alsoFiles);
         QCOMPARE(QFile::exists(two.dest_path), !alsoFiles);
@@ -352,7 +384,7 @@ private slots:
             return text;
         });
         QTest::mouseClick(button(compressor(), "btnClearList"), Qt::LeftButton);
-        QCOMPARE(answerer.notes, QStringList{"Do you really want to delete the list?"});
+        QCOMPARE(answerer.notes, QStringList {"Do you really want to delete the list?"});
         QCOMPARE(compressorList()->count(), 0);
         QVERIFY(!JobManager::instance()->getJob(jobId));
         QCOMPARE(button(compressor(), "btnConvertAll")->text(), QString("Compress All"));
@@ -366,13 +398,14 @@ private slots:
         QPushButton *action = button(compressor(), "btnConvertAll");
         QString answer = "btnCancel";
         ModalAnswerer answerer([&](QWidget *box) {
-            const QString text = box_text(box) + " / " + child<QPushButton>(box, "btnYes")->text() + " / "
-                                 + child<QPushButton>(box, "btnCancel")->text();
+            const QString text = box_text(box) + " / " + child<QPushButton>(box, "btnYes")->text()
+                                 + " / " + child<QPushButton>(box, "btnCancel")->text();
             QTest::mouseClick(child<QPushButton>(box, qPrintable(answer)), Qt::LeftButton);
             return text;
         });
         QTest::mouseClick(action, Qt::LeftButton);
-        QCOMPARE(answerer.notes, QStringList{"Are you sure you want to cancel conversion? / Yes / No"});
+        QCOMPARE(answerer.notes,
+                 QStringList {"Are you sure you want to cancel conversion? / Yes / No"});
         QCOMPARE(row->getJobState(), AbstractJob::Running);
         QCOMPARE(action->text(), QString("Cancel All"));
 
@@ -402,7 +435,8 @@ private slots:
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
             return text;
         });
-        tool_page<ToolPageFrame>("videoToGifPage")->changeOutputFolder(m_dir.filePath("plain/sub/out"));
+        tool_page<ToolPageFrame>("videoToGifPage")
+            ->changeOutputFolder(m_dir.filePath("plain/sub/out"));
         QCOMPARE(warned.notes.size(), 1);
         QVERIFY(warned.notes.first().startsWith("Unable to write file out"));
         QCOMPARE(StoragePath::storagePath(), stored);
@@ -425,10 +459,12 @@ private slots:
         QCOMPARE(merger->pageOutputFormat().suffix, QString("MKV"));
         QCOMPARE(button(trimmer, "btnSelectOutputFormat")->text(), QString("MP4"));
         QCOMPARE(trimmer->pageOutputFormat().suffix, QString("MP4"));
-        QCOMPARE(tool_page<ToolPageFrame>("videoToGifPage")->pageOutputFormat().suffix, QString("MP4"));
+        QCOMPARE(tool_page<ToolPageFrame>("videoToGifPage")->pageOutputFormat().suffix,
+                 QString("MP4"));
     }
 
-    // After a language change the tab reads the frame form's text and the action button fits the rows.
+    // After a language change the tab reads the frame form's text and the action button fits the
+    // rows.
     void languageChangeKeepsActionState()
     {
         AVCompressorListItemWidget *row = addRunningRow();
@@ -440,13 +476,15 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QWidget *p = compressor();
         // The language change reaches the windows as a posted event.
-        QTRY_COMPARE_WITH_TIMEOUT(child<StdButton>(p, "btnProcessing")->text(), QString("Verarbeitung"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<StdButton>(p, "btnProcessing")->text(),
+                                  QString("Verarbeitung"), 5000);
         QCOMPARE(button(p, "btnConvertAll")->text(), QString("Alle abbrechen"));
 
         row->onBtnCancelConvertClicked();
         QCOMPARE(button(p, "btnConvertAll")->text(), QString("Alle komprimieren"));
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(button(p, "btnConvertAll")->text(), QString("Compress All"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(button(p, "btnConvertAll")->text(), QString("Compress All"),
+                                  5000);
     }
 };
 

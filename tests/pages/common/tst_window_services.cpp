@@ -69,7 +69,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(add_and_close_boxes(page, [&] { page->doAddFileAsync({m_clip}, false); }));
         QCOMPARE(child<AVConverterListWidget>(page, "avconverterListWidget")->count(), 1);
-        QCOMPARE(window.shownPages, QList<WindowPage>{WindowPage::Converter});
+        QCOMPARE(window.shownPages, QList<WindowPage> {WindowPage::Converter});
         QVERIFY(window.handedFiles.isEmpty());
         QVERIFY(noMainWindow());
     }
@@ -90,7 +90,7 @@ private slots:
             QCOMPARE(window.outputFormatDialog(), formats.data());
             QCOMPARE(window.videoCutDialog(), cut.data());
             QCOMPARE(window.imageOutputFormatDialog(), images.data());
-            for (QWidget *dialog : std::initializer_list<QWidget *>{formats, cut, images})
+            for (QWidget *dialog : std::initializer_list<QWidget *> {formats, cut, images})
                 QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(&window));
 
             StandInWindow other;

@@ -29,7 +29,6 @@ public slots:
 
 } // namespace
 
-
 class TestHomePage : public QObject
 {
     Q_OBJECT
@@ -66,10 +65,13 @@ private slots:
         translator.add("HomePage", "Converter", "Konverter");
         translator.add("HomePage", "Start Now", "Jetzt starten");
         translator.add("HomePage", "Video Tools", "Videowerkzeuge");
-        translator.add("HomePage", "Compress video/audio file size while keeping the original quality.", "Kleiner.");
+        translator.add("HomePage",
+                       "Compress video/audio file size while keeping the original quality.",
+                       "Kleiner.");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         // The change reaches the widgets through the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&page, "label_4")->text(), QString("Konverter"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&page, "label_4")->text(), QString("Konverter"),
+                                  2000);
         QCOMPARE(stack->currentIndex(), 1);
         QCOMPARE(child<QLabel>(&page, "label_8")->text(), QString("Kleiner."));
         QCOMPARE(child<QLabel>(&page, "label_2")->text(), QString("Videowerkzeuge"));
@@ -78,7 +80,8 @@ private slots:
         QCOMPARE(child<QAbstractButton>(&page, "trimmer_video_btn")->text(), QString());
         QCOMPARE(child<QAbstractButton>(&page, "btnConverter")->text(), QString());
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&page, "label_4")->text(), QString("Converter"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&page, "label_4")->text(), QString("Converter"),
+                                  2000);
     }
 
     void visibleLayoutIsInert()
@@ -94,10 +97,11 @@ private slots:
             auto *card = child<HoverMoveWd>(&page, name);
             QSignalSpy pressed(card, &HoverMoveWd::sClicked);
             QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
-            QCOMPARE(pressed.count(), 1);  // the card did take the press
+            QCOMPARE(pressed.count(), 1); // the card did take the press
         }
-        for (const char *name : {"converter_btn_2", "compressor_btn_2", "download_btn_2", "trimmer_video_btn",
-                                 "crop_video_btn", "merge_video_btn", "video_to_gif_btn", "image_conver_btn"}) {
+        for (const char *name :
+             {"converter_btn_2", "compressor_btn_2", "download_btn_2", "trimmer_video_btn",
+              "crop_video_btn", "merge_video_btn", "video_to_gif_btn", "image_conver_btn"}) {
             auto *button = child<QAbstractButton>(&page, name);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
             QTest::mouseClick(button, Qt::LeftButton);
@@ -111,26 +115,36 @@ private slots:
     void connectedButtons_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("type");  // 0: the button opens a web page
+        QTest::addColumn<int>("type"); // 0: the button opens a web page
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("event");
-        QTest::newRow("converter") << "btnConverter" << 1 << "" << "";
-        QTest::newRow("downloader") << "btnDownloader" << 2 << "" << "";
-        QTest::newRow("compressor") << "btnCompressor" << 3 << "" << "";
-        QTest::newRow("video to gif") << "btnVideoToGif" << 4 << "" << "";
-        QTest::newRow("trimmer") << "btnTrimmer" << 5 << "" << "";
-        QTest::newRow("merger") << "btnMerger" << 6 << "" << "";
-        QTest::newRow("image converter") << "btnImageConverter" << 7 << "" << "";
-        QTest::newRow("video downloader") << "btnVideoDownloader" << 0
-                                          << "https://www.tonvexa.com/online-video-download-2/"
-                                          << "click_Video_Downloader";
-        QTest::newRow("mp3 downloader") << "btnMP3Downloader" << 0 << "https://www.tonvexa.com/free-mp3-finder-online-5/"
-                                        << "click_MP3_Downloader";
+        QTest::newRow("converter") << "btnConverter" << 1 << ""
+                                   << "";
+        QTest::newRow("downloader") << "btnDownloader" << 2 << ""
+                                    << "";
+        QTest::newRow("compressor") << "btnCompressor" << 3 << ""
+                                    << "";
+        QTest::newRow("video to gif") << "btnVideoToGif" << 4 << ""
+                                      << "";
+        QTest::newRow("trimmer") << "btnTrimmer" << 5 << ""
+                                 << "";
+        QTest::newRow("merger") << "btnMerger" << 6 << ""
+                                << "";
+        QTest::newRow("image converter") << "btnImageConverter" << 7 << ""
+                                         << "";
+        QTest::newRow("video downloader")
+            << "btnVideoDownloader" << 0 << "https://www.tonvexa.com/online-video-download-2/"
+            << "click_Video_Downloader";
+        QTest::newRow("mp3 downloader")
+            << "btnMP3Downloader" << 0 << "https://www.tonvexa.com/free-mp3-finder-online-5/"
+            << "click_MP3_Downloader";
         QTest::newRow("background remover")
-            << "btnBackgroundRemover" << 0 << "https://www.tonvexa.com/background-remover/remove-background-from-image/"
+            << "btnBackgroundRemover" << 0
+            << "https://www.tonvexa.com/background-remover/remove-background-from-image/"
             << "click_Background_Remover";
         QTest::newRow("watermark remover")
-            << "btnWatermarkRemover" << 0 << "https://www.tonvexa.com/watermark-remover/remove-watermark-from-photo/"
+            << "btnWatermarkRemover" << 0
+            << "https://www.tonvexa.com/watermark-remover/remove-watermark-from-photo/"
             << "click_Watermark_Remover";
     }
 
@@ -144,20 +158,22 @@ private slots:
         QSignalSpy asked(&page, &HomePage::sButtonClicked);
         const int eventsBefore = queued_event_names().size();
 
-        // The buttons sit on the layout that is never shown; a programmatic click still reaches them.
+        // The buttons sit on the layout that is never shown; a programmatic click still reaches
+        // them.
         child<QAbstractButton>(&page, qPrintable(button))->click();
 
         if (type) {
             QCOMPARE(asked.count(), 1);
-            QCOMPARE(asked.at(0).at(0).value<HomePage::HomePageType>(), HomePage::HomePageType(type));
+            QCOMPARE(asked.at(0).at(0).value<HomePage::HomePageType>(),
+                     HomePage::HomePageType(type));
             QCOMPARE(asked.at(0).at(1).toBool(), false);
             QCOMPARE(asked.at(0).at(2).toBool(), false);
             QCOMPARE(m_catcher.urls, QList<QUrl>());
             QCOMPARE(events_since(eventsBefore), QStringList());
         } else {
             QCOMPARE(asked.count(), 0);
-            QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(url)});
-            QCOMPARE(events_since(eventsBefore), QStringList{event});
+            QCOMPARE(m_catcher.urls, QList<QUrl> {QUrl(url)});
+            QCOMPARE(events_since(eventsBefore), QStringList {event});
         }
     }
 };

@@ -58,7 +58,7 @@ void TestHomePageButtons::formsAsBuilt()
     HomePageBtn tile(nullptr);
     HomePageBtn_2 row(nullptr);
     HomePageBtn_3 card(nullptr);
-    const QList<QPair<QPushButton *, QSize>> buttons{
+    const QList<QPair<QPushButton *, QSize>> buttons {
         {&tile, QSize(256, 207)}, {&row, QSize(256, 55)}, {&card, QSize(192, 145)}};
     for (const auto &entry : buttons) {
         QPushButton *button = entry.first;
@@ -78,7 +78,8 @@ void TestHomePageButtons::formsAsBuilt()
     tile.setTitle1(QStringLiteral("Convert files to other formats"));
     QCOMPARE(icon_colour(&tile), QColor(Qt::blue));
     QCOMPARE(child<QLabel>(&tile, "lblTitle")->text(), QStringLiteral("Converter"));
-    QCOMPARE(child<QLabel>(&tile, "lblTitle1")->text(), QStringLiteral("Convert files to other formats"));
+    QCOMPARE(child<QLabel>(&tile, "lblTitle1")->text(),
+             QStringLiteral("Convert files to other formats"));
 
     // The tile's parts stand where its form puts them: an 80 px icon 16 px from the top, the
     // title 2 px below the icon's row (which ends 12 px under the icon).
@@ -101,7 +102,9 @@ void TestHomePageButtons::tileBorderFollowsHover()
     tile->setBorder(QStringLiteral("#0000FF"), QStringLiteral("#FF00FF"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto border = [&] { return window.grab().toImage().pixelColor(tile->mapTo(&window, QPoint(0, 100))); };
+    const auto border = [&] {
+        return window.grab().toImage().pixelColor(tile->mapTo(&window, QPoint(0, 100)));
+    };
 
     QTest::mouseMove(window_of(tile), QPoint(300, 250));
     QTRY_COMPARE_WITH_TIMEOUT(border(), QColor(Qt::blue), 2000);
@@ -121,10 +124,14 @@ void TestHomePageButtons::rowLooks_data()
     QTest::addColumn<QColor>("icon");
 
     QTest::newRow("idle") << true << "idle" << kIdleGrey << kIdleGrey << kInk << QColor(Qt::gray);
-    QTest::newRow("hovered") << true << "hover" << QColor(Qt::white) << kViolet << kViolet << QColor(Qt::magenta);
-    QTest::newRow("left again") << true << "left" << kIdleGrey << kIdleGrey << kInk << QColor(Qt::gray);
-    QTest::newRow("no icons, idle") << false << "idle" << kIdleGrey << kIdleGrey << kInk << QColor();
-    QTest::newRow("no icons, hovered") << false << "hover" << QColor(Qt::white) << kViolet << kViolet << QColor();
+    QTest::newRow("hovered") << true << "hover" << QColor(Qt::white) << kViolet << kViolet
+                             << QColor(Qt::magenta);
+    QTest::newRow("left again") << true << "left" << kIdleGrey << kIdleGrey << kInk
+                                << QColor(Qt::gray);
+    QTest::newRow("no icons, idle")
+        << false << "idle" << kIdleGrey << kIdleGrey << kInk << QColor();
+    QTest::newRow("no icons, hovered")
+        << false << "hover" << QColor(Qt::white) << kViolet << kViolet << QColor();
 }
 
 void TestHomePageButtons::rowLooks()
@@ -201,14 +208,16 @@ void TestHomePageButtons::rowTextFollowsLanguage()
     translator.add("HomePage", QStringLiteral("Video Trimmer"), QStringLiteral("Videoschnitt"));
     translator.add("HomePage", QStringLiteral("Nothing translates me"), QStringLiteral("wrong"));
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&known, "lblText")->text(), QStringLiteral("Videoschnitt"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&known, "lblText")->text(),
+                              QStringLiteral("Videoschnitt"), 2000);
     QCOMPARE(child<QLabel>(&unknown, "lblText")->text(), QStringLiteral("Nothing translates me"));
     QCOMPARE(child<QLabel>(&empty, "lblText")->text(), QString());
     QCOMPARE(child<QLabel>(&known, "lblIcon")->text(), QString());
 
     // Every change translates from the stored source text again.
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&known, "lblText")->text(), QStringLiteral("Video Trimmer"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&known, "lblText")->text(),
+                              QStringLiteral("Video Trimmer"), 2000);
 }
 
 void TestHomePageButtons::rowChangeEventsBeyondLanguage()

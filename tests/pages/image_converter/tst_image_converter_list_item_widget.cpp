@@ -34,8 +34,8 @@ namespace {
 QStringList shown_parts(QWidget *row)
 {
     QStringList shown;
-    for (const char *name : {"button_rename", "areaConvert", "areaConverting", "areaFinished", "button_open",
-                             "label_contact_support_team"}) {
+    for (const char *name : {"button_rename", "areaConvert", "areaConverting", "areaFinished",
+                             "button_open", "label_contact_support_team"}) {
         if (child<QWidget>(row, name)->isVisibleTo(row))
             shown << name;
     }
@@ -59,7 +59,7 @@ class TestImageConverterListItemWidget : public QObject
     StandInWindow m_window;
     QTemporaryDir m_work;
     QTemporaryDir m_stubs;
-    QMap<QString, QString> m_sources;  // key -> generated file
+    QMap<QString, QString> m_sources; // key -> generated file
     QMap<QString, QSize> m_sizes;
     QString m_blockingStubDir;
 
@@ -99,7 +99,8 @@ class TestImageConverterListItemWidget : public QObject
         return row;
     }
 
-    std::unique_ptr<Row> makeRow(const QString &key, const ImageOutputFormat &format = make_image_format("PNG"))
+    std::unique_ptr<Row> makeRow(const QString &key,
+                                 const ImageOutputFormat &format = make_image_format("PNG"))
     {
         return makeRow(m_sources.value(key), m_sizes.value(key), format);
     }
@@ -119,7 +120,10 @@ class TestImageConverterListItemWidget : public QObject
         return child<StdIconDropdown>(row.widget.get(), "comboBox_outputformat");
     }
 
-    static QString text(const Row &row, const char *label) { return child<QLabel>(row.widget.get(), label)->text(); }
+    static QString text(const Row &row, const char *label)
+    {
+        return child<QLabel>(row.widget.get(), label)->text();
+    }
 
     // Conversions from here on run a tool that never ends, until stopped.
     void useBlockingTool() { set_external_program_dir(m_blockingStubDir); }
@@ -131,13 +135,15 @@ private slots:
 
         MediaFactory media(m_work.filePath("fixtures"));
         const QList<std::tuple<QString, QString, QSize>> images = {
-            {"big", "big.png", QSize(4000, 3000)}, {"svga", "svga.png", QSize(800, 600)},
+            {"big", "big.png", QSize(4000, 3000)},
+            {"svga", "svga.png", QSize(800, 600)},
             {"photo", "photo.png", QSize(64, 48)}};
         for (const auto &[key, name, size] : images) {
             m_sources[key] = media.image(name, size);
             m_sizes[key] = size;
         }
-        m_sources["anim"] = media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "100x50", "xc:blue"});
+        m_sources["anim"] =
+            media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "100x50", "xc:blue"});
         m_sizes["anim"] = QSize(100, 50);
         m_sources["layers"] = media.picture("layers.psd", {"-size", "70x40", "xc:green"});
         m_sizes["layers"] = QSize(70, 40);
@@ -147,7 +153,8 @@ private slots:
             QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
 
         m_blockingStubDir = m_stubs.filePath("blocking");
-        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
+        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n")
+                     .isEmpty());
     }
 
     void init()
@@ -160,27 +167,31 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<ImageOutputFormat>("format");
-        QTest::addColumn<QStringList>("arguments");  // %in: the source path, %out: the temporary output
+        QTest::addColumn<QStringList>(
+            "arguments"); // %in: the source path, %out: the temporary output
         QTest::addColumn<QString>("identified");
 
         QTest::newRow("PNG to JPG 1920x1080: white background, flattened")
             << "big" << make_image_format("JPG", 1920, 1080)
-            << QStringList{"%in", "-verbose", "-resize", "1920x1080", "-background", " white", "-flatten", "%out"}
+            << QStringList {"%in",         "-verbose", "-resize",  "1920x1080",
+                            "-background", " white",   "-flatten", "%out"}
             << "JPEG 1440x1080";
         QTest::newRow("GIF to ICO 128x128: first frame, centred on a transparent canvas")
             << "anim" << make_image_format("ICO", 128, 128)
-            << QStringList{"%in[0]", "-verbose", "-resize", "128x128", "-background", "transparent",
-                           "-gravity", "center", "-extent", "128x128", "%out"}
+            << QStringList {"%in[0]",      "-verbose",    "-resize",  "128x128",
+                            "-background", "transparent", "-gravity", "center",
+                            "-extent",     "128x128",     "%out"}
             << "ICO 128x128";
-        QTest::newRow("PSD to PNG: first layer") << "layers" << make_image_format("PNG")
-                                                << QStringList{"%in[0]", "-verbose", "-resize", "70x40", "%out"}
-                                                << "PNG 70x40";
-        QTest::newRow("PNG to PNG: no background") << "photo" << make_image_format("PNG", 1920, 1080)
-                                                  << QStringList{"%in", "-verbose", "-resize", "1920x1080", "%out"}
-                                                  << "PNG 1440x1080";
+        QTest::newRow("PSD to PNG: first layer")
+            << "layers" << make_image_format("PNG")
+            << QStringList {"%in[0]", "-verbose", "-resize", "70x40", "%out"} << "PNG 70x40";
+        QTest::newRow("PNG to PNG: no background")
+            << "photo" << make_image_format("PNG", 1920, 1080)
+            << QStringList {"%in", "-verbose", "-resize", "1920x1080", "%out"} << "PNG 1440x1080";
         QTest::newRow("0x0 keeps the source size")
             << "svga" << make_image_format("BMP")
-            << QStringList{"%in", "-verbose", "-resize", "800x600", "-background", " white", "-flatten", "%out"}
+            << QStringList {"%in",         "-verbose", "-resize",  "800x600",
+                            "-background", " white",   "-flatten", "%out"}
             << "BMP 800x600";
     }
 
@@ -197,8 +208,8 @@ private slots:
         QCOMPARE(stateOf(*row), AbstractJob::Waiting);
 
         auto *job = qobject_cast<ImageConvertJob *>(JobManager::instance()->getJob(row->jobId));
-        const QString output =
-            StoragePath::defaultTempPath() + job->getTempFileName() + "." + format.suffix().toLower();
+        const QString output = StoragePath::defaultTempPath() + job->getTempFileName() + "."
+                               + format.suffix().toLower();
         QCOMPARE(job->objectName(), output);
         arguments.replaceInStrings("%in", m_sources.value(source));
         arguments.replaceInStrings("%out", output);
@@ -220,7 +231,8 @@ private slots:
         QStringList entries;
         for (int i = 0; i < dropDown(*row)->count(); ++i)
             entries << dropDown(*row)->itemText(i);
-        QCOMPARE(entries, QStringList({"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "ICO", "SVG", "HEIC"}));
+        QCOMPARE(entries,
+                 QStringList({"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "ICO", "SVG", "HEIC"}));
         QCOMPARE(dropDown(*row)->currentText(), QStringLiteral("PNG"));
         QCOMPARE(text(*row, "label_format"), QStringLiteral("PNG"));
         QCOMPARE(text(*row, "label_resolution"), QStringLiteral("800*600"));
@@ -229,7 +241,9 @@ private slots:
         QCOMPARE(row->item->imageOutputFormat(), make_image_format("ICO", 128, 128));
         QCOMPARE(text(*row, "label_output_format"), QStringLiteral("ICO"));
         QCOMPARE(text(*row, "label_output_resolution"), QStringLiteral("128*128"));
-        QVERIFY(child<QLabel>(row->widget.get(), "label_output_format")->styleSheet().contains("#7419E3"));
+        QVERIFY(child<QLabel>(row->widget.get(), "label_output_format")
+                    ->styleSheet()
+                    .contains("#7419E3"));
 
         dropDown(*row)->setCurrentText("PNG");
         QCOMPARE(row->item->imageOutputFormat(), make_image_format("PNG"));
@@ -245,7 +259,8 @@ private slots:
 
         // A pick in the format dialog for the whole page reaches every open row.
         auto other = makeRow("photo");
-        emit m_window.imageOutputFormatDialog()->outputFormatChanged(make_image_format("JPG", 1280, 720, true));
+        emit m_window.imageOutputFormatDialog()->outputFormatChanged(
+            make_image_format("JPG", 1280, 720, true));
         QCOMPARE(row->item->imageOutputFormat(), make_image_format("JPG", 1280, 720, true));
         QCOMPARE(other->item->imageOutputFormat(), make_image_format("JPG"));
     }
@@ -305,7 +320,8 @@ private slots:
         }
 
         // Stopped, the row takes formats again.
-        QTest::mouseClick(child<QPushButton>(queued->widget.get(), "btnCancelConvert"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(queued->widget.get(), "btnCancelConvert"),
+                          Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(*queued), AbstractJob::Stopped, 10000);
         queued->widget->setImageOutputFormat(ico);
         QCOMPARE(queued->item->imageOutputFormat(), ico);
@@ -316,16 +332,19 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("progress");
-        QTest::addColumn<bool>("fillShown");  // the progress of before is kept
+        QTest::addColumn<bool>("fillShown"); // the progress of before is kept
 
-        const QStringList editable{"button_rename", "areaConvert"};
+        const QStringList editable {"button_rename", "areaConvert"};
         QTest::newRow("new") << int(AbstractJob::New) << editable << "0%" << false;
-        QTest::newRow("waiting") << int(AbstractJob::Waiting) << QStringList{"areaConverting"} << "Waiting" << true;
-        QTest::newRow("running") << int(AbstractJob::Running) << QStringList{"areaConverting"} << "12.50%" << true;
-        QTest::newRow("finished") << int(AbstractJob::Finished) << QStringList{"areaFinished", "button_open"}
-                                  << "0%" << false;
+        QTest::newRow("waiting") << int(AbstractJob::Waiting) << QStringList {"areaConverting"}
+                                 << "Waiting" << true;
+        QTest::newRow("running") << int(AbstractJob::Running) << QStringList {"areaConverting"}
+                                 << "12.50%" << true;
+        QTest::newRow("finished") << int(AbstractJob::Finished)
+                                  << QStringList {"areaFinished", "button_open"} << "0%" << false;
         QTest::newRow("failed") << int(AbstractJob::Failed)
-                                << QStringList{"areaFinished", "label_contact_support_team"} << "0%" << false;
+                                << QStringList {"areaFinished", "label_contact_support_team"}
+                                << "0%" << false;
         QTest::newRow("stopped") << int(AbstractJob::Stopped) << editable << "0%" << false;
     }
 
@@ -349,10 +368,11 @@ private slots:
         QCOMPARE(int(row->widget->jobState()), state);
         QCOMPARE(shown_parts(row->widget.get()), shown);
         QCOMPARE(text(*row, "label_progress"), progress);
-        QCOMPARE(child<QWidget>(row->widget.get(), "progressFill")->isVisibleTo(row->widget.get()), fillShown);
+        QCOMPARE(child<QWidget>(row->widget.get(), "progressFill")->isVisibleTo(row->widget.get()),
+                 fillShown);
         const QStringList events = events_since(eventsBefore);
-        QCOMPARE(events, state == AbstractJob::Finished ? QStringList{"G_export_files"}
-                         : state == AbstractJob::Failed ? QStringList{"Export Failed"}
+        QCOMPARE(events, state == AbstractJob::Finished ? QStringList {"G_export_files"}
+                         : state == AbstractJob::Failed ? QStringList {"Export Failed"}
                                                         : QStringList());
         QCOMPARE(finished.count(), state == AbstractJob::Finished ? 1 : 0);
     }
@@ -367,9 +387,10 @@ private slots:
         row->widget->onProgressUpdated(row->jobId, 33.333);
         QCOMPARE(text(*row, "label_progress"), QStringLiteral("33.33%"));
         QVERIFY(fill->isVisibleTo(widget));
-        QCOMPARE(fill->geometry(), QRect(thumbnail.topRight().x() + 2, 14,
-                                         int((widget->width() - 32 - thumbnail.width()) * 33.333 / 100),
-                                         widget->height() - 28));
+        QCOMPARE(fill->geometry(),
+                 QRect(thumbnail.topRight().x() + 2, 14,
+                       int((widget->width() - 32 - thumbnail.width()) * 33.333 / 100),
+                       widget->height() - 28));
         QVERIFY(qAbs(fill->width() * 3 - (widget->width() - 32 - thumbnail.width())) <= 3);
         // The fill lies behind the form.
         QCOMPARE(widget->children().first(), fill);
@@ -387,10 +408,11 @@ private slots:
     {
         auto row = makeRow("photo", make_image_format("JPG"));
         convert(*row);
-        QCOMPARE(shown_parts(row->widget.get()), QStringList{"areaConverting"});
+        QCOMPARE(shown_parts(row->widget.get()), QStringList {"areaConverting"});
         QCOMPARE(text(*row, "label_progress"), QStringLiteral("Waiting"));
 
-        QTest::mouseClick(child<QPushButton>(row->widget.get(), "btnCancelConvert"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(row->widget.get(), "btnCancelConvert"),
+                          Qt::LeftButton);
         QCOMPARE(row->widget->jobState(), AbstractJob::Stopped);
         QCOMPARE(stateOf(*row), AbstractJob::Stopped);
         QCOMPARE(shown_parts(row->widget.get()), QStringList({"button_rename", "areaConvert"}));
@@ -400,8 +422,9 @@ private slots:
         QCOMPARE(stateOf(*row), AbstractJob::Waiting);
         QVERIFY(wait_for_queued_end(row->jobId));
         QCOMPARE(stateOf(*row), AbstractJob::Finished);
-        QCOMPARE(identify_image(StoragePath::storagePath() + "photo.jpg"), QStringLiteral("JPEG 64x48"));
-        QCOMPARE(events_since(eventsBefore), QStringList{"G_export_files"});
+        QCOMPARE(identify_image(StoragePath::storagePath() + "photo.jpg"),
+                 QStringLiteral("JPEG 64x48"));
+        QCOMPARE(events_since(eventsBefore), QStringList {"G_export_files"});
 
         // A finished row neither converts nor cancels again.
         convert(*row);
@@ -432,7 +455,8 @@ private slots:
             row = makeRow(source, make_image_format("JPG"));
         }
         ImageOutputFormatRecently::instance()->readConfig();
-        const QVector<ImageOutputFormat> recentBefore = ImageOutputFormatRecently::instance()->getItems();
+        const QVector<ImageOutputFormat> recentBefore =
+            ImageOutputFormatRecently::instance()->getItems();
         const int historyBefore = history().size();
         const int eventsBefore = queued_event_names().size();
         QSignalSpy finished(row->widget.get(), &ImageConverterListItemWidget::sItemFinished);
@@ -442,10 +466,12 @@ private slots:
         QVERIFY(wait_for_queued_end(row->jobId));
         QCOMPARE(stateOf(*row), AbstractJob::Failed);
         QCOMPARE(row->widget->jobState(), AbstractJob::Failed);
-        QCOMPARE(shown_parts(row->widget.get()), QStringList({"areaFinished", "label_contact_support_team"}));
+        QCOMPARE(shown_parts(row->widget.get()),
+                 QStringList({"areaFinished", "label_contact_support_team"}));
         // Why, in the user's words.
-        QCOMPARE(text(*row, "label_contact_support_team"), QStringLiteral("The file could not be processed >"));
-        QCOMPARE(events_since(eventsBefore), QStringList{"Export Failed"});
+        QCOMPARE(text(*row, "label_contact_support_team"),
+                 QStringLiteral("The file could not be processed >"));
+        QCOMPARE(events_since(eventsBefore), QStringList {"Export Failed"});
         QCOMPARE(finished.count(), 0);
         QVERIFY(!QFile::exists(output));
         QVERIFY(row->item->outputFileName().isEmpty());
@@ -504,7 +530,8 @@ private slots:
         QSignalSpy removed(row->widget.get(), &ImageConverterListItemWidget::sRemoveItem);
         row->widget->onBtnRemoveItemClicked();
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.first().first().value<ImageConverterListItemWidget *>(), row->widget.get());
+        QCOMPARE(removed.first().first().value<ImageConverterListItemWidget *>(),
+                 row->widget.get());
         QVERIFY(!JobManager::instance()->getJob(row->jobId));
     }
 };

@@ -76,7 +76,8 @@ private slots:
         m_broken = media.corrupt("broken.png");
         QVERIFY2(!m_image.isEmpty() && !m_broken.isEmpty(), qPrintable(media.lastError()));
         m_blockingStubDir = m_stubs.filePath("blocking");
-        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
+        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n")
+                     .isEmpty());
     }
 
     void init()
@@ -252,8 +253,8 @@ private slots:
         bar->setValue(50);
 
         const QPoint at(100, 100);
-        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list.viewport(), &wheel);
         QVERIFY(wheel.isAccepted());
         QCOMPARE(bar->value(), 50 + moved);

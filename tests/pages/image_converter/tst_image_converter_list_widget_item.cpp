@@ -70,7 +70,8 @@ private slots:
         row.setImageSize(QSize(800, 600));
         row.setImageOutputFormat(make_image_format("PNG", width, height));
         QCOMPARE(row.outputImageSize(), output);
-        QCOMPARE(row.outputImageSizeString(), QString("%1*%2").arg(output.width()).arg(output.height()));
+        QCOMPARE(row.outputImageSizeString(),
+                 QString("%1*%2").arg(output.width()).arg(output.height()));
     }
 
     void formatTests_data()
@@ -81,15 +82,24 @@ private slots:
         QTest::addColumn<bool>("psd");
         QTest::addColumn<bool>("gif");
         QTest::addColumn<bool>("ico");
-        QTest::newRow("PNG to JPG") << "/in/A.PNG" << "JPG" << true << false << false << false;
-        QTest::newRow("png to Png") << "/in/a.png" << "Png" << false << false << false << false;
-        QTest::newRow("psd to png") << "/in/art.PsD" << "png" << false << true << false << false;
-        QTest::newRow("psd to PSD") << "/in/art.psd" << "PSD" << false << false << false << false;
-        QTest::newRow("gif without a dot") << "/in/mygif" << "jpg" << false << false << true << false;
-        QTest::newRow("gif to GIF") << "/in/a.gif" << "GIF" << false << false << false << false;
-        QTest::newRow("jpg to ICO") << "/in/a.jpg" << "ICO" << false << false << false << true;
-        QTest::newRow("png to ico") << "/in/a.png" << "ico" << true << false << false << true;
-        QTest::newRow("gif in the folder only") << "/gif/a.bmp" << "png" << false << false << false << false;
+        QTest::newRow("PNG to JPG") << "/in/A.PNG"
+                                    << "JPG" << true << false << false << false;
+        QTest::newRow("png to Png") << "/in/a.png"
+                                    << "Png" << false << false << false << false;
+        QTest::newRow("psd to png") << "/in/art.PsD"
+                                    << "png" << false << true << false << false;
+        QTest::newRow("psd to PSD") << "/in/art.psd"
+                                    << "PSD" << false << false << false << false;
+        QTest::newRow("gif without a dot") << "/in/mygif"
+                                           << "jpg" << false << false << true << false;
+        QTest::newRow("gif to GIF") << "/in/a.gif"
+                                    << "GIF" << false << false << false << false;
+        QTest::newRow("jpg to ICO") << "/in/a.jpg"
+                                    << "ICO" << false << false << false << true;
+        QTest::newRow("png to ico") << "/in/a.png"
+                                    << "ico" << true << false << false << true;
+        QTest::newRow("gif in the folder only") << "/gif/a.bmp"
+                                                << "png" << false << false << false << false;
     }
 
     void formatTests()

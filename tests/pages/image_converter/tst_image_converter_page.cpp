@@ -86,15 +86,17 @@ QString answer_modal(const char *buttonName, const std::function<void()> &call,
                      const std::function<void(QWidget *)> &before = {})
 {
     QString text;
-    with_modal([&](QWidget *box) {
-        if (auto *message = box->findChild<QLabel *>(QStringLiteral("lblMessage")))
-            text = message->text();
-        else if (auto *title = box->findChild<QLabel *>(QStringLiteral("lblTitle")))
-            text = title->text();
-        if (before)
-            before(box);
-        QTest::mouseClick(child<QPushButton>(box, buttonName), Qt::LeftButton);
-    }, call);
+    with_modal(
+        [&](QWidget *box) {
+            if (auto *message = box->findChild<QLabel *>(QStringLiteral("lblMessage")))
+                text = message->text();
+            else if (auto *title = box->findChild<QLabel *>(QStringLiteral("lblTitle")))
+                text = title->text();
+            if (before)
+                before(box);
+            QTest::mouseClick(child<QPushButton>(box, buttonName), Qt::LeftButton);
+        },
+        call);
     return text;
 }
 
@@ -156,7 +158,8 @@ private slots:
     {
         QVERIFY(m_work.isValid() && m_stubs.isValid());
         m_blockingStubDir = m_stubs.filePath("blocking");
-        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n").isEmpty());
+        QVERIFY(!write_stub(m_blockingStubDir, "image_converter/bin/convert", "exec sleep 600\n")
+                     .isEmpty());
     }
 
     void init()
@@ -171,9 +174,15 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("pageSuffix");
-        QTest::newRow("first start") << "" << "JPG" << "jpg";
-        QTest::newRow("PNG") << "PNG" << "PNG" << "PNG";
-        QTest::newRow("JPEG is no entry") << "JPEG" << "JPG" << "jpg";
+        QTest::newRow("first start") << ""
+                                     << "JPG"
+                                     << "jpg";
+        QTest::newRow("PNG") << "PNG"
+                             << "PNG"
+                             << "PNG";
+        QTest::newRow("JPEG is no entry") << "JPEG"
+                                          << "JPG"
+                                          << "jpg";
     }
 
     void storedSuffix()
@@ -198,13 +207,16 @@ private slots:
         {
             ImageConverterPage page(m_window);
             child<StdIconDropdown>(&page, "comboBox_outputformat")->setCurrentText("PNG");
-            QCOMPARE(Config::instance()->getImageConvertLastSelectedImageSuffix(), QStringLiteral("PNG"));
+            QCOMPARE(Config::instance()->getImageConvertLastSelectedImageSuffix(),
+                     QStringLiteral("PNG"));
         }
         ImageConverterPage page(m_window);
-        QCOMPARE(child<StdIconDropdown>(&page, "comboBox_outputformat")->currentText(), QStringLiteral("PNG"));
+        QCOMPARE(child<StdIconDropdown>(&page, "comboBox_outputformat")->currentText(),
+                 QStringLiteral("PNG"));
         QVERIFY(add(page, filesOf(folder)));
         QCOMPARE(rows_of(page).size(), 1);
-        QCOMPARE(rows_of(page).first()->item()->imageOutputFormat().suffix(), QStringLiteral("PNG"));
+        QCOMPARE(rows_of(page).first()->item()->imageOutputFormat().suffix(),
+                 QStringLiteral("PNG"));
         cleanRows(page);
     }
 
@@ -256,18 +268,20 @@ private slots:
         QCOMPARE(convertAll->text(), QStringLiteral("Cancel All"));
         QTRY_COMPARE_WITH_TIMEOUT(state_of(rows[0]), AbstractJob::Running, 10000);
 
-        const QString question = answer_modal("btnCancel", [&] { QTest::mouseClick(convertAll, Qt::LeftButton); });
+        const QString question =
+            answer_modal("btnCancel", [&] { QTest::mouseClick(convertAll, Qt::LeftButton); });
         QCOMPARE(question, QStringLiteral("Are you sure you want to cancel conversion?"));
         for (int i : {0, 2})
-            QVERIFY(state_of(rows[i]) == AbstractJob::Waiting || state_of(rows[i]) == AbstractJob::Running);
+            QVERIFY(state_of(rows[i]) == AbstractJob::Waiting
+                    || state_of(rows[i]) == AbstractJob::Running);
         QCOMPARE(convertAll->text(), QStringLiteral("Cancel All"));
 
         QList<int> jobIds;
         for (const ImageConverterListItemWidget *row : rows)
             jobIds << row->getJobId();
         QPointer<AbstractJob> running = JobManager::instance()->getJob(jobIds[0]);
-        const QString clearQuestion =
-            answer_modal("btnYes", [&] { QTest::mouseClick(button(page, "btnClearList"), Qt::LeftButton); });
+        const QString clearQuestion = answer_modal(
+            "btnYes", [&] { QTest::mouseClick(button(page, "btnClearList"), Qt::LeftButton); });
         QCOMPARE(clearQuestion, QStringLiteral("Do you really want to delete the list?"));
         QCOMPARE(list_of(page)->count(), 0);
         for (int id : jobIds)
@@ -291,7 +305,8 @@ private slots:
         page.show();
         child<StdIconDropdown>(&page, "comboBox_outputformat")->setCurrentText("PNG");
 
-        QVERIFY(!add_history_record(m_work.path(), "other-tool.mp4", Database::Convert).dest_path.isEmpty());
+        QVERIFY(!add_history_record(m_work.path(), "other-tool.mp4", Database::Convert)
+                     .dest_path.isEmpty());
         QVERIFY(!red_point_shown(page));
 
         QVERIFY(add(page, filesOf(folder)));
@@ -321,7 +336,8 @@ private slots:
         QCOMPARE(child<FinishedListWidget>(finished, "finishedListWidget")->count(), 2);
 
         // Shown whatever view is current.
-        QVERIFY(!add_history_record(m_work.path(), "third.png", Database::ImageConverter).dest_path.isEmpty());
+        QVERIFY(!add_history_record(m_work.path(), "third.png", Database::ImageConverter)
+                     .dest_path.isEmpty());
         QVERIFY(red_point_shown(page));
     }
 
@@ -347,7 +363,9 @@ private slots:
         QTest::mouseClick(button(page, "btnFinished"), Qt::LeftButton);
         const QString question = answer_modal(
             "btnDelete", [&] { QTest::mouseClick(button(page, "btnClearList"), Qt::LeftButton); },
-            [&](QWidget *box) { child<QCheckBox>(box, "checkBox_alsoDeleteFile")->setChecked(alsoDeleteFiles); });
+            [&](QWidget *box) {
+                child<QCheckBox>(box, "checkBox_alsoDeleteFile")->setChecked(alsoDeleteFiles);
+            });
         QCOMPARE(question, QStringLiteral("Do you really want to delete the list?"));
 
         QVERIFY(history().isEmpty());
@@ -372,7 +390,7 @@ private slots:
         QCOMPARE(list_of(page)->count(), 1);
         QCOMPARE(list_of(page)->rowOf(list_of(page)->item(0))->item()->fileName(),
                  QDir(folder).filePath("picture-0.png"));
-        QCOMPARE(answerer.failures, QStringList{QDir(folder).absoluteFilePath("notes.txt")});
+        QCOMPARE(answerer.failures, QStringList {QDir(folder).absoluteFilePath("notes.txt")});
         QVERIFY(!page.addFileDialog()->isVisible());
 
         auto *runner = page.findChild<AddFileRunner *>();
@@ -434,7 +452,8 @@ private slots:
         QTRY_COMPARE(tab->text(), QStringLiteral("Traitement"));
         QCOMPARE(button(page, "btnConvertAll")->text(), QStringLiteral("Tout convertir"));
         QCOMPARE(button(page, "btnChangeFolder")->toolTip(), QStringLiteral("Change Folder"));
-        QCOMPARE(button(page, "btnSelectOutputFormat")->text(), page.pageOutputFormat().getDescription());
+        QCOMPARE(button(page, "btnSelectOutputFormat")->text(),
+                 page.pageOutputFormat().getDescription());
         QCoreApplication::removeTranslator(&translator);
     }
 };

@@ -42,16 +42,17 @@ class TestImageConverterPostJobAction : public QObject
 
     QTemporaryDir m_work;
     QTemporaryDir m_stubs;
-    QString m_photo;    // 64x48 PNG
-    QString m_vga;      // 640x480 PNG
-    QString m_svga;     // 800x600 PNG
-    QString m_anim;     // GIF of two frames
-    QString m_jpg;      // a converted JPEG
+    QString m_photo; // 64x48 PNG
+    QString m_vga;   // 640x480 PNG
+    QString m_svga;  // 800x600 PNG
+    QString m_anim;  // GIF of two frames
+    QString m_jpg;   // a converted JPEG
 
     static QString temp() { return StoragePath::defaultTempPath(); }
 
     // A record of `source` bound for `format`.
-    static std::unique_ptr<ImageConverterListWidgetItem> record(const QString &source, const ImageOutputFormat &format,
+    static std::unique_ptr<ImageConverterListWidgetItem> record(const QString &source,
+                                                                const ImageOutputFormat &format,
                                                                 const QSize &size = QSize(64, 48))
     {
         auto item = std::make_unique<ImageConverterListWidgetItem>();
@@ -67,7 +68,8 @@ class TestImageConverterPostJobAction : public QObject
     {
         auto *job = new ImageConvertJob;
         JobManager::instance()->addJob(job);
-        const QString output = temp() + job->getTempFileName() + "." + item->imageOutputFormat().suffix().toLower();
+        const QString output =
+            temp() + job->getTempFileName() + "." + item->imageOutputFormat().suffix().toLower();
         job->setObjectName(output);
         job->setArguments(ImageConverterListItemWidget::conversionArguments(*item, output));
         job->setPostJobAction(new ImageConverterPostJobAction(output, item, QString()));
@@ -77,7 +79,10 @@ class TestImageConverterPostJobAction : public QObject
         return job->getJobId();
     }
 
-    static AbstractJob::JobState stateOf(int jobId) { return JobManager::instance()->getJob(jobId)->getJobState(); }
+    static AbstractJob::JobState stateOf(int jobId)
+    {
+        return JobManager::instance()->getJob(jobId)->getJobState();
+    }
 
 private slots:
     void initTestCase()
@@ -87,7 +92,8 @@ private slots:
         m_photo = media.image("photo.png", QSize(64, 48));
         m_vga = media.image("vga.png", QSize(640, 480));
         m_svga = media.image("svga.png", QSize(800, 600));
-        m_anim = media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "100x50", "xc:blue"});
+        m_anim =
+            media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "100x50", "xc:blue"});
         m_jpg = media.image("converted.jpg", QSize(64, 48));
         QVERIFY2(!m_photo.isEmpty() && !m_vga.isEmpty() && !m_svga.isEmpty() && !m_anim.isEmpty()
                      && !m_jpg.isEmpty(),
@@ -110,16 +116,26 @@ private slots:
         QTest::addColumn<QStringList>("taken");
         QTest::addColumn<QString>("filed");
 
-        QTest::newRow("source base name") << "/in/photo.png" << "" << "" << QStringList() << "photo.jpg";
-        QTest::newRow("taken: numbered") << "/in/photo.png" << "" << "" << QStringList{"photo.jpg"}
-                                         << "photo(1).jpg";
-        QTest::newRow("numbered until free") << "/in/photo.png" << "" << ""
-                                             << QStringList{"photo.jpg", "photo(1).jpg"} << "photo(2).jpg";
-        QTest::newRow("typed name, colon becomes a blank") << "/in/photo.png" << "holiday:best" << ""
-                                                           << QStringList() << "holiday best.jpg";
-        QTest::newRow("dots in the source name") << "/in/trip.2024.png" << "" << "" << QStringList()
-                                                 << "trip.2024.jpg";
-        QTest::newRow("suffix given") << "/in/photo.png" << "" << "jpeg" << QStringList() << "photo.jpeg";
+        QTest::newRow("source base name") << "/in/photo.png"
+                                          << ""
+                                          << "" << QStringList() << "photo.jpg";
+        QTest::newRow("taken: numbered") << "/in/photo.png"
+                                         << ""
+                                         << "" << QStringList {"photo.jpg"} << "photo(1).jpg";
+        QTest::newRow("numbered until free")
+            << "/in/photo.png"
+            << ""
+            << "" << QStringList {"photo.jpg", "photo(1).jpg"} << "photo(2).jpg";
+        QTest::newRow("typed name, colon becomes a blank")
+            << "/in/photo.png"
+            << "holiday:best"
+            << "" << QStringList() << "holiday best.jpg";
+        QTest::newRow("dots in the source name") << "/in/trip.2024.png"
+                                                 << ""
+                                                 << "" << QStringList() << "trip.2024.jpg";
+        QTest::newRow("suffix given") << "/in/photo.png"
+                                      << ""
+                                      << "jpeg" << QStringList() << "photo.jpeg";
     }
 
     void filingNames()
@@ -133,7 +149,8 @@ private slots:
         const QString out = StoragePath::storagePath();
         for (const QString &name : taken)
             QVERIFY(write_all(out + name, "older"));
-        const QString pending = temp() + ".pending{" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "}.jpg";
+        const QString pending =
+            temp() + ".pending{" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "}.jpg";
         QVERIFY(QFile::copy(m_jpg, pending));
 
         auto item = record(source, make_image_format("JPG"));
@@ -182,16 +199,26 @@ private slots:
         QTest::addColumn<QString>("resolution");
 
         // Resized to fit, keeping the aspect ratio: the record holds the real size.
-        QTest::newRow("640x480 into 1920x1080") << "vga" << QSize(640, 480) << make_image_format("JPG", 1920, 1080)
-                                                << "vga.jpg" << "JPEG 1440x1080" << "1440*1080";
-        QTest::newRow("source size kept") << "svga" << QSize(800, 600) << make_image_format("PNG")
-                                          << "svga.png" << "PNG 800x600" << "800*600";
-        QTest::newRow("GIF to icon") << "anim" << QSize(100, 50) << make_image_format("ICO", 128, 128)
-                                     << "anim.ico" << "ICO 128x128" << "128*128";
-        QTest::newRow("PNG to SVG") << "photo" << QSize(64, 48) << make_image_format("SVG") << "photo.svg"
-                                    << "SVG 64x48" << "64*48";
-        QTest::newRow("HEIC") << "photo" << QSize(64, 48) << make_image_format("HEIC") << "photo.heic"
-                              << "HEIC 64x48" << "64*48";
+        QTest::newRow("640x480 into 1920x1080")
+            << "vga" << QSize(640, 480) << make_image_format("JPG", 1920, 1080) << "vga.jpg"
+            << "JPEG 1440x1080"
+            << "1440*1080";
+        QTest::newRow("source size kept")
+            << "svga" << QSize(800, 600) << make_image_format("PNG") << "svga.png"
+            << "PNG 800x600"
+            << "800*600";
+        QTest::newRow("GIF to icon")
+            << "anim" << QSize(100, 50) << make_image_format("ICO", 128, 128) << "anim.ico"
+            << "ICO 128x128"
+            << "128*128";
+        QTest::newRow("PNG to SVG")
+            << "photo" << QSize(64, 48) << make_image_format("SVG") << "photo.svg"
+            << "SVG 64x48"
+            << "64*48";
+        QTest::newRow("HEIC") << "photo" << QSize(64, 48) << make_image_format("HEIC")
+                              << "photo.heic"
+                              << "HEIC 64x48"
+                              << "64*48";
     }
 
     void historyRecordAndOutput()
@@ -202,11 +229,13 @@ private slots:
         QFETCH(QString, filedName);
         QFETCH(QString, identified);
         QFETCH(QString, resolution);
-        const QMap<QString, QString> sources = {{"vga", m_vga}, {"svga", m_svga}, {"anim", m_anim}, {"photo", m_photo}};
+        const QMap<QString, QString> sources = {
+            {"vga", m_vga}, {"svga", m_svga}, {"anim", m_anim}, {"photo", m_photo}};
 
         auto item = record(sources.value(source), format, sourceSize);
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-        QSignalSpy recentChanged(ImageOutputFormatRecently::instance(), &ImageOutputFormatRecently::dataChanged);
+        QSignalSpy recentChanged(ImageOutputFormatRecently::instance(),
+                                 &ImageOutputFormatRecently::dataChanged);
         const int id = queue(item.get());
         QVERIFY(wait_for_queued_end(id));
         QCOMPARE(stateOf(id), AbstractJob::Finished);
@@ -237,13 +266,16 @@ private slots:
     // fails and nothing is recorded.
     void notFiled_data()
     {
-        QTest::addColumn<QByteArray>("stub");  // the convert to run; empty: the real one
+        QTest::addColumn<QByteArray>("stub"); // the convert to run; empty: the real one
         QTest::addColumn<bool>("folderTakesIt");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("nothing written") << QByteArray("exit 0\n") << true << "Output not filed: the conversion wrote no file";
-        QTest::newRow("empty file written") << QByteArray("for a; do out=$a; done; : > \"$out\"; exit 0\n") << true
-                                            << "Output not filed: the conversion wrote an empty file";
-        QTest::newRow("folder not writable") << QByteArray() << false << "Output not filed: .*/proc/photo.png";
+        QTest::newRow("nothing written")
+            << QByteArray("exit 0\n") << true << "Output not filed: the conversion wrote no file";
+        QTest::newRow("empty file written")
+            << QByteArray("for a; do out=$a; done; : > \"$out\"; exit 0\n") << true
+            << "Output not filed: the conversion wrote an empty file";
+        QTest::newRow("folder not writable")
+            << QByteArray() << false << "Output not filed: .*/proc/photo.png";
     }
 
     void notFiled()
@@ -261,13 +293,15 @@ private slots:
         auto item = record(m_photo, make_image_format("PNG"));
         item->setOutputFileName("");
         ImageOutputFormatRecently::instance()->readConfig();
-        const QVector<ImageOutputFormat> recentBefore = ImageOutputFormatRecently::instance()->getItems();
+        const QVector<ImageOutputFormat> recentBefore =
+            ImageOutputFormatRecently::instance()->getItems();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         const int before = history().size();
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
         if (!folderTakesIt)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^\\[filing\\] unfiled output kept"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[job\\] post-job action failed"));
         const int id = queue(item.get());
         QVERIFY(wait_for_queued_end(id));

@@ -22,14 +22,16 @@ namespace {
 using Progress = ParseProgress;
 using Run = ParseRun<ImageFileParseWorker::ImageFileInfo>;
 
-Run run_worker(ImageFileParseWorker &worker, const std::function<void(const Progress &)> &onProgress = {})
+Run run_worker(ImageFileParseWorker &worker,
+               const std::function<void(const Progress &)> &onProgress = {})
 {
     return run_parse_worker<ImageFileParseWorker::ImageFileInfo>(worker, onProgress);
 }
 
 QStringList temp_pictures()
 {
-    return QDir(StoragePath::defaultTempPath()).entryList({"*_thumbnail.png"}, QDir::Files | QDir::Hidden);
+    return QDir(StoragePath::defaultTempPath())
+        .entryList({"*_thumbnail.png"}, QDir::Files | QDir::Hidden);
 }
 
 // A 130x84 picture on white with the image drawn in its middle.
@@ -49,7 +51,7 @@ class TestImageFileParseWorker : public QObject
     Q_OBJECT
 
     QTemporaryDir m_work;
-    QString m_files;  // single files of every kind
+    QString m_files; // single files of every kind
 
 private slots:
     void initTestCase()
@@ -63,8 +65,9 @@ private slots:
         QVERIFY(!media.image("big.png", QSize(320, 240)).isEmpty());
         QVERIFY(QFile::rename(m_files + "/big.png", m_files + "/BIG.PNG"));
         QVERIFY(!media.image("-dash.jpg", QSize(96, 64)).isEmpty());
-        QVERIFY(!media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "30x20", "xc:blue"})
-                     .isEmpty());
+        QVERIFY(
+            !media.picture("anim.gif", {"-size", "100x50", "xc:red", "-size", "30x20", "xc:blue"})
+                 .isEmpty());
         QVERIFY(!media.corrupt("broken.png").isEmpty());
         QVERIFY(touch_file(m_files + "/notes.txt", "not a picture\n"));
         QVERIFY(QFile::link(m_files + "/BIG.PNG", m_files + "/link.png"));
@@ -79,14 +82,20 @@ private slots:
     void oneFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("outcome");  // added, unsupported, cantParse
+        QTest::addColumn<QString>("outcome"); // added, unsupported, cantParse
         QTest::addColumn<QSize>("size");
-        QTest::newRow("suffix in capitals") << "BIG.PNG" << "added" << QSize(320, 240);
-        QTest::newRow("animated gif") << "anim.gif" << "added" << QSize(100, 50);
-        QTest::newRow("name like an option") << "-dash.jpg" << "added" << QSize(96, 64);
-        QTest::newRow("link given directly") << "link.png" << "added" << QSize(320, 240);
-        QTest::newRow("not an image") << "broken.png" << "cantParse" << QSize();
-        QTest::newRow("unsupported suffix") << "notes.txt" << "unsupported" << QSize();
+        QTest::newRow("suffix in capitals") << "BIG.PNG"
+                                            << "added" << QSize(320, 240);
+        QTest::newRow("animated gif") << "anim.gif"
+                                      << "added" << QSize(100, 50);
+        QTest::newRow("name like an option") << "-dash.jpg"
+                                             << "added" << QSize(96, 64);
+        QTest::newRow("link given directly") << "link.png"
+                                             << "added" << QSize(320, 240);
+        QTest::newRow("not an image") << "broken.png"
+                                      << "cantParse" << QSize();
+        QTest::newRow("unsupported suffix") << "notes.txt"
+                                            << "unsupported" << QSize();
     }
 
     void oneFile()
@@ -99,14 +108,15 @@ private slots:
         ImageFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::imageSuffixList());
         const int eventsBefore = queued_event_names().size();
-        const Run run = run_on_relative_name<ImageFileParseWorker::ImageFileInfo>(worker, m_files, name);
+        const Run run =
+            run_on_relative_name<ImageFileParseWorker::ImageFileInfo>(worker, m_files, name);
         verify_one_file_run(run, m_files, name, outcome);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(temp_pictures(), QStringList());
 
-        QStringList events{ga_import_file_suffix_event(QFileInfo(name).suffix().toLower()),
-                           ga_import_file_size_event(QFileInfo(absolute).size())};
+        QStringList events {ga_import_file_suffix_event(QFileInfo(name).suffix().toLower()),
+                            ga_import_file_size_event(QFileInfo(absolute).size())};
         if (outcome == "added")
             events << "G_import_files";
         QCOMPARE(events_since(eventsBefore), events);
@@ -147,7 +157,8 @@ private slots:
             QCOMPARE(run.progress[3 + i].total, 3);
             parsed << run.progress[3 + i].text;
         }
-        QStringList expected{folder + "/sub/a.png", folder + "/sub/b.jpg", folder + "/sub/deeper/c.webp"};
+        QStringList expected {folder + "/sub/a.png", folder + "/sub/b.jpg",
+                              folder + "/sub/deeper/c.webp"};
         parsed.sort();
         QCOMPARE(parsed, expected);
 
@@ -161,8 +172,8 @@ private slots:
         QCOMPARE(sizes.value(expected[1]), QSize(80, 60));
         QCOMPARE(run.unsupported, QStringList());
         // The path that names nothing is refused; the empty one is passed over.
-        QCOMPARE(run.cantParse, QStringList{dir.filePath("missing")});
-        QCOMPARE(run.cantParseReasons, QStringList{"The file does not exist."});
+        QCOMPARE(run.cantParse, QStringList {dir.filePath("missing")});
+        QCOMPARE(run.cantParseReasons, QStringList {"The file does not exist."});
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(temp_pictures(), QStringList());
     }
@@ -171,12 +182,12 @@ private slots:
     {
         ImageFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::imageSuffixList());
-        worker.setFolderOrFileList({m_files + "/broken.png", m_files + "/notes.txt", m_files + "/BIG.PNG",
-                                    m_files + "/../files/notes.txt"});
+        worker.setFolderOrFileList({m_files + "/broken.png", m_files + "/notes.txt",
+                                    m_files + "/BIG.PNG", m_files + "/../files/notes.txt"});
         const Run run = run_worker(worker);
         QCOMPARE(run.added.size(), 1);
-        QCOMPARE(run.unsupported, (QStringList{m_files + "/notes.txt", m_files + "/notes.txt"}));
-        QCOMPARE(run.cantParse, QStringList{m_files + "/broken.png"});
+        QCOMPARE(run.unsupported, (QStringList {m_files + "/notes.txt", m_files + "/notes.txt"}));
+        QCOMPARE(run.cantParse, QStringList {m_files + "/broken.png"});
     }
 
     void canceledWhileCounting_data()
@@ -185,8 +196,10 @@ private slots:
         QTest::addColumn<QStringList>("unsupported");
         QTest::addColumn<QStringList>("cantParse");
         QTest::newRow("folder first") << "" << QStringList() << QStringList();
-        QTest::newRow("text file first") << "notes.txt" << QStringList{"notes.txt"} << QStringList();
-        QTest::newRow("broken image first") << "broken.png" << QStringList() << QStringList{"broken.png"};
+        QTest::newRow("text file first")
+            << "notes.txt" << QStringList {"notes.txt"} << QStringList();
+        QTest::newRow("broken image first")
+            << "broken.png" << QStringList() << QStringList {"broken.png"};
         QTest::newRow("image first") << "BIG.PNG" << QStringList() << QStringList();
     }
 
@@ -203,8 +216,9 @@ private slots:
 
         ImageFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::imageSuffixList());
-        const QStringList entries = first.isEmpty() ? QStringList{dir.path(), m_files + "/BIG.PNG"}
-                                                    : QStringList{m_files + "/" + first, dir.path()};
+        const QStringList entries = first.isEmpty()
+                                        ? QStringList {dir.path(), m_files + "/BIG.PNG"}
+                                        : QStringList {m_files + "/" + first, dir.path()};
         worker.setFolderOrFileList(entries);
         const Run run = run_worker(worker, [&](const Progress &) { worker.setCanceled(); });
 
@@ -227,7 +241,8 @@ private slots:
     {
         ImageFileParseWorker worker;
         worker.setSupportedFileSuffixList(FileFilter::imageSuffixList());
-        worker.setFolderOrFileList({m_files + "/anim.gif", m_files + "/BIG.PNG", m_files + "/notes.txt"});
+        worker.setFolderOrFileList(
+            {m_files + "/anim.gif", m_files + "/BIG.PNG", m_files + "/notes.txt"});
         const Run run = run_worker(worker, [&](const Progress &p) {
             if (p.current == 2)
                 worker.setCanceled();
@@ -244,7 +259,8 @@ private slots:
     void reportsArriveOnTheGuiThread()
     {
         QVERIFY(QMetaType::type("ImageFileInfo") != QMetaType::UnknownType);
-        QCOMPARE(QMetaType::type("ImageFileInfo"), qMetaTypeId<ImageFileParseWorker::ImageFileInfo>());
+        QCOMPARE(QMetaType::type("ImageFileInfo"),
+                 qMetaTypeId<ImageFileParseWorker::ImageFileInfo>());
 
         QWidget page;
         AddFileRunner runner(&page);

@@ -68,7 +68,10 @@ class TestImageOutputFormatDialog : public QObject
         return m_dialog.data();
     }
 
-    QTableWidget *sizes() { return child<QTableWidget>(m_dialog.data(), "tableWidget_image_format"); }
+    QTableWidget *sizes()
+    {
+        return child<QTableWidget>(m_dialog.data(), "tableWidget_image_format");
+    }
     QTableWidget *recent() { return child<QTableWidget>(m_dialog.data(), "tableWidget_recently"); }
     QListWidget *types() { return child<QListWidget>(m_dialog.data(), "listWidget_image_suffix"); }
 
@@ -101,7 +104,8 @@ private slots:
 
         for (const QString &type : {QStringLiteral("PNG"), QStringLiteral("JPG")}) {
             click_list_item(types(), type);
-            QCOMPARE(column_texts(sizes(), 1), QStringList({type + " Same as Source", type + " 1920*1080"}));
+            QCOMPARE(column_texts(sizes(), 1),
+                     QStringList({type + " Same as Source", type + " 1920*1080"}));
             QCOMPARE(column_texts(sizes(), 2), QStringList({"", "1920*1080"}));
             QCOMPARE(formatOfRow(sizes(), 1), make_image_format(type, 1920, 1080));
             QVERIFY(!remove_button(sizes(), 0, 3) && !remove_button(sizes(), 1, 3));
@@ -116,7 +120,7 @@ private slots:
         QCOMPARE(search->placeholderText(), QStringLiteral("Search"));
 
         QTest::keyClicks(search, "jp");
-        QCOMPARE(list_texts(types(), true), QStringList{"JPG"});
+        QCOMPARE(list_texts(types(), true), QStringList {"JPG"});
         QCOMPARE(types()->currentItem()->text(), QStringLiteral("JPG"));
         QCOMPARE(column_texts(sizes(), 1).first(), QStringLiteral("JPG Same as Source"));
 
@@ -136,15 +140,16 @@ private slots:
         ImageOutputFormatDialog *dialog = makeShownDialog();
         add_custom_size(dialog, "pushButton_add_custom_settings", "1280", "720", true);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(column_texts(sizes(), 1), QStringList({"PNG Same as Source", "PNG 1920*1080", "PNG 1280*720"}));
+        QCOMPARE(column_texts(sizes(), 1),
+                 QStringList({"PNG Same as Source", "PNG 1920*1080", "PNG 1280*720"}));
         QCOMPARE(column_texts(sizes(), 2).last(), QStringLiteral("1280*720"));
         QCOMPARE(formatOfRow(sizes(), 2), make_image_format("PNG", 1280, 720, true));
         QVERIFY(remove_button(sizes(), 2, 3));
-        QCOMPARE(section_of_file("PNG"), (QMap<QString, QString>{{"size", "1"},
-                                                                 {"1/custom", "true"},
-                                                                 {"1/height", "720"},
-                                                                 {"1/suffix", "PNG"},
-                                                                 {"1/width", "1280"}}));
+        QCOMPARE(section_of_file("PNG"), (QMap<QString, QString> {{"size", "1"},
+                                                                  {"1/custom", "true"},
+                                                                  {"1/height", "720"},
+                                                                  {"1/suffix", "PNG"},
+                                                                  {"1/width", "1280"}}));
 
         click_list_item(types(), "JPG");
         QCOMPARE(sizes()->rowCount(), 2);
@@ -156,7 +161,7 @@ private slots:
 
         QTest::mouseClick(remove_button(sizes(), 2, 3), Qt::LeftButton);
         QCOMPARE(sizes()->rowCount(), 2);
-        QCOMPARE(section_of_file("PNG"), (QMap<QString, QString>{{"size", "0"}}));
+        QCOMPARE(section_of_file("PNG"), (QMap<QString, QString> {{"size", "0"}}));
         dialog = makeShownDialog();
         QCOMPARE(sizes()->rowCount(), 2);
     }
@@ -186,7 +191,7 @@ private slots:
         dialog->setItemToApplyOutput(&row);
         click_list_item(types(), "JPG");
         click_cell(sizes(), 1, 2);
-        QCOMPARE(row.received, Formats{make_image_format("JPG", 1920, 1080)});
+        QCOMPARE(row.received, Formats {make_image_format("JPG", 1920, 1080)});
         QCOMPARE(changed.count(), 0);
         QVERIFY(!dialog->isVisible());
 
@@ -208,7 +213,8 @@ private slots:
         // Written elsewhere (as a conversion's filing does): the tab is rebuilt.
         write_recent({ico, png, make_image_format("JPG")});
         QCOMPARE(column_texts(recent(), 1), QStringList({"ICO", "PNG", "JPG"}));
-        QCOMPARE(column_texts(recent(), 2), QStringList({"ICO 128*128", "PNG 1280*720", "JPG Same as Source"}));
+        QCOMPARE(column_texts(recent(), 2),
+                 QStringList({"ICO 128*128", "PNG 1280*720", "JPG Same as Source"}));
         QCOMPARE(column_texts(recent(), 3), QStringList({"128*128", "1280*720", ""}));
 
         child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(0);
@@ -222,7 +228,8 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QRect cell = recent()->visualRect(recent()->model()->index(0, 4));
-        QTest::mouseClick(recent()->viewport(), Qt::LeftButton, {}, cell.topRight() + QPoint(-2, 2));
+        QTest::mouseClick(recent()->viewport(), Qt::LeftButton, {},
+                          cell.topRight() + QPoint(-2, 2));
         QCOMPARE(changed.count(), 1);
         QVERIFY(!dialog->isVisible());
 

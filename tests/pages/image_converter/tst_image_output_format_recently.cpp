@@ -41,22 +41,26 @@ private slots:
 
     void filePath()
     {
-        QVERIFY(ImageOutputFormatRecently::getConfigFilePath().endsWith("/data/image_output_format_recently.ini"));
+        QVERIFY(ImageOutputFormatRecently::getConfigFilePath().endsWith(
+            "/data/image_output_format_recently.ini"));
         QCOMPARE(ImageOutputFormatRecently::instance(), ImageOutputFormatRecently::instance());
     }
 
     void addItem_data()
     {
-        QTest::addColumn<Formats>("added");  // in the order of the calls
+        QTest::addColumn<Formats>("added"); // in the order of the calls
         QTest::addColumn<Formats>("result");
-        QTest::newRow("twice is once") << Formats{kPngHd, kPngHd} << Formats{kPngHd};
-        QTest::newRow("newest first") << Formats{kPngHd, kJpgSource} << Formats{kJpgSource, kPngHd};
+        QTest::newRow("twice is once") << Formats {kPngHd, kPngHd} << Formats {kPngHd};
+        QTest::newRow("newest first")
+            << Formats {kPngHd, kJpgSource} << Formats {kJpgSource, kPngHd};
         QTest::newRow("older one added again stays put")
-            << Formats{kPngHd, kJpgSource, kPngHd} << Formats{kJpgSource, kPngHd};
-        QTest::newRow("letter case makes two") << Formats{kPngHd, make_image_format("png", 1920, 1080)}
-                                               << Formats{make_image_format("png", 1920, 1080), kPngHd};
-        QTest::newRow("custom makes two") << Formats{kPngHd, make_image_format("PNG", 1920, 1080, true)}
-                                          << Formats{make_image_format("PNG", 1920, 1080, true), kPngHd};
+            << Formats {kPngHd, kJpgSource, kPngHd} << Formats {kJpgSource, kPngHd};
+        QTest::newRow("letter case makes two")
+            << Formats {kPngHd, make_image_format("png", 1920, 1080)}
+            << Formats {make_image_format("png", 1920, 1080), kPngHd};
+        QTest::newRow("custom makes two")
+            << Formats {kPngHd, make_image_format("PNG", 1920, 1080, true)}
+            << Formats {make_image_format("PNG", 1920, 1080, true), kPngHd};
     }
 
     void addItem()
@@ -81,7 +85,7 @@ private slots:
         QSettings file(ImageOutputFormatRecently::getConfigFilePath(), QSettings::IniFormat);
         QStringList keys = file.allKeys();
         keys.sort();
-        QStringList expected{"ImageHistoryList/size"};
+        QStringList expected {"ImageHistoryList/size"};
         for (int i = 1; i <= 3; ++i)
             for (const char *key : {"custom", "height", "suffix", "width"})
                 expected << QString("ImageHistoryList/%1/%2").arg(i).arg(key);
@@ -95,7 +99,7 @@ private slots:
         QCOMPARE(file.value("ImageHistoryList/3/suffix").toString(), QString("JPG"));
         QCOMPARE(file.value("ImageHistoryList/3/width").toInt(), 0);
 
-        QCOMPARE(read_list(), (Formats{kIcoCustom, kPngHd, kJpgSource}));
+        QCOMPARE(read_list(), (Formats {kIcoCustom, kPngHd, kJpgSource}));
     }
 
     void missingKeysGiveDefaults()
@@ -106,7 +110,7 @@ private slots:
             file.setValue("ImageHistoryList/size", 1);
             file.setValue("ImageHistoryList/1/suffix", "GIF");
         }
-        QCOMPARE(read_list(), Formats{make_image_format("GIF")});
+        QCOMPARE(read_list(), Formats {make_image_format("GIF")});
     }
 
     void missingFileGivesNothing()
@@ -121,7 +125,7 @@ private slots:
         recently.addItem(kPngHd);
         recently.writeConfig();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(read_list(), Formats{kPngHd});
+        QCOMPARE(read_list(), Formats {kPngHd});
     }
 
     // A format filed before anything read the list extends the stored one.
@@ -131,7 +135,7 @@ private slots:
         ImageOutputFormatRecently fresh;
         fresh.addItem(kIcoCustom);
         fresh.writeConfig();
-        QCOMPARE(read_list(), (Formats{kIcoCustom, kPngHd, kJpgSource}));
+        QCOMPARE(read_list(), (Formats {kIcoCustom, kPngHd, kJpgSource}));
     }
 
     void removedEntryIsGoneWhenAnnounced()
@@ -140,11 +144,12 @@ private slots:
         ImageOutputFormatRecently recently;
         recently.readConfig();
         recently.removeItem(0);
-        recently.removeItem(5);  // outside the list: nothing
+        recently.removeItem(5); // outside the list: nothing
         Formats seen;
-        connect(&recently, &ImageOutputFormatRecently::dataChanged, this, [&seen] { seen = read_list(); });
+        connect(&recently, &ImageOutputFormatRecently::dataChanged, this,
+                [&seen] { seen = read_list(); });
         recently.writeConfig();
-        QCOMPARE(seen, (Formats{kPngHd, kJpgSource}));
+        QCOMPARE(seen, (Formats {kPngHd, kJpgSource}));
     }
 
     void clearedListLeavesAnEmptyArray()
@@ -153,10 +158,10 @@ private slots:
         ImageOutputFormatRecently recently;
         recently.clearItems();
         QVERIFY(recently.getItems().isEmpty());
-        QCOMPARE(read_list().size(), 2);  // not written yet
+        QCOMPARE(read_list().size(), 2); // not written yet
         recently.writeConfig();
         QSettings file(ImageOutputFormatRecently::getConfigFilePath(), QSettings::IniFormat);
-        QCOMPARE(file.allKeys(), QStringList{"ImageHistoryList/size"});
+        QCOMPARE(file.allKeys(), QStringList {"ImageHistoryList/size"});
         QCOMPARE(file.value("ImageHistoryList/size").toInt(), 0);
         QVERIFY(read_list().isEmpty());
     }

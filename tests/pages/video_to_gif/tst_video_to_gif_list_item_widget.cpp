@@ -46,7 +46,8 @@ QWidget *fill_of(QWidget *row)
     return nullptr;
 }
 
-std::unique_ptr<AVConverterListWidgetItem> gif_record(const QString &path, const FFProbe::MediaInfo &info)
+std::unique_ptr<AVConverterListWidgetItem> gif_record(const QString &path,
+                                                      const FFProbe::MediaInfo &info)
 {
     auto record = std::make_unique<AVConverterListWidgetItem>(Database::ToGif);
     record->setFileName(path);
@@ -60,7 +61,8 @@ QMap<QString, QString> count_frames(const QString &path)
     QProcess p;
     p.start(find_external_program("ffprobe"),
             {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-             "stream=width,height,avg_frame_rate,r_frame_rate,nb_read_frames:format=duration", "-of", "json", path});
+             "stream=width,height,avg_frame_rate,r_frame_rate,nb_read_frames:format=duration",
+             "-of", "json", path});
     QMap<QString, QString> facts;
     if (!p.waitForFinished(20000))
         return facts;
@@ -100,16 +102,20 @@ class TestVideoToGifListItemWidget : public QObject
         return row;
     }
 
-    std::unique_ptr<AVConverterListWidgetItem> smallRecord(int width = 320, int height = 240, double seconds = 2)
+    std::unique_ptr<AVConverterListWidgetItem> smallRecord(int width = 320, int height = 240,
+                                                           double seconds = 2)
     {
         return gif_record(m_small, made_up_media(width, height, seconds));
     }
 
     static bool waitForEnd(const VideoToGifListItemWidget &row, int timeoutMs = 30000)
     {
-        return QTest::qWaitFor([&] {
-            return row.getJobState() == AbstractJob::Finished || row.getJobState() == AbstractJob::Failed;
-        }, timeoutMs);
+        return QTest::qWaitFor(
+            [&] {
+                return row.getJobState() == AbstractJob::Finished
+                       || row.getJobState() == AbstractJob::Failed;
+            },
+            timeoutMs);
     }
 
     static FfmpegJob *jobOf(const VideoToGifListItemWidget &row)
@@ -126,12 +132,12 @@ private slots:
         m_clip = media.video("clip.mp4", QSize(1920, 1080), 25, 14.0, false);
         m_small = media.video("small.mp4", QSize(320, 240), 25, 2.0, false);
         m_long = media.video("long.mp4", QSize(320, 240), 10, 32.0, false);
-        QVERIFY2(!m_clip.isEmpty() && !m_small.isEmpty() && !m_long.isEmpty(), qPrintable(media.lastError()));
+        QVERIFY2(!m_clip.isEmpty() && !m_small.isEmpty() && !m_long.isEmpty(),
+                 qPrintable(media.lastError()));
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), media.ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
         m_output = use_new_output_folder(m_dir.path());
-
     }
 
     void init() { m_ffmpeg->setMode(QByteArray()); }
@@ -146,15 +152,33 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("limited");
 
-        QTest::newRow("15.5 s cut to 10") << "00:00:05.000" << "00:00:20.500" << "00:00:15.000";
-        QTest::newRow("exactly 10 s") << "00:00:05.000" << "00:00:15.000" << "00:00:15.000";
-        QTest::newRow("10.001 s") << "00:00:05.000" << "00:00:15.001" << "00:00:15.000";
-        QTest::newRow("short form re-formatted") << "" << "0:0:12.5" << "00:00:10.000";
-        QTest::newRow("within the limit") << "00:00:03.000" << "0:0:12.5" << "00:00:12.500";
-        QTest::newRow("both empty") << "" << "" << "00:00:10.000";
-        QTest::newRow("start without end") << "00:01:05.250" << "" << "00:01:15.250";
-        QTest::newRow("end before start") << "00:00:30.000" << "00:00:20.000" << "00:00:40.000";
-        QTest::newRow("empty range") << "00:00:30.000" << "00:00:30.000" << "00:00:40.000";
+        QTest::newRow("15.5 s cut to 10") << "00:00:05.000"
+                                          << "00:00:20.500"
+                                          << "00:00:15.000";
+        QTest::newRow("exactly 10 s") << "00:00:05.000"
+                                      << "00:00:15.000"
+                                      << "00:00:15.000";
+        QTest::newRow("10.001 s") << "00:00:05.000"
+                                  << "00:00:15.001"
+                                  << "00:00:15.000";
+        QTest::newRow("short form re-formatted") << ""
+                                                 << "0:0:12.5"
+                                                 << "00:00:10.000";
+        QTest::newRow("within the limit") << "00:00:03.000"
+                                          << "0:0:12.5"
+                                          << "00:00:12.500";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "00:00:10.000";
+        QTest::newRow("start without end") << "00:01:05.250"
+                                           << ""
+                                           << "00:01:15.250";
+        QTest::newRow("end before start") << "00:00:30.000"
+                                          << "00:00:20.000"
+                                          << "00:00:40.000";
+        QTest::newRow("empty range") << "00:00:30.000"
+                                     << "00:00:30.000"
+                                     << "00:00:40.000";
     }
 
     void limitDuration()
@@ -195,8 +219,10 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("outputDuration");
-        QTest::newRow("95 s") << 95.0 << "00:01:35" << "00:00:10";
-        QTest::newRow("7 s") << 7.0 << "00:00:07" << "00:00:07";
+        QTest::newRow("95 s") << 95.0 << "00:01:35"
+                              << "00:00:10";
+        QTest::newRow("7 s") << 7.0 << "00:00:07"
+                             << "00:00:07";
     }
 
     void labels()
@@ -214,7 +240,8 @@ private slots:
         QCOMPARE(label(r, "lblOutputFormat")->text(), QString("GIF"));
         QCOMPARE(label(r, "lblFormat")->text(), QString("MP4"));
         QCOMPARE(label(r, "fileName")->text(), QString("small"));
-        QCOMPARE(label(r, "lblFileSize")->text(), format_size_string(QFileInfo(m_small).size(), false));
+        QCOMPARE(label(r, "lblFileSize")->text(),
+                 format_size_string(QFileInfo(m_small).size(), false));
         QVERIFY(!label(r, "outputDuration")->styleSheet().contains("#7419E3"));
         QCOMPARE(child<QPushButton>(r, "btnConvert")->text(), QString("Convert to GIF"));
     }
@@ -297,7 +324,8 @@ private slots:
         QCOMPARE(facts.value("size"), QString("240x135"));
         QCOMPARE(facts.value("rate"), QString("10/1"));
         QCOMPARE(facts.value("frames"), QString("100"));
-        QVERIFY2(qAbs(facts.value("duration").toDouble() - 10.0) < 0.05, qPrintable(facts.value("duration")));
+        QVERIFY2(qAbs(facts.value("duration").toDouble() - 10.0) < 0.05,
+                 qPrintable(facts.value("duration")));
         QFile::remove(output);
     }
 
@@ -368,11 +396,16 @@ private slots:
         QTest::addColumn<QList<bool>>("shown");
 
         using L = QList<bool>;
-        QTest::newRow("waiting") << AbstractJob::Waiting << "Waiting" << L{false, false, false, true, false, false};
-        QTest::newRow("running") << AbstractJob::Running << "0%" << L{true, false, false, true, false, false};
-        QTest::newRow("finished") << AbstractJob::Finished << "0%" << L{false, false, false, false, false, true};
-        QTest::newRow("failed") << AbstractJob::Failed << "0%" << L{false, false, false, false, true, false};
-        QTest::newRow("stopped") << AbstractJob::Stopped << "0%" << L{false, true, true, false, false, false};
+        QTest::newRow("waiting") << AbstractJob::Waiting << "Waiting"
+                                 << L {false, false, false, true, false, false};
+        QTest::newRow("running") << AbstractJob::Running << "0%"
+                                 << L {true, false, false, true, false, false};
+        QTest::newRow("finished") << AbstractJob::Finished << "0%"
+                                  << L {false, false, false, false, false, true};
+        QTest::newRow("failed") << AbstractJob::Failed << "0%"
+                                << L {false, false, false, false, true, false};
+        QTest::newRow("stopped") << AbstractJob::Stopped << "0%"
+                                 << L {false, true, true, false, false, false};
     }
 
     void states()
@@ -384,16 +417,19 @@ private slots:
         auto record = smallRecord();
         auto row = makeRow(record.get());
         QWidget *r = row.get();
-        const QList<QWidget *> widgets{fill_of(r), child<QWidget>(r, "btnRename"),
-                                       child<QWidget>(r, "widget_convert"), child<QWidget>(r, "widget_converting"),
-                                       child<QWidget>(r, "widget_finished"), child<QWidget>(r, "iconFinished")};
+        const QList<QWidget *> widgets {fill_of(r),
+                                        child<QWidget>(r, "btnRename"),
+                                        child<QWidget>(r, "widget_convert"),
+                                        child<QWidget>(r, "widget_converting"),
+                                        child<QWidget>(r, "widget_finished"),
+                                        child<QWidget>(r, "iconFinished")};
         auto visible = [&] {
             QList<bool> v;
             for (QWidget *w : widgets)
                 v << !w->isHidden();
             return v;
         };
-        QCOMPARE(visible(), (QList<bool>{false, true, true, false, false, false}));
+        QCOMPARE(visible(), (QList<bool> {false, true, true, false, false, false}));
         QCOMPARE(label(r, "progressText")->text(), QString("0%"));
 
         QSignalSpy finished(row.get(), &VideoToGifListItemWidget::finished);
@@ -493,16 +529,20 @@ private slots:
         QVERIFY(!child<QWidget>(row, "widget_finished")->isHidden());
         QVERIFY(child<QWidget>(row, "widget_convert")->isHidden());
 
-        QVERIFY(with_modal([&](QWidget *modal) {
-            auto *box = qobject_cast<MessageDialog *>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->openExternalLink(), QUrl(UrlConfig::instance()->emailClientUrl(), QUrl::TolerantMode));
-            const QString text = child<QLabel>(box, "lblMessage")->text();
-            box->reject();
-            // Why, in the user's words, then the support address.
-            QCOMPARE(text, "The file could not be processed.<br>Failed to convert. Please contact us via email <u>"
-                               + UrlConfig::instance()->supportEmail() + "</u>");
-        }, [&] { child<StdLabel>(row, "contactSupportTeam")->sClicked(); }));
+        QVERIFY(with_modal(
+            [&](QWidget *modal) {
+                auto *box = qobject_cast<MessageDialog *>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->openExternalLink(),
+                         QUrl(UrlConfig::instance()->emailClientUrl(), QUrl::TolerantMode));
+                const QString text = child<QLabel>(box, "lblMessage")->text();
+                box->reject();
+                // Why, in the user's words, then the support address.
+                QCOMPARE(text, "The file could not be processed.<br>Failed to convert. Please "
+                               "contact us via email <u>"
+                                   + UrlConfig::instance()->supportEmail() + "</u>");
+            },
+            [&] { child<StdLabel>(row, "contactSupportTeam")->sClicked(); }));
     }
 
     void rename_data()
@@ -510,8 +550,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("trailing blank kept") << "Trip " << "Trip " << "Trip ";
-        QTest::newRow("two blanks") << "  " << "small" << "";
+        QTest::newRow("trailing blank kept") << "Trip "
+                                             << "Trip "
+                                             << "Trip ";
+        QTest::newRow("two blanks") << "  "
+                                    << "small"
+                                    << "";
     }
 
     void rename()
@@ -552,7 +596,8 @@ private slots:
         translator.add("VideoToGifFileListItem", "Waiting", "Warten");
         translator.add("VideoToGifFileListItem", "Convert to GIF", "In GIF umwandeln");
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE_WITH_TIMEOUT(label(row.get(), "progressText")->text(), QString("Warten"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(label(row.get(), "progressText")->text(), QString("Warten"),
+                                  5000);
         QCOMPARE(child<QPushButton>(row.get(), "btnConvert")->text(), QString("In GIF umwandeln"));
         QCoreApplication::removeTranslator(&translator);
         row->onBtnCancelConvertClicked();

@@ -32,7 +32,10 @@ class TestVideoToGifPage : public QObject
     QStringList m_clips;
 
     static VideoToGifPage *page() { return tool_page<VideoToGifPage>("videoToGifPage"); }
-    static AVConverterListWidget *list() { return child<AVConverterListWidget>(page(), "avconverterListWidget"); }
+    static AVConverterListWidget *list()
+    {
+        return child<AVConverterListWidget>(page(), "avconverterListWidget");
+    }
     static VideoToGifListItemWidget *row(int i)
     {
         return qobject_cast<VideoToGifListItemWidget *>(list()->itemWidget(list()->item(i)));
@@ -89,8 +92,7 @@ private slots:
         QVERIFY(addFiles(m_clips.mid(0, files)));
         QCOMPARE(list()->count(), files);
         QCOMPARE(events_since(before).filter("home_GIF").size(), 1);
-        QCOMPARE(test_window().pages()->currentWidget(),
-                 static_cast<QWidget *>(page()));
+        QCOMPARE(test_window().pages()->currentWidget(), static_cast<QWidget *>(page()));
         QVERIFY(child<StdButton>(page(), "btnProcessing")->isChecked());
         for (int i = 0; i < files; ++i) {
             auto *record = static_cast<AVConverterListWidgetItem *>(list()->item(i));

@@ -31,12 +31,14 @@ QString size_text(const QSize &size)
 bool is_queued_or_done(const AbstractJob *job)
 {
     const AbstractJob::JobState state = job->getJobState();
-    return state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished;
+    return state == AbstractJob::Waiting || state == AbstractJob::Running
+           || state == AbstractJob::Finished;
 }
 
 } // namespace
 
-ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServices &services, QWidget *parent)
+ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServices &services,
+                                                           QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImageConverterListItemWidget)
     , m_services(services)
@@ -50,27 +52,35 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServ
     m_progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     m_progressFill->hide();
 
-    for (QWidget *hidden : QList<QWidget *>{ui->lineEdit_rename, ui->areaConverting, ui->areaFinished,
-                                             ui->button_remove_item, ui->button_remove_item1,
-                                             ui->button_remove_item2, ui->label_contact_support_team,
-                                             ui->button_output_format})
+    for (QWidget *hidden :
+         QList<QWidget *> {ui->lineEdit_rename, ui->areaConverting, ui->areaFinished,
+                           ui->button_remove_item, ui->button_remove_item1, ui->button_remove_item2,
+                           ui->label_contact_support_team, ui->button_output_format})
         hidden->hide();
 
-    connect(ui->button_convert, &QPushButton::clicked, this, &ImageConverterListItemWidget::onBtnConvertClicked);
-    connect(ui->button_rename, &QPushButton::clicked, this, &ImageConverterListItemWidget::onBtnRenameClicked);
-    connect(ui->lineEdit_rename, &QLineEdit::editingFinished, this, &ImageConverterListItemWidget::onRenameOutputFile);
-    for (QPushButton *remove : {ui->button_remove_item, ui->button_remove_item1, ui->button_remove_item2})
-        connect(remove, &QPushButton::clicked, this, &ImageConverterListItemWidget::onBtnRemoveItemClicked);
+    connect(ui->button_convert, &QPushButton::clicked, this,
+            &ImageConverterListItemWidget::onBtnConvertClicked);
+    connect(ui->button_rename, &QPushButton::clicked, this,
+            &ImageConverterListItemWidget::onBtnRenameClicked);
+    connect(ui->lineEdit_rename, &QLineEdit::editingFinished, this,
+            &ImageConverterListItemWidget::onRenameOutputFile);
+    for (QPushButton *remove :
+         {ui->button_remove_item, ui->button_remove_item1, ui->button_remove_item2})
+        connect(remove, &QPushButton::clicked, this,
+                &ImageConverterListItemWidget::onBtnRemoveItemClicked);
     connect(ui->btnCancelConvert, &QPushButton::clicked, this,
             &ImageConverterListItemWidget::onBtnCancelConvertClicked);
-    connect(ui->button_open, &QPushButton::clicked, this, &ImageConverterListItemWidget::onOpenOutputFile);
+    connect(ui->button_open, &QPushButton::clicked, this,
+            &ImageConverterListItemWidget::onOpenOutputFile);
     ui->thumbnail->setCursor(Qt::PointingHandCursor);
-    connect(ui->thumbnail, &StdLabel::sClicked, this, &ImageConverterListItemWidget::onBtnPlayClicked);
+    connect(ui->thumbnail, &StdLabel::sClicked, this,
+            &ImageConverterListItemWidget::onBtnPlayClicked);
     connect(ui->button_output_format, &QPushButton::clicked, this,
             &ImageConverterListItemWidget::onBtnOutputFormatClicked);
 
     ui->comboBox_outputformat->setStyleSheet(
-        QStringLiteral("StdIconDropdown { background-color: #FFFFFF; border: 1px solid #C5C5C5; border-radius: 12px; }"));
+        QStringLiteral("StdIconDropdown { background-color: #FFFFFF; border: 1px solid #C5C5C5; "
+                       "border-radius: 12px; }"));
     for (const QString &suffix : FileFilter::imageSuffixList()) {
         const QString upper = suffix.toUpper();
         if (upper != QLatin1String("JPEG") && upper != QLatin1String("PSD"))
@@ -86,20 +96,19 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServ
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
             &ImageConverterListItemWidget::onJobStateChanged);
     ui->button_rename->installEventFilter(this);
-    connect(m_services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged, this,
-            &ImageConverterListItemWidget::setImageOutputFormat);
+    connect(m_services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged,
+            this, &ImageConverterListItemWidget::setImageOutputFormat);
 }
 
-ImageConverterListItemWidget::~ImageConverterListItemWidget()
-{
-}
+ImageConverterListItemWidget::~ImageConverterListItemWidget() { }
 
 void ImageConverterListItemWidget::setItem(ImageConverterListWidgetItem *item)
 {
     m_item = item;
     // A name typed before is what the output will be called.
-    setFileBaseName(item->outputFileName().isEmpty() ? QFileInfo(item->fileName()).completeBaseName()
-                                                     : item->outputFileName());
+    setFileBaseName(item->outputFileName().isEmpty()
+                        ? QFileInfo(item->fileName()).completeBaseName()
+                        : item->outputFileName());
     ui->label_format->setText(QFileInfo(item->fileName()).suffix().toUpper());
     ui->thumbnail->setPixmap(item->thumbnail());
     const QString suffix = item->imageOutputFormat().suffix().toUpper();
@@ -112,7 +121,8 @@ void ImageConverterListItemWidget::setItem(ImageConverterListWidgetItem *item)
 
 void ImageConverterListItemWidget::setFileBaseName(const QString &name)
 {
-    ui->label_filename->setText(format_elide_text(name, ui->label_filename->font(), ui->label_filename->width()));
+    ui->label_filename->setText(
+        format_elide_text(name, ui->label_filename->font(), ui->label_filename->width()));
     ui->label_filename->setToolTip(name);
     m_fileBaseName = name;
 }
@@ -124,7 +134,8 @@ void ImageConverterListItemWidget::updateUI()
     ui->button_open->setEnabled(true);
 
     const bool editable = m_jobState == AbstractJob::New || m_jobState == AbstractJob::Stopped;
-    const bool converting = m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
+    const bool converting =
+        m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
     if (m_jobState != AbstractJob::Waiting && m_jobState != AbstractJob::Running)
         onProgressUpdated(m_jobId, 0);
     ui->button_rename->setVisible(editable);
@@ -144,20 +155,23 @@ void ImageConverterListItemWidget::updateUI()
 
 void ImageConverterListItemWidget::setImageOutputFormat(const ImageOutputFormat &format)
 {
-    if (const AbstractJob *job = JobManager::instance()->getJob(m_jobId); job && is_queued_or_done(job))
+    if (const AbstractJob *job = JobManager::instance()->getJob(m_jobId);
+        job && is_queued_or_done(job))
         return;
     m_item->setImageOutputFormat(format);
     const QString suffix = format.suffix().toUpper();
     ui->label_output_format->setStyleSheet(QStringLiteral("color: #7419E3;"));
     ui->label_output_format->setText(suffix);
     const QString resolution = format.getResolution();
-    ui->label_output_resolution->setText(resolution.isEmpty() ? ui->label_resolution->text() : resolution);
+    ui->label_output_resolution->setText(resolution.isEmpty() ? ui->label_resolution->text()
+                                                              : resolution);
     // A change of the drop-down's entry applies that bare type again (see onOutputFormatSelected).
     ui->comboBox_outputformat->setCurrentText(suffix);
 }
 
-QStringList ImageConverterListItemWidget::conversionArguments(const ImageConverterListWidgetItem &item,
-                                                              const QString &outputPath)
+QStringList
+ImageConverterListItemWidget::conversionArguments(const ImageConverterListWidgetItem &item,
+                                                  const QString &outputPath)
 {
     QStringList args;
     // First frame or layer only.
@@ -169,10 +183,12 @@ QStringList ImageConverterListItemWidget::conversionArguments(const ImageConvert
     args << QStringLiteral("-verbose") << QStringLiteral("-resize") << size;
     if (item.isToIconFormat()) {
         // Fitted into the size and centred on a transparent canvas of exactly that size.
-        args << QStringLiteral("-background") << QStringLiteral("transparent") << QStringLiteral("-gravity")
-             << QStringLiteral("center") << QStringLiteral("-extent") << size;
+        args << QStringLiteral("-background") << QStringLiteral("transparent")
+             << QStringLiteral("-gravity") << QStringLiteral("center") << QStringLiteral("-extent")
+             << size;
     } else if (item.isPngToOtherFormat()) {
-        args << QStringLiteral("-background") << QStringLiteral(" white") << QStringLiteral("-flatten");
+        args << QStringLiteral("-background") << QStringLiteral(" white")
+             << QStringLiteral("-flatten");
     }
     args << outputPath;
     return args;
@@ -189,8 +205,8 @@ void ImageConverterListItemWidget::onBtnConvertClicked(bool)
         updateUI();
         return;
     }
-    const QString output = StoragePath::defaultTempPath() + job->getTempFileName() + QLatin1Char('.')
-        + m_item->imageOutputFormat().suffix().toLower();
+    const QString output = StoragePath::defaultTempPath() + job->getTempFileName()
+                           + QLatin1Char('.') + m_item->imageOutputFormat().suffix().toLower();
     job->setObjectName(output);
     job->setPostJobAction(new ImageConverterPostJobAction(output, m_item, QString()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
@@ -281,7 +297,8 @@ void ImageConverterListItemWidget::onProgressUpdated(int jobId, double progress)
     if (progress <= 0) {
         m_progressFill->hide();
     } else {
-        m_progressFill->setGeometry(job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
+        m_progressFill->setGeometry(
+            job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
         m_progressFill->show();
     }
     update();

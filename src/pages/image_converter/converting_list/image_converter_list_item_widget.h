@@ -4,10 +4,10 @@
 #include "media/abstract_job.h"
 #include "pages/common/job_row_parts.h"
 
-#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class ImageConverterListItemWidget;
@@ -51,7 +51,8 @@ public:
     void setImageOutputFormat(const ImageOutputFormat &format) override;
 
     // The arguments of the image tool that convert the record's image to `outputPath`.
-    static QStringList conversionArguments(const ImageConverterListWidgetItem &item, const QString &outputPath);
+    static QStringList conversionArguments(const ImageConverterListWidgetItem &item,
+                                           const QString &outputPath);
 
 signals:
     void sRemoveItem(ImageConverterListItemWidget *self);

@@ -26,7 +26,8 @@ ImageConverterListItemWidget *ImageConverterListWidget::rowOf(QListWidgetItem *i
     return item ? as_row(itemWidget(item)) : nullptr;
 }
 
-void ImageConverterListWidget::forEachRow(const std::function<void(ImageConverterListItemWidget *)> &action)
+void ImageConverterListWidget::forEachRow(
+    const std::function<void(ImageConverterListItemWidget *)> &action)
 {
     forEachRowWidget([&action](QWidget *widget) {
         if (ImageConverterListItemWidget *row = as_row(widget))
@@ -53,7 +54,8 @@ void ImageConverterListWidget::setImageOutputFormat(const ImageOutputFormat &for
             continue;
         if (const AbstractJob *job = rowJob(row)) {
             const AbstractJob::JobState state = job->getJobState();
-            if (state == AbstractJob::Waiting || state == AbstractJob::Running || state == AbstractJob::Finished)
+            if (state == AbstractJob::Waiting || state == AbstractJob::Running
+                || state == AbstractJob::Finished)
                 continue;
         }
         record->setImageOutputFormat(format);

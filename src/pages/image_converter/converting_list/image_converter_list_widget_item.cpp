@@ -55,5 +55,6 @@ bool ImageConverterListWidgetItem::isToIconFormat() const
 
 bool ImageConverterListWidgetItem::isSourceToOtherFormat(const QString &type) const
 {
-    return m_fileName.endsWith(type, Qt::CaseInsensitive) && m_imageOutputFormat.suffix().toLower() != type;
+    return m_fileName.endsWith(type, Qt::CaseInsensitive)
+           && m_imageOutputFormat.suffix().toLower() != type;
 }

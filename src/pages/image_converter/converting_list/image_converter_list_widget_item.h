@@ -56,7 +56,7 @@ private:
     QPixmap m_thumbnail;
     QString m_fileName;
     QString m_outputFileName;
-    QSize m_imageSize{-1, -1};
+    QSize m_imageSize {-1, -1};
     ImageOutputFormat m_imageOutputFormat;
     FilingOutcome m_filingOutcome;
 };

@@ -64,9 +64,7 @@ ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget *parent)
             &ImageOutputFormatDialog::updatePageRecently);
 }
 
-ImageOutputFormatDialog::~ImageOutputFormatDialog()
-{
-}
+ImageOutputFormatDialog::~ImageOutputFormatDialog() { }
 
 void ImageOutputFormatDialog::setItemToApplyOutput(IImageOutputFormatChangable *item)
 {
@@ -76,7 +74,7 @@ void ImageOutputFormatDialog::setItemToApplyOutput(IImageOutputFormatChangable *
 QString ImageOutputFormatDialog::customConfigFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/data/custom_image_outputformat.ini");
+           + QStringLiteral("/data/custom_image_outputformat.ini");
 }
 
 void ImageOutputFormatDialog::initImageFormat()
@@ -104,7 +102,8 @@ void ImageOutputFormatDialog::initUI()
 
 void ImageOutputFormatDialog::initConnect()
 {
-    connect(ui->lineEdit_search, &QLineEdit::textChanged, this, &ImageOutputFormatDialog::onFilterImage);
+    connect(ui->lineEdit_search, &QLineEdit::textChanged, this,
+            &ImageOutputFormatDialog::onFilterImage);
     connect(ui->listWidget_image_suffix, &QListWidget::currentRowChanged, this,
             &ImageOutputFormatDialog::onImageSuffixChanged);
     connect(ui->tableWidget_image_format, &QTableWidget::cellClicked, this,
@@ -117,7 +116,8 @@ void ImageOutputFormatDialog::initConnect()
 
 void ImageOutputFormatDialog::initPageImage()
 {
-    fill_format_list(ui->listWidget_image_suffix, {QStringLiteral("PNG"), QStringLiteral("JPG")}, kTypeIcon);
+    fill_format_list(ui->listWidget_image_suffix, {QStringLiteral("PNG"), QStringLiteral("JPG")},
+                     kTypeIcon);
     set_up_format_table(ui->tableWidget_image_format, {56, 159, 100, 50}, 4, true, this);
     onImageSuffixChanged(0);
 }
@@ -147,7 +147,8 @@ void ImageOutputFormatDialog::writeCustomImageConfig(const QString &type)
         if (format.isCustom())
             custom.append(format);
     }
-    settings_array::replace<ImageOutputFormat>(customConfigFilePath(), type, custom, write_custom_size);
+    settings_array::replace<ImageOutputFormat>(customConfigFilePath(), type, custom,
+                                               write_custom_size);
 }
 
 void ImageOutputFormatDialog::onImageSuffixChanged(int rowIndex)
@@ -171,9 +172,11 @@ void ImageOutputFormatDialog::onImageSuffixChanged(int rowIndex)
         table->setItem(row, 2, new QTableWidgetItem(format.getResolution()));
         table->setItem(row, kImageRemoveColumn, new QTableWidgetItem());
         if (format.isCustom()) {
-            QPushButton *remove = put_remove_button(table, row, kImageRemoveColumn,
-                                                    QStringLiteral("btnDeleteVideoFormat"), tr("Remove"));
-            connect(remove, &QPushButton::clicked, this, &ImageOutputFormatDialog::onRemoveImageRow);
+            QPushButton *remove =
+                put_remove_button(table, row, kImageRemoveColumn,
+                                  QStringLiteral("btnDeleteVideoFormat"), tr("Remove"));
+            connect(remove, &QPushButton::clicked, this,
+                    &ImageOutputFormatDialog::onRemoveImageRow);
         }
     }
     set_format_row_heights(table);
@@ -195,8 +198,8 @@ void ImageOutputFormatDialog::updatePageRecently()
         table->setItem(row, 2, new QTableWidgetItem(format.getDescription()));
         table->setItem(row, 3, new QTableWidgetItem(format.getResolution()));
         table->setItem(row, kRecentRemoveColumn, new QTableWidgetItem());
-        QPushButton *remove =
-            put_remove_button(table, row, kRecentRemoveColumn, QStringLiteral("btnDeleteRecently"), QString());
+        QPushButton *remove = put_remove_button(table, row, kRecentRemoveColumn,
+                                                QStringLiteral("btnDeleteRecently"), QString());
         connect(remove, &QPushButton::clicked, this, &ImageOutputFormatDialog::onRemoveRecentRow);
     }
     set_format_row_heights(table);

@@ -3,10 +3,10 @@
 #include "common/image_output_format.h"
 #include "widgets/base_dialog.h"
 
-#include <memory>
 #include <QMap>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 namespace Ui {
 class ImageOutputFormatDialog;

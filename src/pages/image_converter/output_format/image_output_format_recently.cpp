@@ -41,7 +41,7 @@ ImageOutputFormatRecently::ImageOutputFormatRecently(QObject *parent)
 QString ImageOutputFormatRecently::getConfigFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/data/image_output_format_recently.ini");
+           + QStringLiteral("/data/image_output_format_recently.ini");
 }
 
 void ImageOutputFormatRecently::readConfig()
