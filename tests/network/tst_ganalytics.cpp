@@ -1,3 +1,5 @@
+// TONVEXA_TEST_RUN_SERIAL: the dropped-connection cases wait on the network stack's own time-outs,
+// which a machine loaded by a whole parallel suite can starve.
 #include <QtTest>
 
 #include <QDataStream>
