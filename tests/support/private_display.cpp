@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ bool PrivateDisplay::start(int width, int height)
         return false;
     if (pid == 0) {
         ::close(fds[0]);
+        // The server ends with the test, also when the test is aborted or killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         // -noreset: what a test sets on the root window stays while no client is connected.
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                  "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
@@ -48,6 +51,11 @@ bool PrivateDisplay::start(int width, int height)
     m_name = QStringLiteral(":") + QString::fromStdString(number);
     ::setenv("DISPLAY", m_name.toLatin1().constData(), 1);
     return true;
+}
+
+void DisplayHelper::TiedHelper::setupChildProcess()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
 bool DisplayHelper::startProgram(const QString &program, const QStringList &arguments)

@@ -48,7 +48,13 @@ protected:
     bool startProgram(const QString &program, const QStringList &arguments);
 
 private:
-    QProcess m_process;
+    // Ends with the test, also when the test is aborted or killed.
+    class TiedHelper : public QProcess
+    {
+    protected:
+        void setupChildProcess() override;
+    };
+    TiedHelper m_process;
 };
 
 // A real tray host (Debian's trayer) on the current display while the object lives. Once it runs,
