@@ -88,7 +88,7 @@ public:
         if (mode.isEmpty())
             QFile::remove(m_dir + "/mode");
         else
-            touch_file(m_dir + "/mode", mode);
+            replace_file(m_dir + "/mode", mode);
     }
     // The arguments of the call that wrote `output` (its last argument); empty when none did.
     QStringList callFor(const QString &output) const

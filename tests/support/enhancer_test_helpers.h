@@ -165,14 +165,14 @@ public:
     QString path() const { return m_path; }
     void setWavExit(int code, bool writePartial = false)
     {
-        touch_file(m_dir + "/wav_exit", QByteArray::number(code));
+        replace_file(m_dir + "/wav_exit", QByteArray::number(code));
         if (writePartial)
             touch_file(m_dir + "/wav_partial");
     }
     void setPcmHang() { touch_file(m_dir + "/pcm_hang"); }
     void setWavDelay(double seconds)
     {
-        touch_file(m_dir + "/wav_delay", QByteArray::number(seconds));
+        replace_file(m_dir + "/wav_delay", QByteArray::number(seconds));
     }
     void setExportHang() { touch_file(m_dir + "/export_hang"); }
     void setWavHang() { touch_file(m_dir + "/wav_hang"); }

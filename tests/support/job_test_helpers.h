@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTest>
 
@@ -44,6 +45,14 @@ inline bool touch_file(const QString &path, const QByteArray &content = "x")
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// Replaces the file in one rename: a stub reading it at the same moment sees the old content or
+// the new one, never an empty file.
+inline bool replace_file(const QString &path, const QByteArray &content)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() && f.commit();
 }
 
 // Queues a real ffmpeg job in the program's queue that writes silence into its pending output in

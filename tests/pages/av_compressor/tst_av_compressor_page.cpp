@@ -1,5 +1,3 @@
-// TONVEXA_TEST_RUN_SERIAL: under a fully loaded machine a row started right after another row's
-// failure has been seen to crash (about one run in eight); it runs alone until that is found.
 #include <QtTest>
 
 #include "compressor_test_helpers.h"
