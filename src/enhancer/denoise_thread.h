@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-class AVEnhancerListWidgetItem;
+class MediaRowRecord;
 
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
 // queue, denoised frame by frame by the subclass, and converted back to a WAV. The outcome
@@ -52,8 +52,8 @@ protected:
     // GUI thread.
     DenoiseThread(const QString &wavPath, const EnhancerInput &input, const PcmFormat &pcmFormat,
                   QObject *parent);
-    // GUI thread; defined beside the row, in pages/av_enhancer/.
-    DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row, const PcmFormat &pcmFormat,
+    // GUI thread; copies what the run reads of the row.
+    DenoiseThread(const QString &wavPath, const MediaRowRecord &row, const PcmFormat &pcmFormat,
                   QObject *parent);
 
     void run() override;
