@@ -24,12 +24,6 @@ DenoiseThread::DenoiseThread(const QString &wavPath, const EnhancerInput &input,
     connect(m_mode, &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);
 }
 
-DenoiseThread::DenoiseThread(const QString &wavPath, const MediaRowRecord &row,
-                             const PcmFormat &pcmFormat, QObject *parent)
-    : DenoiseThread(wavPath, enhancer_input(row), pcmFormat, parent)
-{
-}
-
 DenoiseThread::~DenoiseThread()
 {
     endRun();

@@ -1,24 +1,10 @@
 #include <QtTest>
 
+#include "compressor_test_helpers.h"
 #include "output_format_records.h"
 #include "pages/common/av_converter_list_widget_item.h"
 
 #include <QListWidget>
-
-namespace {
-
-FFProbe::MediaInfo media(int width, int height, double seconds = 0.0)
-{
-    FFProbe::MediaInfo info;
-    info.clear();
-    info.video.hasVideo = width > 0;
-    info.video.width = width;
-    info.video.height = height;
-    info.meta.duration = seconds;
-    return info;
-}
-
-} // namespace
 
 // The list entry around a row's record (the record's own computations: tst_media_row_record).
 class TestAVConverterListWidgetItem : public QObject
@@ -44,7 +30,7 @@ private slots:
         row.setFileName("/m/clip.mp4");
         row.setNewFileName("renamed");
         row.setOutputFormat(make_format(1, "MKV", 640, 360));
-        row.setMediaInfo(media(1280, 720, 3.5));
+        row.setMediaInfo(made_up_media(1280, 720, 3.5));
         const MediaRowRecord &record = row.record();
         QCOMPARE(record.getFileName(), QString("/m/clip.mp4"));
         QCOMPARE(record.getNewFileName(), QString("renamed"));
@@ -78,7 +64,7 @@ private slots:
         a->setThumbnail(red);
         a->setText("first");
         a->setOutputFormat(make_format(1, "MKV", 640, 360));
-        a->setMediaInfo(media(640, 360, 3.0));
+        a->setMediaInfo(made_up_media(640, 360, 3.0));
         b->setFileName("/m/second.mov");
         b->setNewFileName("renamed");
         b->setThumbnail(blue);
