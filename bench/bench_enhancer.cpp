@@ -15,7 +15,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "media/media_row_record.h"
 #include "storage_path.h"
 
 #include "common/external_program.h"
@@ -154,9 +154,9 @@ QString denoised(Mode mode)
 QString to_wav(Mode mode, const QString &out)
 {
     QFile::remove(out);
-    AVEnhancerListWidgetItem row(Database::Enhancer);
+    MediaRowRecord row(Database::Enhancer);
     row.setFileName(fixture().input);
-    EnhancerMode enhancer(out, &row);
+    EnhancerMode enhancer(out, row);
     enhancer.toPcm(format_of(mode));
     QFile::link(denoised(mode), enhancer.getDestFile());
     const int outcome = enhancer.toWav();
@@ -327,7 +327,7 @@ void BM_StageLoudness(benchmark::State &state)
 void BM_EnhanceRun(benchmark::State &state)
 {
     const Mode mode = mode_of(state);
-    AVEnhancerListWidgetItem row(Database::Enhancer);
+    MediaRowRecord row(Database::Enhancer);
     row.setFileName(fixture().input);
     row.setMediaInfo(fixture().info);
     int n = 0;
@@ -336,8 +336,8 @@ void BM_EnhanceRun(benchmark::State &state)
         const QString out = path(QString("run.%1.%2.out.wav").arg(mode).arg(n++));
         const double before = cpu_seconds();
         DenoiseThread *thread = mode == Voice
-                                    ? static_cast<DenoiseThread *>(new RnnoiseMode(out, &row))
-                                    : new SpeexdspMode(out, &row);
+                                    ? static_cast<DenoiseThread *>(new RnnoiseMode(out, row))
+                                    : new SpeexdspMode(out, row);
         QEventLoop loop;
         int outcome = -1;
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -11,18 +11,18 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
-#include "pages/av_merger/merge_job.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "media/media_row_record.h"
+#include "media/merge_job.h"
 #include "storage_path.h"
 
 #include "media_factory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,10 +53,10 @@ void BM_MergeJob(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         use_new_output_folder();
-        std::vector<std::unique_ptr<AVConverterListWidgetItem>> records;
-        QList<AVConverterListWidgetItem *> clips;
+        std::vector<std::unique_ptr<MediaRowRecord>> records;
+        QList<MediaRowRecord *> clips;
         for (const QString &path : qAsConst(g_clips)) {
-            records.push_back(std::make_unique<AVConverterListWidgetItem>(Database::Merge));
+            records.push_back(std::make_unique<MediaRowRecord>(Database::Merge));
             records.back()->setFileName(path);
             records.back()->setMediaInfo(g_info);
             clips << records.back().get();
@@ -78,7 +78,7 @@ void BM_MergeJob(benchmark::State &state)
                          });
         AVOutputFormat format;
         format.suffix = QStringLiteral("MP4");
-        prepare_merge_job(job, clips, format);
+        prepare_merge_job(job, clips, format, QPixmap());
         job->start();
         loop.exec();
 
@@ -164,7 +164,7 @@ int main(int argc, char **argv)
         if (type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(text));
     });
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     g_dir = std::make_unique<QTemporaryDir>();
     MediaFactory media(g_dir->filePath(QStringLiteral("media")));
     if (!media.isValid()) {

@@ -4,14 +4,14 @@
 
 #include <QString>
 
-class AVEnhancerListWidgetItem;
+class MediaRowRecord;
 
 // Success action of a denoise run's PCM job: the decoded PCM stays where the job wrote it.
 class AVPcmPostJobAction : public PostJobAction
 {
 public:
-    AVPcmPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
-                       QString suffixOverride, bool flag);
+    AVPcmPostJobAction(const QString &tempPath, const MediaRowRecord *row, QString suffixOverride,
+                       bool flag);
 
     // Does nothing; true.
     bool doAction() override;
@@ -21,6 +21,6 @@ public:
 private:
     QString m_tempPath;
     QString m_suffixOverride;
-    AVEnhancerListWidgetItem *m_row;
+    const MediaRowRecord *m_row;
     bool m_flag;
 };

@@ -9,8 +9,6 @@
 
 #include <atomic>
 
-class AVEnhancerListWidgetItem;
-
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
 // queue, denoised frame by frame by the subclass, and converted back to a WAV. The outcome
 // is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed or was
@@ -51,9 +49,6 @@ signals:
 protected:
     // GUI thread.
     DenoiseThread(const QString &wavPath, const EnhancerInput &input, const PcmFormat &pcmFormat,
-                  QObject *parent);
-    // GUI thread; defined beside the row, in pages/av_enhancer/.
-    DenoiseThread(const QString &wavPath, AVEnhancerListWidgetItem *row, const PcmFormat &pcmFormat,
                   QObject *parent);
 
     void run() override;

@@ -5,6 +5,7 @@
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
+#include "media/media_row_record.h"
 #include "media/post_job_action.h"
 #include "media/tied_process.h"
 #include "storage_path.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr int kCancelPollMs = 50;
 } // namespace
 
+EnhancerInput enhancer_input(const MediaRowRecord &row)
+{
+    return {row.getFileName(), row.getDurationSeconds(), row.getMediaInfo().audio.channels};
+}
+
 EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
     : QObject(parent)
     , m_wavPath(wavPath)
@@ -42,6 +48,11 @@ EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, Q
     // Deleted without ending (the queue cleared at quit): nobody may wait for it any longer.
     connect(job, &QObject::destroyed, this, &EnhancerMode::releaseJob);
     manager->addJob(job);
+}
+
+EnhancerMode::EnhancerMode(const QString &wavPath, const MediaRowRecord &row, QObject *parent)
+    : EnhancerMode(wavPath, enhancer_input(row), parent)
+{
 }
 
 EnhancerMode::~EnhancerMode()

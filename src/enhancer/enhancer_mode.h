@@ -9,8 +9,8 @@
 
 #include <atomic>
 
-class AVEnhancerListWidgetItem;
 class FfmpegJob;
+class MediaRowRecord;
 
 // What a denoise run copies from its list row: the file to decode, its length and its channels.
 struct EnhancerInput
@@ -20,6 +20,9 @@ struct EnhancerInput
     // As probed; 0 when unknown.
     int channels = 0;
 };
+
+// The row's file, duration and channels, as a denoise run copies them.
+EnhancerInput enhancer_input(const MediaRowRecord &row);
 
 // The raw PCM of a denoise run (signed 16-bit little-endian, channels interleaved) and the
 // channels of the WAV made from it. A mono PCM may become a two-channel WAV, both channels alike.
@@ -46,9 +49,8 @@ public:
 
     // GUI thread. Registers a new PCM job in state New with JobManager and names the run's files.
     EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
-    // GUI thread. Copies the row's file name and duration (the row may be removed afterwards);
-    // defined beside the row, in pages/av_enhancer/.
-    EnhancerMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
+    // GUI thread. Copies the row's file name and duration (the row may be removed afterwards).
+    EnhancerMode(const QString &wavPath, const MediaRowRecord &row, QObject *parent = nullptr);
     // GUI thread: removes and deletes the PCM job (with it the decoded PCM).
     ~EnhancerMode() override;
 

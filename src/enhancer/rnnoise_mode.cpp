@@ -14,6 +14,11 @@ RnnoiseMode::RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QOb
 {
 }
 
+RnnoiseMode::RnnoiseMode(const QString &wavPath, const MediaRowRecord &row, QObject *parent)
+    : RnnoiseMode(wavPath, enhancer_input(row), parent)
+{
+}
+
 PcmFormat RnnoiseMode::pcmFormatFor(int)
 {
     return {SampleRate, 1, 2};

@@ -18,8 +18,8 @@ public:
 
     // GUI thread.
     RnnoiseMode(const QString &wavPath, const EnhancerInput &input, QObject *parent = nullptr);
-    // GUI thread; defined beside the row, in pages/av_enhancer/.
-    RnnoiseMode(const QString &wavPath, AVEnhancerListWidgetItem *row, QObject *parent = nullptr);
+    // GUI thread; copies what the run reads of the row.
+    RnnoiseMode(const QString &wavPath, const MediaRowRecord &row, QObject *parent = nullptr);
     // Cancels a run still going and waits for its end.
     ~RnnoiseMode() override;
 

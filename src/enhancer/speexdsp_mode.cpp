@@ -13,6 +13,11 @@ SpeexdspMode::SpeexdspMode(const QString &wavPath, const EnhancerInput &input, Q
 {
 }
 
+SpeexdspMode::SpeexdspMode(const QString &wavPath, const MediaRowRecord &row, QObject *parent)
+    : SpeexdspMode(wavPath, enhancer_input(row), parent)
+{
+}
+
 PcmFormat SpeexdspMode::pcmFormatFor(int sourceChannels)
 {
     const int channels = sourceChannels == 1 ? 1 : 2;

@@ -8,7 +8,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "media/media_row_record.h"
 #include "storage_path.h"
 
 #include "common/external_program.h"
@@ -43,10 +43,9 @@ struct RunWatch
 };
 
 // A row for `file` whose probe found `seconds` of sound in `channels` channels.
-std::unique_ptr<AVEnhancerListWidgetItem> make_row(const QString &file, double seconds,
-                                                   int channels = 1)
+std::unique_ptr<MediaRowRecord> make_row(const QString &file, double seconds, int channels = 1)
 {
-    auto row = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+    auto row = std::make_unique<MediaRowRecord>(Database::Enhancer);
     row->setFileName(file);
     FFProbe::MediaInfo info;
     info.meta.duration = seconds;
@@ -106,7 +105,7 @@ private slots:
 
 private:
     // Starts a run in `voice` or Music mode; the thread deletes itself when it has finished.
-    DenoiseThread *startRun(bool voice, AVEnhancerListWidgetItem *row, RunWatch &watch,
+    DenoiseThread *startRun(bool voice, MediaRowRecord *row, RunWatch &watch,
                             const QString &wavName, bool start = true);
     // A 48 kHz WAV of exactly these samples (interleaved when `channels` is 2).
     QString wavOf(const QString &name, const QVector<qint16> &samples, int channels = 1);
@@ -149,14 +148,14 @@ void TestDenoiseRun::cleanupTestCase()
     set_external_program_dir(QString());
 }
 
-DenoiseThread *TestDenoiseRun::startRun(bool voice, AVEnhancerListWidgetItem *row, RunWatch &watch,
+DenoiseThread *TestDenoiseRun::startRun(bool voice, MediaRowRecord *row, RunWatch &watch,
                                         const QString &wavName, bool start)
 {
     // Every run writes a WAV of its own name.
     const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_');
     watch.wav = StoragePath::defaultTempPath() + tag + wavName;
-    DenoiseThread *thread = voice ? static_cast<DenoiseThread *>(new RnnoiseMode(watch.wav, row))
-                                  : new SpeexdspMode(watch.wav, row);
+    DenoiseThread *thread = voice ? static_cast<DenoiseThread *>(new RnnoiseMode(watch.wav, *row))
+                                  : new SpeexdspMode(watch.wav, *row);
     watch.pcm = thread->enhancerMode()->getSourceFile();
     watch.denoisedPcm = thread->enhancerMode()->getDestFile();
     watch.jobId = thread->enhancerMode()->getJobId();
@@ -431,7 +430,7 @@ void TestDenoiseRun::jobIsPreparedOnGuiThreadFromCopiedRow()
 void TestDenoiseRun::severalRunsAtOnce()
 {
     constexpr int Runs = 4;
-    std::vector<std::unique_ptr<AVEnhancerListWidgetItem>> rows;
+    std::vector<std::unique_ptr<MediaRowRecord>> rows;
     RunWatch watches[Runs];
     for (int i = 0; i < Runs; ++i) {
         const QString input =
@@ -471,8 +470,7 @@ void TestDenoiseRun::waitEndsForStateRecordedBeforeOrDuring()
     QFETCH(int, state);
     QFETCH(bool, before);
     auto row = make_row(m_dir.filePath("unused.wav"), 1.0);
-    std::unique_ptr<DenoiseThread> thread(
-        new RnnoiseMode(m_dir.filePath("unused.out.wav"), row.get()));
+    std::unique_ptr<DenoiseThread> thread(new RnnoiseMode(m_dir.filePath("unused.out.wav"), *row));
 
     thread->onChangeState(AbstractJob::Waiting);
     thread->onChangeState(AbstractJob::Running);
@@ -529,7 +527,7 @@ void TestDenoiseRun::wavConversionKeepsToItsLimit()
     m_recorder->setWavDelay(delaySeconds);
     auto row = make_row(m_dir.filePath("limit.wav"), 1.0);
     const QString wav = StoragePath::defaultTempPath() + QString("limit%1.out.wav").arg(soundMs);
-    EnhancerMode mode(wav, row.get());
+    EnhancerMode mode(wav, *row);
     mode.setWavBaseTimeLimitMs(BaseMs);
     // 48000 Hz, one channel, 16 bits.
     QVERIFY(write_pcm(mode.getDestFile(), noise_samples(soundMs * 48)));

@@ -3,13 +3,13 @@
 #include "ui_av_compressor_list_item_widget.h"
 
 #include "common/utils.h"
+#include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "storage_path.h"
 
@@ -186,8 +186,9 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     job->setArguments(FFmpegCommand::convertVideo(item->getFileName(), tempPath,
                                                   item->getOutputFormat(), item->getVideoCutInfo(),
                                                   &compressSetting));
-    job->setPostJobAction(new AVConverterPostJobAction(
-        tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+                                                       ringtone ? QStringLiteral("m4r") : QString(),
+                                                       false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
     queueJob(job);
 }

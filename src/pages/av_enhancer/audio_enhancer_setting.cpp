@@ -6,8 +6,9 @@
 #include "common/utils.h"
 #include "common/web_page_script.h"
 #include "enhancer/enhance_run.h"
+#include "enhancer/enhancer_mode.h"
 #include "network/ganalytics.h"
-#include "pages/av_enhancer/av_enhancer_row_input.h"
+#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "platform/qcef_setting.h"
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/cef_view_widget.h"
@@ -168,7 +169,7 @@ AudioEnhancerSetting::~AudioEnhancerSetting()
 void AudioEnhancerSetting::setEditingItem(AVEnhancerListWidgetItem *item)
 {
     if (item)
-        m_run->setInput(enhancer_input(item));
+        m_run->setInput(enhancer_input(item->record()));
 }
 
 int AudioEnhancerSetting::mode() const

@@ -6,6 +6,8 @@
 #include "config.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
+#include "enhancer/av_enhancer_post_job_action.h"
+#include "enhancer/enhancer_mode.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
@@ -13,8 +15,6 @@
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/av_enhancer/av_enhancer_post_job_action.h"
-#include "pages/av_enhancer/av_enhancer_row_input.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
 #include "storage_path.h"
@@ -147,7 +147,7 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     m_item = item;
     if (!item)
         return;
-    m_run->setInput(enhancer_input(item));
+    m_run->setInput(enhancer_input(item->record()));
     item->adjustOutputFormatFor4K();
 
     const QString duration = seconds_to_hhmmss(item->getDurationSeconds());
@@ -344,8 +344,9 @@ void AVEnhancerListItemWidget::doConverter()
         Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    auto *filing = new AVEnhancerPostJobAction(output, m_item,
-                                               ringtone ? QStringLiteral("m4r") : QString(), false);
+    auto *filing = new AVEnhancerPostJobAction(output, &m_item->record(),
+                                               ringtone ? QStringLiteral("m4r") : QString(), false,
+                                               m_item->getThumbnail());
     QPointer<EnhanceRun> run(m_run.get());
     filing->setRefusedHandler([run](const QString &reason) {
         if (run)

@@ -13,9 +13,6 @@ public:
     AVEnhancerListWidgetItem &operator=(const AVEnhancerListWidgetItem &other) = default;
 
     // Empty until the settings dialog first commits an export.
-    void setSourceFileName(const QString &name) { m_sourceFileName = name; }
-    QString getSourceFileName() const { return m_sourceFileName; }
-
-private:
-    QString m_sourceFileName;
+    void setSourceFileName(const QString &name) { record().setSourceFileName(name); }
+    QString getSourceFileName() const { return record().getSourceFileName(); }
 };

@@ -7,8 +7,8 @@
 #include "media/ffmpeg_job.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
+#include "media/merge_job.h"
 #include "pages/av_merger/av_merger_list_item_widget.h"
-#include "pages/av_merger/merge_job.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/window_services.h"
@@ -206,15 +206,18 @@ void AVMergerPage::onBtnConvertAllClicked()
     JobManager::instance()->addJob(job);
     mergeJobId = job->getJobId();
 
-    QList<AVConverterListWidgetItem *> clips;
+    QList<MediaRowRecord *> clips;
+    QPixmap firstThumbnail;
     mergedItems.clear();
     for (int i = 0; i < list->count(); ++i) {
         if (auto *record = dynamic_cast<AVConverterListWidgetItem *>(list->item(i))) {
-            clips << record;
+            if (clips.isEmpty())
+                firstThumbnail = record->getThumbnail();
+            clips << &record->record();
             mergedItems << record;
         }
     }
-    prepare_merge_job(job, clips, outputFormat);
+    prepare_merge_job(job, clips, outputFormat, firstThumbnail);
     job->start();
 }
 

@@ -6,13 +6,13 @@
 #include "config.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
+#include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
 #include "pages/common/audio_trimmer_page.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
 #include "pages/common/tool_page_frame.h"
@@ -191,8 +191,9 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(),
                              fast);
     job->setDurationMS(outputDurationMs(*item));
-    job->setPostJobAction(new AVConverterPostJobAction(
-        tempPath, item, ringtone ? QStringLiteral("m4r") : QString(), false));
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+                                                       ringtone ? QStringLiteral("m4r") : QString(),
+                                                       false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
     queueJob(job);
 }

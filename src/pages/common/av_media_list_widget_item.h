@@ -1,88 +1,70 @@
 #pragma once
 
-#include "common/av_output_format.h"
-#include "database.h"
-#include "media/av_cut_info.h"
-#include "media/ffprobe.h"
-#include "pages/common/filing_outcome.h"
+#include "media/media_row_record.h"
 
 #include <QListWidgetItem>
 #include <QPixmap>
 #include <QString>
 
-// What the file rows of every media tool page hold: the source file with its probe result and
-// thumbnail, the user's choices (output format, edits, output base name) and where the output was
-// filed. Pure computation over its fields; GUI thread only.
+// The list entry of a file row of every media tool page: the row's record (a MediaRowRecord,
+// which jobs, filing and post-job actions take) and its thumbnail. The accessors are those of
+// the record. GUI thread only.
 class AVMediaListWidgetItem : public QListWidgetItem
 {
 public:
     explicit AVMediaListWidgetItem(Database::ConvertType type);
     ~AVMediaListWidgetItem() override;
 
-    // Copies every field and the item's display data and flags, not its list membership.
+    // Copies the record, the thumbnail and the item's display data and flags, not its list
+    // membership.
     AVMediaListWidgetItem &operator=(const AVMediaListWidgetItem &other);
 
-    Database::ConvertType getConvertType() const { return m_convertType; }
+    // The record, for what works on it without the list (job building, filing). It lives as
+    // long as the item; a filing writes its result into it.
+    MediaRowRecord &record() { return m_record; }
+    const MediaRowRecord &record() const { return m_record; }
+
+    Database::ConvertType getConvertType() const { return m_record.getConvertType(); }
 
     void setThumbnail(const QPixmap &thumbnail) { m_thumbnail = thumbnail; }
     QPixmap getThumbnail() const { return m_thumbnail; }
-    void setFileName(const QString &name) { m_fileName = name; }
-    QString getFileName() const { return m_fileName; }
-    // Output base name typed by the user; empty means the source's base name.
-    void setNewFileName(const QString &name) { m_newFileName = name; }
-    QString getNewFileName() const { return m_newFileName; }
-    void setOutputFileName(const QString &name) { m_outputFileName = name; }
-    QString getOutputFileName() const { return m_outputFileName; }
-    void setOutputFormat(const AVOutputFormat &format) { m_outputFormat = format; }
-    AVOutputFormat getOutputFormat() const { return m_outputFormat; }
-    // What became of the last filed output (set by the filing; None before one ended).
-    void setFilingOutcome(const FilingOutcome &outcome) { m_filingOutcome = outcome; }
-    FilingOutcome filingOutcome() const { return m_filingOutcome; }
-    void setVideoCutInfo(const AVCutInfo &info) { m_cutInfo = info; }
-    AVCutInfo getVideoCutInfo() const { return m_cutInfo; }
+    void setFileName(const QString &name) { m_record.setFileName(name); }
+    QString getFileName() const { return m_record.getFileName(); }
+    void setNewFileName(const QString &name) { m_record.setNewFileName(name); }
+    QString getNewFileName() const { return m_record.getNewFileName(); }
+    void setOutputFileName(const QString &name) { m_record.setOutputFileName(name); }
+    QString getOutputFileName() const { return m_record.getOutputFileName(); }
+    void setOutputFormat(const AVOutputFormat &format) { m_record.setOutputFormat(format); }
+    AVOutputFormat getOutputFormat() const { return m_record.getOutputFormat(); }
+    void setFilingOutcome(const FilingOutcome &outcome) { m_record.setFilingOutcome(outcome); }
+    FilingOutcome filingOutcome() const { return m_record.filingOutcome(); }
+    void setVideoCutInfo(const AVCutInfo &info) { m_record.setVideoCutInfo(info); }
+    AVCutInfo getVideoCutInfo() const { return m_record.getVideoCutInfo(); }
 
-    // Stores the probe result and starts a fresh edit record for the source's size (and length);
-    // every earlier trim, crop, GIF-size and audio edit is dropped.
-    void setMediaInfo(const FFProbe::MediaInfo &info);
-    FFProbe::MediaInfo getMediaInfo() const { return m_mediaInfo; }
+    void setMediaInfo(const FFProbe::MediaInfo &info) { m_record.setMediaInfo(info); }
+    FFProbe::MediaInfo getMediaInfo() const { return m_record.getMediaInfo(); }
 
-    int getVideoWidth() const { return m_mediaInfo.video.width; }
-    int getVideoHeight() const { return m_mediaInfo.video.height; }
-    // Truncated toward zero.
-    qint64 getDurationSeconds() const;
-    int getAudioBitRate() const { return m_mediaInfo.audio.bitRate; }
-    int getAudioSampleRate() const { return m_mediaInfo.audio.sampleRate; }
-    QString getAudioCodec() const { return m_mediaInfo.audio.codec; }
-    int getVideoBitRate() const { return m_mediaInfo.video.bitRate; }
+    int getVideoWidth() const { return m_record.getVideoWidth(); }
+    int getVideoHeight() const { return m_record.getVideoHeight(); }
+    qint64 getDurationSeconds() const { return m_record.getDurationSeconds(); }
+    int getAudioBitRate() const { return m_record.getAudioBitRate(); }
+    int getAudioSampleRate() const { return m_record.getAudioSampleRate(); }
+    QString getAudioCodec() const { return m_record.getAudioCodec(); }
+    int getVideoBitRate() const { return m_record.getVideoBitRate(); }
 
-    // The probe found video (audio) and the file's suffix is an accepted video (audio) suffix.
-    bool hasVideo() const;
-    bool hasAudio() const;
+    bool hasVideo() const { return m_record.hasVideo(); }
+    bool hasAudio() const { return m_record.hasAudio(); }
 
-    // "W*H" of the source, or "None" without a size.
-    QString getResolutionText() const;
-    // "None" for an audio output; else the output size, the source size standing in when either
-    // output value is unset.
-    QString getOutputResolutionText() const;
-    // "codec 128kbps 44100Hz".
-    QString getAudioText() const;
-    // Bit rate in bit/s as "%1kbps", divided by 1000 and truncated.
-    static QString audioBitToStr(int bitRate);
-    QString getAudioBitRateStr() const;
+    QString getResolutionText() const { return m_record.getResolutionText(); }
+    QString getOutputResolutionText() const { return m_record.getOutputResolutionText(); }
+    QString getAudioText() const { return m_record.getAudioText(); }
+    static QString audioBitToStr(int bitRate) { return MediaRowRecord::audioBitToStr(bitRate); }
+    QString getAudioBitRateStr() const { return m_record.getAudioBitRateStr(); }
 
-    // Caps the output size for sources of 4K and above (a tenth of the source on GIF rows).
-    void adjustOutputFormatFor4K();
-    // Whether the row may be converted by copying its streams.
-    bool canFastConvert() const;
+    void adjustOutputFormatFor4K() { m_record.adjustOutputFormatFor4K(); }
+    bool canFastConvert() const { return m_record.canFastConvert(); }
 
 private:
-    Database::ConvertType m_convertType;
+    MediaRowRecord m_record;
     QPixmap m_thumbnail;
-    QString m_fileName;
-    QString m_newFileName;
-    QString m_outputFileName;
-    AVOutputFormat m_outputFormat;
-    AVCutInfo m_cutInfo;
-    FFProbe::MediaInfo m_mediaInfo;
-    FilingOutcome m_filingOutcome;
 };

@@ -5,8 +5,8 @@
 #include "media/av_cut_info.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
-#include "pages/common/filing_outcome.h"
-#include "pages/common/job_output_filing.h"
+#include "media/filing_outcome.h"
+#include "media/job_output_filing.h"
 #include "storage_path.h"
 #include "url_config.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/common/job_output_filing.h"
+#include "media/job_output_filing.h"
 
 #include <QString>
 

@@ -4,12 +4,12 @@
 
 #include "common/utils.h"
 #include "dialogs/video_cut_dialog.h"
+#include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/window_services.h"
 #include "storage_path.h"
@@ -162,8 +162,8 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
     const QString tempPath =
         StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".gif");
     job->setObjectName(tempPath);
-    job->setPostJobAction(
-        new AVConverterPostJobAction(tempPath, item, QStringLiteral("gif"), false));
+    job->setPostJobAction(new AVConverterPostJobAction(
+        tempPath, &item->record(), QStringLiteral("gif"), false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
     job->setArguments(
         FFmpegCommand::videoToGif(item->getFileName(), tempPath, item->getVideoCutInfo()));

@@ -2,7 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "database.h"
-#include "pages/common/filing_outcome.h"
+#include "media/filing_outcome.h"
 
 #include <QListWidgetItem>
 #include <QPixmap>

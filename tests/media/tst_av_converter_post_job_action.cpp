@@ -7,11 +7,11 @@
 #include "common/external_program.h"
 #include "common/utils.h"
 #include "database.h"
+#include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
+#include "media/media_row_record.h"
 #include "media/output_format_recently.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/av_converter_post_job_action.h"
 #include "storage_path.h"
 
 #include <QRegularExpression>
@@ -112,7 +112,7 @@ class TestAVConverterPostJobAction : public QObject
             ffmpegJob->setObjectName(pending);
             ffmpegJob->setArguments({"-i", "/in/big result.mov", pending});
             ffmpegJob->setPostJobAction(
-                new AVConverterPostJobAction(pending, &row, QString(), false));
+                new AVConverterPostJobAction(pending, &row, QString(), false, QPixmap()));
             ffmpegJob->setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
             ffmpegJob->start();
             return true;
@@ -123,7 +123,7 @@ class TestAVConverterPostJobAction : public QObject
 
         qint64 size;
         QString folder;
-        AVConverterListWidgetItem row;
+        MediaRowRecord row;
         std::unique_ptr<AbstractJob> job = std::make_unique<FfmpegJob>();
         QString pending;
     };
@@ -267,10 +267,10 @@ private slots:
         const QString pending = make_pending(temp(), tempSuffix, QString(), "result");
         QVERIFY(!pending.isEmpty());
 
-        AVConverterListWidgetItem row(Database::Convert);
+        MediaRowRecord row(Database::Convert);
         row.setFileName(source);
         row.setNewFileName(newName);
-        AVConverterPostJobAction action(pending, &row, override, false);
+        AVConverterPostJobAction action(pending, &row, override, false, QPixmap());
         QVERIFY(action.doAction());
 
         QCOMPARE(row.getOutputFileName(), out + "/" + filed);
@@ -331,9 +331,9 @@ private slots:
                                                                 : m_corrupt);
         QVERIFY(!pending.isEmpty());
 
-        AVConverterListWidgetItem row(type);
+        MediaRowRecord row(type);
         row.setFileName("/in/source file.mov");
-        row.setThumbnail(filled(Qt::red));
+        const QPixmap thumbnail = filled(Qt::red);
         FFProbe::MediaInfo info;
         info.clear();
         info.meta.duration = sourceSeconds;
@@ -350,7 +350,7 @@ private slots:
         const int before = historyCount(type);
         const int eventsBefore = queued_event_names().size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-        AVConverterPostJobAction action(pending, &row, QString(), false);
+        AVConverterPostJobAction action(pending, &row, QString(), false, thumbnail);
         QVERIFY(action.doAction());
 
         QCOMPARE(added.count(), 1);
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(stored.convertType, type);
         QTEST(stored.resolution, "resolution");
         QTEST(stored.duration, "duration");
-        QCOMPARE(rgb(stored.thumbnail), rgb(row.getThumbnail()));
+        QCOMPARE(rgb(stored.thumbnail), rgb(thumbnail));
         QTEST(events_since(eventsBefore), "events");
     }
 
@@ -383,10 +383,10 @@ private slots:
         const QString pending = "relative-temp/-rel.mp3";
         QVERIFY(write_all(pending, read_all(m_mp3)));
 
-        AVConverterListWidgetItem row(Database::Convert);
+        MediaRowRecord row(Database::Convert);
         row.setFileName("/in/-dash.wav");
         row.setOutputFormat(audio_format("MP3"));
-        AVConverterPostJobAction action(pending, &row, QString(), false);
+        AVConverterPostJobAction action(pending, &row, QString(), false, QPixmap());
         const bool filed = action.doAction();
         QDir::setCurrent(cwd);
         QVERIFY(filed);
@@ -403,10 +403,10 @@ private slots:
     {
         useNewOutputFolder();
         const QString pending = make_pending(temp(), "gif", m_gif);
-        AVConverterListWidgetItem row(Database::ToGif);
+        MediaRowRecord row(Database::ToGif);
         row.setFileName("/in/party.mp4");
-        row.setThumbnail(filled(Qt::red));
-        AVConverterPostJobAction action(pending, &row, "gif", false);
+        const QPixmap thumbnail = filled(Qt::red);
+        AVConverterPostJobAction action(pending, &row, "gif", false, thumbnail);
         QVERIFY(action.doAction());
 
         QCOMPARE(QFileInfo(row.getOutputFileName()).fileName(), QString("party.gif"));
@@ -416,7 +416,7 @@ private slots:
             Database::instance()->getConvertHistoryItems(Database::ToGif).first();
         const QImage thumb = rgb(stored.thumbnail);
         QCOMPARE(thumb.size(), QSize(130, 84));
-        QVERIFY(thumb != rgb(row.getThumbnail()));
+        QVERIFY(thumb != rgb(thumbnail));
         // The first frame (96x64 test pattern) sits in the middle of a white canvas.
         QCOMPARE(QColor(thumb.pixel(0, 0)), QColor(Qt::white));
         int coloured = 0;
@@ -435,10 +435,11 @@ private slots:
         const AVOutputFormat webm = video_format("WEBM", 320, 240);
         for (const AVOutputFormat &format : {ogg, ogg, webm}) {
             useNewOutputFolder();
-            AVConverterListWidgetItem row(Database::Convert);
+            MediaRowRecord row(Database::Convert);
             row.setFileName("/in/a.wav");
             row.setOutputFormat(format);
-            AVConverterPostJobAction action(make_pending(temp(), "mp3"), &row, QString(), false);
+            AVConverterPostJobAction action(make_pending(temp(), "mp3"), &row, QString(), false,
+                                            QPixmap());
             QVERIFY(action.doAction());
         }
 
@@ -483,12 +484,12 @@ private slots:
         const QByteArray recentlyBefore = read_all(OutputFormatRecently::getConfigFilePath());
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
 
-        AVConverterListWidgetItem row(Database::Convert);
+        MediaRowRecord row(Database::Convert);
         row.setFileName("/in/interview.wav");
         row.setOutputFormat(audio_format("AAC"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
-        AVConverterPostJobAction action(pending, &row, QString(), false);
+        AVConverterPostJobAction action(pending, &row, QString(), false, QPixmap());
         QVERIFY(!action.doAction());
 
         QVERIFY(row.getOutputFileName().isEmpty());
@@ -517,9 +518,9 @@ private slots:
             QSKIP("no second file system to move onto");
 
         const QString pending = make_pending(temp(), "mp4", m_mp4);
-        AVConverterListWidgetItem row(Database::Merge);
+        MediaRowRecord row(Database::Merge);
         row.setFileName("/in/joined.mov");
-        AVConverterPostJobAction action(pending, &row, QString(), true);
+        AVConverterPostJobAction action(pending, &row, QString(), true, QPixmap());
         QVERIFY(action.doAction());
 
         QCOMPARE(row.getOutputFileName(), other + "/joined.mp4");
@@ -669,7 +670,7 @@ private slots:
         HistoryTrouble history(trouble);
         QVERIFY(history.isOn());
 
-        AVConverterListWidgetItem row(Database::Convert);
+        MediaRowRecord row(Database::Convert);
         row.setFileName("/in/" + name + ".wav");
         row.setOutputFormat(audio_format("MP3"));
         const int before = historyCount(Database::Convert);
@@ -681,7 +682,8 @@ private slots:
             job.setObjectName(pending);
             job.setArguments(
                 {"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
-            job.setPostJobAction(new AVConverterPostJobAction(pending, &row, QString(), false));
+            job.setPostJobAction(
+                new AVConverterPostJobAction(pending, &row, QString(), false, QPixmap()));
             job.setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
             if (refused) {
                 QTest::ignoreMessage(QtWarningMsg,

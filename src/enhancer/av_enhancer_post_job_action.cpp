@@ -1,18 +1,18 @@
-#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "enhancer/av_enhancer_post_job_action.h"
 
 #include "common/background_call.h"
 #include "common/external_program.h"
 #include "enhancer/export_result_check.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/job_output_filing.h"
+#include "media/job_output_filing.h"
+#include "media/media_row_record.h"
 
 #include <QDebug>
 #include <QFileInfo>
 
-AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath,
-                                                 AVEnhancerListWidgetItem *row,
-                                                 QString suffixOverride, bool flag)
-    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride))
+AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath, MediaRowRecord *row,
+                                                 QString suffixOverride, bool flag,
+                                                 const QPixmap &thumbnail)
+    : JobOutputFilingAction(tempPath, row, std::move(suffixOverride), thumbnail)
     , m_flag(flag)
     , m_row(row)
 {

@@ -1,18 +1,18 @@
 #pragma once
 
-// The PCM job's action lives with the widget-free denoise run.
 #include "enhancer/av_pcm_post_job_action.h"
+#include "media/job_output_filing.h"
 #include "media/post_job_action.h"
-#include "pages/common/job_output_filing.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
-class AVEnhancerListWidgetItem;
+class MediaRowRecord;
 
 // Success action of an enhancer row's export job: files the output for the row (see
 // JobOutputFilingAction) once the result has passed its check (check_export_result: it holds
@@ -22,9 +22,10 @@ class AVEnhancerListWidgetItem;
 class AVEnhancerPostJobAction : public JobOutputFilingAction
 {
 public:
-    // `suffixOverride`: "m4r" for ringtones (whose job writes m4a), else empty.
-    AVEnhancerPostJobAction(const QString &tempPath, AVEnhancerListWidgetItem *row,
-                            QString suffixOverride, bool flag);
+    // `suffixOverride`: "m4r" for ringtones (whose job writes m4a), else empty. `thumbnail`: the
+    // row's picture, for the history record.
+    AVEnhancerPostJobAction(const QString &tempPath, MediaRowRecord *row, QString suffixOverride,
+                            bool flag, const QPixmap &thumbnail);
 
     // Told, on the job's thread, why a result was refused.
     void setRefusedHandler(std::function<void(const QString &reason)> handler)
@@ -41,7 +42,7 @@ private:
     bool accept(const QString &problem, QString *logLine);
 
     bool m_flag;
-    AVEnhancerListWidgetItem *m_row;
+    MediaRowRecord *m_row;
     std::function<void(const QString &)> m_onRefused;
     std::shared_ptr<std::atomic_bool> m_checkCancelled;
     QObject m_checkReceiver; // of the check's result; goes with the action

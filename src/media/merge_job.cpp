@@ -1,11 +1,11 @@
-#include "pages/av_merger/merge_job.h"
+#include "media/merge_job.h"
 
 #include "common/utils.h"
+#include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
+#include "media/media_row_record.h"
 #include "media/post_job_action.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/av_converter_post_job_action.h"
 #include "storage_path.h"
 
 #include <QCoreApplication>
@@ -60,10 +60,10 @@ private:
 
 } // namespace
 
-QString prepare_merge_job(FfmpegJob *job, const QList<AVConverterListWidgetItem *> &clips,
-                          const AVOutputFormat &format)
+QString prepare_merge_job(FfmpegJob *job, const QList<MediaRowRecord *> &clips,
+                          const AVOutputFormat &format, const QPixmap &thumbnail)
 {
-    AVConverterListWidgetItem *first = clips.first();
+    MediaRowRecord *first = clips.first();
     const QString baseName = QFileInfo(first->getFileName()).completeBaseName();
     QString output = generate_not_duplication_filename(
         StoragePath::storagePath() + QCoreApplication::translate("AVMergerPage", "merged") + "__"
@@ -71,9 +71,10 @@ QString prepare_merge_job(FfmpegJob *job, const QList<AVConverterListWidgetItem 
     if (format.suffix.toLower() == QLatin1String("m4r")) {
         output = StoragePath::defaultTempPath() + job->getTempFileName() + ".m4a";
         job->setPostJobAction(
-            new AVConverterPostJobAction(output, first, QStringLiteral("m4r"), true));
+            new AVConverterPostJobAction(output, first, QStringLiteral("m4r"), true, thumbnail));
     } else {
-        job->setPostJobAction(new AVConverterPostJobAction(output, first, format.suffix, true));
+        job->setPostJobAction(
+            new AVConverterPostJobAction(output, first, format.suffix, true, thumbnail));
     }
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setObjectName(output);
@@ -84,7 +85,7 @@ QString prepare_merge_job(FfmpegJob *job, const QList<AVConverterListWidgetItem 
     QStringList paths;
     bool oneFormat = true;
     const FFProbe::MediaInfo reference = first->getMediaInfo();
-    for (AVConverterListWidgetItem *clip : clips) {
+    for (const MediaRowRecord *clip : clips) {
         suffixes.insert(QFileInfo(clip->getFileName()).suffix().toLower());
         durationMs += clip->getDurationSeconds() * 1000;
         videos.append({clip->getFileName(), clip->getMediaInfo()});

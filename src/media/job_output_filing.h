@@ -1,17 +1,18 @@
 #pragma once
 
 #include "common/background_call.h"
+#include "media/filing_outcome.h"
 #include "media/post_job_action.h"
-#include "pages/common/filing_outcome.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 #include <atomic>
 #include <memory>
 #include <utility>
 
-class AVMediaListWidgetItem;
+class MediaRowRecord;
 
 // Where the move of one job output into the output folder ended.
 struct OutputMove
@@ -47,8 +48,9 @@ QString output_base_name(const QString &sourcePath, const QString &typedName);
 
 // Files the temporary output of a finished job for its row: moves it into the output folder under
 // a free name made from the row's output base name (or the source's base name), stores that path
-// in the row, writes the history record (probing the filed file for its length and size, and
-// making a thumbnail of GIF outputs), keeps the row's format among the recently used ones and
+// in the row, writes the history record (with `thumbnail`, the row's picture, which the record
+// does not hold; probing the filed file for its length and size, and making a thumbnail of GIF
+// outputs instead), keeps the row's format among the recently used ones and
 // sends the export events. `suffixOverride`, when not empty, replaces the temporary file's suffix.
 //
 // When the move fails nothing is recorded: the row keeps its output name, no history record is
@@ -58,12 +60,12 @@ QString output_base_name(const QString &sourcePath, const QString &typedName);
 // the job's log with the reason and the path of the result. A history record that cannot be
 // written leaves the output filed (the result is true).
 //
-// The row's filing outcome (AVMediaListWidgetItem::filingOutcome) tells what became of it.
-bool file_job_output(const QString &tempPath, const QString &suffixOverride,
-                     AVMediaListWidgetItem *row, QString *logLine = nullptr);
+// The row's filing outcome (MediaRowRecord::filingOutcome) tells what became of it.
+bool file_job_output(const QString &tempPath, const QString &suffixOverride, MediaRowRecord *row,
+                     const QPixmap &thumbnail, QString *logLine = nullptr);
 
 // The name an output of the row is filed under (see above), from its typed new file name.
-QString output_base_name(const AVMediaListWidgetItem &row);
+QString output_base_name(const MediaRowRecord &row);
 
 // A success action whose long part (a move onto another disk, a probe) runs on a worker thread,
 // so that it does not hold up the window; the job finishes when the action has.
@@ -114,12 +116,14 @@ private:
 
 // The success action of the jobs whose output is filed for a row (see file_job_output). Run by a
 // job's ending step, the move, the probe and the GIF thumbnail run on a worker thread and only the
-// record is written on the GUI thread. The row is not owned and must outlive the job.
+// record is written on the GUI thread. The row is not owned and must outlive the job; the list
+// entry that holds it sees the filed path and the outcome in it.
 class JobOutputFilingAction : public BackgroundFilingAction
 {
 public:
-    JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
-                          QString suffixOverride);
+    // `thumbnail`: the row's picture, for the history record.
+    JobOutputFilingAction(const QString &tempPath, MediaRowRecord *row, QString suffixOverride,
+                          const QPixmap &thumbnail);
 
     // Files at once, on the calling thread; false when the output could not be filed.
     bool doAction() override;
@@ -131,5 +135,6 @@ public:
 private:
     QString m_tempPath;
     QString m_suffixOverride;
-    AVMediaListWidgetItem *m_row;
+    MediaRowRecord *m_row;
+    QPixmap m_thumbnail;
 };

@@ -4,11 +4,10 @@
 #include "media_factory.h"
 
 #include "database.h"
-#include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/av_enhancer/av_enhancer_post_job_action.h"
+#include "enhancer/av_enhancer_post_job_action.h"
+#include "media/media_row_record.h"
 #include "storage_path.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -38,14 +37,19 @@ class TestAVEnhancerPostJobAction : public QObject
 
     static QString temp() { return StoragePath::defaultTempPath(); }
 
+    // The picture of the rows, which the history record shows.
+    static QPixmap thumbnail()
+    {
+        QPixmap thumb(130, 84);
+        thumb.fill(Qt::darkCyan);
+        return thumb;
+    }
+
     // An enhancer row as the page makes it for an added file, with its enhanced WAV committed.
-    static void fillRow(AVEnhancerListWidgetItem &row, const QString &added)
+    static void fillRow(MediaRowRecord &row, const QString &added)
     {
         row.setFileName(added);
         row.setSourceFileName(temp() + ".voice_x.pcm.out.wav");
-        QPixmap thumb(130, 84);
-        thumb.fill(Qt::darkCyan);
-        row.setThumbnail(thumb);
         FFProbe::MediaInfo info;
         info.clear();
         info.meta.duration = 61.7;
@@ -74,7 +78,7 @@ private slots:
 
     void recordOfTheEnhancer()
     {
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         QVERIFY(row.getSourceFileName().isEmpty());
         QCOMPARE(row.getConvertType(), Database::Enhancer);
 
@@ -90,30 +94,19 @@ private slots:
         QCOMPARE(row.getOutputFormat().videoFormat.width, 1920);
         QCOMPARE(row.getOutputFormat().videoFormat.height, 1080);
         QCOMPARE(row.getVideoCutInfo().sourceWidth, 4096);
-
-        QListWidget list;
-        auto *shown = new AVEnhancerListWidgetItem(Database::Enhancer);
-        list.addItem(shown);
-        row.setSourceFileName("/tmp/a.out.wav");
-        row.setText("talk");
-        *shown = row;
-        QCOMPARE(shown->getSourceFileName(), QString("/tmp/a.out.wav"));
-        QCOMPARE(shown->getFileName(), QString("/in/talk.mp4"));
-        QCOMPARE(shown->text(), QString("talk"));
-        QCOMPARE(shown->listWidget(), &list);
     }
 
     void historyNamesTheAddedFile()
     {
         const QString out = useNewOutputFolder();
         const QString pending = make_pending(temp(), "mp3", m_mp3);
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/my_voice:take.wav");
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         const int eventsBefore = queued_event_names().size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
 
-        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
         QVERIFY(action.doAction());
 
         QCOMPARE(row.getOutputFileName(), out + "/my voice take.mp3");
@@ -130,7 +123,7 @@ private slots:
         QCOMPARE(stored.duration, qint64(2));
         QCOMPARE(stored.date, QDate::currentDate().toString("yyyy-MM-dd"));
         QCOMPARE(stored.thumbnail.toImage().convertToFormat(QImage::Format_RGB32),
-                 row.getThumbnail().toImage().convertToFormat(QImage::Format_RGB32));
+                 thumbnail().toImage().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(events_since(eventsBefore),
                  QStringList({"export_files_resolution_Same_as_source", "export_files_MP3"}));
         // The enhanced WAV the export read is not touched or recorded.
@@ -158,10 +151,11 @@ private slots:
         for (int i = 1; i < taken; ++i)
             QVERIFY(write_all(out + QString("/lecture(%1).mp3").arg(i), "older"));
 
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/lecture.flac");
         row.setNewFileName(newName);
-        AVEnhancerPostJobAction action(make_pending(temp(), "mp3", m_mp3), &row, QString(), false);
+        AVEnhancerPostJobAction action(make_pending(temp(), "mp3", m_mp3), &row, QString(), false,
+                                       thumbnail());
         QVERIFY(action.doAction());
         QTEST(QFileInfo(row.getOutputFileName()).fileName(), "filed");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp3));
@@ -172,9 +166,10 @@ private slots:
     void ringtoneFiledAsM4r()
     {
         const QString out = useNewOutputFolder();
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/bell.wav");
-        AVEnhancerPostJobAction action(make_pending(temp(), "m4a", m_m4a), &row, "m4r", false);
+        AVEnhancerPostJobAction action(make_pending(temp(), "m4a", m_m4a), &row, "m4r", false,
+                                       thumbnail());
         QVERIFY(action.doAction());
         QCOMPARE(row.getOutputFileName(), out + "/bell.m4r");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_m4a));
@@ -184,12 +179,12 @@ private slots:
     {
         StoragePath::setStoragePath("/proc");
         const QString pending = make_pending(temp(), "mp3", m_mp3);
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/podcast.wav");
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
-        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
         QVERIFY(!action.doAction());
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
@@ -220,7 +215,7 @@ private slots:
         const QString out = useNewOutputFolder();
         const QString pending =
             make_pending(temp(), "mp3", result == "silent" ? m_silentMp3 : m_short);
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/brief.wav");
         row.setSourceFileName(m_wav);
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
@@ -231,7 +226,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^\\[enhancer\\] export result .* refused: "));
 
-        AVEnhancerPostJobAction action(pending, &row, QString(), false);
+        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
         QStringList told;
         action.setRefusedHandler([&told](const QString &why) { told << why; });
         bool ok = true;
@@ -267,7 +262,7 @@ private slots:
     {
         useNewOutputFolder();
         const QString pcm = make_pending(temp(), "pcm", QString(), QByteArray(3200, '\1'));
-        AVEnhancerListWidgetItem row(Database::Enhancer);
+        MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/noisy.wav");
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         AVPcmPostJobAction action(pcm, &row, QString(), false);

@@ -1,4 +1,4 @@
-#include "pages/common/job_output_filing.h"
+#include "media/job_output_filing.h"
 
 #include "common/external_program.h"
 #include "common/move_file.h"
@@ -6,10 +6,10 @@
 #include "database.h"
 #include "media/ffprobe.h"
 #include "media/image_convert_job.h"
+#include "media/media_row_record.h"
 #include "media/output_format_recently.h"
 #include "media/tied_process.h"
 #include "network/ga_events.h"
-#include "pages/common/av_media_list_widget_item.h"
 #include "storage_path.h"
 
 #include <QDate>
@@ -49,7 +49,7 @@ struct FilingResult
 };
 
 FilingPlan plan_filing(const QString &tempPath, const QString &suffixOverride,
-                       const AVMediaListWidgetItem &row)
+                       const MediaRowRecord &row)
 {
     FilingPlan plan;
     plan.source = QFileInfo(tempPath).absoluteFilePath();
@@ -102,8 +102,8 @@ FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
 
 // GUI thread: the row, the history record, the recently used formats and the events; what became
 // of the output is also stored in the row.
-FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
-                            AVMediaListWidgetItem *row, QString *logLine)
+FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result, MediaRowRecord *row,
+                            const QPixmap &thumbnail, QString *logLine)
 {
     if (!result.move.filed) {
         const FilingOutcome outcome = unfiled_outcome(plan.source, result.move, logLine);
@@ -118,7 +118,7 @@ FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
     item.src_path = row->getFileName();
     item.dest_path = row->getOutputFileName();
     item.convertType = row->getConvertType();
-    item.thumbnail = row->getThumbnail();
+    item.thumbnail = thumbnail;
     item.resolution = row->getOutputResolutionText();
     const AVCutInfo cut = row->getVideoCutInfo();
     item.duration = cut.endTime.isEmpty() ? row->getDurationSeconds() : cut.durationSeconds();
@@ -129,7 +129,7 @@ FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
         ga_send_event_export_file_resolution(info.video.width, info.video.height);
         item.resolution = info.video.hasVideo
                               ? QStringLiteral("%1*%2").arg(info.video.width).arg(info.video.height)
-                              : AVMediaListWidgetItem::audioBitToStr(info.audio.bitRate);
+                              : MediaRowRecord::audioBitToStr(info.audio.bitRate);
     } else {
         qDebug().noquote() << "[filing] probe of" << destination << "failed";
     }
@@ -228,27 +228,28 @@ QString output_base_name(const QString &sourcePath, const QString &typedName)
                                                        : typedName);
 }
 
-QString output_base_name(const AVMediaListWidgetItem &row)
+QString output_base_name(const MediaRowRecord &row)
 {
     return output_base_name(row.getFileName(), row.getNewFileName());
 }
 
-bool file_job_output(const QString &tempPath, const QString &suffixOverride,
-                     AVMediaListWidgetItem *row, QString *logLine)
+bool file_job_output(const QString &tempPath, const QString &suffixOverride, MediaRowRecord *row,
+                     const QPixmap &thumbnail, QString *logLine)
 {
     if (!row) {
         qWarning().noquote() << "[filing] no row for" << tempPath;
         return false;
     }
     const FilingPlan plan = plan_filing(tempPath, suffixOverride, *row);
-    return record_filing(plan, carry_out(plan, nullptr), row, logLine).isSaved();
+    return record_filing(plan, carry_out(plan, nullptr), row, thumbnail, logLine).isSaved();
 }
 
-JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaListWidgetItem *row,
-                                             QString suffixOverride)
+JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, MediaRowRecord *row,
+                                             QString suffixOverride, const QPixmap &thumbnail)
     : m_tempPath(tempPath)
     , m_suffixOverride(std::move(suffixOverride))
     , m_row(row)
+    , m_thumbnail(thumbnail)
 {
     // A new job for the row: what became of an earlier output is no longer its news.
     if (m_row)
@@ -258,9 +259,9 @@ JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, AVMediaLis
 bool JobOutputFilingAction::doAction()
 {
     if (!m_row)
-        return file_job_output(m_tempPath, m_suffixOverride, m_row);
+        return file_job_output(m_tempPath, m_suffixOverride, m_row, m_thumbnail);
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
-    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, nullptr);
+    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, m_thumbnail, nullptr);
     return m_outcome.isSaved();
 }
 
@@ -273,7 +274,7 @@ void JobOutputFilingAction::startAction(Done done)
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
     startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
                       [this, plan](const FilingResult &result, QString *logLine) {
-                          return record_filing(plan, result, m_row, logLine);
+                          return record_filing(plan, result, m_row, m_thumbnail, logLine);
                       },
                       std::move(done));
 }

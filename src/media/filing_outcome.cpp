@@ -1,4 +1,4 @@
-#include "pages/common/filing_outcome.h"
+#include "media/filing_outcome.h"
 
 #include <QDir>
 

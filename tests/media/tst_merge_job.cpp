@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "compressor_test_helpers.h"
+#include "compressor_ffmpeg.h"
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 
@@ -8,7 +8,8 @@
 #include "database.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "pages/av_merger/merge_job.h"
+#include "media/media_row_record.h"
+#include "media/merge_job.h"
 #include "storage_path.h"
 
 #include <QJsonArray>
@@ -72,12 +73,12 @@ class TestMergeJob : public QObject
     QString m_output;
 
     // A merge record of a probed clip.
-    std::unique_ptr<AVConverterListWidgetItem> record(const QString &path)
+    std::unique_ptr<MediaRowRecord> record(const QString &path)
     {
         FFProbe probe;
         if (!probe.run(path, 3000))
             return nullptr;
-        auto row = std::make_unique<AVConverterListWidgetItem>(Database::Merge);
+        auto row = std::make_unique<MediaRowRecord>(Database::Merge);
         row->setFileName(path);
         row->setMediaInfo(probe.getMediaInfo());
         return row;
@@ -92,13 +93,13 @@ class TestMergeJob : public QObject
     };
 
     // Starts a merge of the records at once, as the page does, and waits for its end.
-    Run merge(const QList<AVConverterListWidgetItem *> &clips, const AVOutputFormat &format)
+    Run merge(const QList<MediaRowRecord *> &clips, const AVOutputFormat &format)
     {
         auto *job = new FfmpegJob;
         JobManager::instance()->addJob(job);
         const int id = job->getJobId();
         Run run;
-        run.output = prepare_merge_job(job, clips, format);
+        run.output = prepare_merge_job(job, clips, format, QPixmap());
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         job->start();
         const bool ended = QTest::qWaitFor(
@@ -215,8 +216,8 @@ private slots:
         QFETCH(QString, filedName);
         QFETCH(QString, videoSize);
 
-        std::vector<std::unique_ptr<AVConverterListWidgetItem>> records;
-        QList<AVConverterListWidgetItem *> list;
+        std::vector<std::unique_ptr<MediaRowRecord>> records;
+        QList<MediaRowRecord *> list;
         double seconds = 0;
         for (const QString &key : clips) {
             records.push_back(record(m_clips[key]));
@@ -301,7 +302,7 @@ private slots:
         auto b = record(m_clips["b"]);
         auto *job = new FfmpegJob;
         JobManager::instance()->addJob(job);
-        const QString output = prepare_merge_job(job, {a.get(), b.get()}, format("MP4"));
+        const QString output = prepare_merge_job(job, {a.get(), b.get()}, format("MP4"), QPixmap());
         QCOMPARE(concat_lists().size(), 1);
         QPointer<FfmpegJob> alive(job);
         job->start();
