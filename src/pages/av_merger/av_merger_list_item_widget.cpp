@@ -4,7 +4,6 @@
 
 #include "common/utils.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/job_row_parts.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -15,23 +14,24 @@
 #include <cmath>
 
 AVMergerListItemWidget::AVMergerListItemWidget(QWidget *parent)
-    : QWidget(parent)
-    , progressFill(new QWidget(this))
+    : JobRowWidget(parent)
     , ui(new Ui::AVMergerListItemWidget)
 {
     ui->setupUi(this);
 
-    progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    progressFill->hide();
+    RowControls controls;
+    controls.thumbnail = ui->thumbnail;
+    controls.progressText = ui->progressText;
+    controls.fileName = ui->fileName;
+    controls.hoverWidgets = {ui->btnPlayVideo, ui->btnRemoveItem};
+    setRowControls(controls);
+    fillFollowsProgress = true;
 
     for (QWidget *w :
-         {static_cast<QWidget *>(ui->btnPlayVideo), static_cast<QWidget *>(ui->btnRemoveItem),
-          static_cast<QWidget *>(ui->progressText), static_cast<QWidget *>(ui->btnVideoCut),
+         {static_cast<QWidget *>(ui->progressText), static_cast<QWidget *>(ui->btnVideoCut),
           ui->areaOutputFormat, static_cast<QWidget *>(ui->lblConvertIcon)})
         w->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
-    // Names are shown as they are, never read as markup.
-    ui->fileName->setTextFormat(Qt::PlainText);
 
     connect(ui->btnPlayVideo, &QPushButton::clicked, this,
             &AVMergerListItemWidget::onBtnPlayVideoClicked);
@@ -77,57 +77,35 @@ void AVMergerListItemWidget::setItem(AVConverterListWidgetItem *item)
 
 void AVMergerListItemWidget::updateUI(AbstractJob::JobState state)
 {
-    switch (state) {
-    case AbstractJob::New:
+    jobState = state;
+    updateUI();
+}
+
+void AVMergerListItemWidget::updateUI()
+{
+    const bool merging = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
+    // Only a running merge keeps the percentage it reached.
+    if (jobState != AbstractJob::Running)
         updateProgress(0);
-        ui->btnAudio->setEnabled(true);
-        ui->areaConvert->show();
-        ui->progressText->hide();
-        break;
-    case AbstractJob::Waiting:
-        updateProgress(0);
-        ui->btnAudio->setEnabled(false);
-        ui->areaConvert->hide();
-        ui->progressText->show();
-        break;
-    case AbstractJob::Running:
-        ui->btnAudio->setEnabled(false);
-        ui->areaConvert->hide();
-        ui->progressText->show();
-        break;
-    case AbstractJob::Finished:
-    case AbstractJob::Failed:
-        updateProgress(0);
-        ui->btnAudio->setEnabled(false);
-        ui->areaConvert->show();
-        ui->progressText->hide();
-        break;
-    case AbstractJob::Stopped:
-        updateProgress(0);
-        ui->areaConvert->show();
-        ui->progressText->hide();
-        break;
-    }
+    // A stopped merge leaves the audio button as it was.
+    if (jobState != AbstractJob::Stopped)
+        ui->btnAudio->setEnabled(jobState == AbstractJob::New);
+    ui->areaConvert->setVisible(!merging);
+    ui->progressText->setVisible(merging);
 }
 
 void AVMergerListItemWidget::updateProgress(double percent)
 {
     if (std::isnan(percent))
         return;
-    ui->progressText->setText(job_row_progress_text(percent));
-    if (percent <= 0) {
-        progressFill->hide();
-        return;
-    }
-    ui->progressText->show();
-    progressFill->setGeometry(
-        job_row_progress_geometry(size(), ui->thumbnail->geometry(), percent));
-    progressFill->show();
+    showProgress(percent);
+    if (percent > 0)
+        ui->progressText->show();
 }
 
 void AVMergerListItemWidget::reset()
 {
-    progressFill->hide();
+    progressBackground.hide();
     ui->progressText->hide();
 }
 
@@ -163,30 +141,11 @@ void AVMergerListItemWidget::onBtnMoveDownClicked()
     emit sMoveDownItem(this);
 }
 
-bool AVMergerListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    return QObject::eventFilter(watched, event);
-}
-
 void AVMergerListItemWidget::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete)
         emit sRemoveItem(this);
-}
-
-void AVMergerListItemWidget::enterEvent(QEvent *event)
-{
-    ui->btnPlayVideo->show();
-    ui->btnRemoveItem->show();
-    QWidget::enterEvent(event);
-}
-
-void AVMergerListItemWidget::leaveEvent(QEvent *event)
-{
-    ui->btnPlayVideo->hide();
-    ui->btnRemoveItem->hide();
-    QWidget::leaveEvent(event);
 }
 
 void AVMergerListItemWidget::changeEvent(QEvent *event)

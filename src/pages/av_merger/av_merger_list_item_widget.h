@@ -2,9 +2,9 @@
 
 #include "media/abstract_job.h"
 #include "pages/common/av_converter_list_row.h"
+#include "pages/common/job_row_widget.h"
 
 #include <QString>
-#include <QWidget>
 #include <memory>
 
 class AVConverterListWidgetItem;
@@ -15,8 +15,8 @@ class AVMergerListItemWidget;
 
 // One clip of the merger list: its thumbnail, name and source details, opening, removing and
 // moving the clip. It runs no job of its own: the page shows the one merge job's state and
-// progress on every row. Works on a record that the list owns.
-class AVMergerListItemWidget : public QWidget, public IAVConverterListRow
+// progress on every row (the row's own job id stays -1). Works on a record that the list owns.
+class AVMergerListItemWidget : public JobRowWidget, public IAVConverterListRow
 {
     Q_OBJECT
 
@@ -25,11 +25,14 @@ public:
     ~AVMergerListItemWidget() override;
 
     Kind rowKind() const override { return Kind::Merger; }
+    int getJobId() const override { return JobRowWidget::getJobId(); }
 
     // Shows the record's clip; called again after the page swapped two records. Not owned.
     void setItem(AVConverterListWidgetItem *item);
     // Shows the merge job's state.
     void updateUI(AbstractJob::JobState state);
+    // Shows the state last given.
+    void updateUI() override;
     // Shows a percentage of the whole merge; a value that is not a number changes nothing.
     void updateProgress(double percent);
     // Hides the band and the percentage text.
@@ -49,15 +52,13 @@ public slots:
     void onBtnMoveDownClicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The merge job is the page's: it reports to the page, never to the row.
+    void onJobStateTaken(AbstractJob::JobState) override { }
+    void onRenamed(const QString &) override { }
 
 private:
-    // Created before the form, so every form widget lies above it.
-    QWidget *progressFill;
     const std::unique_ptr<Ui::AVMergerListItemWidget> ui;
     QString filePath;
 };

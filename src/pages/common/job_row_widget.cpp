@@ -35,15 +35,18 @@ JobRowWidget::~JobRowWidget()
 void JobRowWidget::setRowControls(const RowControls &controls)
 {
     m_controls = controls;
-    m_controls.lineEditRename->hide();
     for (QWidget *w : qAsConst(m_controls.hoverWidgets))
         w->hide();
     // Names are shown as they are, never read as markup.
     m_controls.fileName->setTextFormat(Qt::PlainText);
-    connect(m_controls.btnRename, &QPushButton::clicked, this, &JobRowWidget::onBtnRenameClicked);
-    connect(m_controls.lineEditRename, &QLineEdit::editingFinished, this,
-            &JobRowWidget::onRenameOutputFile);
-    m_controls.btnRename->installEventFilter(this);
+    if (m_controls.btnRename) {
+        m_controls.lineEditRename->hide();
+        connect(m_controls.btnRename, &QPushButton::clicked, this,
+                &JobRowWidget::onBtnRenameClicked);
+        connect(m_controls.lineEditRename, &QLineEdit::editingFinished, this,
+                &JobRowWidget::onRenameOutputFile);
+        m_controls.btnRename->installEventFilter(this);
+    }
 
     JobManager *jobs = JobManager::instance();
     connect(jobs, &JobManager::jobProgressUpdated, this, &JobRowWidget::onProgressUpdated);
@@ -71,8 +74,12 @@ void JobRowWidget::setFocusStyle(bool on)
 
 void JobRowWidget::onProgressUpdated(int jobId, double progress)
 {
-    if (jobId != this->jobId)
-        return;
+    if (jobId == this->jobId)
+        showProgress(progress);
+}
+
+void JobRowWidget::showProgress(double progress)
+{
     m_controls.progressText->setText(job_row_progress_text(progress));
     if (progress > 0)
         progressBackground.setGeometry(

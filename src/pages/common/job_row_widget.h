@@ -18,7 +18,9 @@ class QPushButton;
 // come from job_row_parts).
 //
 // A row builds its form in its own constructor, after this base's, so every form widget lies
-// above the fill; it then hands its controls over with setRowControls. GUI thread only.
+// above the fill; it then hands its controls over with setRowControls. A row that runs no job of
+// its own (a merger clip) keeps the id -1 and is shown its progress with showProgress. GUI thread
+// only.
 class JobRowWidget : public QWidget
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ protected:
         QLabel *thumbnail = nullptr;
         QLabel *progressText = nullptr;
         QLabel *fileName = nullptr;
+        // Both null for a row whose output is not renamed.
         QLineEdit *lineEditRename = nullptr;
         QPushButton *btnRename = nullptr;
         // Shown only while the pointer is over the row.
@@ -127,6 +130,8 @@ protected:
     void stopJob();
     // Removes the row's job and asks for a pass.
     void removeJob();
+    // Shows `progress` on the progress text and fill, whichever job it is of.
+    void showProgress(double progress);
     // The milliseconds the row's job has run, or -1 when JobManager no longer has it.
     qint64 jobElapsedMs() const;
 

@@ -365,7 +365,7 @@ private slots:
             row->widget->onJobStateChanged(row->jobId, AbstractJob::JobState(state));
         row->widget->updateUI();
 
-        QCOMPARE(int(row->widget->jobState()), state);
+        QCOMPARE(int(row->widget->getJobState()), state);
         QCOMPARE(shown_parts(row->widget.get()), shown);
         QCOMPARE(text(*row, "label_progress"), progress);
         QCOMPARE(child<QWidget>(row->widget.get(), "progressFill")->isVisibleTo(row->widget.get()),
@@ -413,7 +413,7 @@ private slots:
 
         QTest::mouseClick(child<QPushButton>(row->widget.get(), "btnCancelConvert"),
                           Qt::LeftButton);
-        QCOMPARE(row->widget->jobState(), AbstractJob::Stopped);
+        QCOMPARE(row->widget->getJobState(), AbstractJob::Stopped);
         QCOMPARE(stateOf(*row), AbstractJob::Stopped);
         QCOMPARE(shown_parts(row->widget.get()), QStringList({"button_rename", "areaConvert"}));
 
@@ -430,7 +430,7 @@ private slots:
         convert(*row);
         row->widget->onBtnCancelConvertClicked();
         QCOMPARE(stateOf(*row), AbstractJob::Finished);
-        QCOMPARE(row->widget->jobState(), AbstractJob::Finished);
+        QCOMPARE(row->widget->getJobState(), AbstractJob::Finished);
     }
 
     // A source that is gone by Convert, or that the tool cannot read, ends as a failed row: the
@@ -465,7 +465,7 @@ private slots:
         const QString output = JobManager::instance()->getJob(row->jobId)->objectName();
         QVERIFY(wait_for_queued_end(row->jobId));
         QCOMPARE(stateOf(*row), AbstractJob::Failed);
-        QCOMPARE(row->widget->jobState(), AbstractJob::Failed);
+        QCOMPARE(row->widget->getJobState(), AbstractJob::Failed);
         QCOMPARE(shown_parts(row->widget.get()),
                  QStringList({"areaFinished", "label_contact_support_team"}));
         // Why, in the user's words.
@@ -495,6 +495,8 @@ private slots:
         QCOMPARE(row->widget->getFileBaseName(), QStringLiteral("photo"));
         auto *edit = child<QLineEdit>(widget, "lineEdit_rename");
         auto *label = child<QLabel>(widget, "label_filename");
+        // A typed name is shown as it is, never read as markup.
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 
         QTest::mouseClick(child<QPushButton>(widget, "button_rename"), Qt::LeftButton);
         QVERIFY(edit->isVisible() && !label->isVisible());

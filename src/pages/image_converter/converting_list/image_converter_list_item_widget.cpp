@@ -19,7 +19,6 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QIcon>
 
 namespace {
 
@@ -39,31 +38,23 @@ bool is_queued_or_done(const AbstractJob *job)
 
 ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServices &services,
                                                            QWidget *parent)
-    : QWidget(parent)
+    : JobRowWidget(parent)
     , ui(new Ui::ImageConverterListItemWidget)
     , m_services(services)
-    // The first child lies behind every widget of the form.
-    , m_progressFill(new QWidget(this))
-    , m_jobId(jobId)
 {
+    this->jobId = jobId;
     ui->setupUi(this);
     setWindowFlags(Qt::WindowFlags());
-    m_progressFill->setObjectName(QStringLiteral("progressFill"));
-    m_progressFill->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    m_progressFill->hide();
+    progressBackground.setObjectName(QStringLiteral("progressFill"));
+    fillFollowsProgress = true;
 
     for (QWidget *hidden :
-         QList<QWidget *> {ui->lineEdit_rename, ui->areaConverting, ui->areaFinished,
-                           ui->button_remove_item, ui->button_remove_item1, ui->button_remove_item2,
+         QList<QWidget *> {ui->areaConverting, ui->areaFinished, ui->button_remove_item2,
                            ui->label_contact_support_team, ui->button_output_format})
         hidden->hide();
 
     connect(ui->button_convert, &QPushButton::clicked, this,
             &ImageConverterListItemWidget::onBtnConvertClicked);
-    connect(ui->button_rename, &QPushButton::clicked, this,
-            &ImageConverterListItemWidget::onBtnRenameClicked);
-    connect(ui->lineEdit_rename, &QLineEdit::editingFinished, this,
-            &ImageConverterListItemWidget::onRenameOutputFile);
     for (QPushButton *remove :
          {ui->button_remove_item, ui->button_remove_item1, ui->button_remove_item2})
         connect(remove, &QPushButton::clicked, this,
@@ -91,11 +82,14 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServ
 
     connect(ui->label_contact_support_team, &StdLabel::sClicked, this,
             &ImageConverterListItemWidget::onContactSupportTeamClicked);
-    connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
-            &ImageConverterListItemWidget::onProgressUpdated);
-    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
-            &ImageConverterListItemWidget::onJobStateChanged);
-    ui->button_rename->installEventFilter(this);
+    RowControls controls;
+    controls.thumbnail = ui->thumbnail;
+    controls.progressText = ui->label_progress;
+    controls.fileName = ui->label_filename;
+    controls.lineEditRename = ui->lineEdit_rename;
+    controls.btnRename = ui->button_rename;
+    controls.hoverWidgets = {ui->button_remove_item, ui->button_remove_item1};
+    setRowControls(controls);
     connect(m_services.imageOutputFormatDialog(), &ImageOutputFormatDialog::outputFormatChanged,
             this, &ImageConverterListItemWidget::setImageOutputFormat);
 }
@@ -119,43 +113,34 @@ void ImageConverterListItemWidget::setItem(ImageConverterListWidgetItem *item)
         ui->comboBox_outputformat->setCurrentText(suffix);
 }
 
-void ImageConverterListItemWidget::setFileBaseName(const QString &name)
-{
-    ui->label_filename->setText(
-        format_elide_text(name, ui->label_filename->font(), ui->label_filename->width()));
-    ui->label_filename->setToolTip(name);
-    m_fileBaseName = name;
-}
-
 void ImageConverterListItemWidget::updateUI()
 {
     ui->label_contact_support_team->hide();
     ui->button_rename->show();
     ui->button_open->setEnabled(true);
 
-    const bool editable = m_jobState == AbstractJob::New || m_jobState == AbstractJob::Stopped;
-    const bool converting =
-        m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running;
-    if (m_jobState != AbstractJob::Waiting && m_jobState != AbstractJob::Running)
-        onProgressUpdated(m_jobId, 0);
+    const bool editable = jobState == AbstractJob::New || jobState == AbstractJob::Stopped;
+    const bool converting = jobState == AbstractJob::Waiting || jobState == AbstractJob::Running;
+    if (!converting)
+        onProgressUpdated(jobId, 0);
     ui->button_rename->setVisible(editable);
     ui->areaConvert->setVisible(editable);
     ui->areaConverting->setVisible(converting);
     ui->areaFinished->setVisible(!editable && !converting);
-    if (m_jobState == AbstractJob::Waiting)
+    if (jobState == AbstractJob::Waiting)
         ui->label_progress->setText(tr("Waiting"));
-    ui->button_open->setVisible(m_jobState != AbstractJob::Failed);
+    ui->button_open->setVisible(jobState != AbstractJob::Failed);
     // A finished row whose output was not recorded says so on the same line.
-    const bool said = m_jobState == AbstractJob::Failed
-                      || (m_jobState == AbstractJob::Finished && !m_failure.line.isEmpty());
+    const bool said = jobState == AbstractJob::Failed
+                      || (jobState == AbstractJob::Finished && !failure().line.isEmpty());
     ui->label_contact_support_team->setVisible(said);
     if (said)
-        show_job_row_failure(ui->label_contact_support_team, m_failure);
+        show_job_row_failure(ui->label_contact_support_team, failure());
 }
 
 void ImageConverterListItemWidget::setImageOutputFormat(const ImageOutputFormat &format)
 {
-    if (const AbstractJob *job = JobManager::instance()->getJob(m_jobId);
+    if (const AbstractJob *job = JobManager::instance()->getJob(jobId);
         job && is_queued_or_done(job))
         return;
     m_item->setImageOutputFormat(format);
@@ -197,10 +182,9 @@ ImageConverterListItemWidget::conversionArguments(const ImageConverterListWidget
 void ImageConverterListItemWidget::onBtnConvertClicked(bool)
 {
     // A queued or running job keeps its run: starting it again would start its process twice.
-    if (m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed
-        || m_jobState == AbstractJob::Waiting || m_jobState == AbstractJob::Running)
+    if (isJobDone() || jobState == AbstractJob::Waiting || jobState == AbstractJob::Running)
         return;
-    auto *job = qobject_cast<ImageConvertJob *>(JobManager::instance()->getJob(m_jobId));
+    auto *job = qobject_cast<ImageConvertJob *>(JobManager::instance()->getJob(jobId));
     if (!job || !m_item) {
         updateUI();
         return;
@@ -211,40 +195,31 @@ void ImageConverterListItemWidget::onBtnConvertClicked(bool)
     job->setPostJobAction(new ImageConverterPostJobAction(output, m_item, QString()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setArguments(conversionArguments(*m_item, output));
-    job->waitToStart();
-    JobManager::instance()->startNewJob();
-    updateUI();
+    queueJob(job);
 }
 
 void ImageConverterListItemWidget::onBtnCancelConvertClicked()
 {
-    if (m_jobState == AbstractJob::Finished || m_jobState == AbstractJob::Failed)
+    if (isJobDone())
         return;
-    m_jobState = AbstractJob::Stopped;
+    jobState = AbstractJob::Stopped;
     updateUI();
-    JobManager::instance()->stopJob(m_jobId);
-    JobManager::instance()->startNewJob();
+    // The job stays the row's, to be queued again.
+    JobManager *jobs = JobManager::instance();
+    jobs->stopJob(jobId);
+    jobs->startNewJob();
 }
 
 void ImageConverterListItemWidget::onBtnRemoveItemClicked()
 {
-    JobManager::instance()->removeAndDeleteJob(m_jobId);
-    JobManager::instance()->startNewJob();
+    removeJob();
     emit sRemoveItem(this);
 }
 
-void ImageConverterListItemWidget::onBtnRenameClicked()
+void ImageConverterListItemWidget::onRenamed(const QString &name)
 {
-    begin_job_row_rename(ui->label_filename, ui->lineEdit_rename, m_fileBaseName);
-}
-
-void ImageConverterListItemWidget::onRenameOutputFile()
-{
-    const QString name = end_job_row_rename(ui->label_filename, ui->lineEdit_rename);
-    if (!name.isEmpty() && m_item) {
+    if (m_item)
         m_item->setOutputFileName(name);
-        setFileBaseName(name);
-    }
 }
 
 void ImageConverterListItemWidget::onBtnPlayClicked()
@@ -289,64 +264,16 @@ void ImageConverterListItemWidget::onBtnOutputFormatClicked()
     dialog->show();
 }
 
-void ImageConverterListItemWidget::onProgressUpdated(int jobId, double progress)
+void ImageConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
 {
-    if (jobId != m_jobId)
-        return;
-    ui->label_progress->setText(job_row_progress_text(progress));
-    if (progress <= 0) {
-        m_progressFill->hide();
-    } else {
-        m_progressFill->setGeometry(
-            job_row_progress_geometry(size(), ui->thumbnail->geometry(), progress));
-        m_progressFill->show();
-    }
-    update();
-}
-
-void ImageConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState state)
-{
-    if (jobId != m_jobId || state == m_jobState)
-        return;
-    m_jobState = state;
-    const AbstractJob *job = JobManager::instance()->getJob(jobId);
-    m_failure = job ? job_row_failure(*job) : JobRowFailure();
     if (state == AbstractJob::Finished) {
         GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
-        if (!m_failure.line.isEmpty()) {
-            updateUI();
-            return;
-        }
-        emit sItemFinished(this);
+        // Last: the page removes the row when it hears of it.
+        if (mayLeaveList())
+            emit sItemFinished(this);
     } else if (state == AbstractJob::Failed) {
         GAnalytics::instance()->sendEvent(QStringLiteral("Export Failed"));
-        updateUI();
     }
-}
-
-bool ImageConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->button_rename) {
-        if (event->type() == QEvent::Enter)
-            ui->button_rename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            ui->button_rename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ImageConverterListItemWidget::enterEvent(QEvent *event)
-{
-    ui->button_remove_item->show();
-    ui->button_remove_item1->show();
-    QWidget::enterEvent(event);
-}
-
-void ImageConverterListItemWidget::leaveEvent(QEvent *event)
-{
-    ui->button_remove_item->hide();
-    ui->button_remove_item1->hide();
-    QWidget::leaveEvent(event);
 }
 
 void ImageConverterListItemWidget::changeEvent(QEvent *event)
@@ -355,8 +282,8 @@ void ImageConverterListItemWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         // The form's texts include the name label's tooltip.
         if (m_item)
-            setFileBaseName(m_fileBaseName);
-        if (m_jobState == AbstractJob::Waiting)
+            setFileBaseName(getFileBaseName());
+        if (jobState == AbstractJob::Waiting)
             ui->label_progress->setText(tr("Waiting"));
         updateUI();
         return;
