@@ -73,12 +73,12 @@ public:
     // Tests make their own; the process-wide one comes from Instance(). Connects to the engine's
     // default cookie store when the engine is set up.
     explicit CookiesManage(QObject *parent = nullptr);
+    ~CookiesManage() override;
 
     // The engine's default cookie store, or null while the engine is not set up; set once by the
     // widget side (install_engine_cookie_store).
     using EngineStore = std::function<CookieStore *()>;
     static void setEngineStore(EngineStore store);
-    ~CookiesManage() override;
 
     // The registrable domain of a host, a cookie domain or an address: "www.example.co.uk",
     // ".example.co.uk" and "https://example.co.uk/a.b" all give "example.co.uk"; a single label,
