@@ -1,8 +1,8 @@
 #include "downloader/cookies_manage.h"
 
+#include "downloader/cookie_store.h"
 #include "downloader/downloader_config.h"
 #include "downloader/ormelmobileutil.h"
-#include "platform/qcef_context.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -11,8 +11,6 @@
 #include <QMutexLocker>
 #include <QNetworkCookieJar>
 #include <QStringList>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 
 #include <algorithm>
 
@@ -41,6 +39,12 @@ public:
 };
 
 CookiesManage *g_instance = nullptr;
+CookiesManage::EngineStore g_engineStore;
+
+CookieStore *engine_store()
+{
+    return g_engineStore ? g_engineStore() : nullptr;
+}
 
 } // namespace
 
@@ -161,8 +165,13 @@ CookiesManage::CookiesManage(QObject *parent)
     qRegisterMetaType<OrmelmobileOperate>();
     if (!g_instance)
         g_instance = this;
-    if (QCefContext::instance())
-        connectStore(QWebEngineProfile::defaultProfile()->cookieStore());
+    if (CookieStore *store = engine_store())
+        connectStore(store);
+}
+
+void CookiesManage::setEngineStore(EngineStore store)
+{
+    g_engineStore = std::move(store);
 }
 
 CookiesManage::~CookiesManage()
@@ -173,17 +182,17 @@ CookiesManage::~CookiesManage()
 
 void CookiesManage::connectPageCookies()
 {
-    if (QCefContext::instance())
-        Instance()->connectStore(QWebEngineProfile::defaultProfile()->cookieStore());
+    if (CookieStore *store = engine_store())
+        Instance()->connectStore(store);
 }
 
-void CookiesManage::connectStore(QWebEngineCookieStore *store)
+void CookiesManage::connectStore(CookieStore *store)
 {
     if (!store || m_store == store)
         return;
     m_store = store;
-    connect(store, &QWebEngineCookieStore::cookieAdded, this, &CookiesManage::onCookieAdded);
-    connect(store, &QWebEngineCookieStore::cookieRemoved, this, &CookiesManage::onCookieRemoved);
+    connect(store, &CookieStore::cookieAdded, this, &CookiesManage::onCookieAdded);
+    connect(store, &CookieStore::cookieRemoved, this, &CookiesManage::onCookieRemoved);
     store->loadAllCookies();
 }
 

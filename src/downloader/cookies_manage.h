@@ -10,12 +10,15 @@
 #include <QString>
 #include <QUrl>
 
-class QWebEngineCookieStore;
+#include <functional>
+
+class CookieStore;
 
 // The login cookies of media sites, for the download library's parse requests. Fed by the browser
 // engine's cookie store (every cookie it adds or removes), kept in memory per site; a site is its
 // registrable domain (public suffix plus one label). An address gets only the cookies that
-// domain-match its host. Cookie values are never logged.
+// domain-match its host. Cookie values are never logged. The engine's store reaches it through
+// setEngineStore, which the widget side fills.
 class CookiesManage : public QObject
 {
     Q_OBJECT
@@ -72,6 +75,11 @@ public:
     explicit CookiesManage(QObject *parent = nullptr);
     ~CookiesManage() override;
 
+    // The engine's default cookie store, or null while the engine is not set up; set once by the
+    // widget side (install_engine_cookie_store).
+    using EngineStore = std::function<CookieStore *()>;
+    static void setEngineStore(EngineStore store);
+
     // The registrable domain of a host, a cookie domain or an address: "www.example.co.uk",
     // ".example.co.uk" and "https://example.co.uk/a.b" all give "example.co.uk"; a single label,
     // an IP address or a public suffix is its own key.
@@ -89,7 +97,7 @@ public:
     // Connects the process-wide object to the engine's cookie store once the engine is set up.
     static void connectPageCookies();
     // Reads the store's cookies from now on (loading all it has once).
-    void connectStore(QWebEngineCookieStore *store);
+    void connectStore(CookieStore *store);
 
     static QString serialStr(const QString &value, QString &text);
     static QString serail(int value, QString &text);
@@ -111,7 +119,7 @@ signals:
 private:
     static QString siteHost(const QString &url);
 
-    QPointer<QWebEngineCookieStore> m_store;
+    QPointer<CookieStore> m_store;
     QMutex m_mutex;
     QMap<QString, DomaionInfoPtr> m_sites;
     QMap<QString, QString> m_loginInfos;

@@ -2,6 +2,7 @@
 
 #include "common/move_file.h"
 #include "common/utils.h"
+#include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"
 #include "media/ffprobe.h"
 
@@ -54,4 +55,17 @@ QString file_title(const QString &title)
         ++start;
     out = out.mid(start);
     return out.isEmpty() ? QStringLiteral("unknown") : out;
+}
+
+QString archive_extension(quint32 filetype)
+{
+    if (filetype & LibraryItem::Music)
+        return QStringLiteral("mp3");
+    if (filetype & LibraryItem::Video)
+        return QStringLiteral("mp4");
+    if (filetype & LibraryItem::Subtitles)
+        return QStringLiteral("vtt");
+    if (filetype & LibraryItem::Photo)
+        return QStringLiteral("png");
+    return QString();
 }

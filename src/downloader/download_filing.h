@@ -40,3 +40,7 @@ QString move_into_storage(const QString &source, const QString &wanted, QString 
 // file), "unknown" when nothing is left. Separators and the like are left to
 // format_path_name_string.
 QString file_title(const QString &title);
+
+// The extension a finished task of this file type is filed with (empty for none of music,
+// video, subtitles and photo).
+QString archive_extension(quint32 filetype);

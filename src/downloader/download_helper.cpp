@@ -1,7 +1,6 @@
 #include "downloader/download_helper.h"
 
 #include "common/utils.h"
-#include "dialogs/question_dialog.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
@@ -23,19 +22,6 @@ const char *const kLoginSiteDomain = "instagram.com";
 void open_download_page()
 {
     QDesktopServices::openUrl(QUrl(UrlConfig::instance()->downloadPage()));
-}
-
-// Yes or no of a question box over `parent`; a closed box counts as no.
-bool ask(QWidget *parent, const QString &question, const QString &yes, const QString &no,
-         bool closable)
-{
-    QuestionDialog box(question, parent);
-    box.setYesButtonText(yes);
-    box.setNoButtonText(no);
-    if (!closable)
-        box.hideCloseButton();
-    box.adjustSize();
-    return box.exec() == QDialog::Accepted;
 }
 
 struct FormatMapping
@@ -76,19 +62,19 @@ QSet<QString> DownloadHelper::normalizeTiktokUrl(const QString &text)
     return normalizeUrl(text);
 }
 
-bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text, QWidget *dialogParent)
+bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text, const Ask &ask)
 {
     if (normalizeUrl(text).size() != 1)
         return false;
     if (text.contains(QLatin1String(kLoginSiteDomain), Qt::CaseSensitive)) {
         const bool download =
-            ask(dialogParent,
-                QCoreApplication::translate("QObject",
-                                            "The link you paste requires login to download. (APP "
-                                            "does not support downloading, if you need to download "
-                                            "this video, please download other APP)"),
-                QCoreApplication::translate("QObject", "Download"),
-                QCoreApplication::translate("QObject", "OK"), true);
+            ask
+            && ask({QCoreApplication::translate(
+                        "QObject", "The link you paste requires login to download. (APP "
+                                   "does not support downloading, if you need to "
+                                   "download this video, please download other APP)"),
+                    QCoreApplication::translate("QObject", "Download"),
+                    QCoreApplication::translate("QObject", "OK"), true});
         if (download)
             open_download_page();
         return true;
@@ -96,12 +82,12 @@ bool DownloadHelper::checkLoginUrlOrListAndShowDialog(const QString &text, QWidg
     if (Ormelmobileutil::IsSearchlistUrl(text)
         || text.contains(QLatin1String("&list="), Qt::CaseSensitive)) {
         const bool clip =
-            ask(dialogParent,
-                QCoreApplication::translate("QObject",
-                                            "This video is a part of a playlist. Would you like to "
-                                            "download the whole playlist or only the clip?"),
-                QCoreApplication::translate("QObject", "Clip"),
-                QCoreApplication::translate("QObject", "Playlist"), false);
+            ask
+            && ask({QCoreApplication::translate(
+                        "QObject", "This video is a part of a playlist. Would you like "
+                                   "to download the whole playlist or only the clip?"),
+                    QCoreApplication::translate("QObject", "Clip"),
+                    QCoreApplication::translate("QObject", "Playlist"), false});
         if (clip)
             return false;
         open_download_page();

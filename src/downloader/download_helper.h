@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+#include <functional>
 
 // One request to download the addresses of a pasted text.
 struct DownloadParam
@@ -26,11 +26,23 @@ public:
 
     DownloadHelper() = delete;
 
+    // A question box that can stop a download: its text, the yes and no buttons' texts and
+    // whether it has a close button. The widget side shows it (download_question_box); the
+    // answer is true for yes, false for no or a closed box.
+    struct Question
+    {
+        QString text;
+        QString yes;
+        QString no;
+        bool closable = true;
+    };
+    using Ask = std::function<bool(const Question &question)>;
+
     static QSet<QString> normalizeUrl(const QString &text);
     static QSet<QString> normalizeTiktokUrl(const QString &text);
     // True when the download is not to start (a login site, or a playlist not taken as a clip).
-    // The questions open over `dialogParent`.
-    static bool checkLoginUrlOrListAndShowDialog(const QString &text, QWidget *dialogParent);
+    // The questions are put to `ask`.
+    static bool checkLoginUrlOrListAndShowDialog(const QString &text, const Ask &ask);
     static int startDownload(const DownloadParam &param);
 
     static QStringList downloaderMediaFormatList();

@@ -8,6 +8,7 @@
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/ormelmobileutil.h"
+#include "downloader/parsed_answer.h"
 #include "downloader/subtitle_downloader.h"
 
 #include <QDebug>
@@ -17,11 +18,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QUrl>
-#include <QUuid>
-
-#include <cmath>
 
 namespace {
 
@@ -33,36 +30,6 @@ Ormelmobileutil *bridge()
     return instance;
 }
 
-// The extension a finished task of this file type is filed with.
-QString archive_extension(quint32 filetype)
-{
-    if (filetype & LibraryItem::Music)
-        return QStringLiteral("mp3");
-    if (filetype & LibraryItem::Video)
-        return QStringLiteral("mp4");
-    if (filetype & LibraryItem::Subtitles)
-        return QStringLiteral("vtt");
-    if (filetype & LibraryItem::Photo)
-        return QStringLiteral("png");
-    return QString();
-}
-
-// A whole JSON number as 64 bits; 0 for anything else.
-qint64 json_int64(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < -9.2e18 || number > 9.2e18)
-        return 0;
-    return qint64(number);
-}
-
-int json_text_int(const QJsonValue &value)
-{
-    return value.isString() ? value.toString().toInt() : value.toInt();
-}
-
 // "folder/name.ext" for a title made fit for a file name.
 QString file_path_for_title(const QString &folder, const QString &title, const QString &ext)
 {
@@ -71,14 +38,11 @@ QString file_path_for_title(const QString &folder, const QString &title, const Q
                                                : base + QLatin1Char('.') + ext);
 }
 
-bool is_inside_folder(const QString &path, const QString &folder)
+// The folders parse answers are read against.
+ParseAnswerFolders downloader_folders()
 {
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty())
-        return false;
-    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    return !parent.isEmpty()
-           && (parent == canonicalFolder || parent.startsWith(canonicalFolder + QLatin1Char('/')));
+    return {DownloaderStoragePath::defaultDownloadingPath(),
+            [] { return DownloaderStoragePath::storagePath(); }};
 }
 
 } // namespace
@@ -520,17 +484,9 @@ void DownloaderDataManage::onOrmelDllParseResultCallback(int callbackId, int htt
         return;
     qDebug().noquote() << "[Json]: " + response;
     const QJsonObject answer = document.object();
-    if (answer.value(QLatin1String("ext")).toString().isEmpty()) {
-        const QJsonObject info = answer.value(QLatin1String("downloadInfo")).toObject();
-        const int fileId = json_text_int(answer.value(QLatin1String("param")));
-        const QJsonObject code = info.value(QLatin1String("code")).toObject();
-        const QString errorText = code.value(QLatin1String("error")).toString();
-        if (errorText == QLatin1String("10003"))
-            batchParseErrorByFileId(fileId, 10003,
-                                    code.value(QLatin1String("redirect_url")).toString());
-        else
-            batchParseErrorByFileId(fileId, errorText.toInt());
-    }
+    const ParseAnswerFailure failure = read_parse_answer_failure(answer);
+    if (failure.failed)
+        batchParseErrorByFileId(failure.fileId, failure.code, failure.redirectUrl);
     download(answer, false);
 }
 
@@ -540,196 +496,68 @@ void DownloaderDataManage::onReparseDownloadItem(int fileId)
         reparseDownloadItem(item);
 }
 
-QString DownloaderDataManage::acceptedSaveLocation(const QString &location)
-{
-    if (location.trimmed().isEmpty())
-        return QString();
-    const QString path = QFileInfo(location).absoluteFilePath();
-    if (is_inside_folder(path, DownloaderStoragePath::defaultDownloadingPath())
-        || is_inside_folder(path, DownloaderStoragePath::storagePath()))
-        return path;
-    qWarning().noquote() << "[DownloaderDataManage] save location outside the downloader's folders:"
-                         << location;
-    return QString();
-}
-
-QString DownloaderDataManage::acceptedExtension(const QString &ext)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
-    return plain.match(ext).hasMatch() ? ext : QString();
-}
-
 void DownloaderDataManage::download(const QJsonObject &answer, bool flag)
 {
-    int fileId = json_text_int(answer.value(QLatin1String("param")));
-    const QString givenExt = answer.value(QLatin1String("ext")).toString();
-    QString ext = acceptedExtension(givenExt);
-    const QString name = answer.value(QLatin1String("name")).toString();
-    const QString thumbnail = answer.value(QLatin1String("thumbnail")).toString();
-    const QString duration = answer.value(QLatin1String("duration")).toString();
-    const qint64 totalSize = json_int64(answer.value(QLatin1String("totalSize")));
-    const QJsonValue faviconValue = answer.value(QLatin1String("favicon"));
-    QString favicon = faviconValue.isString() ? faviconValue.toString().trimmed() : QString();
-    const QJsonValue hideValue = answer.value(QLatin1String("hideThumbnails"));
-    const int hideThumbnails = hideValue.isDouble() ? hideValue.toInt() : 0;
-    const QJsonValue pageValue = answer.value(QLatin1String("downloadUrl"));
-    const QString pageUrl = pageValue.isString() ? pageValue.toString() : QString();
-    if (favicon.isEmpty() && !pageUrl.isEmpty())
-        favicon = favicon_url(pageUrl);
-    const bool m3u8 = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
-    const bool mpd = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
-    const QJsonValue subtitleValue = answer.value(QLatin1String("subtitles"));
-    const QString subtitleUrl = (subtitleValue.isNull() || subtitleValue.isUndefined())
-                                    ? QString()
-                                    : subtitleValue.toString().trimmed();
-    int hasSubtitles = subtitleUrl.isEmpty() ? 0 : 1;
+    startParsedAnswer(read_parse_answer(answer, flag, downloader_folders()));
+}
 
-    QString metaInfo;
-    QString mediaUrls;
-    QString backupUrls;
-    int bits = 0;
-    int videoQuality = 0;
-    int audioQuality = 0;
-    const QJsonObject info = answer.value(QLatin1String("downloadInfo")).toObject();
-    const QString location =
-        acceptedSaveLocation(answer.value(QLatin1String("saveLocation")).toString());
-    if (!info.isEmpty()) {
-        if (info.contains(QLatin1String("meta")))
-            metaInfo = QString::fromUtf8(
-                QJsonDocument(info.value(QLatin1String("meta")).toObject()).toJson());
-        bits = json_text_int(info.value(QLatin1String("bit")));
-        if (bits == 1 && ext.isEmpty())
-            ext = QStringLiteral("mp3");
-        const QJsonValue video = info.value(QLatin1String("video"));
-        if ((bits & 2) && video.isObject()) {
-            mediaUrls = video.toObject().value(QLatin1String("link")).toString();
-            videoQuality = video.toObject().value(QLatin1String("quality")).toInt();
-            ext = QStringLiteral("mp4");
-            if (Ormelmobileutil *library = Ormelmobileutil::Instance())
-                backupUrls =
-                    library->getParseUrl(Ormelmobileutil::PAGE_VIDEO, pageUrl, videoQuality);
-        }
-        const QJsonValue audio = info.value(QLatin1String("audio"));
-        if ((bits & 1) && audio.isObject()) {
-            const QString audioUrl = audio.toObject().value(QLatin1String("link")).toString();
-            audioQuality = audio.toObject().value(QLatin1String("quality")).toInt();
-            if (flag && audioQuality == 0)
-                audioQuality = 128;
-            if (!audioUrl.isEmpty()) {
-                if (!mediaUrls.isEmpty())
-                    mediaUrls += QLatin1Char(';');
-                mediaUrls +=
-                    audioUrl + QStringLiteral("&kestrov_quality=") + QString::number(audioQuality);
-            }
-        }
-        const QJsonValue image = info.value(QLatin1String("image"));
-        if ((bits & 4) && image.isObject()) {
-            if (ext.isEmpty())
-                ext = QStringLiteral("png");
-            const QString folder = location.isEmpty()
-                                       ? DownloaderStoragePath::defaultDownloadingPath()
-                                       : QFileInfo(location).absolutePath();
-            downloadImage(folder, name, ext,
-                          image.toObject().value(QLatin1String("link")).toString());
-            return;
-        }
-    }
-
-    quint32 filetype = 0;
-    int quality = 0;
-    if (bits & 2) {
-        qDebug() << "[fileType] FILE_DOWNLOADING_VIDEO";
-        filetype = LibraryItem::Video;
-        quality = videoQuality;
-    } else if (bits & 1) {
-        qDebug() << "[fileType] FILE_DOWNLOADING_MUSIC";
-        filetype = LibraryItem::Music;
-        quality = audioQuality;
-    } else if (bits & 4) {
-        qDebug() << "[fileType] FILE_DOWNLOADING_PHOTO";
-        filetype = LibraryItem::Photo;
-        quality = videoQuality;
-    }
-    if (!(filetype & (LibraryItem::Music | LibraryItem::Video)))
-        hasSubtitles = 0;
-    // An extension that is no plain suffix gives way to the file type's.
-    if (ext.isEmpty() && !givenExt.isEmpty())
-        ext = archive_extension(filetype);
-    const QString saveLocation = location.isEmpty()
-                                     ? DownloaderStoragePath::defaultDownloadingPath()
-                                           + QUuid::createUuid().toString() + QLatin1Char('.') + ext
-                                     : location;
-
-    if (mediaUrls.isEmpty())
+void DownloaderDataManage::startParsedAnswer(const ParsedAnswer &parsed)
+{
+    if (parsed.kind == ParsedAnswer::Image) {
+        downloadImage(parsed.imageFolder, parsed.task.title, parsed.task.format, parsed.imageUrl);
         return;
+    }
+    if (parsed.kind != ParsedAnswer::Media)
+        return;
+    const LibraryItem &answer = parsed.task;
+    QString backupUrls;
+    if (parsed.hasVideoLink) {
+        if (Ormelmobileutil *library = Ormelmobileutil::Instance())
+            backupUrls = library->getParseUrl(Ormelmobileutil::PAGE_VIDEO, answer.source_url,
+                                              parsed.videoQuality);
+    }
+    int fileId = parsed.fileId;
     if (fileId != 0) {
         LibraryItemPtr item = getLibraryItemPtr(fileId, true);
         if (!item)
             return;
-        item->title = name;
-        item->filesize = totalSize;
-        item->duration = duration;
-        item->download_url = mediaUrls;
-        item->snapshot = thumbnail;
-        item->favicon = favicon;
-        item->quality = quality;
-        item->has_cc = hasSubtitles;
-        item->show_snapshot = hideThumbnails == 0 ? 1 : 0;
+        item->title = answer.title;
+        item->filesize = answer.filesize;
+        item->duration = answer.duration;
+        item->download_url = answer.download_url;
+        item->snapshot = answer.snapshot;
+        item->favicon = answer.favicon;
+        item->quality = answer.quality;
+        item->has_cc = answer.has_cc;
+        item->show_snapshot = answer.show_snapshot;
         item->backupUrls = backupUrls;
-        item->metaInfo = metaInfo;
-        if (m3u8)
+        item->metaInfo = answer.metaInfo;
+        if (parsed.m3u8)
             item->filetype |= LibraryItem::M3u8;
-        if (mpd)
+        if (parsed.mpd)
             item->filetype |= LibraryItem::Mpd;
         updateLibrary(item, LibraryItem::FieldToUpdate(0x6FF));
         if (!item->isPause())
             download(item);
     } else {
-        if (m3u8 || mpd)
-            filetype |= LibraryItem::M3u8;
-        if (mpd)
-            filetype |= LibraryItem::Mpd;
-        if (m3u8 && bits == 1)
-            ext = QStringLiteral("mp3");
-        LibraryItem record;
-        record.snapshot = thumbnail;
-        record.favicon = favicon;
-        record.quality = quality;
-        record.title = name;
-        record.duration = duration;
-        record.download_url = mediaUrls;
-        record.filetype = filetype;
-        record.downloading_path = saveLocation;
-        record.has_cc = hasSubtitles;
-        record.show_snapshot = hideThumbnails == 0 ? 1 : 0;
-        record.filesize = totalSize;
-        record.source_url = pageUrl;
-        record.format = ext;
+        LibraryItem record = answer;
+        record.metaInfo.clear();
         LibraryItemPtr item = insertLibrary(record);
         if (!item)
             return;
         item->backupUrls = backupUrls;
-        item->metaInfo = metaInfo;
+        item->metaInfo = answer.metaInfo;
         download(item);
         fileId = item->fileId;
     }
 
-    if (subtitleUrl.isEmpty())
+    if (parsed.subtitlePath.isEmpty())
         return;
-    QString suffix;
-    if (filetype & LibraryItem::Video) {
-        qDebug().noquote() << QStringLiteral("[Download Subtitles] %1").arg(subtitleUrl);
-        suffix = DownloaderConfig::SUBTITLES_FILE_SUFFIX;
-    } else if (filetype & LibraryItem::Music) {
-        qDebug().noquote() << QStringLiteral("[Download LRC] %1").arg(subtitleUrl);
-        suffix = QStringLiteral("lrc");
-    } else {
-        return;
-    }
-    SubtitleDownloader::Instance()->download(fileId, subtitleUrl,
-                                             DownloaderStoragePath::defaultDownloadingPath()
-                                                 + QUuid::createUuid().toString() + QLatin1Char('.')
-                                                 + suffix);
+    if (answer.filetype & LibraryItem::Video)
+        qDebug().noquote() << QStringLiteral("[Download Subtitles] %1").arg(parsed.subtitleUrl);
+    else
+        qDebug().noquote() << QStringLiteral("[Download LRC] %1").arg(parsed.subtitleUrl);
+    SubtitleDownloader::Instance()->download(fileId, parsed.subtitleUrl, parsed.subtitlePath);
 }
 
 void DownloaderDataManage::download(LibraryItemPtr item)

@@ -16,6 +16,7 @@
 
 class DownloaderDatabase;
 struct DownloadFilingResult;
+struct ParsedAnswer;
 
 // Keeper of the download tasks: the live ones by file id, by download id and by parse id; applies
 // the download library's reports to them, files finished downloads into the storage folder and
@@ -61,8 +62,12 @@ public:
     void startCleanDeletedFilesTimer();
     bool isCleanDeletedFilesTimerActive() const { return m_cleanTimer.isActive(); }
 
-    // Parse answers and download start.
+    // Parse answers and download start. download(answer, flag) reads the answer
+    // (read_parse_answer) and starts what it asks for with startParsedAnswer.
     void download(const QJsonObject &answer, bool flag);
+    // Fills the live task of the answer or makes a new one and starts its download (with its
+    // subtitles), or fetches the answer's image.
+    void startParsedAnswer(const ParsedAnswer &parsed);
     void download(LibraryItemPtr item);
     void downloadBeforeParse(LibraryItemPtr item);
     void downloadPause(LibraryItemPtr item);
@@ -74,13 +79,6 @@ public:
     void batchParseErrorByFileId(int fileId, int code);
     void saveParseItemInfo(int parseCallbackId, LibraryItemPtr item);
     void removeParseItemInfo(int parseCallbackId);
-
-    // The save location of a parse answer when it lies in the downloading or the storage folder,
-    // else empty.
-    static QString acceptedSaveLocation(const QString &location);
-    // The extension of a parse answer when it is a plain suffix (letters and digits, 1 to 8), else
-    // empty.
-    static QString acceptedExtension(const QString &ext);
 
 public slots:
     void onDownloading(int callbackId, int threadbits, int threadIdx, qint64 totalSize,

@@ -7,20 +7,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QHash>
 #include <QMouseEvent>
-#include <QPair>
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 
 #include "ormel_translator_manage.h"
+#include "table_translator.h"
 
 namespace widget_test {
 
@@ -205,24 +203,6 @@ inline QWidget *progress_fill_of(QWidget *row)
     qFatal("no progress fill");
     return nullptr;
 }
-
-// Translator whose translations are given in code: (context, source) -> text.
-class TableTranslator : public QTranslator
-{
-public:
-    void add(const char *context, const QString &source, const QString &translation)
-    {
-        m_table.insert(qMakePair(QByteArray(context), source), translation);
-    }
-    bool isEmpty() const override { return m_table.isEmpty(); }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return m_table.value(qMakePair(QByteArray(context), QString::fromUtf8(sourceText)));
-    }
-
-private:
-    QHash<QPair<QByteArray, QString>, QString> m_table;
-};
 
 // The translator manager's key file for the lifetime of this object: one source text in one
 // context, so texts set at run time find that context. Forgotten again at the end.

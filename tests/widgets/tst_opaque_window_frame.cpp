@@ -15,7 +15,7 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/output_format_dialog.h"
-#include "downloader/download_tip.h"
+#include "downloader/ui/download_tip.h"
 #include "media_factory.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/common/add_file_menu.h"
