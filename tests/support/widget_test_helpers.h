@@ -20,8 +20,6 @@
 #include <QWindow>
 #include <functional>
 
-#include "ormel_translator_manage.h"
-
 namespace widget_test {
 
 inline QWindow *window_of(QWidget *w)
@@ -222,30 +220,6 @@ public:
 
 private:
     QHash<QPair<QByteArray, QString>, QString> m_table;
-};
-
-// The translator manager's key file for the lifetime of this object: one source text in one
-// context, so texts set at run time find that context. Forgotten again at the end.
-class KeyFileContext
-{
-public:
-    KeyFileContext(const char *context, const char *source)
-    {
-        QFile file(m_folder.filePath(QStringLiteral("en.ts")));
-        m_valid =
-            m_folder.isValid() && file.open(QIODevice::WriteOnly)
-            && file.write(QByteArray("<TS><context><name>") + context + "</name><message><source>"
-                          + source + "</source></message></context></TS>")
-                   > 0;
-        file.close();
-        OrmelTranslatorManage::Instance()->parseTsFile(file.fileName());
-    }
-    ~KeyFileContext() { OrmelTranslatorManage::Instance()->parseTsFile(QString()); }
-    bool isValid() const { return m_valid; }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_valid = false;
 };
 
 } // namespace widget_test

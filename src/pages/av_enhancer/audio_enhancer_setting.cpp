@@ -8,9 +8,9 @@
 #include "enhancer/enhance_run.h"
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/av_enhancer_row_input.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 #include "widgets/auto_close_float_tip.h"
-#include "widgets/cef_view_widget.h"
 
 #include <QButtonGroup>
 #include <QDebug>
