@@ -189,6 +189,4 @@ void StdIconDropdown::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
 }
 
-// The meta-object code stays in this object (not in the kit's shared moc object): the accounts
-// library, which takes other kit objects, has a class of this name of its own.
 #include "moc_std_icon_dropdown.cpp"
