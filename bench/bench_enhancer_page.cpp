@@ -21,8 +21,8 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/common/add_file_runner.h"
+#include "platform/cef_view_widget.h"
 #include "widgets/base_dialog.h"
-#include "widgets/cef_view_widget.h"
 
 #include "client_configuration.h"
 #include "media_factory.h"

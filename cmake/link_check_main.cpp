@@ -1,5 +1,5 @@
-// Never run: a program that takes every object of the widget-free library, so that the linker
-// reports any symbol it would need from widget code.
+// Never run: a program that takes every object of one library and links only what that library
+// links, so that the linker reports any symbol it would need from elsewhere.
 int main()
 {
     return 0;

@@ -75,7 +75,7 @@ void Database::init()
     const QString file = filePath();
     // The folder is the host's: its permissions stay the host's. Only the user may read the
     // store; SQLite gives its journal the permissions of the file.
-    mkpath_dir(folder);
+    make_path(folder);
     if (!QFile::exists(file)) {
         QFile create(file);
         if (create.open(QIODevice::WriteOnly))

@@ -58,20 +58,35 @@ bool is_url(const QString &text)
     return re.match(trimmed).hasMatch();
 }
 
+bool path_exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool make_path(const QString &path)
+{
+    if (path_exists(path))
+        return true;
+    return QDir().mkpath(path);
+}
+
+int text_width(const QString &text, const QFont &font)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
 } // namespace ormel_internal
 
 using namespace ormel_internal;
 
 bool dir_exists(const QString &path)
 {
-    return QFileInfo::exists(path);
+    return path_exists(path);
 }
 
 bool mkpath_dir(QString path)
 {
-    if (dir_exists(path))
-        return true;
-    return QDir().mkpath(path);
+    return make_path(path);
 }
 
 QString format_dir_path(QString path)
@@ -97,14 +112,14 @@ QString format_duration_string_use_hms(int seconds)
 
 int format_text_width(QString text, QFont font)
 {
-    return QFontMetrics(font).horizontalAdvance(text);
+    return text_width(text, font);
 }
 
 void reset_widget_width(QString text, int minWidth, QWidget *widget, int margin)
 {
     if (!widget)
         return;
-    const int w = format_text_width(text, widget->font());
+    const int w = text_width(text, widget->font());
     widget->setFixedWidth(minWidth >= w ? minWidth : w + 2 * margin);
 }
 
@@ -188,7 +203,7 @@ bool is_png_file(QString path)
 QString check_and_makedir_with_subdir(const QString &base, const QString &sub)
 {
     const QString path = base + sub;
-    if (!dir_exists(path))
+    if (!path_exists(path))
         QDir().mkpath(path);
     return path;
 }

@@ -28,6 +28,12 @@ QString file_dir(const QString &path);
 // Prefix match of a web address after trimming; false for texts holding a blank or a line break.
 bool is_url(const QString &text);
 
+// The work of the exported dir_exists, mkpath_dir and format_text_width. The library's own code
+// calls these, so that a host's functions of the exported names never take its calls over.
+bool path_exists(const QString &path);
+bool make_path(const QString &path);
+int text_width(const QString &text, const QFont &font);
+
 } // namespace ormel_internal
 
 // ---- Exported helpers -----------------------------------------------------------------------

@@ -6,10 +6,16 @@
 #include <QXmlStreamReader>
 
 #include "ormel_user/user_manager.h"
+#include "widgets/run_time_translation.h"
 
 OrmelTranslatorManage *OrmelTranslatorManage::Instance()
 {
-    static OrmelTranslatorManage *const manager = new OrmelTranslatorManage();
+    static OrmelTranslatorManage *const manager = [] {
+        // The widget kit finds the contexts of its run-time texts here from now on.
+        set_run_time_context_lookup(
+            [](const QString &source) { return Instance()->translateKey(source); });
+        return new OrmelTranslatorManage();
+    }();
     return manager;
 }
 

@@ -12,7 +12,7 @@
 
 class PasswordSubmission;
 
-class ChangeDefaultPasswordWindow : public BaseDialog
+class ChangeDefaultPasswordWindow : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 

@@ -12,7 +12,7 @@
 
 class PasswordSubmission;
 
-class ChangePasswordWindow : public BaseDialog
+class ChangePasswordWindow : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 

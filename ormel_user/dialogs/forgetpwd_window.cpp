@@ -55,7 +55,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
 
     QTimer::singleShot(10, this, [this] { setStyleSheet(styleSheet()); });
 
-    loadingWd = new LoadingWd(this);
+    loadingWd = new ormel_internal::LoadingWd(this);
     loadingWd->hide();
 
     connect(&checkManager, &QNetworkAccessManager::finished, this,

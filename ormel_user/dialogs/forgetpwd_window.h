@@ -11,11 +11,14 @@
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QJsonObject;
 class QNetworkReply;
 
-class ForgetpwdWindow : public BaseDialog
+namespace ormel_internal {
+class LoadingWd;
+}
+
+class ForgetpwdWindow : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 
@@ -63,7 +66,7 @@ private:
     void stopSending(const QString &message);
 
     Ui_ForgetpwdWindow ui;
-    LoadingWd *loadingWd = nullptr;
+    ormel_internal::LoadingWd *loadingWd = nullptr;
     QString forgetEmail;
     int retryCount = 0;
     int retryDelayMs = kRetryDelayMs;

@@ -151,7 +151,7 @@ LoginWindow::LoginWindow(QWidget *parent)
     connect(user, &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
     connect(delegate, &LoginItemDelegate::deleteItem, this, &LoginWindow::removeLoginItem);
 
-    loadingWd = new LoadingWd(this);
+    loadingWd = new ormel_internal::LoadingWd(this);
     loadingWd->hide();
 
     ui.loginEmailComboBox->addItems(Database::Instance()->allLoginEmailList());

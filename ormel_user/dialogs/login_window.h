@@ -12,10 +12,13 @@
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QNetworkReply;
 
-class LoginWindow : public BaseDialog
+namespace ormel_internal {
+class LoadingWd;
+}
+
+class LoginWindow : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 
@@ -85,7 +88,7 @@ private:
     QString currentEmail;
     QString currentPwd;
     int retryCount = 0;
-    LoadingWd *loadingWd = nullptr;
+    ormel_internal::LoadingWd *loadingWd = nullptr;
     // A press on a row's delete icon removed the row: the release that follows selects nothing.
     bool swallowListRelease = false;
     int retryDelayMs = kRetryDelayMs;

@@ -17,14 +17,14 @@
 
 using namespace ormel_internal;
 
-PasswordSubmission::PasswordSubmission(BaseDialog *window, QWidget *overlayArea, QLabel *replyLabel,
-                                       const QString &logTag)
+PasswordSubmission::PasswordSubmission(ormel_internal::BaseDialog *window, QWidget *overlayArea,
+                                       QLabel *replyLabel, const QString &logTag)
     : QObject(window)
     , window(window)
     , overlayArea(overlayArea)
     , replyLabel(replyLabel)
     , logTag(logTag)
-    , overlay(new LoadingWd(window))
+    , overlay(new ormel_internal::LoadingWd(window))
 {
     overlay->hide();
 }
@@ -122,7 +122,7 @@ void PasswordSubmission::succeed(const QString &email, const QString &pwd, const
     // The user's choice holds: a password nobody asked to remember is not kept.
     config->setRememberUserPwd(config->getRememberUserLogin() ? pwd : QString());
     UserManager::Instance()->login(email, pwd);
-    QPointer<BaseDialog> alive(window);
+    QPointer<ormel_internal::BaseDialog> alive(window);
     AutoCloseMessageBox::show(toast, window->geometry(), window, 0, toastMs, false, true);
     if (alive)
         alive->close();

@@ -11,12 +11,15 @@
 #include <QPair>
 #include <QString>
 
-class BaseDialog;
-class LoadingWd;
 class QLabel;
 class QLineEdit;
 class QWidget;
 class StdIconHoverButton;
+
+namespace ormel_internal {
+class BaseDialog;
+class LoadingWd;
+} // namespace ormel_internal
 
 class PasswordSubmission : public QObject
 {
@@ -32,7 +35,7 @@ public:
 
     // `overlayArea` is the frame the busy overlay covers; the server's and the network messages
     // go to `replyLabel`; reply log lines start with `logTag`.
-    PasswordSubmission(BaseDialog *window, QWidget *overlayArea, QLabel *replyLabel,
+    PasswordSubmission(ormel_internal::BaseDialog *window, QWidget *overlayArea, QLabel *replyLabel,
                        const QString &logTag);
     ~PasswordSubmission() override;
 
@@ -66,11 +69,11 @@ public:
 private:
     void stop(const QString &message);
 
-    BaseDialog *window;
+    ormel_internal::BaseDialog *window;
     QWidget *overlayArea;
     QLabel *replyLabel;
     QString logTag;
-    LoadingWd *overlay;
+    ormel_internal::LoadingWd *overlay;
     int callbackId = 0;
     int retryCount = 0;
 };

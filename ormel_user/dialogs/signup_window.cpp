@@ -89,7 +89,7 @@ SignupWindow::SignupWindow(QWidget *parent)
         ui.signupEmailEdit->setFocus();
     });
 
-    loadingWd = new LoadingWd(this);
+    loadingWd = new ormel_internal::LoadingWd(this);
     loadingWd->hide();
 }
 

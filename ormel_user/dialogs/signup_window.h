@@ -11,9 +11,11 @@
 
 #include <QString>
 
+namespace ormel_internal {
 class LoadingWd;
+}
 
-class SignupWindow : public BaseDialog
+class SignupWindow : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 
@@ -76,6 +78,6 @@ private:
     QString email;
     QString pwd;
     QString userName;
-    LoadingWd *loadingWd = nullptr;
+    ormel_internal::LoadingWd *loadingWd = nullptr;
     int retryCount = 0;
 };

@@ -7,7 +7,7 @@
 #include "ui_uc_normal.h"
 #include "widgets/base_dialog.h"
 
-class UcNormal : public BaseDialog
+class UcNormal : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 

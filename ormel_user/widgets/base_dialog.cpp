@@ -14,6 +14,8 @@ QWidget *with_resources(QWidget *parent)
 
 } // namespace
 
+namespace ormel_internal {
+
 BaseDialog::BaseDialog(QWidget *parent, bool hasMargins)
     : BaseDialogEx(with_resources(parent), hasMargins)
     , baseMainFrame(mainFrame)
@@ -21,3 +23,5 @@ BaseDialog::BaseDialog(QWidget *parent, bool hasMargins)
 }
 
 BaseDialog::~BaseDialog() = default;
+
+} // namespace ormel_internal

@@ -4,9 +4,11 @@
 
 #include <QPainter>
 
+namespace ormel_internal {
+
 LoadingWd::LoadingWd(QWidget *parent)
     : QFrame(parent)
-    , ui(new Ui::LoadingWd)
+    , ui(new ::Ui::LoadingWd)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
@@ -40,3 +42,5 @@ void LoadingWd::changeEvent(QEvent *event)
     }
     QFrame::changeEvent(event);
 }
+
+} // namespace ormel_internal

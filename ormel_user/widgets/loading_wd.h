@@ -7,6 +7,8 @@ namespace Ui {
 class LoadingWd;
 }
 
+namespace ormel_internal {
+
 // Busy overlay of the account windows: a faintly darkened frame with a spinner in its middle. The
 // owner gives it the content frame's geometry, shows it while a request runs and hides it after.
 // The spinner runs for the overlay's whole life.
@@ -27,5 +29,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const std::unique_ptr<Ui::LoadingWd> ui;
+    // The form keeps the program's translation context, "LoadingWd".
+    const std::unique_ptr<::Ui::LoadingWd> ui;
 };
+
+} // namespace ormel_internal

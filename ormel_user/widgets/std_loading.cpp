@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
-using namespace ormel_internal;
+namespace ormel_internal {
 
 namespace {
 
@@ -105,3 +105,5 @@ void StdLoading::resizeEvent(QResizeEvent *)
 {
     caculate();
 }
+
+} // namespace ormel_internal

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace ormel_internal {
+
 // Spinner: dots on a circle, the largest circling clockwise one place per paint with a trail of
 // shrinking dots behind it. The dots are laid out on every resize (always 8 of them); painting
 // only reads the layout. The owner calls start().
@@ -69,3 +71,5 @@ private:
     QList<float> m_radii;
     QList<Location> m_centres;
 };
+
+} // namespace ormel_internal

@@ -13,7 +13,7 @@ namespace Ui {
 class StdMessageBox;
 }
 
-class StdMessageBox : public BaseDialog
+class StdMessageBox : public ormel_internal::BaseDialog
 {
     Q_OBJECT
 

@@ -32,7 +32,7 @@ void startCloseTimer(QDialog *toast, int milliseconds)
 int putText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    return format_text_width(text, label->font()) + 68;
+    return ormel_internal::text_width(text, label->font()) + 68;
 }
 
 QPoint position(const QRect &rect, int estimatedWidth, int height, bool leftAligned)

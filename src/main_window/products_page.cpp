@@ -10,10 +10,10 @@
 
 #include "common/utils.h"
 #include "main_window/interface_languages.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 #include "storage_path.h"
 #include "url_config.h"
-#include "widgets/cef_view_widget.h"
 
 namespace {
 

@@ -121,3 +121,5 @@ void ArrowTipWidget::showEvent(QShowEvent *event)
     updateShapeMask();
     QWidget::showEvent(event);
 }
+
+#include "moc_arrow_tip_widget.cpp"

@@ -212,3 +212,5 @@ void BaseDialog::focusOutEvent(QFocusEvent *event)
     endPointerGesture();
     QWidget::focusOutEvent(event);
 }
+
+#include "moc_base_dialog.cpp"

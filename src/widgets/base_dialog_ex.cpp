@@ -157,3 +157,5 @@ void BaseDialogEx::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
 }
+
+#include "moc_base_dialog_ex.cpp"

@@ -15,3 +15,5 @@ void BubbleWidget::setText(const QString &text)
 {
     ui->label_text->setText(text);
 }
+
+#include "moc_bubble_widget.cpp"

@@ -110,3 +110,5 @@ void ClickableSlider::onHideTimeout()
     m_bubble.hide();
     m_hideTimer.stop();
 }
+
+#include "moc_clickable_slider.cpp"

@@ -56,3 +56,5 @@ void CustomCombos::wheelEvent(QWheelEvent *)
 {
     // Left accepted: neither the selection nor a surrounding scroll area moves.
 }
+
+#include "moc_custom_combos.cpp"

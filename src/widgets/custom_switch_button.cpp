@@ -135,3 +135,5 @@ void custom_switch_button::paintEvent(QPaintEvent *)
     painter.setBrush(circle);
     painter.drawEllipse(QPointF(knobX, r), r - 2, r - 2);
 }
+
+#include "moc_custom_switch_button.cpp"

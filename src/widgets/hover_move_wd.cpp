@@ -57,3 +57,5 @@ void HoverMoveWd::paintEvent(QPaintEvent *)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
+
+#include "moc_hover_move_wd.cpp"

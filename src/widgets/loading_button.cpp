@@ -36,3 +36,5 @@ void LoadingButton::stopLoading()
 {
     ui->widgetLoading->stop();
 }
+
+#include "moc_loading_button.cpp"

@@ -52,3 +52,5 @@ void LoadingWd::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_loading_wd.cpp"

@@ -147,3 +147,5 @@ void MenuButton::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_menu_button.cpp"

@@ -145,3 +145,5 @@ void OpaqueWindowFrame::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_opaque_window_frame.cpp"

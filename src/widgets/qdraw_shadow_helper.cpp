@@ -130,3 +130,5 @@ void QDrawShadowHelper::applyLayoutMargins(int margin)
         layout->setContentsMargins(margin, margin, margin, margin);
     m_widget->update();
 }
+
+#include "moc_qdraw_shadow_helper.cpp"

@@ -352,3 +352,5 @@ void QFramelessHelper::updateShadowState()
     else
         m_shadow->show();
 }
+
+#include "moc_qframeless_helper.cpp"

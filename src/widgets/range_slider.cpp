@@ -225,3 +225,5 @@ void RangeSlider::paintEvent(QPaintEvent *)
     if (m_options.testFlag(SecondHandle))
         painter.drawPixmap(secondHandleRect().topRight() - QPoint(8, 0), handle);
 }
+
+#include "moc_range_slider.cpp"

@@ -326,3 +326,5 @@ void ResizableWidgetContainer::resizeEvent(QResizeEvent *event)
     if (m_resizableWidget)
         m_resizableWidget->setGeometry(geometry());
 }
+
+#include "moc_resizable_widget.cpp"

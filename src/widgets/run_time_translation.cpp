@@ -2,11 +2,18 @@
 
 #include <QCoreApplication>
 
-#include "ormel_translator_manage.h"
+namespace {
+RunTimeContextLookup g_contextLookup = nullptr;
+}
+
+void set_run_time_context_lookup(RunTimeContextLookup lookup)
+{
+    g_contextLookup = lookup;
+}
 
 QString translate_run_time_text(const QString &source, const char *fallbackContext)
 {
-    QByteArray context = OrmelTranslatorManage::Instance()->translateKey(source);
+    QByteArray context = g_contextLookup ? g_contextLookup(source) : QByteArray();
     if (context.isEmpty())
         context = fallbackContext;
     const QByteArray key = source.toUtf8();

@@ -123,3 +123,5 @@ void StdButton::changeEvent(QEvent *event)
         showPixmap(isEnabled() ? m_normalIcon : m_disabledIcon);
     QPushButton::changeEvent(event);
 }
+
+#include "moc_std_button.cpp"

@@ -188,3 +188,5 @@ void StdIconDropdown::changeEvent(QEvent *event)
     view()->window()->setMinimumHeight(kRowHeight * (rows + 1));
     QComboBox::changeEvent(event);
 }
+
+#include "moc_std_icon_dropdown.cpp"

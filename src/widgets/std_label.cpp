@@ -10,3 +10,5 @@ void StdLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     emit sClicked();
 }
+
+#include "moc_std_label.cpp"

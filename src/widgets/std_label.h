@@ -12,6 +12,8 @@ public:
 
 signals:
     void sClicked();
+    // Declared for the accounts library's forms, which use this label; nothing emits it.
+    void sRightClicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

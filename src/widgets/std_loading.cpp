@@ -118,3 +118,5 @@ void StdLoading::resizeEvent(QResizeEvent *)
 {
     caculate();
 }
+
+#include "moc_std_loading.cpp"

@@ -196,3 +196,5 @@ void StdSearchInput::resizeEvent(QResizeEvent *event)
     setStyleSheet(QString());
     QLineEdit::resizeEvent(event);
 }
+
+#include "moc_std_search_input.cpp"

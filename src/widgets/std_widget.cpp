@@ -48,3 +48,5 @@ void StdWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     emit resized(event);
 }
+
+#include "moc_std_widget.cpp"

@@ -25,3 +25,5 @@ void TableRowHoverDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         rowOption.state |= QStyle::State_MouseOver;
     QStyledItemDelegate::paint(painter, rowOption, index);
 }
+
+#include "moc_table_row_hover_delegate.cpp"

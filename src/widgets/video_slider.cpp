@@ -87,3 +87,5 @@ void VideoSlider::paintEvent(QPaintEvent *event)
     painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(x, (height() - 6) / 2, w, 6), 3, 3, Qt::AbsoluteSize);
 }
+
+#include "moc_video_slider.cpp"

@@ -14,10 +14,10 @@
 
 #include "common/web_page_script.h"
 #include "media_factory.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
-#include "widgets/cef_view_widget.h"
 
 namespace {
 constexpr int kWaitMs = 20000;

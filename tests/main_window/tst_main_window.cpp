@@ -12,9 +12,9 @@
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
+#include "platform/cef_view_widget.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "widget_test_helpers.h"
-#include "widgets/cef_view_widget.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;

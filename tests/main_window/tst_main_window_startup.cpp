@@ -24,12 +24,12 @@
 #include "network/ganalytics.h"
 #include "ormel_translator_manage.h"
 #include "ormel_user/user_manager.h"
+#include "platform/cef_view_widget.h"
 #include "storage_path.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "url_config.h"
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
-#include "widgets/cef_view_widget.h"
 #include "widgets/menu_button.h"
 
 using namespace widget_test;

@@ -1,6 +1,7 @@
 // What the shared accounts library shows the outside: its symbol table holds the accounts
-// interface, the exported helpers and the general widgets, and nothing else; and a host builds
-// and runs those widgets through the library alone.
+// interface, the exported helpers and the general widgets, and nothing else; the program shares
+// none of those names but the accounts interface; and a host builds and runs those widgets
+// through the library alone.
 
 #include "ormel_user/user_manager.h"
 #include "ormel_user/utils.h"
@@ -13,10 +14,12 @@
 #include "ormel_user/widgets/std_message_box.h"
 #include "widget_test_helpers.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -82,6 +85,33 @@ bool allowed(const QString &symbol)
     return paren > 0 && kFunctions.contains(name.left(paren));
 }
 
+// The demangled names in a file's dynamic symbol table, as "nm -DC <which>" lists them.
+bool dynamic_symbols(const QString &file, const QString &which, QStringList *out)
+{
+    const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
+    if (nm.isEmpty()) {
+        qWarning() << "nm is not on the search path";
+        return false;
+    }
+    QProcess process;
+    process.start(nm, {QStringLiteral("-DC"), which, file});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning() << "nm failed on" << file << process.readAllStandardError();
+        return false;
+    }
+    // "<address> <type> <name>", or "<blanks> <type> <name>" for an undefined symbol
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*(?:[0-9a-f]+\\s+)?[A-Za-z]\\s+(.+)$"));
+    for (const QString &text :
+         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch())
+            *out << match.captured(1);
+    }
+    return true;
+}
+
 } // namespace
 
 class ExportsTest : public QObject
@@ -94,6 +124,7 @@ private slots:
     void expectedSymbols_data();
     void expectedSymbols();
     void hostUsesTheWidgets();
+    void programKeepsItsWidgetKit();
 
 private:
     QStringList m_symbols;
@@ -101,22 +132,8 @@ private:
 
 void ExportsTest::initTestCase()
 {
-    const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
-    QVERIFY2(!nm.isEmpty(), "nm is on the search path");
-    QProcess process;
-    process.start(nm, {QStringLiteral("-DC"), QStringLiteral("--defined-only"),
-                       QStringLiteral(ORMEL_USER_LIBRARY)});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-    // "<address> <type> <name>"
-    for (const QString &line :
-         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int first = line.indexOf(QLatin1Char(' '));
-        const int second = line.indexOf(QLatin1Char(' '), first + 1);
-        if (first > 0 && second > first)
-            m_symbols << line.mid(second + 1);
-    }
+    QVERIFY(dynamic_symbols(QStringLiteral(ORMEL_USER_LIBRARY), QStringLiteral("--defined-only"),
+                            &m_symbols));
     QVERIFY(m_symbols.size() > 50);
 }
 
@@ -187,6 +204,31 @@ void ExportsTest::hostUsesTheWidgets()
     QVERIFY(mask.isVisible());
     BallWd::showAnimation(window.mapToGlobal(QPoint(200, 200)), &window);
     QCOMPARE(window.findChildren<BallWd *>().size(), 1);
+}
+
+// The program has a widget kit of its own (its StdIconDropdown is another class than the
+// library's): it offers the library none of the library's names to bind to, and of the library it
+// takes the accounts interface only.
+void ExportsTest::programKeepsItsWidgetKit()
+{
+    QStringList offered, taken;
+    QVERIFY(dynamic_symbols(QStringLiteral(TONVEXA_PROGRAM), QStringLiteral("--defined-only"),
+                            &offered));
+    QVERIFY(dynamic_symbols(QStringLiteral(TONVEXA_PROGRAM), QStringLiteral("--undefined-only"),
+                            &taken));
+    QVERIFY(taken.contains(QStringLiteral("UserManager::Instance()")));
+    QStringList wrong;
+    for (const QString &symbol : qAsConst(m_symbols)) {
+        if (kLinkerSymbols.contains(symbol))
+            continue;
+        const QString name = entity(symbol);
+        const bool accounts = name == QLatin1String("User")
+                              || name.startsWith(QLatin1String("User::"))
+                              || name.startsWith(QLatin1String("UserManager"));
+        if (offered.contains(symbol) || (taken.contains(symbol) && !accounts))
+            wrong << symbol;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 QTEST_MAIN(ExportsTest)

@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace window_margins;
+using ormel_internal::BaseDialog;
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include <QWindow>
 #include <functional>
 
-#include "ormel_translator_manage.h"
 #include "table_translator.h"
 
 namespace widget_test {
@@ -203,29 +202,5 @@ inline QWidget *progress_fill_of(QWidget *row)
     qFatal("no progress fill");
     return nullptr;
 }
-
-// The translator manager's key file for the lifetime of this object: one source text in one
-// context, so texts set at run time find that context. Forgotten again at the end.
-class KeyFileContext
-{
-public:
-    KeyFileContext(const char *context, const char *source)
-    {
-        QFile file(m_folder.filePath(QStringLiteral("en.ts")));
-        m_valid =
-            m_folder.isValid() && file.open(QIODevice::WriteOnly)
-            && file.write(QByteArray("<TS><context><name>") + context + "</name><message><source>"
-                          + source + "</source></message></context></TS>")
-                   > 0;
-        file.close();
-        OrmelTranslatorManage::Instance()->parseTsFile(file.fileName());
-    }
-    ~KeyFileContext() { OrmelTranslatorManage::Instance()->parseTsFile(QString()); }
-    bool isValid() const { return m_valid; }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_valid = false;
-};
 
 } // namespace widget_test

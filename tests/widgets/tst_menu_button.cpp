@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "key_file_context.h"
 #include "ormel_translator_manage.h"
 #include "widget_test_helpers.h"
 #include "widgets/menu_button.h"

@@ -9,9 +9,9 @@
 #include "enhancer/enhancer_mode.h"
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 #include "widgets/auto_close_float_tip.h"
-#include "widgets/cef_view_widget.h"
 
 #include <QButtonGroup>
 #include <QDebug>

@@ -6,8 +6,8 @@
 #include "common/utils.h"
 #include "common/web_page_script.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
-#include "widgets/cef_view_widget.h"
 
 #include <QDebug>
 #include <QEvent>

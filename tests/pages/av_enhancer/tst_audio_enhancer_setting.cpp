@@ -12,10 +12,10 @@
 #include "enhancer/enhance_run.h"
 #include "media/ffprobe.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
 #include "storage_path.h"
 #include "widgets/auto_close_float_tip.h"
-#include "widgets/cef_view_widget.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"

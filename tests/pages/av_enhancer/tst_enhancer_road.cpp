@@ -20,9 +20,9 @@
 #include "pages/common/add_file_runner.h"
 #include "pages/common/finished_list_item_widget.h"
 #include "pages/common/finished_list_widget.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
 #include "storage_path.h"
-#include "widgets/cef_view_widget.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -14,9 +14,9 @@
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
 #include "storage_path.h"
-#include "widgets/cef_view_widget.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"

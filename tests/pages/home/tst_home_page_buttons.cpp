@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "key_file_context.h"
 #include "pages/home/home_page_btn.h"
 #include "pages/home/home_page_btn_2.h"
 #include "pages/home/home_page_btn_3.h"

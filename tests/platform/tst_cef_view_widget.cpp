@@ -17,11 +17,11 @@
 #include <QWebEngineDownloadItem>
 #include <QWebEngineProfile>
 
+#include "platform/cef_view_widget.h"
 #include "platform/qcef_context.h"
 #include "test_http_server.h"
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
-#include "widgets/cef_view_widget.h"
 
 namespace {
 constexpr int kWaitMs = 20000;
