@@ -1,8 +1,8 @@
 #include "downloader/av_downloader_page.h"
 
+#include "base/storage_path.h"
 #include "downloader/downloader_wd.h"
 #include "pages/common/window_services.h"
-#include "storage_path.h"
 
 #include "ui_av_downloader_page.h"
 

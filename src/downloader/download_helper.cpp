@@ -1,5 +1,6 @@
 #include "downloader/download_helper.h"
 
+#include "base/url_config.h"
 #include "common/utils.h"
 #include "dialogs/question_dialog.h"
 #include "downloader/downloader_config.h"
@@ -7,7 +8,6 @@
 #include "downloader/downloader_storage_path.h"
 #include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"
-#include "url_config.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "downloader/downloader_storage_path.h"
 
+#include "base/storage_path.h"
 #include "common/utils.h"
 #include "downloader/downloader_config.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "downloader/downloading_list_item_widget.h"
 
+#include "base/url_config.h"
 #include "common/utils.h"
 #include "dialogs/report_an_issue.h"
 #include "downloader/downloader_data_manage.h"
@@ -9,7 +10,6 @@
 #include "downloader/row_picture_fetch.h"
 #include "network/ganalytics.h"
 #include "ui_downloading_list_item_widget.h"
-#include "url_config.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

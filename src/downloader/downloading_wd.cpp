@@ -1,8 +1,8 @@
 #include "downloader/downloading_wd.h"
 
 #include "common/utils.h"
-#include "common/utils_dialogs.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/utils_dialogs.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"

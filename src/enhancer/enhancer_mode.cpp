@@ -1,5 +1,6 @@
 #include "enhancer/enhancer_mode.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "enhancer/av_pcm_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -7,7 +8,6 @@
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "media/tied_process.h"
-#include "storage_path.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

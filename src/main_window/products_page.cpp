@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "base/storage_path.h"
+#include "base/url_config.h"
 #include "common/utils.h"
 #include "main_window/interface_languages.h"
 #include "platform/qcef_setting.h"
-#include "storage_path.h"
-#include "url_config.h"
 #include "widgets/cef_view_widget.h"
 
 namespace {

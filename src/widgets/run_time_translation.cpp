@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 
 QString translate_run_time_text(const QString &source, const char *fallbackContext)
 {

@@ -1,8 +1,8 @@
 // The advisory whole-file lock, within this process and against a helper process holding it.
 #include <QtTest>
 
+#include "base/qt_locked_file.h"
 #include "probe_process.h"
-#include "qt_locked_file.h"
 
 namespace {
 QStringList g_warnings;

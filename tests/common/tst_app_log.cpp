@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app_log.h"
+#include "base/app_log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "common/utils.h"
-#include "common/utils_dialogs.h"
+#include "dialogs/utils_dialogs.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <csignal>
 #include <poll.h>
 
-#include "ipc_server.h"
+#include "app/ipc_server.h"
 
 namespace {
 QFile g_record;

@@ -1,5 +1,5 @@
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "sqlite_test_helpers.h"
-#include "storage_path.h"
 
 #include <QDate>
 #include <QDir>

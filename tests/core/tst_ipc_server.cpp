@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "app/ipc_server.h"
 #include "common/external_program.h"
-#include "ipc_server.h"
 #include "version.h"
 
 namespace {

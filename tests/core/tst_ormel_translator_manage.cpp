@@ -2,7 +2,7 @@
 
 #include <QTranslator>
 
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 
 namespace {
 // Notes whether the application was told of a language change.

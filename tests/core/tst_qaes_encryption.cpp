@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "base/qaes_encryption.h"
 #include "common/external_program.h"
-#include "qaes_encryption.h"
 
 namespace {
 // NIST SP 800-38A, appendix F: the common plaintext, IV and the three keys.

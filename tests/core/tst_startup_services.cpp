@@ -4,7 +4,7 @@
 
 #include <QJsonDocument>
 
-#include "config.h"
+#include "base/config.h"
 #include "test_http_server.h"
 #include "version.h"
 

@@ -1,5 +1,5 @@
-#include "config.h"
-#include "storage_path.h"
+#include "base/config.h"
+#include "base/storage_path.h"
 
 #include <QDir>
 #include <QFile>

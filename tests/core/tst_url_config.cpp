@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 
-#include "config.h"
-#include "qaes_encryption.h"
+#include "base/config.h"
+#include "base/qaes_encryption.h"
+#include "base/url_config.h"
 #include "test_http_server.h"
-#include "url_config.h"
 
 namespace {
 const QByteArray kKey = "a3c8e1b7d2f04a6c9e5b1d7f3a8c0e2b4d6f8a1c3e5b7d9f0a2c4e6b8d1f3a5c";

@@ -1,5 +1,6 @@
 // The start-download routine: addresses of a pasted text, the two question boxes over the main
 // window (answered here), the choice tables and the tasks startDownload asks the library to parse.
+#include "base/url_config.h"
 #include "client_configuration.h"
 #include "dialogs/question_dialog.h"
 #include "downloader/download_helper.h"
@@ -8,7 +9,6 @@
 #include "downloader/downloader_storage_path.h"
 #include "downloader/ormelmobileutil.h"
 #include "test_http_server.h"
-#include "url_config.h"
 #include "widget_test_helpers.h"
 
 #include <QDesktopServices>

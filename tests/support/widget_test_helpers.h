@@ -20,7 +20,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 
 namespace widget_test {
 

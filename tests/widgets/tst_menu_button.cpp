@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 #include "widget_test_helpers.h"
 #include "widgets/menu_button.h"
 

@@ -2,8 +2,9 @@
 
 #include "ui_av_enhancer_list_item_widget.h"
 
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "common/utils.h"
-#include "config.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
 #include "media/ffmpeg_command.h"
@@ -17,7 +18,6 @@
 #include "pages/av_enhancer/av_enhancer_row_input.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "pages/av_merger/merge_job.h"
 
+#include "base/storage_path.h"
 #include "common/utils.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/av_converter_post_job_action.h"
-#include "storage_path.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -2,8 +2,8 @@
 
 #include "ui_av_converter_list_item_widget.h"
 
+#include "base/config.h"
 #include "common/utils.h"
-#include "config.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_job.h"

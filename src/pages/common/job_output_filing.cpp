@@ -1,16 +1,16 @@
 #include "pages/common/job_output_filing.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "common/move_file.h"
 #include "common/utils.h"
-#include "database.h"
 #include "media/ffprobe.h"
 #include "media/image_convert_job.h"
 #include "media/output_format_recently.h"
 #include "media/tied_process.h"
 #include "network/ga_events.h"
 #include "pages/common/av_media_list_widget_item.h"
-#include "storage_path.h"
 
 #include <QDate>
 #include <QDebug>

@@ -2,6 +2,7 @@
 
 #include "ui_video_to_gif_list_item_widget.h"
 
+#include "base/storage_path.h"
 #include "common/utils.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_command.h"
@@ -12,7 +13,6 @@
 #include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/window_services.h"
-#include "storage_path.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -6,16 +6,16 @@
 
 #include "pages/common/audio_trimmer_page.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/audio_preview_copy.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "platform/qcef_view.h"
-#include "storage_path.h"
 #include "widgets/cef_view_widget.h"
 
 #include "enhancer_test_helpers.h"

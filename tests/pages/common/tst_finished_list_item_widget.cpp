@@ -3,8 +3,8 @@
 #include "history_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/database.h"
 #include "common/utils.h"
-#include "database.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "pages/common/finished_list_item_widget.h"

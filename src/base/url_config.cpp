@@ -1,4 +1,4 @@
-#include "url_config.h"
+#include "base/url_config.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "base/config.h"
+#include "base/qaes_encryption.h"
 #include "common/utils.h"
-#include "config.h"
 #include "network/url_policy.h"
-#include "qaes_encryption.h"
 
 namespace {
 const char *const kWebSite = "https://www.tonvexa.com";

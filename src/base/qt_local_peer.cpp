@@ -1,4 +1,4 @@
-#include "qt_local_peer.h"
+#include "base/qt_local_peer.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

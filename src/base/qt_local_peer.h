@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "qt_locked_file.h"
+#include "base/qt_locked_file.h"
 
 class QLocalServer;
 class QLocalSocket;

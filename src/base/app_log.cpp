@@ -1,4 +1,4 @@
-#include "app_log.h"
+#include "base/app_log.h"
 
 #include "common/utils.h"
 

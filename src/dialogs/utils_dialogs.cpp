@@ -1,5 +1,5 @@
 // The utility functions that need widgets.
-#include "common/utils_dialogs.h"
+#include "dialogs/utils_dialogs.h"
 #include "common/utils.h"
 
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "x11_desktop_dpi.h"
+#include "app/x11_desktop_dpi.h"
 
 #include <QList>
 

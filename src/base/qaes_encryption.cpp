@@ -1,4 +1,4 @@
-#include "qaes_encryption.h"
+#include "base/qaes_encryption.h"
 
 #include <cstring>
 

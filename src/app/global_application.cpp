@@ -1,10 +1,10 @@
-#include "global_application.h"
+#include "app/global_application.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "global_event_filter.h"
+#include "app/global_event_filter.h"
 
 bool GlobalApplication::bDebugMode = false;
 

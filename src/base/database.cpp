@@ -1,7 +1,7 @@
-#include "database.h"
+#include "base/database.h"
 
+#include "base/storage_path.h"
 #include "common/utils.h"
-#include "storage_path.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

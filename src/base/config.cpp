@@ -1,7 +1,7 @@
-#include "config.h"
+#include "base/config.h"
 
+#include "base/database.h"
 #include "common/utils.h"
-#include "database.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "qt_single_application.h"
+#include "app/qt_single_application.h"
 
 #include <QWidget>
 
-#include "qt_local_peer.h"
+#include "base/qt_local_peer.h"
 
 // A widget application always has its GUI: QApplication's third argument is not a GUI switch.
 QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled)

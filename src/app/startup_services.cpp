@@ -1,4 +1,4 @@
-#include "startup_services.h"
+#include "app/startup_services.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,17 +10,17 @@
 #include <QUuid>
 #include <QWidget>
 
-#include "app_log.h"
+#include "app/ormel_translator_manage.h"
+#include "base/app_log.h"
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/move_file.h"
 #include "common/utils.h"
-#include "config.h"
-#include "database.h"
 #include "dialogs/message_dialog.h"
 #include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
-#include "ormel_translator_manage.h"
-#include "storage_path.h"
 
 void delete_old_logs()
 {

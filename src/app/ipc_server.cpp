@@ -1,4 +1,4 @@
-#include "ipc_server.h"
+#include "app/ipc_server.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,10 +13,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "media/tied_process.h"
 #include "ormel_user/user_manager.h"
-#include "storage_path.h"
 #include "version.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_single_application.h"
+#include "app/qt_single_application.h"
 
 // The application object: the single-instance application with a debug mode (a folder "debug"
 // beside the executable) and the application-wide event filter.

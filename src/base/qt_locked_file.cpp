@@ -1,4 +1,4 @@
-#include "qt_locked_file.h"
+#include "base/qt_locked_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "storage_path.h"
+#include "base/storage_path.h"
 
+#include "base/config.h"
 #include "common/utils.h"
-#include "config.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "global_event_filter.h"
+#include "app/global_event_filter.h"
 
 #include <QEvent>
 #include <QMouseEvent>
