@@ -2,7 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "output_format_records.h"
-#include "widget_test_helpers.h"
+#include "table_translator.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -55,7 +55,7 @@ private slots:
 
     void sameAsSourceFollowsTheTranslation()
     {
-        widget_test::TableTranslator translator;
+        TableTranslator translator;
         translator.add("QObject", "Same as Source", "Wie Quelle");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         const QString translated = make_image_format("png", 0, 0).getDescription();

@@ -2,7 +2,7 @@
 
 // Small helpers for the widget and dialog tests: pointer gestures at global positions through
 // the window system layer, running a modal dialog while acting on it, and a translator with
-// its texts given in code.
+// its texts given in code (table_translator.h).
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app/ormel_translator_manage.h"
+#include "table_translator.h"
 
 namespace widget_test {
 
@@ -206,23 +207,7 @@ inline QWidget *progress_fill_of(QWidget *row)
     return nullptr;
 }
 
-// Translator whose translations are given in code: (context, source) -> text.
-class TableTranslator : public QTranslator
-{
-public:
-    void add(const char *context, const QString &source, const QString &translation)
-    {
-        m_table.insert(qMakePair(QByteArray(context), source), translation);
-    }
-    bool isEmpty() const override { return m_table.isEmpty(); }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return m_table.value(qMakePair(QByteArray(context), QString::fromUtf8(sourceText)));
-    }
-
-private:
-    QHash<QPair<QByteArray, QString>, QString> m_table;
-};
+using ::TableTranslator;
 
 // The translator manager's key file for the lifetime of this object: one source text in one
 // context, so texts set at run time find that context. Forgotten again at the end.
