@@ -1,6 +1,6 @@
 #include "base/app_log.h"
 
-#include "common/utils.h"
+#include "common/utils_file.h"
 
 #include <QFile>
 #include <QMutex>

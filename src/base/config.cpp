@@ -1,7 +1,7 @@
 #include "base/config.h"
 
 #include "base/database.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

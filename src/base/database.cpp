@@ -1,7 +1,7 @@
 #include "base/database.h"
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

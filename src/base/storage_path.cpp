@@ -1,7 +1,8 @@
 #include "base/storage_path.h"
 
 #include "base/config.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_net.h"
 
 #include <QCoreApplication>
 #include <QDebug>

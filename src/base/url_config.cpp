@@ -9,7 +9,7 @@
 
 #include "base/config.h"
 #include "base/qaes_encryption.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "network/url_policy.h"
 
 namespace {

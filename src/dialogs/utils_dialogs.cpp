@@ -1,6 +1,5 @@
 // The utility functions that need widgets.
 #include "dialogs/utils_dialogs.h"
-#include "common/utils.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

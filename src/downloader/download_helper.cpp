@@ -1,7 +1,7 @@
 #include "downloader/download_helper.h"
 
 #include "base/url_config.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "dialogs/question_dialog.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"

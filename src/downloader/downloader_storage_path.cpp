@@ -1,7 +1,8 @@
 #include "downloader/downloader_storage_path.h"
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
 
 #include <QDebug>

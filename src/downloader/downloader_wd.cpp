@@ -1,6 +1,6 @@
 #include "downloader/downloader_wd.h"
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/download_helper.h"
 #include "downloader/download_tip.h"
 #include "downloader/download_tip_with_check.h"
@@ -11,6 +11,7 @@
 #include "downloader/paste_tips.h"
 #include "downloader/smart_mode_dialog.h"
 #include "network/ganalytics.h"
+#include "widgets/style_sheets.h"
 
 #include "ui_downloader_wd.h"
 

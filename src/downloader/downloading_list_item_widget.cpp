@@ -1,7 +1,7 @@
 #include "downloader/downloading_list_item_widget.h"
 
 #include "base/url_config.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/report_an_issue.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloading_menu.h"

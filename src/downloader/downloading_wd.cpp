@@ -1,6 +1,7 @@
 #include "downloader/downloading_wd.h"
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/utils_dialogs.h"
 #include "downloader/downloader_config.h"

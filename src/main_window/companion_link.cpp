@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/ipc_server.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "main_window/tool_page_table.h"
 #include "network/ganalytics.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/storage_path.h"
 #include "base/url_config.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "main_window/interface_languages.h"
 #include "platform/qcef_setting.h"
 #include "widgets/cef_view_widget.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
 #include "dialogs/message_dialog.h"
 #include "network/http_client.h"
 #include "network/http_response.h"

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"

@@ -4,7 +4,7 @@
 // in the completion card and the Finished view.
 #include "base/storage_path.h"
 #include "client_configuration.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/av_downloader_page.h"
 #include "downloader/download_tip.h"
 #include "downloader/download_tip_with_check.h"

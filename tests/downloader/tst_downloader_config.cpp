@@ -1,5 +1,5 @@
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"

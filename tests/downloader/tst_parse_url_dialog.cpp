@@ -3,7 +3,7 @@
 // the tasks it queues.
 #include "base/url_config.h"
 #include "client_configuration.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"

@@ -3,7 +3,7 @@
 #include "ui_av_compressor_list_item_widget.h"
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/file_filter.h"

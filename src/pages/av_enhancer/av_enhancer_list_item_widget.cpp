@@ -4,7 +4,8 @@
 
 #include "base/config.h"
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
 #include "media/ffmpeg_command.h"
@@ -18,6 +19,7 @@
 #include "pages/av_enhancer/av_enhancer_row_input.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
+#include "widgets/style_sheets.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "pages/av_merger/merge_job.h"
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"

@@ -3,7 +3,7 @@
 #include "ui_av_converter_list_item_widget.h"
 
 #include "base/config.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_job.h"

@@ -14,7 +14,8 @@
 #include <algorithm>
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
@@ -30,6 +31,7 @@
 #include "ui_output_format_bar.h"
 #include "ui_tool_page_frame.h"
 #include "widgets/std_button.h"
+#include "widgets/style_sheets.h"
 
 namespace {
 

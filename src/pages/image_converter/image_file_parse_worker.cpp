@@ -2,7 +2,7 @@
 
 #include "base/storage_path.h"
 #include "common/child_process.h"
-#include "common/utils.h"
+#include "common/utils_image.h"
 #include "media/image_convert_job.h"
 #include "network/ganalytics.h"
 

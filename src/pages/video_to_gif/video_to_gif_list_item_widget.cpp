@@ -3,7 +3,7 @@
 #include "ui_video_to_gif_list_item_widget.h"
 
 #include "base/storage_path.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
@@ -13,6 +13,7 @@
 #include "pages/common/av_converter_post_job_action.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/window_services.h"
+#include "widgets/style_sheets.h"
 
 #include <QDesktopServices>
 #include <QEvent>

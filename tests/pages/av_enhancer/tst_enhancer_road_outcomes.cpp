@@ -8,7 +8,6 @@
 
 #include "base/database.h"
 #include "base/storage_path.h"
-#include "common/utils.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"

@@ -7,7 +7,7 @@
 #include "base/database.h"
 #include "base/storage_path.h"
 #include "common/external_program.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/output_format_recently.h"

@@ -4,7 +4,6 @@
 #include "widget_test_helpers.h"
 
 #include "base/database.h"
-#include "common/utils.h"
 #include "pages/common/add_file_wd.h"
 #include "pages/common/finished_list_item_widget.h"
 #include "pages/common/finished_list_widget.h"

@@ -11,7 +11,7 @@
 #include "base/storage_path.h"
 #include "base/url_config.h"
 #include "common/external_program.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_job.h"

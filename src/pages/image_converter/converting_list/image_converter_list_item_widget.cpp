@@ -2,7 +2,8 @@
 
 #include "base/storage_path.h"
 #include "base/url_config.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
