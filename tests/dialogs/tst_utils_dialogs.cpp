@@ -9,17 +9,6 @@
 
 #include "dialogs/utils_dialogs.h"
 
-namespace {
-
-void touch(const QString &path, const QByteArray &content = QByteArray("x"))
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(content);
-}
-
-} // namespace
-
 class TestUtilsDialogs : public QObject
 {
     Q_OBJECT
@@ -54,7 +43,10 @@ private slots:
         QTemporaryDir dir;
         QString path;
         if (viaParentFile) {
-            touch(dir.filePath("plain"));
+            QFile plain(dir.filePath("plain"));
+            QVERIFY2(plain.open(QIODevice::WriteOnly), qPrintable(plain.fileName()));
+            plain.write("x");
+            plain.close();
             path = dir.filePath("plain/sub/out put.mp4");
         } else if (kind == "proc") {
             path = "/proc/out put.mp4";
