@@ -8,15 +8,15 @@
 //
 // Run by hand: build/bench/bin/bench_convert [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's output folder and history are untouched.
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
-#include "storage_path.h"
 
 #include "media_factory.h"
 #include "window_stand_in.h"

@@ -4,7 +4,7 @@
 // written; with its exclusive lock: a setting read.
 //
 // Run by hand: build/bench/bin/bench_database
-#include "database.h"
+#include "base/database.h"
 
 #include <benchmark/benchmark.h>
 

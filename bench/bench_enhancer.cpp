@@ -7,6 +7,7 @@
 // loop streams through one frame buffer, so the peak does not grow with the file's length.
 //
 // Run by hand: build-x/bench/bin/bench_enhancer [--benchmark_filter=...]
+#include "base/storage_path.h"
 #include "enhancer/enhancer_mode.h"
 #include "enhancer/loudnor_mmode.h"
 #include "enhancer/rnnoise_mode.h"
@@ -16,7 +17,6 @@
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
-#include "storage_path.h"
 
 #include "common/external_program.h"
 #include "media_factory.h"

@@ -8,8 +8,8 @@
 // while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
+#include "base/config.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
 #include "main_window/main_window.h"

@@ -14,7 +14,7 @@
 //
 // Run by hand: build/bench/bin/bench_finished_list [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's history is never touched.
-#include "database.h"
+#include "base/database.h"
 #include "main_window/main_window.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/common/finished_wd.h"

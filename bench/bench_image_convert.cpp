@@ -6,6 +6,7 @@
 //
 // Run by hand: build/bench/bin/bench_image_convert [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's output folder and history are untouched.
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "common/image_output_format.h"
 #include "media/image_convert_job.h"
@@ -14,7 +15,6 @@
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
-#include "storage_path.h"
 
 #include "media_factory.h"
 

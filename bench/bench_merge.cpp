@@ -6,6 +6,7 @@
 //
 // Run by hand: build/bench/bin/bench_merge [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's output folder and history are untouched.
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
@@ -13,7 +14,6 @@
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
 #include "media/merge_job.h"
-#include "storage_path.h"
 
 #include "media_factory.h"
 

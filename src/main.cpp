@@ -7,16 +7,16 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/global_application.h"
+#include "app/startup_services.h"
+#include "app/termination_signal.h"
+#include "app/x11_desktop_dpi.h"
 #include "common/file_name_codec.h"
-#include "global_application.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
 #include "platform/qcef_config.h"
 #include "platform/qcef_context.h"
-#include "startup_services.h"
-#include "termination_signal.h"
 #include "version.h"
-#include "x11_desktop_dpi.h"
 
 namespace {
 const char kBuiltinScheme[] = "CefView";

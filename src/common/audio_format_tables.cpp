@@ -1,4 +1,4 @@
-#include "common/utils.h"
+#include "common/audio_format_tables.h"
 
 namespace {
 

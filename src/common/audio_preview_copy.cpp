@@ -1,8 +1,8 @@
 #include "common/audio_preview_copy.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "media/tied_process.h"
-#include "storage_path.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

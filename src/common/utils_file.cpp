@@ -1,4 +1,4 @@
-#include "common/utils.h"
+#include "common/utils_file.h"
 
 #include <QDebug>
 #include <QDesktopServices>

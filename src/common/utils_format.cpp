@@ -1,4 +1,4 @@
-#include "common/utils.h"
+#include "common/utils_format.h"
 
 #include "common/file_name_codec.h"
 
@@ -126,15 +126,4 @@ QString format_tooltip_text(const QString &text)
     return QStringLiteral("<html><head/><body><p><span style=\"font-size:12pt; color:#333333; "
                           "background-color:white\">")
            + text + QStringLiteral("</span></p></body></html>");
-}
-
-QString tooltip_stylesheet()
-{
-    return QStringLiteral("QToolTip {background: white;color: #5C5C5C;font-size: 12pt;"
-                          "border: 0.5px solid #5C5C55;border-radius: 0px;}");
-}
-
-QString toolbutton_stylesheet()
-{
-    return QStringLiteral("QPushButton { border: none; }\n") + tooltip_stylesheet();
 }

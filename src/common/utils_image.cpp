@@ -1,4 +1,4 @@
-#include "common/utils.h"
+#include "common/utils_image.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/utils.h"
+#include "common/utils_net.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

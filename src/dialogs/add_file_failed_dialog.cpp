@@ -1,6 +1,6 @@
 #include "dialogs/add_file_failed_dialog.h"
 
-#include "common/utils.h"
+#include "widgets/style_sheets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QSignalBlocker>
 
+#include "common/audio_format_tables.h"
 #include "common/external_program.h"
-#include "common/utils.h"
 #include "media/tied_process.h"
 #include "network/ganalytics.h"
 #include "ui_audio_setting_dlg.h"

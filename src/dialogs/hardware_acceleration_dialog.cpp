@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 
-#include "config.h"
+#include "base/config.h"
 #include "network/ganalytics.h"
 #include "ui_hardware_acceleration_dialog.h"
 

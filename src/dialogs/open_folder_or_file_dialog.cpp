@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
 #include "ui_open_folder_or_file_dialog.h"
 
 OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString &filePath, QWidget *parent)

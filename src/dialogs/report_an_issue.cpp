@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "network/url_policy.h"
 #include "ui_report_an_issue.h"
 #include "widgets/auto_close_float_tip.h"

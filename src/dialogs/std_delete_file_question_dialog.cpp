@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "common/utils.h"
 #include "ui_std_delete_file_question_dialog.h"
 #include "widgets/opaque_window_frame.h"
 #include "widgets/run_time_translation.h"
+#include "widgets/style_sheets.h"
 
 namespace {
 

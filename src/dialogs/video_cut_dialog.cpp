@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "player/player_panel.h"
 #include "ui_video_cut_dialog.h"

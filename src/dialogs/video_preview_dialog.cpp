@@ -4,7 +4,7 @@
 #include <QLayout>
 #include <QTimer>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "player/mpv_player_widget.h"
 #include "player/player_panel.h"
 #include "ui_video_preview_dialog.h"

@@ -1,7 +1,7 @@
 #include "downloader/download_filing.h"
 
 #include "common/move_file.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
 #include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"
 #include "media/ffprobe.h"

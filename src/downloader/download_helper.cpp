@@ -1,12 +1,12 @@
 #include "downloader/download_helper.h"
 
-#include "common/utils.h"
+#include "base/url_config.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"
-#include "url_config.h"
 
 #include <QCoreApplication>
 #include <QDebug>

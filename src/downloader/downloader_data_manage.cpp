@@ -2,7 +2,9 @@
 
 #include "common/background_call.h"
 #include "common/external_program.h"
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
+#include "common/utils_net.h"
 #include "downloader/download_filing.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_database.h"

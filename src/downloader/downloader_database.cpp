@@ -1,6 +1,6 @@
 #include "downloader/downloader_database.h"
 
-#include "database.h"
+#include "base/database.h"
 #include "downloader/downloader_storage_path.h"
 
 #include <QDateTime>

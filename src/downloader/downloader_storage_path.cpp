@@ -1,8 +1,9 @@
 #include "downloader/downloader_storage_path.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_file.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "downloader/library_item.h"
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "downloader/downloader_database.h"
 #include "media/ffprobe.h"
 

@@ -1,6 +1,6 @@
 #include "downloader/parsed_answer.h"
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/download_filing.h"
 #include "downloader/downloader_config.h"
 

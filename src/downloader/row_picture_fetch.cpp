@@ -1,6 +1,6 @@
 #include "downloader/row_picture_fetch.h"
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/library_item.h"
 #include "downloader/ormelmobileutil.h"

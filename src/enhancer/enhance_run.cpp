@@ -1,12 +1,12 @@
 #include "enhancer/enhance_run.h"
 
-#include "config.h"
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "enhancer/loudnor_mmode.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "enhancer/enhancer_mode.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "enhancer/av_pcm_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -8,7 +9,6 @@
 #include "media/media_row_record.h"
 #include "media/post_job_action.h"
 #include "media/tied_process.h"
-#include "storage_path.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

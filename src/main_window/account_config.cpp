@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "url_config.h"
+#include "base/url_config.h"
 
 namespace {
 QString compact(const QJsonObject &object)

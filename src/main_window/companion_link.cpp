@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <QTimer>
 
-#include "common/utils.h"
-#include "ipc_server.h"
+#include "app/ipc_server.h"
+#include "common/utils_net.h"
 #include "main_window/tool_page_table.h"
 #include "network/ganalytics.h"
 

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/ormel_translator_manage.h"
+#include "base/storage_path.h"
+#include "base/url_config.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
@@ -27,13 +30,10 @@
 #include "main_window/tool_page_table.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
-#include "ormel_translator_manage.h"
 #include "ormel_user/user_manager.h"
 #include "platform/dock_click_listener.h"
-#include "storage_path.h"
 #include "ui_main_window.h"
 #include "upgrade_manage/std_upgrade_manager.h"
-#include "url_config.h"
 #include "widgets/menu_button.h"
 
 namespace {

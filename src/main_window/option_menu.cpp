@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "base/storage_path.h"
 #include "main_window/interface_languages.h"
-#include "storage_path.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QPixmap>
 #include <QUrl>
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "base/url_config.h"
+#include "common/utils_net.h"
 #include "main_window/interface_languages.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
-#include "storage_path.h"
-#include "url_config.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "ormel_user/user_manager.h"
 #include "ui_titlebar.h"
 

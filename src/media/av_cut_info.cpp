@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 
 namespace {
 const int g_registered = [] {

@@ -1,10 +1,10 @@
 #include "media/ffmpeg_command.h"
 
-#include "config.h"
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
 #include "network/ganalytics.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "media/ffmpeg_job.h"
 
 #include "common/external_program.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "media/hardware_acceleration_detect.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "media/ffmpeg_job.h"
 #include "media/tied_process.h"
-#include "storage_path.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,16 +1,18 @@
 #include "media/job_output_filing.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "common/move_file.h"
-#include "common/utils.h"
-#include "database.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
+#include "common/utils_image.h"
 #include "media/ffprobe.h"
 #include "media/image_convert_job.h"
 #include "media/media_row_record.h"
 #include "media/output_format_recently.h"
 #include "media/tied_process.h"
 #include "network/ga_events.h"
-#include "storage_path.h"
 
 #include <QDate>
 #include <QDebug>

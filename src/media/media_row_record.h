@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/database.h"
 #include "common/av_output_format.h"
-#include "database.h"
 #include "media/av_cut_info.h"
 #include "media/ffprobe.h"
 #include "media/filing_outcome.h"

@@ -1,12 +1,12 @@
 #include "media/merge_job.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_file.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/media_row_record.h"
 #include "media/post_job_action.h"
-#include "storage_path.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "config.h"
+#include "base/config.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcAnalytics, "tonvexa.analytics", QtWarningMsg)

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "qt_single_application.h"
+#include "app/qt_single_application.h"
 
 namespace {
 DockClickCallback globalDockClickCallback = nullptr;

@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "media/ffprobe.h"
 #include "player/mpv_player_widget.h"
 #include "ui_player_panel.h"

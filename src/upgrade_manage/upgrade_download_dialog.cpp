@@ -1,6 +1,6 @@
 #include "upgrade_manage/upgrade_download_dialog.h"
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "ui_upgrade_download_dialog.h"
 
 UpgradeDownloadDialog::UpgradeDownloadDialog(const QString &version, bool forced, QWidget *parent)

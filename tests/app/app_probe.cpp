@@ -21,9 +21,9 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "global_application.h"
-#include "qt_locked_file.h"
-#include "qt_single_application.h"
+#include "app/global_application.h"
+#include "app/qt_single_application.h"
+#include "base/qt_locked_file.h"
 
 namespace {
 

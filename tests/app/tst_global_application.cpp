@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "app/global_event_filter.h"
 #include "client_configuration.h"
-#include "global_event_filter.h"
 #include "probe_process.h"
 
 namespace {

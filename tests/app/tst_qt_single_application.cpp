@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
+#include "app/qt_single_application.h"
 #include "probe_process.h"
-#include "qt_single_application.h"
 
 class TestQtSingleApplication : public QObject
 {

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/qt_local_peer.h"
+#include "base/qt_locked_file.h"
 #include "probe_process.h"
-#include "qt_local_peer.h"
-#include "qt_locked_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // TONVEXA_TEST_NEEDS_DISPLAY
 #include <QtTest>
 
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
 
 #include "job_test_helpers.h"
 #include "sqlite_test_helpers.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/utils.h"
+#include "common/audio_format_tables.h"
 
 class TestAudioFormatTables : public QObject
 {

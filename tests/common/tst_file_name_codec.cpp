@@ -2,7 +2,7 @@
 
 #include "common/child_process.h"
 #include "common/file_name_codec.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>

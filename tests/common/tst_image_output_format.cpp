@@ -2,7 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "output_format_records.h"
-#include "widget_test_helpers.h"
+#include "table_translator.h"
 
 #include <QCoreApplication>
 #include <QVariant>

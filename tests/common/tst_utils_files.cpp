@@ -1,14 +1,8 @@
 #include <QtTest>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 
-#include <unistd.h>
-
-#include "common/utils.h"
-#include "common/utils_dialogs.h"
+#include "common/utils_file.h"
 
 namespace {
 
@@ -248,76 +242,6 @@ private slots:
         QCOMPARE(m_catcher.urls.first().host(), QStringLiteral("example.com"));
         QCOMPARE(m_catcher.urls.first().path(), QStringLiteral("/a b"));
         QCOMPARE(m_catcher.urls.first().fragment(), QStringLiteral("x"));
-    }
-
-    void notWritableWithoutBox_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("address") << "https://example.com/out";
-        QTest::newRow("writable folder") << QDir::tempPath();
-        QTest::newRow("file in writable folder") << QDir::tempPath() + "/not-there.mp4";
-    }
-    void notWritableWithoutBox()
-    {
-        QFETCH(QString, path);
-        QVERIFY(!warn_if_not_writable(path, nullptr, "Title"));
-    }
-
-    void notWritableShowsBox_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("parent is a regular file") << "parent file";
-        QTest::newRow("read-only folder") << "read-only";
-        // Its permission bits let root write; no file can be made in it all the same.
-        QTest::newRow("folder that takes no file") << "proc";
-    }
-    void notWritableShowsBox()
-    {
-        QFETCH(QString, kind);
-        const bool viaParentFile = kind == "parent file";
-        QTemporaryDir dir;
-        QString path;
-        if (viaParentFile) {
-            touch(dir.filePath("plain"));
-            path = dir.filePath("plain/sub/out put.mp4");
-        } else if (kind == "proc") {
-            path = "/proc/out put.mp4";
-        } else {
-            if (geteuid() == 0)
-                QSKIP("permission bits do not stop root");
-            const QString ro = dir.filePath("ro");
-            QVERIFY(QDir().mkdir(ro));
-            QVERIFY(QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner));
-            path = ro + "/out put.mp4";
-        }
-
-        QString title;
-        QString text;
-        bool seen = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen = true;
-            title = box->windowTitle();
-            text = box->text();
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start(10);
-        QVERIFY(warn_if_not_writable(path, nullptr, "Output folder"));
-        poll.stop();
-        if (kind == "read-only")
-            QFile::setPermissions(dir.filePath("ro"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QVERIFY(seen);
-        QCOMPARE(title, QStringLiteral("Output folder"));
-        QCOMPARE(text, QStringLiteral(
-                           "Unable to write file out put.mp4\nPerhaps you do not have permission.\n"
-                           "Try again with a different folder."));
     }
 
 private:

@@ -1,7 +1,8 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 
 class TestUtilsFormat : public QObject
 {
@@ -247,19 +248,12 @@ private slots:
                  text);
     }
 
-    void tooltipAndStyleSheets()
+    void tooltipText()
     {
         QCOMPARE(
             format_tooltip_text("Hi & <b>"),
             QStringLiteral("<html><head/><body><p><span style=\"font-size:12pt; color:#333333; "
                            "background-color:white\">Hi & <b></span></p></body></html>"));
-        const QString tooltip =
-            QStringLiteral("QToolTip {background: white;color: #5C5C5C;font-size: 12pt;border: "
-                           "0.5px solid #5C5C55;"
-                           "border-radius: 0px;}");
-        QCOMPARE(tooltip_stylesheet(), tooltip);
-        QCOMPARE(toolbutton_stylesheet(),
-                 QStringLiteral("QPushButton { border: none; }\n") + tooltip);
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
-#include "common/utils.h"
+#include "common/utils_image.h"
 #include "media_factory.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QNetworkProxy>
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "widget_test_helpers.h"
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "pages/common/add_file_cancel_delegate.h"

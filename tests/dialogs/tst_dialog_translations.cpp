@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/ormel_translator_manage.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
-#include "ormel_translator_manage.h"
 #include "widget_test_helpers.h"
 #include "widgets/menu_button.h"
 

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
 #include "dialogs/hardware_acceleration_dialog.h"
 #include "filing_test_helpers.h"
 #include "widget_test_helpers.h"

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/ormel_translator_manage.h"
 #include "dialogs/std_delete_file_question_dialog.h"
-#include "ormel_translator_manage.h"
 #include "widget_test_helpers.h"
 
 using namespace widget_test;

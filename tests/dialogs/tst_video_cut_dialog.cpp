@@ -9,7 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
@@ -21,7 +22,6 @@
 #include "player/mpv_player_widget.h"
 #include "player/player_panel.h"
 #include "player_test_helpers.h"
-#include "storage_path.h"
 #include "widget_test_helpers.h"
 #include "widgets/range_slider.h"
 #include "widgets/resizable_widget.h"

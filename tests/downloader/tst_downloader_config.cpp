@@ -1,10 +1,10 @@
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/language_code.h"
 #include "sqlite_test_helpers.h"
-#include "storage_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "database.h"
+#include "base/database.h"
 #include "downloader/downloader_database.h"
 #include "downloader/downloader_storage_path.h"
 #include "sqlite_test_helpers.h"

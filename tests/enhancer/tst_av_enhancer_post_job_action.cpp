@@ -3,10 +3,10 @@
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "enhancer/av_enhancer_post_job_action.h"
 #include "media/media_row_record.h"
-#include "storage_path.h"
 
 #include <QRegularExpression>
 

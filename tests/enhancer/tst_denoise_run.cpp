@@ -2,6 +2,7 @@
 // calls), rnnoise and speexdsp: the WAV that results, the one outcome of every run, failures,
 // runs released when their job goes away, and several runs at once.
 
+#include "base/storage_path.h"
 #include "enhancer/enhancer_mode.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
@@ -9,7 +10,6 @@
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
-#include "storage_path.h"
 
 #include "common/external_program.h"
 #include "enhancer_test_helpers.h"

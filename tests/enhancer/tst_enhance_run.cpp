@@ -5,11 +5,11 @@
 
 #include "enhancer/enhance_run.h"
 
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "storage_path.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"

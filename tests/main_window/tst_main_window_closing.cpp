@@ -11,15 +11,15 @@
 
 #include <csignal>
 
+#include "app/ipc_server.h"
+#include "app/qt_single_application.h"
+#include "base/storage_path.h"
 #include "client_configuration.h"
 #include "companion_record.h"
-#include "ipc_server.h"
 #include "job_test_helpers.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
 #include "private_display.h"
-#include "qt_single_application.h"
-#include "storage_path.h"
 #include "tray_test_helpers.h"
 #include "widget_test_helpers.h"
 

@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+#include "app/ipc_server.h"
 #include "client_configuration.h"
 #include "companion_record.h"
 #include "filing_test_helpers.h"
-#include "ipc_server.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"

@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "base/config.h"
 #include "client_configuration.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "enhancer/enhance_run.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"

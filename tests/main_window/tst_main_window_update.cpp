@@ -12,14 +12,14 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/ipc_server.h"
+#include "base/storage_path.h"
 #include "client_configuration.h"
 #include "companion_record.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/question_dialog.h"
-#include "ipc_server.h"
 #include "job_test_helpers.h"
 #include "main_window/main_window.h"
-#include "storage_path.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "upgrade_manage/upgrade_dialog.h"
 #include "widget_test_helpers.h"

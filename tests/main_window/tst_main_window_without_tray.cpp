@@ -7,15 +7,15 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "app/ipc_server.h"
+#include "base/storage_path.h"
 #include "client_configuration.h"
 #include "companion_record.h"
-#include "ipc_server.h"
 #include "job_test_helpers.h"
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
 #include "ormel_user/user_manager.h"
 #include "platform/dock_click_listener.h"
-#include "storage_path.h"
 #include "widget_test_helpers.h"
 
 using namespace widget_test;

@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "main_window/titlebar.h"
 #include "ormel_user/user_manager.h"
 #include "widget_test_helpers.h"

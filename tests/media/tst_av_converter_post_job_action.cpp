@@ -4,15 +4,15 @@
 #include "job_test_helpers.h"
 #include "media_factory.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "common/utils.h"
-#include "database.h"
+#include "common/utils_file.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
 #include "media/output_format_recently.h"
-#include "storage_path.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>

@@ -1,11 +1,11 @@
 #include <QtTest>
 
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_encoder_list.h"
 #include "network/ganalytics.h"
-#include "storage_path.h"
 #include "tst_ffmpeg_command_helpers.h"
 
 #include <QImage>

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "job_test_helpers.h"
 #include "media/ffmpeg_command.h"
@@ -8,7 +9,6 @@
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "media_factory.h"
-#include "storage_path.h"
 #include "tst_ffmpeg_command_helpers.h"
 
 #include <QImage>

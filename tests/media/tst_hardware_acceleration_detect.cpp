@@ -1,8 +1,9 @@
 #include <QtTest>
 
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "config.h"
-#include "database.h"
 #include "job_test_helpers.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
@@ -11,7 +12,6 @@
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "media_factory.h"
-#include "storage_path.h"
 
 namespace {
 

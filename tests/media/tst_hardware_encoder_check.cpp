@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "base/database.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "job_test_helpers.h"
 #include "media/hardware_encoder_check.h"
 

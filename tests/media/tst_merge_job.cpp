@@ -4,13 +4,13 @@
 #include "filing_test_helpers.h"
 #include "media_factory.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
 #include "media/merge_job.h"
-#include "storage_path.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

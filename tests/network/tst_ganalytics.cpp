@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QThread>
 
-#include "config.h"
+#include "base/config.h"
 #include "network/ga_events.h"
 #include "network/ganalytics.h"
 #include "test_http_server.h"

@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "config.h"
-#include "qaes_encryption.h"
+#include "base/config.h"
+#include "base/qaes_encryption.h"
 #include "test_http_server.h"
 
 inline QByteArray encrypted_client_configuration(const QJsonObject &table)

@@ -5,7 +5,7 @@
 
 #include "job_test_helpers.h"
 
-#include "storage_path.h"
+#include "base/storage_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 // Shared by the tests of the actions that file a finished job's output.
 
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "network/ganalytics.h"
-#include "storage_path.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -2,7 +2,7 @@
 
 // Shared by the tests of the finished lists: records of real files in the process-wide history.
 
-#include "database.h"
+#include "base/database.h"
 #include "filing_test_helpers.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 
 // Shared by the job tests: stub programs and recorders of what jobs report.
 
+#include "base/storage_path.h"
 #include "media/abstract_job.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
-#include "storage_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "key_file_context.h"
-#include "ormel_translator_manage.h"
 #include "widget_test_helpers.h"
 #include "widgets/menu_button.h"
+#include "widgets/run_time_translation.h"
 
 using namespace widget_test;
 
@@ -17,6 +16,12 @@ QColor head_colour(const MenuButton &button)
 {
     const QPixmap pixmap = button.headLabel()->pixmap(Qt::ReturnByValue);
     return !pixmap.isNull() ? pixmap.toImage().pixelColor(8, 8) : QColor();
+}
+
+// The application's context lookup for this test: it places "Products" in "ProductsPage".
+QByteArray products_page_context(const QString &source)
+{
+    return source == QLatin1String("Products") ? QByteArrayLiteral("ProductsPage") : QByteArray();
 }
 
 } // namespace
@@ -165,11 +170,10 @@ void TestMenuButton::titleFollowsLanguage()
     known.setTitle(QStringLiteral("Audio Enhancer"));
     MenuButton unknown(nullptr);
     unknown.setTitle(QStringLiteral("Nothing translates me"));
-    // A title the key file places in another context is translated there.
+    // A title the application places in another context is translated there.
     MenuButton elsewhere(nullptr);
     elsewhere.setTitle(QStringLiteral("Products"));
-    KeyFileContext keys("ProductsPage", "Products");
-    QVERIFY(keys.isValid());
+    set_run_time_context_lookup(&products_page_context);
 
     TableTranslator translator;
     translator.add("MainWindow", QStringLiteral("Audio Enhancer"),
@@ -185,6 +189,7 @@ void TestMenuButton::titleFollowsLanguage()
 
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(known.titleLabel()->text(), QStringLiteral("Audio Enhancer"), 2000);
+    set_run_time_context_lookup(nullptr);
 }
 
 void TestMenuButton::applicationSheetLook_data()

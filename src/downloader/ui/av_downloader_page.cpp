@@ -1,9 +1,9 @@
 #include "downloader/ui/av_downloader_page.h"
 
+#include "base/storage_path.h"
 #include "downloader/ui/downloader_wd.h"
 #include "downloader/ui/engine_cookie_store.h"
 #include "pages/common/window_services.h"
-#include "storage_path.h"
 
 #include "ui_av_downloader_page.h"
 

@@ -7,12 +7,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/row_picture_fetch.h"
 #include "downloader/ui/downloaded_menu.h"
 #include "pages/common/add_to_other_menu.h"
+#include "widgets/style_sheets.h"
 
 #include "ui_downloaded_list_item_widget.h"
 

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QScrollBar>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/ui/downloaded_list_item_widget.h"

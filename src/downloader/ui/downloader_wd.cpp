@@ -1,6 +1,6 @@
 #include "downloader/ui/downloader_wd.h"
 
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
@@ -12,6 +12,7 @@
 #include "downloader/ui/paste_tips.h"
 #include "downloader/ui/smart_mode_dialog.h"
 #include "network/ganalytics.h"
+#include "widgets/style_sheets.h"
 
 #include "ui_downloader_wd.h"
 

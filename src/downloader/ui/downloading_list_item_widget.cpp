@@ -1,6 +1,7 @@
 #include "downloader/ui/downloading_list_item_widget.h"
 
-#include "common/utils.h"
+#include "base/url_config.h"
+#include "common/utils_format.h"
 #include "dialogs/report_an_issue.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/ormelmobileutil.h"
@@ -9,7 +10,6 @@
 #include "downloader/ui/downloading_wd.h"
 #include "network/ganalytics.h"
 #include "ui_downloading_list_item_widget.h"
-#include "url_config.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

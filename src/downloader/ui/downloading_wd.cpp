@@ -1,8 +1,9 @@
 #include "downloader/ui/downloading_wd.h"
 
-#include "common/utils.h"
-#include "common/utils_dialogs.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/utils_dialogs.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"

@@ -1,6 +1,6 @@
 #include "downloader/ui/parse_url_dialog.h"
 
-#include "common/utils_dialogs.h"
+#include "dialogs/utils_dialogs.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_storage_path.h"

@@ -2,13 +2,14 @@
 
 #include "ui_av_compressor_item_settings_dialog.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_format.h"
 #include "dialogs/video_preview_dialog.h"
 #include "media/ffmpeg_command.h"
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "storage_path.h"
 #include "widgets/opaque_window_frame.h"
+#include "widgets/style_sheets.h"
 
 #include <QEvent>
 #include <QFile>

@@ -2,7 +2,8 @@
 
 #include "ui_av_compressor_list_item_widget.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_format.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
@@ -11,7 +12,6 @@
 #include "network/ganalytics.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
-#include "storage_path.h"
 
 #include <QDesktopServices>
 #include <QEvent>

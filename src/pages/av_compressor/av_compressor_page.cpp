@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <cmath>
 
-#include "common/utils.h"
 #include "media/file_filter.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
@@ -12,6 +11,7 @@
 #include "pages/common/ui_tool_page_frame.h"
 #include "pages/common/window_services.h"
 #include "ui_av_compressor_page.h"
+#include "widgets/style_sheets.h"
 
 AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)

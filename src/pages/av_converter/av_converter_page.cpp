@@ -1,6 +1,6 @@
 #include "pages/av_converter/av_converter_page.h"
 
-#include "config.h"
+#include "base/config.h"
 #include "dialogs/hardware_acceleration_dialog.h"
 #include "media/file_filter.h"
 #include "network/ganalytics.h"

@@ -3,7 +3,7 @@
 #include "ui_audio_enhancer_setting.h"
 
 #include "common/audio_preview_copy.h"
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "common/web_page_script.h"
 #include "enhancer/enhance_run.h"
 #include "enhancer/enhancer_mode.h"

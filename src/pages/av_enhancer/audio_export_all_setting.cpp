@@ -2,7 +2,7 @@
 
 #include "ui_audio_export_all_setting.h"
 
-#include "config.h"
+#include "base/config.h"
 
 #include <QButtonGroup>
 #include <QPixmap>

@@ -2,8 +2,10 @@
 
 #include "ui_av_enhancer_list_item_widget.h"
 
-#include "common/utils.h"
-#include "config.h"
+#include "base/config.h"
+#include "base/storage_path.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
 #include "enhancer/av_enhancer_post_job_action.h"
@@ -17,7 +19,7 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
-#include "storage_path.h"
+#include "widgets/style_sheets.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -2,8 +2,9 @@
 
 #include "ui_av_merger_list_item_widget.h"
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "widgets/style_sheets.h"
 
 #include <QDesktopServices>
 #include <QEvent>

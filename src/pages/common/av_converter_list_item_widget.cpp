@@ -2,8 +2,8 @@
 
 #include "ui_av_converter_list_item_widget.h"
 
-#include "common/utils.h"
-#include "config.h"
+#include "base/config.h"
+#include "common/utils_format.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/av_converter_post_job_action.h"

@@ -1,12 +1,12 @@
 #include "pages/common/av_file_parse_worker.h"
 
+#include "base/storage_path.h"
 #include "common/child_process.h"
 #include "common/external_program.h"
-#include "common/utils.h"
+#include "common/utils_image.h"
 #include "media/abstract_job.h"
 #include "media/ffmpeg_command.h"
 #include "network/ga_events.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QFile>

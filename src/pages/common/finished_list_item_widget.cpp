@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "common/utils.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
+#include "common/utils_image.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "pages/common/add_to_other_menu.h"
 #include "pages/common/finished_menu.h"
+#include "widgets/style_sheets.h"
 
 #include "ui_finished_list_item_widget.h"
 

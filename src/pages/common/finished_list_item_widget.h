@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "database.h"
+#include "base/database.h"
 
 namespace Ui {
 class FinishedListItemWidget;

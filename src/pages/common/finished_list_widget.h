@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "database.h"
+#include "base/database.h"
 
 class FinishedListItemWidget;
 

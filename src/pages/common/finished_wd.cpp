@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QScrollBar>
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "pages/common/finished_list_item_widget.h"
 

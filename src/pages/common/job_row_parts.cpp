@@ -1,5 +1,7 @@
 #include "pages/common/job_row_parts.h"
 
+#include "base/storage_path.h"
+#include "base/url_config.h"
 #include "common/av_output_format.h"
 #include "dialogs/message_dialog.h"
 #include "media/av_cut_info.h"
@@ -7,8 +9,6 @@
 #include "media/ffmpeg_job.h"
 #include "media/filing_outcome.h"
 #include "media/job_output_filing.h"
-#include "storage_path.h"
-#include "url_config.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "pages/common/job_row_widget.h"
 
-#include "common/utils.h"
+#include "common/utils_format.h"
 #include "media/job_manager.h"
 #include "pages/common/job_row_parts.h"
 

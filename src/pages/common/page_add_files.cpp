@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "common/utils_dialogs.h"
-#include "storage_path.h"
+#include "base/storage_path.h"
+#include "dialogs/utils_dialogs.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "pages/common/row_audio_settings.h"
 
-#include "common/utils.h"
+#include "common/audio_format_tables.h"
+#include "common/utils_format.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "media/ffmpeg_command.h"
 #include "network/ganalytics.h"

@@ -13,11 +13,13 @@
 
 #include <algorithm>
 
-#include "common/utils.h"
-#include "common/utils_dialogs.h"
+#include "base/storage_path.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/utils_dialogs.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_wd.h"
@@ -26,10 +28,10 @@
 #include "pages/common/finished_wd.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/window_services.h"
-#include "storage_path.h"
 #include "ui_output_format_bar.h"
 #include "ui_tool_page_frame.h"
 #include "widgets/std_button.h"
+#include "widgets/style_sheets.h"
 
 namespace {
 

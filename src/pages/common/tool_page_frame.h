@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "base/database.h"
 #include "common/av_output_format.h"
-#include "database.h"
 #include "pages/common/av_file_parse_worker.h"
 
 class AddFileDialog;

@@ -1,6 +1,6 @@
 #include "pages/image_converter/image_converter_page.h"
 
-#include "config.h"
+#include "base/config.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"

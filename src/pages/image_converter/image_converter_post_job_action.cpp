@@ -1,10 +1,10 @@
 #include "pages/image_converter/image_converter_post_job_action.h"
 
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "media/image_probe.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_recently.h"
-#include "storage_path.h"
 
 #include <QDate>
 #include <QDebug>

@@ -1,10 +1,10 @@
 #include "pages/image_converter/image_file_parse_worker.h"
 
+#include "base/storage_path.h"
 #include "common/child_process.h"
-#include "common/utils.h"
+#include "common/utils_image.h"
 #include "media/image_convert_job.h"
 #include "network/ganalytics.h"
-#include "storage_path.h"
 
 #include <QDebug>
 #include <QFile>

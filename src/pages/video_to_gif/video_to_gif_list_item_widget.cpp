@@ -2,7 +2,8 @@
 
 #include "ui_video_to_gif_list_item_widget.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -12,7 +13,7 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/window_services.h"
-#include "storage_path.h"
+#include "widgets/style_sheets.h"
 
 #include <QDesktopServices>
 #include <QEvent>

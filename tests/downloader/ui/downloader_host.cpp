@@ -7,6 +7,8 @@
 //                              screenshots of every step into DIR, then quits
 //   downloader_host --rows     two rows to look at: a download whose title looks like markup,
 //                              and a task being filed
+#include "app/startup_services.h"
+#include "base/url_config.h"
 #include "client_configuration.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
@@ -16,9 +18,7 @@
 #include "downloader/ui/downloader_wd.h"
 #include "downloader/ui/parse_url_dialog.h"
 #include "media_factory.h"
-#include "startup_services.h"
 #include "test_http_server.h"
-#include "url_config.h"
 #include "window_stand_in.h"
 
 #include <QApplication>

@@ -2,8 +2,9 @@
 // folder exchange with the program's output folder, the paste button's red dot after the offscreen
 // clipboard, both ways of pasting, and a real download from the test server on 127.0.0.1 that ends
 // in the completion card and the Finished view.
+#include "base/storage_path.h"
 #include "client_configuration.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
@@ -20,7 +21,6 @@
 #include "downloader_test_helpers.h"
 #include "media_factory.h"
 #include "sqlite_test_helpers.h"
-#include "storage_path.h"
 #include "test_http_server.h"
 #include "widget_test_helpers.h"
 #include "widgets/std_button.h"

@@ -1,12 +1,12 @@
 // The two question boxes of the start-download routine over the main window (answered here):
 // which texts stop a download, the box each shows and what answering it does.
+#include "base/url_config.h"
 #include "client_configuration.h"
 #include "dialogs/question_dialog.h"
 #include "downloader/download_helper.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/ui/download_questions.h"
 #include "test_http_server.h"
-#include "url_config.h"
 #include "widget_test_helpers.h"
 
 #include <QDesktopServices>

@@ -5,7 +5,6 @@
 #include "downloaded_test_helpers.h"
 #include "widget_test_helpers.h"
 
-#include "common/utils.h"
 #include "downloader/ormelmobileutil.h"
 #include "downloader/ui/downloaded_list_item_widget.h"
 #include "downloader/ui/downloaded_menu.h"

@@ -1,5 +1,6 @@
 // The list of running downloads over the real task manager, download library and database, with
 // a server on 127.0.0.1 for the media; the issue report needs the main window as its parent.
+#include "base/url_config.h"
 #include "client_configuration.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
@@ -12,7 +13,6 @@
 #include "downloader/ui/downloading_wd.h"
 #include "filing_test_helpers.h"
 #include "test_http_server.h"
-#include "url_config.h"
 #include "widget_test_helpers.h"
 
 #include <QContextMenuEvent>

@@ -1,8 +1,9 @@
 // The batch download dialog over the real download engine: the stored "settings_" choices, the
 // address box, the request that reaches the library (pages of the test server on 127.0.0.1) and
 // the tasks it queues.
+#include "base/url_config.h"
 #include "client_configuration.h"
-#include "common/utils.h"
+#include "common/utils_net.h"
 #include "downloader/download_helper.h"
 #include "downloader/downloader_config.h"
 #include "downloader/downloader_data_manage.h"
@@ -12,7 +13,6 @@
 #include "downloader_test_helpers.h"
 #include "media_factory.h"
 #include "test_http_server.h"
-#include "url_config.h"
 #include "widget_test_helpers.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -6,13 +6,13 @@
 #include "probe_facts.h"
 #include "widget_test_helpers.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
+#include "base/url_config.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "dialogs/message_dialog.h"
 #include "media/job_manager.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
-#include "storage_path.h"
-#include "url_config.h"
 #include "widgets/clickable_slider.h"
 #include "widgets/std_label.h"
 

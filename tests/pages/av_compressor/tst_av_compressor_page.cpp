@@ -7,6 +7,7 @@
 #include "tool_page_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "media/ffprobe.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
@@ -16,7 +17,6 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/finished_list_widget.h"
 #include "pages/common/finished_wd.h"
-#include "storage_path.h"
 #include "widgets/clickable_slider.h"
 #include "widgets/std_button.h"
 

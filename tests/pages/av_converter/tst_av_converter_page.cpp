@@ -8,8 +8,8 @@
 #include "tool_page_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/config.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/hardware_acceleration_dialog.h"
 #include "dialogs/output_format_dialog.h"

@@ -6,15 +6,15 @@
 
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 
+#include "base/config.h"
+#include "base/storage_path.h"
 #include "common/audio_preview_copy.h"
 #include "common/external_program.h"
-#include "config.h"
 #include "enhancer/enhance_run.h"
 #include "media/ffprobe.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
-#include "storage_path.h"
 #include "widgets/auto_close_float_tip.h"
 
 #include "enhancer_test_helpers.h"

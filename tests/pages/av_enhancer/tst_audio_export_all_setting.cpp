@@ -4,8 +4,8 @@
 
 #include "pages/av_enhancer/audio_export_all_setting.h"
 
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
 
 #include "widget_test_helpers.h"
 

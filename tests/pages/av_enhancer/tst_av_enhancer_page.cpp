@@ -5,9 +5,10 @@
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "config.h"
-#include "database.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
 #include "media/ffprobe.h"
@@ -17,7 +18,6 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/common/finished_wd.h"
-#include "storage_path.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -4,9 +4,9 @@
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 
+#include "base/config.h"
+#include "base/database.h"
 #include "common/file_name_codec.h"
-#include "config.h"
-#include "database.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"

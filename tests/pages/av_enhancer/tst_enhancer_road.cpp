@@ -8,8 +8,9 @@
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 
-#include "config.h"
-#include "database.h"
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "enhancer/enhance_run.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
@@ -22,7 +23,6 @@
 #include "pages/common/finished_list_widget.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
-#include "storage_path.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

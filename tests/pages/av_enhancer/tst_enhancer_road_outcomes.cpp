@@ -6,15 +6,14 @@
 
 #include "pages/av_enhancer/av_enhancer_page.h"
 
-#include "common/utils.h"
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/add_file_runner.h"
 #include "platform/qcef_view.h"
-#include "storage_path.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -7,6 +7,7 @@
 #include "tool_page_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/url_config.h"
 #include "common/external_program.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
@@ -15,7 +16,6 @@
 #include "pages/common/add_file_runner.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "url_config.h"
 #include "widgets/std_button.h"
 
 using namespace widget_test;

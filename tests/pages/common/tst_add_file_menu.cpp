@@ -2,7 +2,7 @@
 
 #include "widget_test_helpers.h"
 
-#include "ormel_translator_manage.h"
+#include "app/ormel_translator_manage.h"
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_wd.h"
 

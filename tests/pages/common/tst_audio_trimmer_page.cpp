@@ -6,9 +6,10 @@
 
 #include "pages/common/audio_trimmer_page.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/audio_preview_copy.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
@@ -16,7 +17,6 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
-#include "storage_path.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"

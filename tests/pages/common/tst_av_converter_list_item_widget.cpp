@@ -7,9 +7,9 @@
 #include "widget_test_helpers.h"
 #include "window_stand_in.h"
 
+#include "base/config.h"
+#include "base/database.h"
 #include "common/external_program.h"
-#include "config.h"
-#include "database.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"

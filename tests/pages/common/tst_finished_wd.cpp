@@ -3,8 +3,7 @@
 #include "history_test_helpers.h"
 #include "widget_test_helpers.h"
 
-#include "common/utils.h"
-#include "database.h"
+#include "base/database.h"
 #include "pages/common/add_file_wd.h"
 #include "pages/common/finished_list_item_widget.h"
 #include "pages/common/finished_list_widget.h"

@@ -8,6 +8,7 @@
 #include "tool_page_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "dialogs/add_file_failed_dialog.h"
 #include "dialogs/output_format_dialog.h"
@@ -20,7 +21,6 @@
 #include "pages/common/add_file_runner.h"
 #include "pages/common/add_file_wd.h"
 #include "pages/common/finished_wd.h"
-#include "storage_path.h"
 #include "widgets/std_button.h"
 
 #include <QCheckBox>

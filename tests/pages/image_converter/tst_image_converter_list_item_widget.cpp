@@ -8,14 +8,14 @@
 #include "widget_test_helpers.h"
 #include "window_stand_in.h"
 
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 #include "pages/image_converter/output_format/image_output_format_recently.h"
-#include "storage_path.h"
 #include "widgets/std_icon_dropdown.h"
 
 #include <QComboBox>

@@ -9,9 +9,10 @@
 #include "widget_test_helpers.h"
 #include "window_stand_in.h"
 
+#include "base/config.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "common/external_program.h"
-#include "config.h"
-#include "database.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
@@ -24,7 +25,6 @@
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_page.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
-#include "storage_path.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -6,14 +6,14 @@
 #include "media_factory.h"
 #include "output_format_records.h"
 
-#include "database.h"
+#include "base/database.h"
+#include "base/storage_path.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
 #include "pages/image_converter/output_format/image_output_format_recently.h"
-#include "storage_path.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -5,12 +5,12 @@
 #include "job_test_helpers.h"
 #include "media_factory.h"
 
+#include "base/storage_path.h"
 #include "common/external_program.h"
 #include "media/file_filter.h"
 #include "network/ga_events.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/image_converter/image_file_parse_worker.h"
-#include "storage_path.h"
 
 #include <QDir>
 #include <QFileInfo>

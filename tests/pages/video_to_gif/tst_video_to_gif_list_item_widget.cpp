@@ -7,17 +7,17 @@
 #include "widget_test_helpers.h"
 #include "window_stand_in.h"
 
+#include "base/database.h"
+#include "base/storage_path.h"
+#include "base/url_config.h"
 #include "common/external_program.h"
-#include "common/utils.h"
-#include "database.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
-#include "storage_path.h"
-#include "url_config.h"
 #include "widgets/std_label.h"
 
 #include <QJsonArray>

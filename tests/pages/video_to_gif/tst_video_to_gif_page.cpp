@@ -7,8 +7,8 @@
 #include "tool_page_test_helpers.h"
 #include "widget_test_helpers.h"
 
+#include "base/database.h"
 #include "common/external_program.h"
-#include "database.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/job_manager.h"
 #include "pages/common/add_file_runner.h"

@@ -1,6 +1,9 @@
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 
-#include "common/utils.h"
+#include "base/storage_path.h"
+#include "base/url_config.h"
+#include "common/utils_file.h"
+#include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
@@ -12,8 +15,6 @@
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
-#include "storage_path.h"
-#include "url_config.h"
 
 #include "ui_image_converter_list_item_widget.h"
 

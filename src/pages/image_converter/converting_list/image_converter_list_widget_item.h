@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/database.h"
 #include "common/image_output_format.h"
-#include "database.h"
 #include "media/filing_outcome.h"
 
 #include <QListWidgetItem>
