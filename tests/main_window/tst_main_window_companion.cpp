@@ -318,6 +318,15 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, 30000);
             QCOMPARE(answerer.failures, QStringList());
         }
+        // Every add action ends while the answerer is here: a dialog one opened later would wait
+        // for an answer for ever.
+        const auto adding = [this] {
+            for (const AddFileRunner *runner : m_window->findChildren<AddFileRunner *>())
+                if (runner->runningCount() > 0 || runner->waitingRowCount() > 0)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!adding(), 30000);
     }
 
     void otherMessagesIgnored_data()
