@@ -65,18 +65,18 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     m_btnOpen->setMinimumSize(106, 32);
     m_btnOpen->setMaximumHeight(32);
     m_btnOpen->setCursor(Qt::PointingHandCursor);
-    ui->verticalLayout_failed->insertSpacerItem(0, new QSpacerItem(20, 8, QSizePolicy::Minimum,
-                                                                   QSizePolicy::Expanding));
+    ui->verticalLayout_failed->insertSpacerItem(
+        0, new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
     ui->verticalLayout_failed->insertWidget(1, m_btnOpen);
-    ui->verticalLayout_failed->insertSpacerItem(2, new QSpacerItem(20, 8, QSizePolicy::Minimum,
-                                                                   QSizePolicy::Expanding));
+    ui->verticalLayout_failed->insertSpacerItem(
+        2, new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
     ui->btnOutputFormat->setFixedSize(20, 20);
     ui->btnOutputFormat->setIconSize(QSize(20, 20));
     set_job_row_icons({{ui->btnOutputFormat, ":/image/audio_enhancer/Setting_line@2x.png"}});
     showOwnTexts();
 
-    for (QWidget *hidden : {static_cast<QWidget *>(ui->contactSupportTeam),
-                            static_cast<QWidget *>(ui->btnVideoCut)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(ui->contactSupportTeam), static_cast<QWidget *>(ui->btnVideoCut)})
         hidden->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
     ui->widget_right->setFixedWidth(106);

@@ -16,7 +16,6 @@ class RowAudioSettings;
 class VideoCutDialog;
 class WindowServices;
 
-
 // One row of the converter and trimmer lists: the source beside what will be written (format,
 // duration, resolution, audio), with renaming, the cut editor, the row's output format and audio
 // settings, and starting, cancelling and removing its one conversion job. Works on a record that

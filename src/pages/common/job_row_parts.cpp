@@ -10,8 +10,8 @@
 #include "storage_path.h"
 #include "url_config.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>

@@ -89,8 +89,7 @@ protected:
     // (but the output button's, which is the row's) and binds its controls; the row adds its own
     // parts and texts.
     struct OnRowForm
-    {
-    };
+    { };
     JobRowWidget(QWidget *parent, OnRowForm);
     // The shared form, or null for a row with a form of its own.
     Ui::JobRowForm *rowForm() const { return m_form.get(); }
