@@ -149,44 +149,8 @@
 <context>
     <name>AVConverterListItemWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
-        <source>Acc</source>
-        <translation>Acc</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Failed to convert. Please contact us &gt;</source>
-        <translation>変換に失敗しました。お問い合わせ &gt;</translation>
-    </message>
-    <message>
         <source>Waiting</source>
         <translation>待機中</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Trim Video</source>
-        <translation>動画をトリミング</translation>
-    </message>
-    <message>
-        <source>Output Format</source>
-        <translation>出力形式</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>変換</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
@@ -258,22 +222,6 @@
 <context>
     <name>AVEnhancerListItemWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
-        <source>Acc</source>
-        <translation>Acc</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開く</translation>
     </message>
@@ -284,14 +232,6 @@
     <message>
         <source>Waiting</source>
         <translation>待機中</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Trim Video</source>
-        <translation>動画をトリミング</translation>
     </message>
     <message>
         <source>Enhance Settings</source>
@@ -1333,6 +1273,49 @@
     <message>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>変換に失敗しました。お問い合わせ &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>出力形式</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
     </message>
 </context>
 <context>

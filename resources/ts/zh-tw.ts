@@ -149,44 +149,8 @@
 <context>
     <name>AVConverterListItemWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重新命名</translation>
-    </message>
-    <message>
-        <source>Acc</source>
-        <translation>Acc</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Failed to convert. Please contact us &gt;</source>
-        <translation>轉換失敗，請聯絡我們 &gt;</translation>
-    </message>
-    <message>
         <source>Waiting</source>
         <translation>等待中</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Trim Video</source>
-        <translation>剪切影片</translation>
-    </message>
-    <message>
-        <source>Output Format</source>
-        <translation>輸出格式</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>轉換</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
@@ -258,22 +222,6 @@
 <context>
     <name>AVEnhancerListItemWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重新命名</translation>
-    </message>
-    <message>
-        <source>Acc</source>
-        <translation>Acc</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開啟</translation>
     </message>
@@ -284,14 +232,6 @@
     <message>
         <source>Waiting</source>
         <translation>等待中</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Trim Video</source>
-        <translation>剪切影片</translation>
     </message>
     <message>
         <source>Enhance Settings</source>
@@ -1333,6 +1273,49 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>轉換失敗，請聯絡我們 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪切影片</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>輸出格式</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
     </message>
 </context>
 <context>

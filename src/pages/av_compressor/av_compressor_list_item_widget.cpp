@@ -50,6 +50,9 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     , ui(new Ui::AVCompressorListItemWidget)
 {
     ui->setupUi(this);
+    set_job_row_button_icons(ui->btnPlayVideo, ui->btnRename, ui->btnRemoveItem,
+                             ui->btnCancelConvert);
+    set_job_row_icons({{ui->btnSettings, ":/image/center.list.outputformat.png"}});
 
     ui->widget_converting->hide();
     ui->widget_failed->hide();

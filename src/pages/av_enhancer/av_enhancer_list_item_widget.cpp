@@ -1,6 +1,6 @@
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 
-#include "ui_av_enhancer_list_item_widget.h"
+#include "pages/common/ui_job_row_form.h"
 
 #include "base/config.h"
 #include "base/storage_path.h"
@@ -31,13 +31,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
-const char kChangedOutputStyle[] = "color: #7419E3;";
 const char kVideoIcon[] = ":/image/center.list.video.png";
 const char kMusicIcon[] = ":/image/audio_tool/music.png";
 // Room for an entry's text in the audio menu, which is at most 175 px wide.
@@ -55,25 +55,32 @@ void send_event(const char *name)
 } // namespace
 
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : JobRowWidget(parent)
-    , ui(std::make_unique<Ui::AVEnhancerListItemWidget>())
+    : JobRowWidget(parent, OnRowForm())
+    , ui(rowForm())
+    , m_btnOpen(new QPushButton(ui->widget_failed))
     , m_run(std::make_unique<EnhanceRun>())
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("AVEnhancerListItemWidget"));
+    // Finished rows show Open where failed rows show their line.
+    ui->widget_failed->setObjectName(QStringLiteral("widget_finished"));
+    m_btnOpen->setObjectName(QStringLiteral("btnOpen"));
+    m_btnOpen->setMinimumSize(106, 32);
+    m_btnOpen->setMaximumHeight(32);
+    m_btnOpen->setCursor(Qt::PointingHandCursor);
+    ui->verticalLayout_failed->insertSpacerItem(
+        0, new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    ui->verticalLayout_failed->insertWidget(1, m_btnOpen);
+    ui->verticalLayout_failed->insertSpacerItem(
+        2, new QSpacerItem(20, 8, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    ui->btnOutputFormat->setFixedSize(20, 20);
+    ui->btnOutputFormat->setIconSize(QSize(20, 20));
+    set_job_row_icons({{ui->btnOutputFormat, ":/image/audio_enhancer/Setting_line@2x.png"}});
+    showOwnTexts();
 
     for (QWidget *hidden :
-         {ui->widget_converting, ui->widget_finished, static_cast<QWidget *>(ui->iconFinished),
-          static_cast<QWidget *>(ui->contactSupportTeam), static_cast<QWidget *>(ui->btnVideoCut)})
+         {static_cast<QWidget *>(ui->contactSupportTeam), static_cast<QWidget *>(ui->btnVideoCut)})
         hidden->hide();
     ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
-
-    // Failed rows show their line where finished rows show Open. Hides the editor and the hover
-    // buttons, which the full width below must not count.
-    setRowForm(ui.get(), ui->widget_finished);
-    // The columns stay where they are while renaming is not offered.
-    QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
-    renamePolicy.setRetainSizeWhenHidden(true);
-    ui->btnRename->setSizePolicy(renamePolicy);
     ui->widget_right->setFixedWidth(106);
     // The two grids fix their sizes when activated; the row itself is left to its parent.
     ui->fileInfo->activate();
@@ -92,7 +99,7 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
             &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
     connect(ui->btnCancelConvert, &QPushButton::clicked, this,
             &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
-    connect(ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
+    connect(m_btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
     connect(ui->btnOutputFormat, &QPushButton::clicked, this,
             &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
     connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
@@ -226,6 +233,13 @@ void AVEnhancerListItemWidget::fitColumns()
         setFileBaseName(getFileBaseName());
 }
 
+void AVEnhancerListItemWidget::showOwnTexts()
+{
+    m_btnOpen->setText(tr("Open"));
+    ui->btnOutputFormat->setToolTip(tr("Enhance Settings"));
+    ui->btnConvert->setText(tr("Enhance"));
+}
+
 void AVEnhancerListItemWidget::resizeEvent(QResizeEvent *event)
 {
     JobRowWidget::resizeEvent(event);
@@ -242,9 +256,9 @@ void AVEnhancerListItemWidget::updateUI()
     showJobStateControls(shown, tr("Waiting"));
     const bool editable = shown == AbstractJob::New || shown == AbstractJob::Stopped;
     ui->btnAudio->setEnabled(editable);
-    ui->btnOpen->setEnabled(true);
-    ui->btnOpen->setVisible(shown == AbstractJob::Finished);
-    ui->widget_finished->setVisible(shown == AbstractJob::Finished || shown == AbstractJob::Failed);
+    m_btnOpen->setEnabled(true);
+    m_btnOpen->setVisible(shown == AbstractJob::Finished);
+    ui->widget_failed->setVisible(shown == AbstractJob::Finished || shown == AbstractJob::Failed);
     // A failed row is started again with its own Enhance, shown with the settings while the
     // pointer is over the row: the failure line then takes one line (whole in its tool tip), as
     // the row's height has no room for both at rest.
@@ -513,8 +527,7 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
     m_item->setOutputFormat(format);
     m_item->adjustOutputFormatFor4K();
 
-    ui->lblOutputFormat->setStyleSheet(QLatin1String(kChangedOutputStyle));
-    ui->lblOutputResolution->setStyleSheet(QLatin1String(kChangedOutputStyle));
+    showOutputChanged(true);
     ui->lblOutputFormat->setText(format.suffix.toUpper());
     const QString resolution = m_item->getOutputFormat().getResolution();
     ui->lblOutputResolution->setText(resolution.isEmpty() ? ui->lblResolution->text() : resolution);
@@ -550,6 +563,7 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
         return;
     }
     ui->retranslateUi(this);
+    showOwnTexts();
     updateUI();
     if (!m_item)
         return;

@@ -13,10 +13,6 @@ class AVEnhancerListWidgetItem;
 class AudioEnhancerSetting;
 class RowAudioSettings;
 
-namespace Ui {
-class AVEnhancerListItemWidget;
-}
-
 // One file of the enhancer's Processing list: what was added, what will be written, and the
 // action area of its state (Enhance Settings and Enhance; progress and Cancel; Open, or the failure
 // line, with Enhance to try again while the pointer is over the row).
@@ -105,6 +101,8 @@ private:
     // Narrows the name and the value columns when the row is too narrow for them at full width,
     // so that no column runs into the next one.
     void fitColumns();
+    // The texts that are the enhancer's own on the shared form.
+    void showOwnTexts();
     // Makes the settings dialog over the run when there is none.
     void initEnhancerSetting();
     // The dialog was closed: it goes, and a row that finished meanwhile leaves the list now.
@@ -116,7 +114,9 @@ private:
     // the job's (JobRowWidget::failure).
     JobRowFailure shownFailure(AbstractJob::JobState shown) const;
 
-    const std::unique_ptr<Ui::AVEnhancerListItemWidget> ui;
+    // The shared row form (JobRowWidget owns it) with the row's Open button.
+    Ui::JobRowForm *const ui;
+    QPushButton *m_btnOpen;
     const std::unique_ptr<EnhanceRun> m_run;
     AVEnhancerListWidgetItem *m_item = nullptr;
     // The least width the row needs with every column at full width.

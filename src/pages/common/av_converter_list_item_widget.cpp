@@ -1,6 +1,6 @@
 #include "pages/common/av_converter_list_item_widget.h"
 
-#include "ui_av_converter_list_item_widget.h"
+#include "ui_job_row_form.h"
 
 #include "base/config.h"
 #include "common/utils_format.h"
@@ -39,21 +39,13 @@ void send_event(const char *name)
 } // namespace
 
 AVConverterListItemWidget::AVConverterListItemWidget(WindowServices &services, QWidget *parent)
-    : JobRowWidget(parent)
-    , ui(new Ui::AVConverterListItemWidget)
+    : JobRowWidget(parent, OnRowForm())
+    , ui(rowForm())
     , m_services(services)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("AVConverterListItemWidget"));
+    set_job_row_icons({{ui->btnOutputFormat, ":/image/center.list.outputformat.png"}});
     m_audio = new RowAudioSettings(ui->btnAudio, this);
-    ui->widget_converting->hide();
-    ui->widget_failed->hide();
-    ui->iconFinished->hide();
-    // The columns stay where they are while renaming is not offered.
-    QSizePolicy renamePolicy = ui->btnRename->sizePolicy();
-    renamePolicy.setRetainSizeWhenHidden(true);
-    ui->btnRename->setSizePolicy(renamePolicy);
-
-    setRowForm(ui.get());
 
     connect(ui->btnConvert, &QPushButton::clicked, this,
             &AVConverterListItemWidget::onBtnConvertClicked);
@@ -115,9 +107,7 @@ void AVConverterListItemWidget::showOutput()
     if (!item)
         return;
     const AVOutputFormat format = item->getOutputFormat();
-    const char *style = m_outputChanged ? kChangedStyle : "";
-    ui->lblOutputFormat->setStyleSheet(QLatin1String(style));
-    ui->lblOutputResolution->setStyleSheet(QLatin1String(style));
+    showOutputChanged(m_outputChanged);
     ui->lblOutputFormat->setText(format.suffix.toUpper());
     ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kAudioIcon)));
 

@@ -16,10 +16,6 @@ class RowAudioSettings;
 class VideoCutDialog;
 class WindowServices;
 
-namespace Ui {
-class AVConverterListItemWidget;
-}
-
 // One row of the converter and trimmer lists: the source beside what will be written (format,
 // duration, resolution, audio), with renaming, the cut editor, the row's output format and audio
 // settings, and starting, cancelling and removing its one conversion job. Works on a record that
@@ -86,7 +82,8 @@ private:
     // The output labels: format, media icon, resolution and duration.
     void showOutput();
 
-    const std::unique_ptr<Ui::AVConverterListItemWidget> ui;
+    // The shared row form (JobRowWidget owns it).
+    Ui::JobRowForm *const ui;
     WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
     RowAudioSettings *m_audio;

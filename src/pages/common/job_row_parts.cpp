@@ -10,14 +10,42 @@
 #include "media/filing_outcome.h"
 #include "media/job_output_filing.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QUrl>
+
+QIcon job_row_icon(const QString &path)
+{
+    // Each QIcon made from a file converts its pictures anew; one per picture serves all rows.
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd())
+        found = icons.insert(path, QIcon(path));
+    return *found;
+}
+
+void set_job_row_icons(std::initializer_list<std::pair<QAbstractButton *, const char *>> icons)
+{
+    for (const auto &icon : icons)
+        icon.first->setIcon(job_row_icon(QLatin1String(icon.second)));
+}
+
+void set_job_row_button_icons(QAbstractButton *play, QAbstractButton *rename,
+                              QAbstractButton *remove, QAbstractButton *cancel)
+{
+    set_job_row_icons({{play, ":/image/center.list.playvideo.png"},
+                       {rename, ":/image/rename@2x.png"},
+                       {remove, ":/image/nav_close@2x.png"},
+                       {cancel, ":/image/center.list.reomoveitem.png"}});
+}
 
 QString job_row_progress_text(double percent)
 {

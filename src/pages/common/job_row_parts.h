@@ -6,8 +6,13 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class FfmpegJob;
 struct FilingOutcome;
+class QAbstractButton;
+class QIcon;
 class QLabel;
 struct AudioFormat;
 struct AVCutInfo;
@@ -17,6 +22,14 @@ class QWidget;
 
 // Parts that the job rows of the tool pages share: the progress text and fill, renaming the
 // output, the support message of a failed row and the analytics buckets of an ended job.
+
+// The icon of the resource picture `path`, read once and shared by every row. GUI thread.
+QIcon job_row_icon(const QString &path);
+// Gives each button the shared icon of its picture.
+void set_job_row_icons(std::initializer_list<std::pair<QAbstractButton *, const char *>> icons);
+// The same for the buttons every row form has: play, rename, remove and cancel.
+void set_job_row_button_icons(QAbstractButton *play, QAbstractButton *rename,
+                              QAbstractButton *remove, QAbstractButton *cancel);
 
 // "0%" for a progress of 0 or less, else the progress with two decimals and "%" ("42.50%").
 QString job_row_progress_text(double percent);

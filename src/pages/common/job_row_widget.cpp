@@ -1,5 +1,7 @@
 #include "pages/common/job_row_widget.h"
 
+#include "ui_job_row_form.h"
+
 #include "common/utils_format.h"
 #include "media/job_manager.h"
 #include "pages/common/job_row_parts.h"
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace {
@@ -23,6 +26,39 @@ JobRowWidget::JobRowWidget(QWidget *parent)
 {
     progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     progressBackground.hide();
+}
+
+JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm)
+    : QWidget(parent)
+    , progressBackground(this)
+    , m_form(new Ui::JobRowForm)
+{
+    progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    progressBackground.hide();
+    m_form->setupUi(this);
+    set_job_row_button_icons(m_form->btnPlayVideo, m_form->btnRename, m_form->btnRemoveItem,
+                             m_form->btnCancelConvert);
+    set_job_row_icons({{m_form->btnVideoCut, ":/image/center.list.cut.png"}});
+    m_form->widget_converting->hide();
+    m_form->widget_failed->hide();
+    m_form->iconFinished->hide();
+    // The columns stay where they are while renaming is not offered.
+    QSizePolicy renamePolicy = m_form->btnRename->sizePolicy();
+    renamePolicy.setRetainSizeWhenHidden(true);
+    m_form->btnRename->setSizePolicy(renamePolicy);
+    setRowForm(m_form.get());
+}
+
+void JobRowWidget::showOutputChanged(bool changed)
+{
+    // The form's sheet gives the colour by the labels' "modified" property.
+    for (QLabel *label : {m_form->lblOutputFormat, m_form->lblOutputResolution}) {
+        if (label->property("modified").toBool() == changed)
+            continue;
+        label->setProperty("modified", changed);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 JobRowWidget::~JobRowWidget()
@@ -185,9 +221,9 @@ bool JobRowWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_controls.btnRename) {
         if (event->type() == QEvent::Enter)
-            m_controls.btnRename->setIcon(QIcon(kRenameHoverIcon));
+            m_controls.btnRename->setIcon(job_row_icon(QLatin1String(kRenameHoverIcon)));
         else if (event->type() == QEvent::Leave)
-            m_controls.btnRename->setIcon(QIcon(kRenameIcon));
+            m_controls.btnRename->setIcon(job_row_icon(QLatin1String(kRenameIcon)));
     }
     return QWidget::eventFilter(watched, event);
 }

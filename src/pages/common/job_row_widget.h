@@ -7,9 +7,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class JobRowForm;
+}
 
 // What the job rows of the compressor, converter and GIF pages share: the one job a row follows by
 // id through JobManager (its state taken over once per change), the progress fill that lies
@@ -18,9 +24,9 @@ class QPushButton;
 // come from job_row_parts).
 //
 // A row builds its form in its own constructor, after this base's, so every form widget lies
-// above the fill; it then hands its controls over with setRowControls. A row that runs no job of
-// its own (a merger clip) keeps the id -1 and is shown its progress with showProgress. GUI thread
-// only.
+// above the fill; it then hands its controls over with setRowControls. The converter and enhancer
+// rows share one form that this base owns (OnRowForm). A row that runs no job of its own (a merger
+// clip) keeps the id -1 and is shown its progress with showProgress. GUI thread only.
 class JobRowWidget : public QWidget
 {
     Q_OBJECT
@@ -80,6 +86,17 @@ protected:
     };
 
     explicit JobRowWidget(QWidget *parent);
+    // A row on the shared row form (job_row_form.ui: thumbnail and name, the source and output
+    // columns, the state areas): the base builds it above the fill, gives its buttons their icons
+    // (but the output button's, which is the row's) and binds its controls; the row adds its own
+    // parts and texts.
+    struct OnRowForm
+    { };
+    JobRowWidget(QWidget *parent, OnRowForm);
+    // The shared form, or null for a row with a form of its own.
+    Ui::JobRowForm *rowForm() const { return m_form.get(); }
+    // On the shared form: shows the output format and size in the accent colour (true) or plain.
+    void showOutputChanged(bool changed);
 
     // Once, after the form is built: hides the editor and the hover buttons, connects renaming and
     // follows JobManager's reports.
@@ -152,6 +169,7 @@ protected:
     QWidget progressBackground;
 
 private:
+    const std::unique_ptr<Ui::JobRowForm> m_form;
     RowControls m_controls;
     QString fileBaseName;
     JobRowFailure m_failure;

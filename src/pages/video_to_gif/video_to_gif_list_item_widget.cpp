@@ -50,6 +50,9 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem *it
     , m_services(services)
 {
     ui->setupUi(this);
+    set_job_row_button_icons(ui->btnPlayVideo, ui->btnRename, ui->btnRemoveItem,
+                             ui->btnCancelConvert);
+    set_job_row_icons({{ui->btnVideoCut, ":/image/center.list.cut.png"}});
 
     ui->widget_converting->hide();
     ui->widget_finished->hide();

@@ -205,6 +205,7 @@ private slots:
     void renameKeepsNameUnlessBlank();
     void openAndSupportMessages();
     void languageChangeKeepsTheAudioChoice();
+    void rowsShareTheirIcons();
     void columnsStayApart_data();
     void columnsStayApart();
 
@@ -1080,6 +1081,19 @@ void TestAVEnhancerListItemWidget::languageChangeKeepsTheAudioChoice()
     QCOMPARE(row->text("lblResolution"), row->record->getResolutionText());
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(row->part<QPushButton>("btnConvert")->text(), QString("Enhance"));
+}
+
+// A picture is read once for every row: a thousand rows do not hold a thousand copies of it.
+void TestAVEnhancerListItemWidget::rowsShareTheirIcons()
+{
+    auto first = makeRow("FLAC");
+    auto second = makeRow("MP3");
+    for (const char *name :
+         {"btnPlayVideo", "btnRename", "btnRemoveItem", "btnCancelConvert", "btnOutputFormat"}) {
+        const QIcon icon = first->part<QPushButton>(name)->icon();
+        QVERIFY2(!icon.isNull(), name);
+        QCOMPARE(second->part<QPushButton>(name)->icon().cacheKey(), icon.cacheKey());
+    }
 }
 
 void TestAVEnhancerListItemWidget::columnsStayApart_data()
