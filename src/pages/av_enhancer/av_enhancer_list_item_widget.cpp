@@ -19,7 +19,6 @@
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
-#include "widgets/style_sheets.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -80,7 +79,6 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     for (QWidget *hidden :
          {static_cast<QWidget *>(ui->contactSupportTeam), static_cast<QWidget *>(ui->btnVideoCut)})
         hidden->hide();
-    ui->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
     ui->widget_right->setFixedWidth(106);
     // The two grids fix their sizes when activated; the row itself is left to its parent.
     ui->fileInfo->activate();

@@ -5,6 +5,7 @@
 #include "common/utils_format.h"
 #include "media/job_manager.h"
 #include "pages/common/job_row_parts.h"
+#include "widgets/style_sheets.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -39,6 +40,8 @@ JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm)
     set_job_row_button_icons(m_form->btnPlayVideo, m_form->btnRename, m_form->btnRemoveItem,
                              m_form->btnCancelConvert);
     set_job_row_icons({{m_form->btnVideoCut, ":/image/center.list.cut.png"}});
+    // Without a sheet of its own the button draws a dark square behind its icon.
+    m_form->btnRemoveItem->setStyleSheet(toolbutton_stylesheet());
     m_form->widget_converting->hide();
     m_form->widget_failed->hide();
     m_form->iconFinished->hide();

@@ -331,6 +331,28 @@ private slots:
         QCOMPARE(events_since(before), QStringList {"Convert_cancel"});
     }
 
+    // The remove button the pointer brings up shows its cross on the row, without a dark
+    // square behind it.
+    void hoverRemoveButtonHasNoBackground()
+    {
+        auto record = converter_record(m_clip, 1, "MP4");
+        QVERIFY(record);
+        auto row = makeRow(record.get());
+        QVERIFY(QTest::qWaitForWindowExposed(row.get()));
+        row->setAttribute(Qt::WA_UnderMouse, true);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row.get(), &enter);
+        auto *remove = row->findChild<QPushButton *>("btnRemoveItem");
+        QVERIFY(remove && remove->isVisible());
+        const QImage image =
+            row->grab(QRect(remove->mapTo(row.get(), QPoint()), remove->size())).toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qAlpha(image.pixel(x, y)) > 200 && qGray(image.pixel(x, y)) < 60;
+        QCOMPARE(dark, 0);
+    }
+
     // A finished or failed row neither starts again nor stops.
     void doneRowsRefuseStartAndCancel_data()
     {
