@@ -58,15 +58,10 @@ void AVCompressorPage::retranslatePage()
 
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::Compressor);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::Compressor);
 
     auto *record = new AVConverterListWidgetItem(Database::Compressor);
-    record->setSizeHint(QSize(600, 116));
-    record->setFileName(avFileInfo.path);
-    record->setThumbnail(avFileInfo.thumbnail);
-    record->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(record, avFileInfo);
     AVOutputFormat format = record->getOutputFormat();
     if (!record->hasVideo())
         format.mediaType = 0;

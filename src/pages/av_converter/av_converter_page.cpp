@@ -63,15 +63,10 @@ void AVConverterPage::doAddFileAsync(const QStringList &files, bool openAudioSet
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::Converter);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::Converter);
 
     auto *record = new AVConverterListWidgetItem(Database::Convert);
-    record->setSizeHint(QSize(600, 116));
-    record->setFileName(avFileInfo.path);
-    record->setThumbnail(avFileInfo.thumbnail);
-    record->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(record, avFileInfo);
     m_list->addItem(record);
     AVConverterListItemWidget *row = install_converter_row(this, m_list, record);
     // New rows take the page's format.

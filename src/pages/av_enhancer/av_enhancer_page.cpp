@@ -119,16 +119,10 @@ void AVEnhancerPage::onItemConvertFinished(AVEnhancerListItemWidget *item)
 
 void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    // The page comes to the front once per add action.
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::Enhancer);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::Enhancer);
 
     auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
-    record->setSizeHint(QSize(600, 116));
-    record->setFileName(avFileInfo.path);
-    record->setThumbnail(avFileInfo.thumbnail);
-    record->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(record, avFileInfo);
     m_list->addItem(record);
 
     // Made in the list, so that it is styled once, not again when the list takes it.

@@ -48,15 +48,10 @@ AVMergerPage::~AVMergerPage()
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::Merger);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::Merger);
 
     auto *item = new AVConverterListWidgetItem(Database::Merge);
-    item->setSizeHint(QSize(600, 116));
-    item->setFileName(avFileInfo.path);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(item, avFileInfo);
     m_list->addItem(item);
     addItemToList(item);
 

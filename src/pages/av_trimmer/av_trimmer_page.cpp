@@ -34,15 +34,10 @@ AVTrimmerPage::~AVTrimmerPage() { }
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::Trimmer);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::Trimmer);
 
     auto *record = new AVConverterListWidgetItem(Database::Trim);
-    record->setSizeHint(QSize(600, 116));
-    record->setFileName(avFileInfo.path);
-    record->setThumbnail(avFileInfo.thumbnail);
-    record->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(record, avFileInfo);
     m_list->addItem(record);
     addItemToList(record);
 

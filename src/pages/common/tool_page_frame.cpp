@@ -25,6 +25,7 @@
 #include "pages/common/add_file_wd.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_media_list_widget.h"
+#include "pages/common/av_media_list_widget_item.h"
 #include "pages/common/finished_wd.h"
 #include "pages/common/page_add_files.h"
 #include "pages/common/window_services.h"
@@ -132,6 +133,22 @@ QString ToolPageFrame::formatDescription() const
 bool ToolPageFrame::takePageSwitch()
 {
     return m_addFileRunner->takePageSwitch();
+}
+
+void ToolPageFrame::showAddedFile(WindowPage page)
+{
+    if (takePageSwitch())
+        windowServices().showPage(page);
+    frame()->btnProcessing->click();
+}
+
+void ToolPageFrame::fillParsedRecord(AVMediaListWidgetItem *record,
+                                     const AVFileParseWorker::AVFileInfo &avFileInfo)
+{
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(avFileInfo.path);
+    record->setThumbnail(avFileInfo.thumbnail);
+    record->setMediaInfo(avFileInfo.mediaInfo);
 }
 
 QString ToolPageFrame::pageText(const char *source) const

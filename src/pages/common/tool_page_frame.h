@@ -11,12 +11,14 @@ class AddFileDialog;
 class AddFileRunner;
 class AddFileWd;
 class AVMediaListWidget;
+class AVMediaListWidgetItem;
 class FinishedWd;
 class QButtonGroup;
 class QDropEvent;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+enum class WindowPage;
 class StdButton;
 class WindowServices;
 
@@ -153,6 +155,13 @@ protected:
     QString pageText(const char *source) const;
     // True for the first row of each add action: the page comes to the front once per action.
     bool takePageSwitch();
+    // Before an accepted file's row is made: brings `page` to the front once per add action and
+    // shows the Processing tab.
+    void showAddedFile(WindowPage page);
+    // A new row's record takes the parsed file's path, thumbnail and probe result, and the row
+    // height.
+    static void fillParsedRecord(AVMediaListWidgetItem *record,
+                                 const AVFileParseWorker::AVFileInfo &avFileInfo);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

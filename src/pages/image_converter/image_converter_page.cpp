@@ -81,9 +81,7 @@ void ImageConverterPage::doAddFileAsync(const QStringList &paths)
 
 void ImageConverterPage::onFileAdded(const ImageFileParseWorker::ImageFileInfo &fileInfo)
 {
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::ImageConverter);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::ImageConverter);
 
     auto *record = new ImageConverterListWidgetItem;
     record->setSizeHint(QSize(600, 116));

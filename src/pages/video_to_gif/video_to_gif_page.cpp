@@ -33,15 +33,10 @@ VideoToGifPage::~VideoToGifPage() { }
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    if (takePageSwitch())
-        windowServices().showPage(WindowPage::VideoToGif);
-    frame()->btnProcessing->click();
+    showAddedFile(WindowPage::VideoToGif);
 
     auto *record = new AVConverterListWidgetItem(Database::ToGif);
-    record->setSizeHint(QSize(600, 116));
-    record->setFileName(avFileInfo.path);
-    record->setThumbnail(avFileInfo.thumbnail);
-    record->setMediaInfo(avFileInfo.mediaInfo);
+    fillParsedRecord(record, avFileInfo);
     m_list->addItem(record);
     addItemToList(record);
 
