@@ -3,9 +3,9 @@
 // in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
 // peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
 // (wall time, memory per row, CPU of the window at rest with the 1000 rows); building 1000 rows
-// alone, without the add pipeline (wall time, memory per row, dialogs and browser views made, CPU
-// used by the idle window afterwards). Every benchmark reports the GUI thread's longest stall
-// while it ran: the worst lateness of a 10 ms timer.
+// alone, without the add pipeline (wall time, memory per row, rows with a form, dialogs and
+// browser views made, CPU used by the idle window afterwards). Every benchmark reports the GUI
+// thread's longest stall while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "base/config.h"
@@ -291,8 +291,9 @@ void BM_PageAddFiles(benchmark::State &state)
 // range(0) rows made as the page makes them for accepted files, without the add pipeline: a record
 // with its own thumbnail and the probe result, its row widget in the list, the page's format,
 // until the events they caused are handled. Wall time, resident memory per row (a thumbnail is
-// 43 KB of it), the dialogs and browser views that exist afterwards and the CPU share of one idle
-// second once the list's batched layout has settled.
+// 43 KB of it), the rows that have their form (those near the list's view), the dialogs and
+// browser views that exist afterwards and the CPU share of one idle second once the list's
+// batched layout has settled.
 void BM_PageBuildRows(benchmark::State &state)
 {
     StallMeter stall;
@@ -338,6 +339,10 @@ void BM_PageBuildRows(benchmark::State &state)
     }
     state.counters["rows"] = double(list()->count());
     state.counters["rss_per_row_kb"] = double(perRow);
+    int forms = 0;
+    for (int i = 0; i < list()->count(); ++i)
+        forms += list()->rowAt(i)->hasForm() ? 1 : 0;
+    state.counters["rows_with_form"] = double(forms);
     state.counters["dialogs"] = double(page->findChildren<BaseDialog *>().size());
     state.counters["browser_views"] = double(page->findChildren<CefViewWidget *>().size());
     state.counters["max_stall_ms"] = stall.worstMs();

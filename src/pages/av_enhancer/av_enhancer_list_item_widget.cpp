@@ -54,14 +54,29 @@ void send_event(const char *name)
 } // namespace
 
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : JobRowWidget(parent, OnRowForm())
-    , ui(rowForm())
-    , m_btnOpen(new QPushButton(ui->widget_failed))
+    : JobRowWidget(parent, OnRowForm(), FormBuild::InView)
     , m_run(std::make_unique<EnhanceRun>())
 {
     setObjectName(QStringLiteral("AVEnhancerListItemWidget"));
+    m_audio = new RowAudioSettings(nullptr, this);
+    connect(m_audio, &RowAudioSettings::sApplyToAll, this,
+            &AVEnhancerListItemWidget::sApplyAllAudioCodec);
+    connect(m_run.get(), &EnhanceRun::sCommitConverter, this,
+            &AVEnhancerListItemWidget::onCommitConverter);
+    connect(m_run.get(), &EnhanceRun::sUpdateAllSetting, this,
+            &AVEnhancerListItemWidget::sUpdateAllSetting);
+    connect(m_run.get(), &EnhanceRun::sStageChanged, this,
+            &AVEnhancerListItemWidget::onRunStageChanged);
+    if (!formFollowsView())
+        buildForm();
+}
+
+void AVEnhancerListItemWidget::onFormBuilt()
+{
+    ui = rowForm();
     // Finished rows show Open where failed rows show their line.
     ui->widget_failed->setObjectName(QStringLiteral("widget_finished"));
+    m_btnOpen = new QPushButton(ui->widget_failed);
     m_btnOpen->setObjectName(QStringLiteral("btnOpen"));
     m_btnOpen->setMinimumSize(106, 32);
     m_btnOpen->setMaximumHeight(32);
@@ -85,10 +100,8 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     ui->outputFileInfo->activate();
     m_fullWidth = layout()->minimumSize().width();
 
-    m_audio = new RowAudioSettings(ui->btnAudio, this);
+    m_audio->setButton(ui->btnAudio);
     connect(ui->btnAudio, &QPushButton::clicked, m_audio, &RowAudioSettings::popupMenu);
-    connect(m_audio, &RowAudioSettings::sApplyToAll, this,
-            &AVEnhancerListItemWidget::sApplyAllAudioCodec);
     connect(ui->btnConvert, &QPushButton::clicked, this,
             &AVEnhancerListItemWidget::onBtnConvertClicked);
     connect(ui->btnPlayVideo, &QPushButton::clicked, this,
@@ -102,13 +115,14 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
             &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
     connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
             &AVEnhancerListItemWidget::onContactSupportTeamClicked);
+    showRecord();
+}
 
-    connect(m_run.get(), &EnhanceRun::sCommitConverter, this,
-            &AVEnhancerListItemWidget::onCommitConverter);
-    connect(m_run.get(), &EnhanceRun::sUpdateAllSetting, this,
-            &AVEnhancerListItemWidget::sUpdateAllSetting);
-    connect(m_run.get(), &EnhanceRun::sStageChanged, this,
-            &AVEnhancerListItemWidget::onRunStageChanged);
+void AVEnhancerListItemWidget::onFormReleased()
+{
+    m_audio->setButton(nullptr);
+    m_btnOpen = nullptr;
+    ui = nullptr;
 }
 
 AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
@@ -157,38 +171,61 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     m_run->setInput(enhancer_input(item->record()));
     item->adjustOutputFormatFor4K();
 
-    const QString duration = seconds_to_hhmmss(item->getDurationSeconds());
-    ui->duration->setText(duration);
-    ui->outputDuration->setText(duration);
     const QFileInfo added(item->getFileName());
-    ui->lblFileSize->setText(format_size_string(added.size(), false));
+    m_sourceSize = added.size();
     setFileBaseName(item->getNewFileName().isEmpty() ? added.completeBaseName()
                                                      : item->getNewFileName());
-    ui->lblFormat->setText(added.suffix().toUpper());
-    ui->thumbnail->setPixmap(item->getThumbnail());
-
     AVCutInfo cut = item->getVideoCutInfo();
     cut.sourceWidth = item->getVideoWidth();
     cut.sourceHeight = item->getVideoHeight();
     item->setVideoCutInfo(cut);
 
-    ui->lblResolution->setText(item->getResolutionText());
-    ui->lblOutputResolution->setText(item->getOutputFormat().getResolution());
     m_audio->setItem(item);
     m_audio->showSourceAudio();
+    showRecord();
+}
+
+void AVEnhancerListItemWidget::showRecord()
+{
+    if (!ui || !m_item)
+        return;
+    const QString duration = seconds_to_hhmmss(m_item->getDurationSeconds());
+    ui->duration->setText(duration);
+    ui->outputDuration->setText(duration);
+    ui->lblFileSize->setText(format_size_string(m_sourceSize, false));
+    ui->lblFormat->setText(QFileInfo(m_item->getFileName()).suffix().toUpper());
+    ui->thumbnail->setPixmap(m_item->getThumbnail());
+    ui->lblResolution->setText(m_item->getResolutionText());
 
     ui->label_2->setScaledContents(true);
     ui->label_3->setScaledContents(true);
-    const FFProbe::MediaInfo info = item->getMediaInfo();
+    const FFProbe::MediaInfo info = m_item->getMediaInfo();
     ui->label_2->setPixmap(QPixmap(
         QLatin1String(info.audio.hasAudio && !info.video.hasVideo ? kMusicIcon : kVideoIcon)));
-    ui->label_3->setPixmap(
-        QPixmap(QLatin1String(item->getOutputFormat().mediaType == 1 ? kVideoIcon : kMusicIcon)));
+    showOutput();
+}
+
+void AVEnhancerListItemWidget::showOutput()
+{
+    if (!ui || !m_item)
+        return;
+    const AVOutputFormat &format = m_item->getOutputFormat();
+    const QString resolution = format.getResolution();
+    if (m_outputFormatSet) {
+        ui->lblOutputFormat->setText(format.suffix.toUpper());
+        ui->lblOutputResolution->setText(resolution.isEmpty() ? ui->lblResolution->text()
+                                                              : resolution);
+    } else {
+        ui->lblOutputResolution->setText(resolution);
+    }
     fitColumns();
+    ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
 }
 
 void AVEnhancerListItemWidget::fitColumns()
 {
+    if (!ui)
+        return;
     int missing = qMax(0, m_fullWidth - width());
     const int nameWidth = kNameWidth - qMin(missing, kNameWidth - kNameLeastWidth);
     missing -= kNameWidth - nameWidth;
@@ -252,6 +289,8 @@ void AVEnhancerListItemWidget::updateUI()
         || m_run->stage() == EnhanceRun::Stage::Levelling)
         shown = AbstractJob::Waiting;
     showJobStateControls(shown, tr("Waiting"));
+    if (!ui)
+        return;
     const bool editable = shown == AbstractJob::New || shown == AbstractJob::Stopped;
     ui->btnAudio->setEnabled(editable);
     m_btnOpen->setEnabled(true);
@@ -525,12 +564,9 @@ void AVEnhancerListItemWidget::setOutputFormat(const AVOutputFormat &format)
     m_item->setOutputFormat(format);
     m_item->adjustOutputFormatFor4K();
 
+    m_outputFormatSet = true;
     showOutputChanged(true);
-    ui->lblOutputFormat->setText(format.suffix.toUpper());
-    const QString resolution = m_item->getOutputFormat().getResolution();
-    ui->lblOutputResolution->setText(resolution.isEmpty() ? ui->lblResolution->text() : resolution);
-    fitColumns();
-    ui->label_3->setPixmap(QPixmap(QLatin1String(format.mediaType == 1 ? kVideoIcon : kMusicIcon)));
+    showOutput();
 }
 
 void AVEnhancerListItemWidget::updateAudioOutFmt(AVOutputFormat &format, QString codec,
@@ -560,6 +596,8 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
+    if (!ui)
+        return;
     ui->retranslateUi(this);
     showOwnTexts();
     updateUI();

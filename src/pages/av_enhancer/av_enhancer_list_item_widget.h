@@ -28,6 +28,10 @@ class RowAudioSettings;
 // and while the export job waits or runs. A failure anywhere leaves the failed look, from which
 // Enhance (or the dialog's Export) starts again.
 //
+// A row in the page's list has its form only while the list shows it near its view
+// (JobRowWidget::FormBuild::InView); what the form shows comes from the record and the row's state
+// whenever it is built. A row made anywhere else builds its form at once.
+//
 // The page owns the rows, connects its format signal to setOutputFormat and reacts to
 // sRemoveItem, sItemFinished, sApplyAllAudioCodec and sUpdateAllSetting. Before the row's record
 // goes, detachFromRecord() (removal and destruction call it) ends the row's work.
@@ -96,6 +100,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
     void onRenamed(const QString &name) override;
+    void onFormBuilt() override;
+    void onFormReleased() override;
 
 private:
     // Narrows the name and the value columns when the row is too narrow for them at full width,
@@ -103,6 +109,10 @@ private:
     void fitColumns();
     // The texts that are the enhancer's own on the shared form.
     void showOwnTexts();
+    // Shows the record on the form (when there is one): the source columns, then showOutput.
+    void showRecord();
+    // The output columns and the width of every column.
+    void showOutput();
     // Makes the settings dialog over the run when there is none.
     void initEnhancerSetting();
     // The dialog was closed: it goes, and a row that finished meanwhile leaves the list now.
@@ -114,14 +124,18 @@ private:
     // the job's (JobRowWidget::failure).
     JobRowFailure shownFailure(AbstractJob::JobState shown) const;
 
-    // The shared row form (JobRowWidget owns it) with the row's Open button.
-    Ui::JobRowForm *const ui;
-    QPushButton *m_btnOpen;
+    // The shared row form (JobRowWidget owns it) with the row's Open button, while it is built.
+    Ui::JobRowForm *ui = nullptr;
+    QPushButton *m_btnOpen = nullptr;
     const std::unique_ptr<EnhanceRun> m_run;
     AVEnhancerListWidgetItem *m_item = nullptr;
     // The least width the row needs with every column at full width.
     int m_fullWidth = 0;
     RowAudioSettings *m_audio;
+    // The added file's size when it was added.
+    qint64 m_sourceSize = 0;
+    // setOutputFormat gave the output columns their format.
+    bool m_outputFormatSet = false;
     AudioEnhancerSetting *m_enhancerSetting = nullptr;
     bool m_opening = false; // the dialog is about to be run
     bool m_finishWhenClosed = false;

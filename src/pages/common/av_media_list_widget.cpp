@@ -2,6 +2,7 @@
 
 #include "media/abstract_job.h"
 #include "media/job_manager.h"
+#include "pages/common/job_row_widget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWheelEvent>
 
 AVMediaListWidget::AVMediaListWidget(QWidget *parent)
@@ -118,6 +120,62 @@ bool AVMediaListWidget::isAllFinishedOrFailed() const
             return false;
     }
     return true;
+}
+
+namespace {
+
+// The form-following row of `widget` that its list has placed, or null.
+JobRowWidget *placed_row(QWidget *widget)
+{
+    auto *row = qobject_cast<JobRowWidget *>(widget);
+    // A row the list has not laid out yet has never been moved.
+    return row && row->formFollowsView() && row->testAttribute(Qt::WA_Moved) ? row : nullptr;
+}
+
+} // namespace
+
+void AVMediaListWidget::updateEditorGeometries()
+{
+    QListWidget::updateEditorGeometries();
+    buildFormsNearView();
+}
+
+void AVMediaListWidget::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    buildFormsNearView();
+}
+
+void AVMediaListWidget::buildFormsNearView()
+{
+    const QRect view = viewport()->rect();
+    const QRect near = view.adjusted(0, -view.height() / 2, 0, view.height() / 2);
+    bool far = false;
+    for (int i = 0; i < count(); ++i) {
+        JobRowWidget *row = placed_row(itemWidget(item(i)));
+        if (!row)
+            continue;
+        if (!row->isHidden() && row->geometry().intersects(near))
+            row->buildForm();
+        else
+            far = far || row->hasForm();
+    }
+    if (far && !m_releaseAsked) {
+        m_releaseAsked = true;
+        QTimer::singleShot(0, this, &AVMediaListWidget::releaseFarForms);
+    }
+}
+
+void AVMediaListWidget::releaseFarForms()
+{
+    m_releaseAsked = false;
+    const QRect view = viewport()->rect();
+    const QRect kept = view.adjusted(0, -2 * view.height(), 0, 2 * view.height());
+    for (int i = 0; i < count(); ++i) {
+        JobRowWidget *row = placed_row(itemWidget(item(i)));
+        if (row && row->hasForm() && !row->geometry().intersects(kept))
+            row->releaseForm();
+    }
 }
 
 void AVMediaListWidget::wheelEvent(QWheelEvent *event)

@@ -12,6 +12,10 @@ class QDropEvent;
 // selection, the Delete key for the selected rows, Control+Alt+Shift+O for the first selected
 // row's job log, and the job-state questions over the rows. Each list says what its row widgets
 // are: their job (rowJobId), their remove operation and the job whose log may be shown.
+//
+// Rows whose form follows the view (JobRowWidget::formFollowsView) have it while they lie within
+// half a view of the viewport: built after each layout and scroll, before they are painted, and
+// released once they are more than two views away, between events.
 class AVMediaListWidget : public QListWidget
 {
     Q_OBJECT
@@ -63,6 +67,8 @@ protected:
     // Whether `widget` is the item widget of an item of the list.
     bool holdsRowWidget(const QWidget *widget) const;
 
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -71,4 +77,9 @@ protected:
 
 private:
     void showLogOfSelectedRow();
+    // Builds the forms near the view; asks for a release pass when some form lies far from it.
+    void buildFormsNearView();
+    void releaseFarForms();
+
+    bool m_releaseAsked = false;
 };

@@ -4,9 +4,11 @@
 
 #include "common/utils_format.h"
 #include "media/job_manager.h"
+#include "pages/common/av_media_list_widget.h"
 #include "pages/common/job_row_parts.h"
 #include "widgets/style_sheets.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,13 @@ namespace {
 const char kRenameIcon[] = ":/image/rename@2x.png";
 const char kRenameHoverIcon[] = ":/image/rename.hover@2x.png";
 
+bool is_list_viewport(const QWidget *widget)
+{
+    const auto *list =
+        widget ? qobject_cast<const AVMediaListWidget *>(widget->parentWidget()) : nullptr;
+    return list && list->viewport() == widget;
+}
+
 } // namespace
 
 JobRowWidget::JobRowWidget(QWidget *parent)
@@ -27,16 +36,33 @@ JobRowWidget::JobRowWidget(QWidget *parent)
 {
     progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     progressBackground.hide();
+    JobManager *jobs = JobManager::instance();
+    connect(jobs, &JobManager::jobProgressUpdated, this, &JobRowWidget::onProgressUpdated);
+    connect(jobs, &JobManager::jobStateChanged, this, &JobRowWidget::onJobStateChanged);
 }
 
-JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm)
-    : QWidget(parent)
-    , progressBackground(this)
-    , m_form(new Ui::JobRowForm)
+JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm, FormBuild build)
+    : JobRowWidget(parent)
 {
-    progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    progressBackground.hide();
+    if (build == FormBuild::InView) {
+        m_hasForm = false;
+        m_formFollowsView = is_list_viewport(parent);
+        return;
+    }
+    setUpRowForm();
+}
+
+void JobRowWidget::setUpRowForm()
+{
+    m_form.reset(new Ui::JobRowForm);
+    const QObjectList before = children();
     m_form->setupUi(this);
+    m_formWidgets.clear();
+    for (QObject *child : children()) {
+        if (child->isWidgetType() && !before.contains(child))
+            m_formWidgets << static_cast<QWidget *>(child);
+    }
+    m_hasForm = true;
     set_job_row_button_icons(m_form->btnPlayVideo, m_form->btnRename, m_form->btnRemoveItem,
                              m_form->btnCancelConvert);
     set_job_row_icons({{m_form->btnVideoCut, ":/image/center.list.cut.png"}});
@@ -52,8 +78,66 @@ JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm)
     setRowForm(m_form.get());
 }
 
+void JobRowWidget::buildForm()
+{
+    if (m_hasForm)
+        return;
+    // Hidden while it is built, so that its widgets are shown with it, laid out, as when a row
+    // is built before it is first shown.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    // The form's own size is that of a row not placed yet; a placed row keeps its geometry.
+    const QRect placed = geometry();
+    setUpRowForm();
+    if (m_formFollowsView)
+        setGeometry(placed);
+    onFormBuilt();
+    if (m_outputChanged) {
+        m_outputChanged = false;
+        showOutputChanged(true);
+    }
+    if (!fileBaseName.isEmpty())
+        setFileBaseName(fileBaseName);
+    updateUI();
+    if (jobState == AbstractJob::Running && m_progress > 0)
+        showProgress(m_progress);
+    if (shown) {
+        // Without the enter a show under the pointer gives: the pointer has not moved onto it.
+        const bool transparent = testAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        show();
+        setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    }
+    if (testAttribute(Qt::WA_UnderMouse))
+        setFocusStyle(true);
+}
+
+bool JobRowWidget::releaseForm()
+{
+    if (!m_hasForm || !m_formFollowsView || testAttribute(Qt::WA_UnderMouse))
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return false;
+    onFormReleased();
+    delete layout();
+    qDeleteAll(m_formWidgets);
+    m_formWidgets.clear();
+    m_form.reset();
+    m_controls = RowControls();
+    m_hasForm = false;
+    progressBackground.hide();
+    return true;
+}
+
 void JobRowWidget::showOutputChanged(bool changed)
 {
+    if (!m_form) {
+        m_outputChanged = changed;
+        return;
+    }
+    m_outputChanged = changed;
     // The form's sheet gives the colour by the labels' "modified" property.
     for (QLabel *label : {m_form->lblOutputFormat, m_form->lblOutputResolution}) {
         if (label->property("modified").toBool() == changed)
@@ -86,10 +170,6 @@ void JobRowWidget::setRowControls(const RowControls &controls)
                 &JobRowWidget::onRenameOutputFile);
         m_controls.btnRename->installEventFilter(this);
     }
-
-    JobManager *jobs = JobManager::instance();
-    connect(jobs, &JobManager::jobProgressUpdated, this, &JobRowWidget::onProgressUpdated);
-    connect(jobs, &JobManager::jobStateChanged, this, &JobRowWidget::onJobStateChanged);
 }
 
 bool JobRowWidget::isJobDone() const
@@ -99,10 +179,12 @@ bool JobRowWidget::isJobDone() const
 
 void JobRowWidget::setFileBaseName(const QString &name)
 {
+    fileBaseName = name;
     QLabel *label = m_controls.fileName;
+    if (!label)
+        return;
     label->setText(format_elide_text(name, label->font(), label->width()));
     label->setToolTip(plain_tool_tip(name));
-    fileBaseName = name;
 }
 
 void JobRowWidget::setFocusStyle(bool on)
@@ -119,6 +201,9 @@ void JobRowWidget::onProgressUpdated(int jobId, double progress)
 
 void JobRowWidget::showProgress(double progress)
 {
+    m_progress = progress;
+    if (!m_hasForm)
+        return;
     m_controls.progressText->setText(job_row_progress_text(progress));
     if (progress > 0)
         progressBackground.setGeometry(
@@ -141,11 +226,15 @@ void JobRowWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 
 void JobRowWidget::onBtnRenameClicked()
 {
+    if (!m_controls.lineEditRename)
+        return;
     begin_job_row_rename(m_controls.fileName, m_controls.lineEditRename, fileBaseName);
 }
 
 void JobRowWidget::onRenameOutputFile()
 {
+    if (!m_controls.lineEditRename)
+        return;
     const QString text = end_job_row_rename(m_controls.fileName, m_controls.lineEditRename);
     if (text.isNull())
         return;
@@ -157,6 +246,11 @@ void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QStri
 {
     const bool idle = shown == AbstractJob::New || shown == AbstractJob::Stopped;
     const bool queued = shown == AbstractJob::Waiting || shown == AbstractJob::Running;
+    if (!m_hasForm) {
+        if (!queued)
+            m_progress = 0;
+        return;
+    }
     progressBackground.setVisible(shown == AbstractJob::Running);
     if (shown == AbstractJob::Running)
         progressBackground.setGeometry(0, 0, 0, 0);

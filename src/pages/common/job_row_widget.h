@@ -27,6 +27,11 @@ class JobRowForm;
 // above the fill; it then hands its controls over with setRowControls. The converter and enhancer
 // rows share one form that this base owns (OnRowForm). A row that runs no job of its own (a merger
 // clip) keeps the id -1 and is shown its progress with showProgress. GUI thread only.
+//
+// A row on the shared form made in a file list's viewport may have its form only while the list
+// shows it (FormBuild::InView): the list builds the form when the row comes near its view and
+// releases it when the row is far from it (AVMediaListWidget). Meanwhile the row keeps what its
+// form shows (name, progress, state, the changed-output mark) and shows it again on every build.
 class JobRowWidget : public QWidget
 {
     Q_OBJECT
@@ -57,6 +62,16 @@ public:
 
     // Shows the controls of the current job state.
     virtual void updateUI() = 0;
+
+    // The row's form exists: always for a row whose form is not built in view.
+    bool hasForm() const { return m_hasForm; }
+    // The list decides when the form exists (see above).
+    bool formFollowsView() const { return m_formFollowsView; }
+    // Builds the form of a row whose form follows the view, and shows the row's state on it.
+    void buildForm();
+    // Deletes the form of a row whose form follows the view, unless the pointer is over the row
+    // or the focus is in it (then false).
+    bool releaseForm();
 
 public slots:
     void onProgressUpdated(int jobId, double progress);
@@ -92,9 +107,18 @@ protected:
     // parts and texts.
     struct OnRowForm
     { };
-    JobRowWidget(QWidget *parent, OnRowForm);
-    // The shared form, or null for a row with a form of its own.
+    // When the shared form is built: in the base's constructor, or while the row's list shows the
+    // row (only for a row made in the viewport of an AVMediaListWidget; any other row builds it
+    // when its constructor calls buildForm).
+    enum class FormBuild { Now, InView };
+    JobRowWidget(QWidget *parent, OnRowForm, FormBuild build = FormBuild::Now);
+    // The shared form, or null for a row with a form of its own or whose form is not built now.
     Ui::JobRowForm *rowForm() const { return m_form.get(); }
+    // A row whose form follows the view: after its form is built, before the base shows the
+    // row's state on it (updateUI and the progress), the row adds its own parts and texts.
+    virtual void onFormBuilt() { }
+    // Before the form goes: the row forgets its pointers into it.
+    virtual void onFormReleased() { }
     // On the shared form: shows the output format and size in the accent colour (true) or plain.
     void showOutputChanged(bool changed);
 
@@ -169,8 +193,18 @@ protected:
     QWidget progressBackground;
 
 private:
-    const std::unique_ptr<Ui::JobRowForm> m_form;
+    // The shared form's widgets, icons and controls.
+    void setUpRowForm();
+
+    std::unique_ptr<Ui::JobRowForm> m_form;
+    // The form's own direct children, deleted when a form that follows the view is released.
+    QList<QWidget *> m_formWidgets;
     RowControls m_controls;
     QString fileBaseName;
     JobRowFailure m_failure;
+    bool m_hasForm = true;
+    bool m_formFollowsView = false;
+    bool m_outputChanged = false;
+    // The last progress shown.
+    double m_progress = 0;
 };

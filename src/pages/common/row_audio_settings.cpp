@@ -28,12 +28,21 @@ void send_event(const char *name)
 
 RowAudioSettings::RowAudioSettings(QPushButton *button, QWidget *row)
     : QObject(row)
-    , m_button(button)
     , m_row(row)
 {
+    setButton(button);
+}
+
+void RowAudioSettings::setButton(QPushButton *button)
+{
+    m_button = button;
+    if (!button)
+        return;
     auto *arrow = new QLabel(button);
     arrow->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
     arrow->setGeometry(78, 3, 12, 12);
+    if (!m_text.isNull() || !m_toolTip.isNull())
+        showText(m_text, m_toolTip);
 }
 
 void RowAudioSettings::setItem(AVMediaListWidgetItem *item)
@@ -45,6 +54,8 @@ void RowAudioSettings::showText(const QString &text, const QString &toolTip)
 {
     m_text = text;
     m_toolTip = toolTip;
+    if (!m_button)
+        return;
     m_button->setText(format_elide_text(text, m_button->font(), m_button->width() - 25));
     m_button->setToolTip(toolTip);
 }
@@ -65,7 +76,7 @@ void RowAudioSettings::formatChanged(const AVOutputFormat &format)
 
 void RowAudioSettings::popupMenu()
 {
-    if (!m_item)
+    if (!m_item || !m_button)
         return;
     send_event("Converter_audio_track_click");
     auto *menu = new QMenu;

@@ -20,6 +20,9 @@ public:
     // `button` shows the audio text; the row is the parent of this object and of the dialog.
     RowAudioSettings(QPushButton *button, QWidget *row);
 
+    // The button that shows the text from now on (null while the row's form is not built).
+    void setButton(QPushButton *button);
+
     // The record whose output format takes the choice (not owned; null detaches).
     void setItem(AVMediaListWidgetItem *item);
     AudioSettingDlg *dialog() const { return m_dialog; }
@@ -52,7 +55,7 @@ public slots:
     void showDialog();
 
 private:
-    QPushButton *m_button;
+    QPushButton *m_button = nullptr;
     QWidget *m_row;
     AVMediaListWidgetItem *m_item = nullptr;
     AudioSettingDlg *m_dialog = nullptr;

@@ -31,10 +31,13 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +92,7 @@ private slots:
     void clearFinishedListDeletesFilesWhenAsked();
     void unwritableOutputFolderIsRefused();
     void manyFilesNeverNest();
+    void rowsHaveFormsNearTheView();
 
 private:
     AVEnhancerListWidget *list() const { return m_page->listWidget(); }
@@ -476,6 +480,79 @@ void TestAVEnhancerPage::manyFilesNeverNest()
     for (int i = 0; i < kFiles; i += 99)
         QCOMPARE(static_cast<AVEnhancerListWidgetItem *>(list()->item(i))->getFileName(),
                  m_voice + QString("?%1").arg(i));
+}
+
+void TestAVEnhancerPage::rowsHaveFormsNearTheView()
+{
+    // Wide enough for a row's columns at full width.
+    const QSize size = m_window->size();
+    const auto restore = qScopeGuard([&] { m_window->resize(size); });
+    m_window->resize(1400, 900);
+    // Row 0's file goes before its Enhance, so that the row fails while it lies far from the view.
+    const QString gone = m_dir.filePath("gone.wav");
+    QVERIFY(QFile::copy(m_voice, gone));
+    constexpr int kRows = 60;
+    const AVFileParseWorker::AVFileInfo info = infoOf(m_voice);
+    m_page->onFileAdded(infoOf(gone));
+    for (int i = 1; i < kRows; ++i)
+        m_page->onFileAdded(info);
+    QVERIFY(QFile::remove(gone));
+    const auto withForm = [&] {
+        QList<int> rows;
+        for (int i = 0; i < kRows; ++i) {
+            if (row(i)->hasForm())
+                rows << i;
+        }
+        return rows;
+    };
+    // Once the list has laid out its rows, the page shows the newest; those far above have no
+    // form.
+    QTRY_VERIFY(withForm().contains(kRows - 1) && !withForm().contains(1));
+    QVERIFY2(withForm().size() < 20, qPrintable(QString::number(withForm().size())));
+
+    QSignalSpy running(row(0), &AVEnhancerListItemWidget::sRunningChanged);
+    row(0)->onBtnConvertClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(running.count() == 2, kRunMs);
+    QCOMPARE(row(0)->getJobState(), AbstractJob::Failed);
+    part<StdIconDropdown>("outputformat_cBox")->setCurrentText("WAV");
+    const QImage atOnce = row(kRows - 1)->grab().toImage();
+
+    list()->scrollToTop();
+    // Built as it comes into view, before it is painted, with what happened to it meanwhile.
+    QVERIFY(row(0)->hasForm() && row(1)->hasForm());
+    for (int i : {0, 1}) {
+        auto *format = child<QLabel>(row(i), "lblOutputFormat");
+        QCOMPARE(format->text(), QString("WAV"));
+        QVERIFY(format->property("modified").toBool());
+    }
+    QVERIFY(child<QWidget>(row(0), "widget_finished")->isVisible());
+    QVERIFY(child<QWidget>(row(0), "contactSupportTeam")->isVisible());
+    QVERIFY(!child<QWidget>(row(0), "widget_convert")->isVisible());
+    QVERIFY(child<QWidget>(row(1), "widget_convert")->isVisible());
+    // The same file's row looks the same, built on the way into view or at once.
+    QCOMPARE(row(1)->grab().toImage(), atOnce);
+    QTRY_VERIFY(!withForm().contains(kRows - 1));
+
+    // A row being renamed keeps its form however far the list scrolls; the name stays with the
+    // row once it has gone.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTest::mouseClick(child<QPushButton>(row(1), "btnRename"), Qt::LeftButton);
+    auto *editor = child<QLineEdit>(row(1), "lineEditRename");
+    QTRY_VERIFY(editor->hasFocus());
+    editor->setText("renamed");
+    list()->scrollToBottom();
+    QTRY_VERIFY(!row(0)->hasForm());
+    QVERIFY(row(1)->hasForm());
+    QCOMPARE(editor->text(), QString("renamed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    list()->setFocus();
+    list()->verticalScrollBar()->setValue(list()->verticalScrollBar()->value() - 1);
+    QTRY_VERIFY(!row(1)->hasForm());
+    list()->scrollToTop();
+    QCOMPARE(child<QLabel>(row(1), "fileName")->text(), QString("renamed"));
+    QCOMPARE(row(1)->item()->getNewFileName(), QString("renamed"));
+    part<StdIconDropdown>("outputformat_cBox")->setCurrentText("MP3");
 }
 
 QTEST_MAIN(TestAVEnhancerPage)
