@@ -103,7 +103,8 @@ void JobRowWidget::buildForm()
     if (jobState == AbstractJob::Running && m_progress > 0)
         showProgress(m_progress);
     if (shown) {
-        // Without the enter a show under the pointer gives: the pointer has not moved onto it.
+        // Without the enter that a widget shown under the pointer gets: the pointer has not
+        // moved onto the row.
         const bool transparent = testAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         show();
@@ -133,11 +134,9 @@ bool JobRowWidget::releaseForm()
 
 void JobRowWidget::showOutputChanged(bool changed)
 {
-    if (!m_form) {
-        m_outputChanged = changed;
-        return;
-    }
     m_outputChanged = changed;
+    if (!m_form)
+        return;
     // The form's sheet gives the colour by the labels' "modified" property.
     for (QLabel *label : {m_form->lblOutputFormat, m_form->lblOutputResolution}) {
         if (label->property("modified").toBool() == changed)

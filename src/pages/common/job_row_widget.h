@@ -63,7 +63,7 @@ public:
     // Shows the controls of the current job state.
     virtual void updateUI() = 0;
 
-    // The row's form exists: always for a row whose form is not built in view.
+    // The row's form exists (always, unless the row's form is built in view).
     bool hasForm() const { return m_hasForm; }
     // The list decides when the form exists (see above).
     bool formFollowsView() const { return m_formFollowsView; }
