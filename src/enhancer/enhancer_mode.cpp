@@ -27,7 +27,8 @@ constexpr int kCancelPollMs = 50;
 
 EnhancerInput enhancer_input(const MediaRowRecord &row)
 {
-    return {row.getFileName(), row.getDurationSeconds(), row.getMediaInfo().audio.channels};
+    const FFProbe::AudioInformation audio = row.getMediaInfo().audio;
+    return {row.getFileName(), row.getDurationSeconds(), audio.channels, audio.hasAudio};
 }
 
 EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
@@ -35,6 +36,7 @@ EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, Q
     , m_wavPath(wavPath)
     , m_inputFile(input.fileName)
     , m_durationSeconds(input.durationSeconds)
+    , m_inputHasAudio(input.hasAudio)
 {
     JobManager *manager = JobManager::instance();
     connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);
@@ -118,8 +120,31 @@ void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (jobId != m_jobId || int(jobState) == m_jobState.loadAcquire())
         return;
+    notePcmFailure(jobState);
     m_jobState.storeRelease(jobState);
     emit sChangeState(jobState);
+}
+
+void EnhancerMode::notePcmFailure(AbstractJob::JobState state)
+{
+    const FfmpegJob *job = m_job;
+    if (!job || (state != AbstractJob::Failed && state != AbstractJob::Finished))
+        return;
+    const QString folder = QFileInfo(m_sourceFile).absolutePath();
+    if (state == AbstractJob::Finished) {
+        // ffmpeg ends well although it could not write all of the PCM.
+        if (tool_ran_out_of_space(job->log()))
+            m_pcmFailure = EnhancerFailure::noSpace(folder);
+        return;
+    }
+    ToolEnd end;
+    end.started = job->failure() != AbstractJob::StartFailure;
+    end.exitStatus = job->exitStatus();
+    end.exitCode = job->exitCode();
+    end.messages = job->log();
+    m_pcmFailure = tool_failure(end, m_inputFile, folder);
+    if (!m_pcmFailure.isKnown() && !m_inputHasAudio)
+        m_pcmFailure = EnhancerFailure::noSoundStream();
 }
 
 void EnhancerMode::releaseJob()
@@ -154,51 +179,69 @@ int EnhancerMode::wavTimeLimitMs(qint64 durationMs, int baseMs)
 
 int EnhancerMode::toWav(const std::atomic_bool *cancel)
 {
+    m_wavFailure = EnhancerFailure();
     int outcome = 0;
     const QFileInfo denoised(m_destFile);
-    if (denoised.exists()) {
-        const qint64 bytesPerSecond =
-            2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
-        const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
-        TiedProcess process;
-        connect(&process, &QProcess::errorOccurred, [&process](QProcess::ProcessError) {
-            qDebug().noquote() << "FFmpeg error: " + process.errorString();
-        });
-        connect(&process, &QProcess::readyReadStandardError, [&process] {
-            qDebug().noquote() << "Error Output: "
-                                      + QString::fromUtf8(process.readAllStandardError());
-        });
-        // A WAV left half-written by a failed conversion would later pass for a result.
-        const bool wavExisted = QFileInfo::exists(m_wavPath);
-        process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
-        // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
-        process.closeWriteChannel();
-        const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
-        bool finished = false;
-        while (!finished && process.state() != QProcess::NotRunning) {
-            if (cancel && cancel->load()) {
-                qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
-                break;
-            }
-            if (deadline.hasExpired()) {
-                qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
-                break;
-            }
-            finished = process.waitForFinished(
-                int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
+    if (!denoised.exists())
+        return outcome;
+    const qint64 bytesPerSecond = 2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
+    const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
+    TiedProcess process;
+    ToolEnd end;
+    connect(&process, &QProcess::errorOccurred, [&process, &end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end.started = false;
+        qDebug().noquote() << "FFmpeg error: " + process.errorString();
+    });
+    connect(&process, &QProcess::readyReadStandardError, [&process, &end] {
+        const QString text = QString::fromUtf8(process.readAllStandardError());
+        end.messages += text;
+        qDebug().noquote() << "Error Output: " + text;
+    });
+    // A WAV left half-written by a failed conversion would later pass for a result.
+    const bool wavExisted = QFileInfo::exists(m_wavPath);
+    const QString ffmpeg = find_external_program("ffmpeg");
+    if (ffmpeg.isEmpty())
+        end.started = false;
+    else
+        process.start(ffmpeg, wavArguments(), QIODevice::ReadWrite);
+    // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
+    process.closeWriteChannel();
+    const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
+    bool finished = false;
+    while (!finished && process.state() != QProcess::NotRunning) {
+        if (cancel && cancel->load()) {
+            qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
+            break;
         }
-        if (finished) {
-            outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-                      && QFileInfo::exists(m_wavPath);
-            if (!outcome)
-                qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
-                                     << process.exitCode() << "for" << m_wavPath;
-        } else if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
+        if (deadline.hasExpired()) {
+            qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
+            break;
         }
-        if (!outcome && !wavExisted)
-            QFile::remove(m_wavPath);
+        finished = process.waitForFinished(
+            int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
     }
+    const QString folder = QFileInfo(m_wavPath).absolutePath();
+    if (finished) {
+        end.messages += QString::fromUtf8(process.readAllStandardError());
+        end.exitStatus = process.exitStatus();
+        end.exitCode = process.exitCode();
+        outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                  && QFileInfo::exists(m_wavPath) && !tool_ran_out_of_space(end.messages);
+        if (!outcome) {
+            qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
+                                 << process.exitCode() << "for" << m_wavPath;
+            m_wavFailure = tool_ran_out_of_space(end.messages)
+                               ? EnhancerFailure::noSpace(folder)
+                               : tool_failure(end, QString(), folder);
+        }
+    } else if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    } else if (!end.started) {
+        m_wavFailure = EnhancerFailure::toolCannotRun();
+    }
+    if (!outcome && !wavExisted)
+        QFile::remove(m_wavPath);
     return outcome;
 }

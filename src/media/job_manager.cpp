@@ -26,6 +26,7 @@ JobManager::JobManager(QObject *parent)
 
 JobManager::~JobManager()
 {
+    m_keys.clear();
     qDeleteAll(std::exchange(m_jobs, {}));
 }
 
@@ -34,16 +35,18 @@ void JobManager::addJob(AbstractJob *job)
     connect(job, &AbstractJob::jobStateChanged, this, &JobManager::onJobStateChanged);
     connect(job, &AbstractJob::progressUpdated, this,
             [this, job](double percent) { emit jobProgressUpdated(job->getJobId(), percent); });
-    m_jobs.append(job);
+    const quint64 key = m_nextKey++;
+    m_jobs.insert(key, job);
+    m_keys[job->getJobId()].append(key);
     startNewJob();
 }
 
 AbstractJob *JobManager::getJob(int jobId) const
 {
-    for (AbstractJob *job : m_jobs)
-        if (job->getJobId() == jobId)
-            return job;
-    return nullptr;
+    const auto keys = m_keys.constFind(jobId);
+    if (keys == m_keys.cend() || keys->isEmpty())
+        return nullptr;
+    return m_jobs.value(keys->first());
 }
 
 bool JobManager::hasIncomplete() const
@@ -68,23 +71,38 @@ void JobManager::releaseWork(const QObject *holder)
     m_workHolders.remove(holder);
 }
 
+void JobManager::unlist(quint64 key, int jobId)
+{
+    m_jobs.remove(key);
+    const auto keys = m_keys.find(jobId);
+    if (keys == m_keys.end())
+        return;
+    keys->removeOne(key);
+    if (keys->isEmpty())
+        m_keys.erase(keys);
+}
+
 void JobManager::stopJob(int jobId)
 {
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs)
-        if (m_jobs.contains(job) && job->getJobId() == jobId)
+    // A stop's handlers may add or remove jobs: each entry is looked up again.
+    const QVector<quint64> keys = m_keys.value(jobId);
+    for (quint64 key : keys) {
+        if (AbstractJob *job = m_jobs.value(key))
             job->stop();
+    }
 }
 
 void JobManager::removeAndDeleteJob(int jobId)
 {
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job) || job->getJobId() != jobId)
+    const QVector<quint64> keys = m_keys.value(jobId);
+    for (quint64 key : keys) {
+        AbstractJob *job = m_jobs.value(key);
+        if (!job)
             continue;
         job->setPostJobAction(nullptr);
         job->stop();
-        m_jobs.removeAll(job);
+        if (m_jobs.contains(key))
+            unlist(key, jobId);
         job->deleteLater();
     }
 }
@@ -93,14 +111,16 @@ void JobManager::cleanup()
 {
     emit sCleanup();
     // Everyone following a waiting or running job learns that it stopped before it goes away.
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job))
+    const QList<quint64> keys = m_jobs.keys();
+    for (quint64 key : keys) {
+        AbstractJob *job = m_jobs.value(key);
+        if (!job)
             continue;
         const AbstractJob::JobState state = job->getJobState();
         if (state == AbstractJob::Waiting || state == AbstractJob::Running)
             job->stop();
     }
+    m_keys.clear();
     qDeleteAll(std::exchange(m_jobs, {}));
     m_workHolders.clear();
 }
@@ -124,14 +144,19 @@ void JobManager::schedulingPass()
         if (job->getJobState() == AbstractJob::Running && ++running >= MaxRunningJobs)
             return;
     }
-    // Starting a job emits signals whose handlers may add or remove jobs.
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job) || job->getJobState() != AbstractJob::Waiting)
+    // Starting a job emits signals whose handlers may add or remove jobs: the walk goes on from
+    // the entry after the one just started, whatever became of it.
+    for (auto it = m_jobs.cbegin(); it != m_jobs.cend();) {
+        AbstractJob *job = it.value();
+        const quint64 key = it.key();
+        if (job->getJobState() != AbstractJob::Waiting) {
+            ++it;
             continue;
+        }
         job->start();
         if (++running >= MaxRunningJobs)
             break;
+        it = m_jobs.upperBound(key);
     }
 }
 

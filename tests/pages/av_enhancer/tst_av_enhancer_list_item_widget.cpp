@@ -715,15 +715,28 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<EnhanceRun::Failure>("step");
-    QTest::newRow("no audio stream") << "no audio" << EnhanceRun::Failure::Denoise;
-    QTest::newRow("WAV conversion fails") << "wav" << EnhanceRun::Failure::Denoise;
-    QTest::newRow("loudness step fails") << "loudness" << EnhanceRun::Failure::Loudness;
+    QTest::addColumn<QString>("said"); // the line's text, and its tool tip
+    QTest::addColumn<QString>("tip");
+    // A known cause says why; where nothing is known the support line stays, its mark kept with
+    // the word before it.
+    const QString unknown = "Failed to convert. Please contact us >";
+    QTest::newRow("no audio stream")
+        << "no audio" << EnhanceRun::Failure::Denoise << QString("No sound track\u00A0>")
+        << "The file has no sound track.";
+    QTest::newRow("WAV conversion fails")
+        << "wav" << EnhanceRun::Failure::Denoise
+        << QString("Failed to convert. Please contact us\u00A0>") << unknown;
+    QTest::newRow("loudness step fails")
+        << "loudness" << EnhanceRun::Failure::Loudness
+        << QString("Failed to convert. Please contact us\u00A0>") << unknown;
 }
 
 void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
 {
     QFETCH(QString, failure);
     QFETCH(EnhanceRun::Failure, step);
+    QFETCH(QString, said);
+    QFETCH(QString, tip);
 
     // Shown as the list shows it, at the row's height.
     QWidget viewport;
@@ -753,11 +766,11 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QCOMPARE(row->widget->enhanceRun()->failure(), step);
         // At rest: the failure line alone, wrapped.
         auto *line = row->part<QLabel>("contactSupportTeam");
-        const QString failureText = "Failed to convert. Please contact us >";
         QVERIFY(row->shows("widget_finished") && row->shows("contactSupportTeam"));
         QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting")
                 && !row->shows("widget_convert"));
-        QCOMPARE(line->text(), failureText);
+        QCOMPARE(line->text(), said);
+        QCOMPARE(line->toolTip(), tip);
         // Under the pointer: the line on one line, whole in its tool tip, then the settings and
         // Enhance, all inside the row.
         QWidget *widget = row->widget.get();
@@ -765,7 +778,7 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QVERIFY(row->shows("contactSupportTeam") && row->shows("btnOutputFormat")
                 && row->shows("btnConvert"));
         QVERIFY(!line->wordWrap());
-        QCOMPARE(line->toolTip(), failureText);
+        QCOMPARE(line->toolTip(), tip);
         QVERIFY(line->fontMetrics().horizontalAdvance(line->text())
                 <= child<QWidget>(widget, "widget_right")->width());
         const auto inRow = [widget](const char *name) {
@@ -777,7 +790,7 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QVERIFY(inRow("contactSupportTeam").bottom() < inRow("btnOutputFormat").top());
         widget_test::send_leave(widget);
         QVERIFY(!row->shows("widget_convert"));
-        QCOMPARE(line->text(), failureText);
+        QCOMPARE(line->text(), said);
         if (failure != "loudness")
             QCOMPARE(decodeCalls(), attempt);
     }
