@@ -82,6 +82,15 @@ void EnhanceRun::setAutoVolume(bool on)
     m_autoVolume = on;
 }
 
+void EnhanceRun::offerStoredSetting(bool music, bool autoVolume)
+{
+    if (m_settingRead)
+        return;
+    m_settingRead = true;
+    m_mode = music ? Music : Voice;
+    m_autoVolume = autoVolume;
+}
+
 void EnhanceRun::reloadStoredSetting()
 {
     m_applyToAll = false;
@@ -539,8 +548,12 @@ void EnhanceRun::sweepStems()
 
 void EnhanceRun::endEverything()
 {
-    for (const Run &run : qAsConst(m_runs))
+    for (const Run &run : qAsConst(m_runs)) {
+        // A run that never began wrote nothing.
+        if (run.unit && run.unit->state() == EnhancerUnit::State::Waiting)
+            m_stems.remove(run.stem);
         dropRun(run);
+    }
     m_runs.clear();
     for (const LoudnessStep &step : qAsConst(m_loudness))
         dropStep(step);

@@ -72,6 +72,9 @@ public:
     void setApplyToAll(bool on) { m_applyToAll = on; }
     // Mode and Auto Volume are read again from the stored setting; "Apply to entire list" is off.
     void reloadStoredSetting();
+    // The stored setting as the caller has just read it: a run that would read it next takes
+    // these values instead (a list of rows reads it once, not once a row).
+    void offerStoredSetting(bool music, bool autoVolume);
 
     // Stem of the latest run of `mode`, empty before the first.
     QString stem(int mode) const;

@@ -54,7 +54,23 @@ void LoudnessUnit::begin()
 
 void LoudnessUnit::halt()
 {
-    // Ends its ffmpeg and removes the output it had begun.
-    delete m_worker;
+    LoudnorMmode *worker = m_worker;
     m_worker = nullptr;
+    if (!worker)
+        return;
+    disconnect(worker, nullptr, this, nullptr);
+    FfmpegJob *job = worker->job();
+    if (!job || job->state() == QProcess::NotRunning) {
+        delete worker;
+        return;
+    }
+    // Killed without waiting here for its end: once it has ended (its unfinished output removed
+    // as that of a failed run), it goes, and so does the place it held.
+    worker->setParent(nullptr);
+    connect(job, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), worker,
+            [worker, place = keepPlace()] {
+                Q_UNUSED(place)
+                worker->deleteLater();
+            });
+    job->kill();
 }

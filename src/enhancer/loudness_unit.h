@@ -8,8 +8,8 @@
 class LoudnorMmode;
 
 // A loudness step (LoudnorMmode: one ffmpeg child) as a unit of the scheduler, from `inFile` to
-// `outFile`. The step starts when the scheduler starts the unit; stopped, its ffmpeg is ended at
-// once and its unfinished output removed.
+// `outFile`. The step starts when the scheduler starts the unit; stopped, its ffmpeg is killed at
+// once, and its unfinished output removed when it has ended (the unit's place is free then).
 class LoudnessUnit : public EnhancerUnit
 {
     Q_OBJECT

@@ -144,19 +144,15 @@ void JobManager::schedulingPass()
         if (job->getJobState() == AbstractJob::Running && ++running >= MaxRunningJobs)
             return;
     }
-    // Starting a job emits signals whose handlers may add or remove jobs: the walk goes on from
-    // the entry after the one just started, whatever became of it.
-    for (auto it = m_jobs.cbegin(); it != m_jobs.cend();) {
-        AbstractJob *job = it.value();
-        const quint64 key = it.key();
-        if (job->getJobState() != AbstractJob::Waiting) {
-            ++it;
+    for (AbstractJob *job : qAsConst(m_jobs)) {
+        if (job->getJobState() != AbstractJob::Waiting)
             continue;
-        }
         job->start();
-        if (++running >= MaxRunningJobs)
-            break;
-        it = m_jobs.upperBound(key);
+        // A start forks this program, which takes longer the larger it is: the next start of
+        // the pass comes once the window has had its turn.
+        if (++running < MaxRunningJobs)
+            QMetaObject::invokeMethod(this, &JobManager::schedulingPass, Qt::QueuedConnection);
+        return;
     }
 }
 

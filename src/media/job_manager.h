@@ -54,7 +54,8 @@ public:
     void cleanup();
 
 public slots:
-    // Requests a scheduling pass in 1000 ms; every request makes its own pass.
+    // Requests a scheduling pass in 1000 ms; every request makes its own pass. A pass starts the
+    // waiting jobs one by one, each from the event loop after the one before.
     void startNewJob();
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
 
