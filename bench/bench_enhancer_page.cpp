@@ -14,7 +14,6 @@
 #include "base/config.h"
 #include "common/external_program.h"
 #include "dialogs/question_dialog.h"
-#include "enhancer/enhancer_scheduler.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
 #include "main_window/main_window.h"
@@ -30,6 +29,7 @@
 #include "widgets/base_dialog.h"
 
 #include "client_configuration.h"
+#include "enhancer_work_sampler.h"
 #include "media_factory.h"
 #include "test_http_server.h"
 
@@ -426,33 +426,6 @@ void answer_yes_soon()
     poll->start(5);
 }
 
-// Threads of this process, and its children running ffmpeg's loudness filter.
-int thread_count()
-{
-    return QDir(QStringLiteral("/proc/self/task"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-        .size();
-}
-
-int loudness_children()
-{
-    const qint64 self = QCoreApplication::applicationPid();
-    int count = 0;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 2 || fields.at(1).toLongLong() != self)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("loudnorm="))
-            ++count;
-    }
-    return count;
-}
-
 // 1000 rows: Export All (with Auto Volume), 3 s of work, Cancel All, Export All again, 3 s, Clear
 // List; the worst lateness of the GUI thread over each action and the 3 s after it, and at most
 // how many denoise runs, loudness children and threads there were at once.
@@ -468,7 +441,6 @@ void BM_PageThousandRowsActions(benchmark::State &state)
     AVEnhancerPage *page = fixture().page;
     QPushButton *action = page->findChild<QPushButton *>("btnConvertAll");
     QPushButton *clear = page->findChild<QPushButton *>("btnClearList");
-    EnhancerScheduler *scheduler = EnhancerScheduler::instance();
     double exportMs = 0, cancelMs = 0, againMs = 0, clearMs = 0;
     int runs = 0, loudness = 0, threads = 0;
     for (auto _ : state) {
@@ -496,25 +468,7 @@ void BM_PageThousandRowsActions(benchmark::State &state)
         state.ResumeTiming();
 
         // Counted beside the GUI thread, which reading /proc would make late.
-        std::atomic_bool sampling {true};
-        std::atomic_int mostRuns {0}, mostLoudness {0}, mostThreads {0};
-        std::thread sampler([&] {
-            while (sampling.load()) {
-                int denoise = 0;
-                for (const QString &task : QDir(QStringLiteral("/proc/self/task"))
-                                               .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-                    if (comm.open(QIODevice::ReadOnly)) {
-                        const QByteArray name = comm.readAll().trimmed();
-                        denoise += name == "RnnoiseMode" || name == "SpeexdspMode";
-                    }
-                }
-                mostRuns = qMax(mostRuns.load(), denoise);
-                mostLoudness = qMax(mostLoudness.load(), loudness_children());
-                mostThreads = qMax(mostThreads.load(), thread_count());
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
+        EnhancerWorkSampler sampler(20);
         const auto timed = [](const std::function<void()> &act) {
             auto stall = std::make_unique<StallMeter>();
             act();
@@ -531,12 +485,10 @@ void BM_PageThousandRowsActions(benchmark::State &state)
             answer_yes_soon();
             clear->click();
         });
-        sampling = false;
-        sampler.join();
-        runs = mostRuns;
-        loudness = mostLoudness;
-        threads = mostThreads;
-        Q_UNUSED(scheduler)
+        sampler.stop();
+        runs = sampler.mostDenoiseRuns();
+        loudness = sampler.mostLoudnessChildren();
+        threads = sampler.mostThreads();
         wait_until([] { return JobManager::instance()->jobs().isEmpty(); });
     }
     state.counters["export_all_worst_ms"] = exportMs;
