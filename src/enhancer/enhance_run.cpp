@@ -450,9 +450,13 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
     case AbstractJob::Failed:
         m_exportStem.clear();
         m_streamingRun = 0;
-        // A result the check refused has said why already.
+        // A result the check refused has said why already, unless the export could not write
+        // it all (ffmpeg may still end well); a result not filed says so through its outcome.
         if (!m_failureReason.isKnown())
             m_failureReason = exportFailure();
+        else if (m_exportJob && tool_ran_out_of_space(m_exportJob->log()))
+            m_failureReason =
+                EnhancerFailure::noSpace(QFileInfo(m_exportJob->objectName()).absolutePath());
         fail(Failure::Export);
         dropRunsWithoutDuty();
         sweepStems();

@@ -86,7 +86,7 @@ EnhancerFailure input_failure(const QString &input)
     const QFileInfo info(input);
     if (!info.exists())
         return EnhancerFailure::sourceGone(input);
-    if (!info.isReadable())
+    if (!info.isReadable() || info.isDir())
         return EnhancerFailure::sourceUnreadable(input);
     return {};
 }

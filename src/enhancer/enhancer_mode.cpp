@@ -27,8 +27,9 @@ constexpr int kCancelPollMs = 50;
 
 EnhancerInput enhancer_input(const MediaRowRecord &row)
 {
-    const FFProbe::AudioInformation audio = row.getMediaInfo().audio;
-    return {row.getFileName(), row.getDurationSeconds(), audio.channels, audio.hasAudio};
+    const FFProbe::MediaInfo info = row.getMediaInfo();
+    return {row.getFileName(), row.getDurationSeconds(), info.audio.channels, info.audio.hasAudio,
+            info.meta.size > 0 ? info.meta.size : -1};
 }
 
 EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
@@ -37,6 +38,7 @@ EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, Q
     , m_inputFile(input.fileName)
     , m_durationSeconds(input.durationSeconds)
     , m_inputHasAudio(input.hasAudio)
+    , m_inputSize(input.size)
 {
     JobManager *manager = JobManager::instance();
     connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);
@@ -143,6 +145,11 @@ void EnhancerMode::notePcmFailure(AbstractJob::JobState state)
     end.exitCode = job->exitCode();
     end.messages = job->log();
     m_pcmFailure = tool_failure(end, m_inputFile, folder);
+    const QFileInfo input(m_inputFile);
+    // Replaced by something else (or cut) since it was added: that is why it could not be read.
+    if (end.started && end.exitStatus == QProcess::NormalExit && input.isFile() && m_inputSize >= 0
+        && input.size() != m_inputSize)
+        m_pcmFailure = EnhancerFailure::sourceChanged();
     if (!m_pcmFailure.isKnown() && !m_inputHasAudio)
         m_pcmFailure = EnhancerFailure::noSoundStream();
 }

@@ -22,6 +22,8 @@ struct EnhancerInput
     int channels = 0;
     // The probe found a sound stream (true when unknown).
     bool hasAudio = true;
+    // The file's size when it was added; -1 when unknown.
+    qint64 size = -1;
 };
 
 // The row's file, duration and channels, as a denoise run copies them.
@@ -112,6 +114,7 @@ private:
     const QString m_inputFile;
     const qint64 m_durationSeconds;
     const bool m_inputHasAudio;
+    const qint64 m_inputSize;
     EnhancerFailure m_pcmFailure;
     EnhancerFailure m_wavFailure;
     QString m_sourceFile;

@@ -38,6 +38,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <signal.h>
 
 using widget_test::child;
 using widget_test::progress_fill_of;
@@ -105,6 +107,32 @@ bool grow_wav(const QString &file, qint64 bytes)
     };
     return write_size(4, bytes - 8) && write_size(data + 4, bytes - data - 8);
 }
+
+// A tmpfs of `size` mounted over `folder` while it lives, where the machine lets the test mount
+// one.
+class FullFolder
+{
+public:
+    FullFolder(const QString &folder, const QString &size)
+        : m_folder(QDir::cleanPath(folder))
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_folder});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
+                    && mount.exitCode() == 0;
+    }
+    ~FullFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {"-l", m_folder});
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 // `sequence` appears in `list` as consecutive elements.
 bool contains_run(const QStringList &list, const QStringList &sequence)
@@ -198,6 +226,11 @@ private slots:
     void failedRunShowsFailedLook();
     void failedExportSaysWhy_data();
     void failedExportSaysWhy();
+    void failureLinesSayWhy_data();
+    void failureLinesSayWhy();
+    void sourceChangingUnderTheDecodeFails_data();
+    void sourceChangingUnderTheDecodeFails();
+    void failedRowUnderThePointerUpdatesOnce();
     void applyToAllReachesOnlyFittingRows();
     void removedRowIsCutOff_data();
     void removedRowIsCutOff();
@@ -908,6 +941,227 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     const QString reason = row->widget->enhanceRun()->failureReason();
     QVERIFY2(log.contains(reason) && !reason.isEmpty(), qPrintable(reason));
     QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(), reason);
+}
+
+void TestAVEnhancerListItemWidget::failureLinesSayWhy_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("line");   // on the row, its mark kept with the word before it
+    QTest::addColumn<QString>("detail"); // a pattern of the tool tip and the support message
+
+    const QString nbsp = QString(QChar::Nbsp) + ">";
+    const QString full = "^There is no space left in "
+                         + QRegularExpression::escape(QDir::cleanPath(temp())) + "\\.$";
+    QTest::newRow("decoding into a full disk") << "pcm full"
+                                               << "No space left" + nbsp << full;
+    QTest::newRow("denoising into a full disk") << "tmpfs"
+                                                << "No space left" + nbsp << full;
+    QTest::newRow("levelling into a full disk") << "loudnorm full"
+                                                << "No space left" + nbsp << full;
+    QTest::newRow("exporting into a full disk") << "export full"
+                                                << "No space left" + nbsp << full;
+    QTest::newRow("too short for any sound")
+        << "too short"
+        << "No sound" + nbsp << "^The result holds no sound; the file may be too short\\.$";
+    QTest::newRow("source gone") << "gone"
+                                 << "File not found" + nbsp
+                                 << "^The file is no longer there: .*/gone\\.wav$";
+    QTest::newRow("source unreadable")
+        << "unreadable"
+        << "File cannot be read" + nbsp << "^The file cannot be read: .*/unreadable\\.wav$";
+    QTest::newRow("no sound stream")
+        << "no audio"
+        << "No sound track" + nbsp << "^The file has no sound track\\.$";
+    QTest::newRow("ffmpeg cannot start")
+        << "unstartable"
+        << "Tool did not start" + nbsp
+        << "^ffmpeg, which the enhancer needs, could not be started\\.$";
+    QTest::newRow("decoder killed from outside")
+        << "killed"
+        << "Stopped from outside" + nbsp << "^The work was stopped by another program\\.$";
+    QTest::newRow("nothing known") << "wav exit"
+                                   << "Failed to convert. Please contact us" + nbsp
+                                   << "^Failed to convert\\. Please contact us >$";
+}
+
+void TestAVEnhancerListItemWidget::failureLinesSayWhy()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, line);
+    QFETCH(QString, detail);
+
+    QString file = m_voice;
+    std::unique_ptr<FullFolder> full;
+    if (cause == "pcm full") {
+        m_recorder->setFull("pcm");
+    } else if (cause == "tmpfs") {
+        // Room for the decoded 2 s, not for the denoised ones beside them.
+        full = std::make_unique<FullFolder>(temp(), "250k");
+        if (!full->isMounted())
+            QSKIP("this machine does not let the test mount a tmpfs; the other rows fill a disk "
+                  "through /dev/full");
+    } else if (cause == "loudnorm full") {
+        Config::instance()->setEnhancerSetting(false, true);
+        m_recorder->setFull("loudnorm");
+    } else if (cause == "export full") {
+        m_recorder->setFull("export");
+    } else if (cause == "too short") {
+        file = m_media->tone("fifteen ms.wav", 440, 0.015, 48000, 1);
+    } else if (cause == "gone" || cause == "unreadable") {
+        file = m_media->toneInNoise(cause + ".wav", 220.0, 1.0, 48000, 1, 0.05);
+    } else if (cause == "no audio") {
+        file = m_mute;
+    } else if (cause == "unstartable") {
+        set_external_program_dir(write_unstartable_ffmpeg(m_dir.filePath("unstartable")));
+    } else if (cause == "killed") {
+        m_recorder->setPcmHang();
+    } else if (cause == "wav exit") {
+        m_recorder->setWavExit(1);
+    }
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    QWidget viewport;
+    viewport.resize(1047, 116);
+    auto row = makeRow("MP3", file);
+    row->widget->setParent(&viewport);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    viewport.show();
+    if (cause == "gone")
+        QVERIFY(QFile::remove(file));
+    if (cause == "unreadable")
+        QVERIFY(QFile::remove(file) && QDir().mkdir(file));
+    const int historyBefore = history_count();
+
+    row->widget->onBtnConvertClicked();
+    if (cause == "killed") {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->pids().isEmpty(), kRunMs);
+        QVERIFY(::kill(pid_t(m_recorder->pids().first()), SIGKILL) == 0);
+    }
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    auto *said = row->part<QLabel>("contactSupportTeam");
+    QVERIFY(row->shows("contactSupportTeam"));
+    QCOMPARE(said->text(), line);
+    QVERIFY2(said->toolTip().contains(QRegularExpression(detail)), qPrintable(said->toolTip()));
+    // The whole of it in the support message too, before the way to write to us.
+    QString message;
+    QVERIFY(widget_test::with_modal(
+        [&](QWidget *box) {
+            if (auto *dialog = qobject_cast<MessageDialog *>(box)) {
+                message = child<StdLabel>(dialog, "lblMessage")->text();
+                dialog->reject();
+            }
+        },
+        [&] { row->widget->onContactSupportTeamClicked(); }));
+    const QString lead = "Failed to convert. Please contact us via email";
+    QVERIFY2(message.startsWith(
+                 cause == "wav exit" ? lead : said->toolTip().toHtmlEscaped() + "<br>" + lead),
+             qPrintable(message));
+    // Nothing was filed or recorded.
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    if (cause == "unreadable")
+        QDir().rmdir(file);
+    row.reset();
+    full.reset();
+}
+
+void TestAVEnhancerListItemWidget::sourceChangingUnderTheDecodeFails_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("overwritten by a text") << "text";
+}
+
+void TestAVEnhancerListItemWidget::sourceChangingUnderTheDecodeFails()
+{
+    QFETCH(QString, change);
+    const QString file = m_media->tone("changing.mp3", 330, 20.0, 44100, 2);
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = makeRow("MP3", file);
+    QCOMPARE(row->record->getDurationSeconds(), qint64(20));
+    // The file changes as soon as its decoding starts.
+    QObject watch;
+    bool changed = false;
+    connect(JobManager::instance(), &JobManager::jobStateChanged, &watch,
+            [&](int id, AbstractJob::JobState state) {
+                const AbstractJob *job = JobManager::instance()->getJob(id);
+                if (changed || state != AbstractJob::Running || !job
+                    || !job->objectName().endsWith(".pcm"))
+                    return;
+                changed = true;
+                QFile source(file);
+                if (change == "cut")
+                    QVERIFY(source.resize(source.size() / 10));
+                else
+                    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                            && source.write("not a song any more\n") > 0);
+            });
+    const int historyBefore = history_count();
+
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    QVERIFY(changed);
+    QCOMPARE(row->widget->enhanceRun()->failureReason(),
+             QString("The file changed while it was being read."));
+    QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(),
+             QString("The file changed while it was being read."));
+    // Nothing filed or recorded, nothing left behind.
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files).isEmpty());
+    QVERIFY(row->record->getOutputFileName().isEmpty());
+    QTRY_VERIFY(pending_files().isEmpty());
+}
+
+void TestAVEnhancerListItemWidget::failedRowUnderThePointerUpdatesOnce()
+{
+    // In a window of its own, failed, the pointer away from it.
+    QWidget window;
+    window.resize(1047, 116);
+    auto row = makeRow("MP3", m_mute);
+    row->widget->setParent(&window);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    QVERIFY(!row->shows("widget_convert"));
+
+    // Whenever Enhance shows under the pointer, the row is entered again, as Qt does for a part
+    // shown under the pointer; an update of the row must not start another one of the same row.
+    int depth = 0;
+    int deepest = 0;
+    struct EnterAgain : QObject
+    {
+        std::function<void()> onShow;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                onShow();
+            return false;
+        }
+    } enterAgain;
+    enterAgain.onShow = [&] {
+        ++depth;
+        deepest = qMax(deepest, depth);
+        if (depth < 20) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(row->widget.get(), &enter);
+        }
+        --depth;
+    };
+    row->part("widget_convert")->installEventFilter(&enterAgain);
+    QWidget *right = row->part("widget_right");
+    QCursor::setPos(right->mapToGlobal(QPoint(right->width() / 2, right->height() - 20)));
+    QTRY_VERIFY(row->shows("widget_convert") && row->shows("btnConvert"));
+    for (int i = 0; i < 3; ++i)
+        row->widget->updateUI();
+    QVERIFY2(deepest <= 1, qPrintable(QString("%1 updates in one another").arg(deepest)));
+    QVERIFY(row->shows("widget_convert") && row->shows("contactSupportTeam"));
+    QVERIFY(!row->part<QLabel>("contactSupportTeam")->wordWrap());
+    // And away again: the failure line alone.
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    QTRY_VERIFY(!row->shows("widget_convert"));
 }
 
 void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()

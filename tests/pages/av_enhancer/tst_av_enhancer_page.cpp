@@ -370,16 +370,16 @@ void TestAVEnhancerPage::exportAllKeepsToTheBound()
     };
     const int historyBefore = historyCount();
 
-    // The rows whose denoise runs start, in the order they start.
+    // The rows whose denoise runs start, in the order they start (rows leave the list as they
+    // finish: each is known by its work).
+    QList<QObject *> works;
+    for (int i = 0; i < rows; ++i)
+        works << row(i)->enhanceRun();
     QList<int> started;
     QObject watch;
     connect(scheduler, &EnhancerScheduler::sUnitStarted, &watch, [&](EnhancerUnit *unit) {
-        if (unit->kind() != EnhancerUnit::Kind::Denoise)
-            return;
-        for (int i = 0; i < list()->count(); ++i) {
-            if (unit->parent() == row(i)->enhanceRun())
-                started << i;
-        }
+        if (unit->kind() == EnhancerUnit::Kind::Denoise && works.contains(unit->parent()))
+            started << works.indexOf(unit->parent());
     });
     EnhancerWorkSampler sampler;
     QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
