@@ -231,6 +231,7 @@ private slots:
     void sourceChangingUnderTheDecodeFails_data();
     void sourceChangingUnderTheDecodeFails();
     void failedRowUnderThePointerUpdatesOnce();
+    void musicExportReadsTheWavAsItIsWritten();
     void applyToAllReachesOnlyFittingRows();
     void removedRowIsCutOff_data();
     void removedRowIsCutOff();
@@ -956,6 +957,9 @@ void TestAVEnhancerListItemWidget::failureLinesSayWhy_data()
                                                << "No space left" + nbsp << full;
     QTest::newRow("denoising into a full disk") << "tmpfs"
                                                 << "No space left" + nbsp << full;
+    // Music writes its WAV itself, and its export is queued to read it as it grows.
+    QTest::newRow("denoising into a full disk, the export reading")
+        << "tmpfs music" << "No space left" + nbsp << full;
     QTest::newRow("levelling into a full disk") << "loudnorm full"
                                                 << "No space left" + nbsp << full;
     QTest::newRow("exporting into a full disk") << "export full"
@@ -994,7 +998,9 @@ void TestAVEnhancerListItemWidget::failureLinesSayWhy()
     std::unique_ptr<FullFolder> full;
     if (cause == "pcm full") {
         m_recorder->setFull("pcm");
-    } else if (cause == "tmpfs") {
+    } else if (cause.startsWith("tmpfs")) {
+        if (cause.endsWith("music"))
+            Config::instance()->setEnhancerSetting(true, false);
         // Room for the decoded 2 s, not for the denoised ones beside them.
         full = std::make_unique<FullFolder>(temp(), "250k");
         if (!full->isMounted())
@@ -1162,6 +1168,44 @@ void TestAVEnhancerListItemWidget::failedRowUnderThePointerUpdatesOnce()
     // And away again: the failure line alone.
     QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
     QTRY_VERIFY(!row->shows("widget_convert"));
+}
+
+void TestAVEnhancerListItemWidget::musicExportReadsTheWavAsItIsWritten()
+{
+    Config::instance()->setEnhancerSetting(true, false);
+    const QString song = m_media->song("song.wav", 2.0, 0.5, 44100);
+    QVERIFY2(!song.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = makeRow("MP3", song);
+    QString wav;
+    QObject watch;
+    connect(row->widget->enhanceRun(), &EnhanceRun::sCommitConverter, &watch,
+            [&](const QString &path) { wav = path; });
+    // The WAV as the export began to read it, and when the run ended.
+    qint64 sizeWhenCommitted = -1;
+    connect(row->widget->enhanceRun(), &EnhanceRun::sCommitConverter, &watch,
+            [&](const QString &path) { sizeWhenCommitted = QFileInfo(path).size(); });
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitFor("finished"));
+    QVERIFY(wav.endsWith(".out.wav"));
+    QVERIFY(sizeWhenCommitted >= 44);
+
+    // One export, reading the whole WAV as it grew: up to the length its header gave at once.
+    const QStringList call = onlyExportCall();
+    QVERIFY2(contains_run(call, {"-follow", "1"}), qPrintable(call.join(' ')));
+    const int input = call.indexOf("-i");
+    QVERIFY(input > 0);
+    const QRegularExpression growing("^subfile,,start,0,end,(\\d+),,:file:(.*)$");
+    const QRegularExpressionMatch match = growing.match(call.value(input + 1));
+    QVERIFY2(match.hasMatch(), qPrintable(call.value(input + 1)));
+    QCOMPARE(match.captured(2), wav);
+    // 3 s of stereo at 48 kHz after a 44-byte header.
+    const qint64 bytes = match.captured(1).toLongLong();
+    QCOMPARE(bytes, 44 + qint64(3 * 48000) * 2 * 2);
+    // The whole song reached the output.
+    FFProbe probe;
+    QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
+    QVERIFY2(qAbs(probe.mediaDuration() - 3.0) < 0.1, qPrintable(QString::number(probe.mediaDuration())));
+    QCOMPARE(history_count() > 0, true);
 }
 
 void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
