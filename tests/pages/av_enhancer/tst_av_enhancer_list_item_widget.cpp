@@ -959,7 +959,8 @@ void TestAVEnhancerListItemWidget::failureLinesSayWhy_data()
                                                 << "No space left" + nbsp << full;
     // Music writes its WAV itself, and its export is queued to read it as it grows.
     QTest::newRow("denoising into a full disk, the export reading")
-        << "tmpfs music" << "No space left" + nbsp << full;
+        << "tmpfs music"
+        << "No space left" + nbsp << full;
     QTest::newRow("levelling into a full disk") << "loudnorm full"
                                                 << "No space left" + nbsp << full;
     QTest::newRow("exporting into a full disk") << "export full"
@@ -1204,7 +1205,8 @@ void TestAVEnhancerListItemWidget::musicExportReadsTheWavAsItIsWritten()
     // The whole song reached the output.
     FFProbe probe;
     QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
-    QVERIFY2(qAbs(probe.mediaDuration() - 3.0) < 0.1, qPrintable(QString::number(probe.mediaDuration())));
+    QVERIFY2(qAbs(probe.mediaDuration() - 3.0) < 0.1,
+             qPrintable(QString::number(probe.mediaDuration())));
     QCOMPARE(history_count() > 0, true);
 }
 
