@@ -7,8 +7,9 @@
 // browser views made, CPU used by the idle window afterwards); Export All, Cancel All, Export All
 // again and Clear List over 1000 rows, each through its button (the questions answered Yes), with
 // the worst lateness of each and the most denoise runs, loudness children and threads at once
-// meanwhile. Every benchmark reports the GUI thread's longest stall while it ran: the worst
-// lateness of a 10 ms timer.
+// meanwhile; Export All of 120 rows with Auto Volume, with the most denoise runs, loudness
+// children, children and threads at once. Every benchmark reports the GUI thread's longest stall
+// while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "base/config.h"
@@ -500,6 +501,63 @@ void BM_PageThousandRowsActions(benchmark::State &state)
     state.counters["most_threads"] = threads;
 }
 
+// Export All of 120 one-minute rows with Auto Volume (Voice), from the click until every row has
+// left the list: the most denoise runs, loudness children, children in all and threads there
+// were at once, and the worst lateness of the GUI thread.
+void BM_PageExportAllHundredTwenty(benchmark::State &state)
+{
+    constexpr int kRows = 120;
+    FFProbe probe;
+    if (!probe.run(fixture().oneMinute.first(), 10000)) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    AVEnhancerPage *page = fixture().page;
+    int runs = 0, loudness = 0, children = 0, threads = 0;
+    double stallMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        Config::instance()->setEnhancerSetting(false, true);
+        for (int i = 0; i < kRows; ++i) {
+            AVFileParseWorker::AVFileInfo file;
+            file.path = fixture().oneMinute.at(i % fixture().oneMinute.size());
+            file.mediaInfo = info;
+            page->onFileAdded(file);
+        }
+        list()->updateAllSetting();
+        page->updateUI();
+        cpu_share_at_rest(1000);
+        state.ResumeTiming();
+        EnhancerWorkSampler sampler(20);
+        std::atomic_int mostChildren {0};
+        std::atomic_bool counting {true};
+        std::thread childCounter([&] {
+            while (counting.load()) {
+                mostChildren = qMax(mostChildren.load(), children_running(""));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        StallMeter stall;
+        page->findChild<QPushButton *>("btnConvertAll")->click();
+        wait_until([] { return list()->count() == 0; });
+        stallMs = stall.worstMs();
+        counting = false;
+        childCounter.join();
+        sampler.stop();
+        runs = sampler.mostDenoiseRuns();
+        loudness = sampler.mostLoudnessChildren();
+        threads = sampler.mostThreads();
+        children = mostChildren;
+    }
+    state.counters["most_denoise_runs"] = runs;
+    state.counters["most_loudness_children"] = loudness;
+    state.counters["most_children"] = children;
+    state.counters["most_threads"] = threads;
+    state.counters["max_stall_ms"] = stallMs;
+}
+
 BENCHMARK(BM_PageExportTenMinutes)
     ->Arg(0)
     ->Arg(1)
@@ -521,6 +579,10 @@ BENCHMARK(BM_PageAddFiles)
     ->UseRealTime();
 BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageExportAllHundredTwenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_PageThousandRowsActions)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "enhancer/enhancer_mode.h"
 
 #include "base/storage_path.h"
+#include "common/child_process.h"
 #include "common/external_program.h"
 #include "enhancer/av_pcm_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -8,7 +9,6 @@
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
 #include "media/post_job_action.h"
-#include "media/tied_process.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -193,30 +193,32 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
         return outcome;
     const qint64 bytesPerSecond = 2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
     const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
-    TiedProcess process;
-    ToolEnd end;
-    connect(&process, &QProcess::errorOccurred, [&process, &end](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            end.started = false;
-        qDebug().noquote() << "FFmpeg error: " + process.errorString();
-    });
-    connect(&process, &QProcess::readyReadStandardError, [&process, &end] {
-        const QString text = QString::fromUtf8(process.readAllStandardError());
-        end.messages += text;
-        qDebug().noquote() << "Error Output: " + text;
-    });
+    const QString folder = QFileInfo(m_wavPath).absolutePath();
     // A WAV left half-written by a failed conversion would later pass for a result.
     const bool wavExisted = QFileInfo::exists(m_wavPath);
+    // Started without copying this program (which forking would, holding up every other
+    // thread meanwhile); it reads nothing, so should ffmpeg ask to overwrite, it hears "no".
+    ChildProcess process;
+    ToolEnd end;
     const QString ffmpeg = find_external_program("ffmpeg");
-    if (ffmpeg.isEmpty())
-        end.started = false;
-    else
-        process.start(ffmpeg, wavArguments(), QIODevice::ReadWrite);
-    // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
-    process.closeWriteChannel();
+    end.started = !ffmpeg.isEmpty() && process.start(ffmpeg, wavArguments());
+    if (!end.started) {
+        qDebug().noquote() << "FFmpeg error: " + process.errorString();
+        m_wavFailure = EnhancerFailure::toolCannotRun();
+        if (!wavExisted)
+            QFile::remove(m_wavPath);
+        return outcome;
+    }
+    const auto readErrors = [&process, &end] {
+        const QString text = QString::fromUtf8(process.readAllStandardError());
+        if (text.isEmpty())
+            return;
+        end.messages += text;
+        qDebug().noquote() << "Error Output: " + text;
+    };
     const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
     bool finished = false;
-    while (!finished && process.state() != QProcess::NotRunning) {
+    while (!finished) {
         if (cancel && cancel->load()) {
             qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
             break;
@@ -227,10 +229,9 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
         }
         finished = process.waitForFinished(
             int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
+        readErrors();
     }
-    const QString folder = QFileInfo(m_wavPath).absolutePath();
     if (finished) {
-        end.messages += QString::fromUtf8(process.readAllStandardError());
         end.exitStatus = process.exitStatus();
         end.exitCode = process.exitCode();
         outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
@@ -242,11 +243,9 @@ int EnhancerMode::toWav(const std::atomic_bool *cancel)
                                ? EnhancerFailure::noSpace(folder)
                                : tool_failure(end, QString(), folder);
         }
-    } else if (process.state() != QProcess::NotRunning) {
+    } else {
         process.kill();
         process.waitForFinished(5000);
-    } else if (!end.started) {
-        m_wavFailure = EnhancerFailure::toolCannotRun();
     }
     if (!outcome && !wavExisted)
         QFile::remove(m_wavPath);
