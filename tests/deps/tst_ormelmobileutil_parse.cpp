@@ -4,6 +4,7 @@
 #include "common/external_program.h"
 #include "libormelmobileutil.h"
 #include "media_factory.h"
+#include "stderr_capture.h"
 #include "test_http_server.h"
 
 #include <QDir>
@@ -191,35 +192,6 @@ bool contains(const QJsonObject &actual, const QJsonObject &expected, QString *w
 }
 
 // What the library writes to standard error meanwhile.
-class StderrCapture
-{
-public:
-    explicit StderrCapture(const QString &path)
-        : m_path(path)
-    {
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        FILE *f = std::fopen(QFile::encodeName(path).constData(), "w");
-        ::dup2(fileno(f), 2);
-        std::fclose(f);
-    }
-    ~StderrCapture() { restore(); }
-    QByteArray restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, 2);
-            ::close(m_saved);
-            m_saved = -1;
-        }
-        return read_file(m_path);
-    }
-
-private:
-    QString m_path;
-    int m_saved = -1;
-};
-
 const QByteArray kPage =
     "<!doctype html>\n"
     "<html><head>\n"
@@ -486,8 +458,9 @@ private slots:
                                 + r.header("Cookie")));
             withCookie += r.hasHeader("Cookie");
         }
-        // Both pages, the page's media on the same host, the address that redirected away.
-        QCOMPARE(withCookie, 4);
+        // Both pages, the page's two sources on the same host (its stream is missing), the address
+        // that redirected away.
+        QCOMPARE(withCookie, 5);
         QVERIFY(m_server.requestCount("/media/clip.mp4") >= 3);
         QVERIFY(!written.isEmpty());
         QVERIFY2(!written.contains("secret-cookie-value"), written.constData());

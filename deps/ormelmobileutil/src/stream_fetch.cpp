@@ -6,157 +6,194 @@
 #include "http.h"
 #include "log.h"
 #include "process.h"
+#include "resume_record.h"
+#include "segment_check.h"
+#include "stream_plan.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace omu {
 
 namespace {
 
-constexpr size_t kMaxPlaylist = 4 * 1024 * 1024;
-// What ffmpeg may open for a stream: never a local file, whatever a playlist names.
-const char *const kStreamProtocols = "http,https,tcp,tls,crypto";
-const char *const kStallUs = "15000000";
+constexpr int kPollMs = 200;
 
-bool starts_with(const std::string &text, const char *prefix)
+std::string file_name(size_t track, size_t index, const char *suffix)
 {
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+    char name[64];
+    std::snprintf(name, sizeof name, "t%zu-%06zu.%s", track, index, suffix);
+    return name;
 }
 
-std::string trimmed(const std::string &line)
+std::string track_file(size_t track, const char *suffix)
 {
-    const size_t first = line.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (first == std::string::npos)
-        return std::string();
-    return line.substr(first, line.find_last_not_of(" \t\r\n") + 1 - first);
+    return "t" + std::to_string(track) + "." + suffix;
 }
 
-bool is_hls(const std::string &text)
-{
-    return starts_with(trimmed(text.substr(0, 64)), "#EXTM3U");
-}
-
-bool is_dash(const std::string &text)
-{
-    return text.find("<MPD") != std::string::npos;
-}
-
-// The address of the first variant a master playlist names, or "" for a media playlist.
-std::string first_variant(const std::string &text)
-{
-    std::istringstream lines(text);
-    std::string line;
-    bool next = false;
-    while (std::getline(lines, line)) {
-        line = trimmed(line);
-        if (starts_with(line, "#EXT-X-STREAM-INF"))
-            next = true;
-        else if (next && !line.empty() && line[0] != '#')
-            return line;
-    }
-    return std::string();
-}
-
-// "PT1H2M3.5S" in seconds.
-double iso_duration(const std::string &text)
-{
-    static const std::regex form("P(?:([0-9.]+)D)?T?(?:([0-9.]+)H)?(?:([0-9.]+)M)?(?:([0-9.]+)S)?");
-    std::smatch m;
-    if (!std::regex_match(text, m, form))
-        return 0;
-    const double factor[] = {0, 86400, 3600, 60, 1};
-    double seconds = 0;
-    for (int i = 1; i <= 4; ++i) {
-        if (m[i].matched)
-            seconds += std::strtod(m[i].str().c_str(), nullptr) * factor[i];
-    }
-    return seconds;
-}
-
-// An attribute of the manifest's MPD element.
-std::string mpd_attribute(const std::string &text, const char *name)
-{
-    const size_t start = text.find("<MPD");
-    const size_t end = text.find('>', start);
-    if (start == std::string::npos || end == std::string::npos)
-        return std::string();
-    const std::string tag = text.substr(start, end - start);
-    const std::regex form(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch m;
-    return std::regex_search(tag, m, form) ? m[1].str() : std::string();
-}
-
-int failure_of(const Fetch &f)
-{
-    if (f.curlCode != CURLE_OK)
-        return f.curlCode;
-    return f.status >= 300 ? int(f.status) : 0;
-}
-
-int64_t file_size(const std::string &path)
+int64_t size_of(const std::string &path)
 {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : -1;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? int64_t(st.st_size) : -1;
 }
 
-int64_t number_after(const std::string &line, size_t at)
+bool folder_exists(const std::string &path)
 {
-    const long long value = std::strtoll(line.c_str() + at, nullptr, 10);
-    return value > 0 ? value : 0;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char *kind_name(StreamItem::Kind kind)
+{
+    switch (kind) {
+    case StreamItem::Init:
+        return "initialisation segment";
+    case StreamItem::Key:
+        return "key";
+    case StreamItem::Media:
+        break;
+    }
+    return "segment";
+}
+
+bool retriable(int code)
+{
+    return code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING
+           || code == CURLE_SEND_ERROR;
+}
+
+// Appends `from` to the descriptor; false when the disk refuses.
+bool append_file(const std::string &from, int to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    char buffer[256 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ssize_t done = 0;
+        while (done < n) {
+            const ssize_t w = ::write(to, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok)
+            break;
+    }
+    ::close(in);
+    return ok;
 }
 
 } // namespace
 
-bool StreamFetch::isLive(const std::string &text)
+struct StreamFetch::Transfer
 {
-    if (is_hls(text))
-        return first_variant(text).empty() && text.find("#EXT-X-ENDLIST") == std::string::npos
-               && text.find("#EXT-X-PLAYLIST-TYPE:VOD") == std::string::npos;
-    if (is_dash(text))
-        return mpd_attribute(text, "type") == "dynamic";
-    return false;
+    StreamFetch *owner = nullptr;
+    size_t track = 0;
+    size_t index = 0;
+    CURL *easy = nullptr;
+    int fd = -1;
+    std::string part;
+    int attempts = 0;
+    int64_t received = 0;     // bytes kept
+    int64_t offsetWanted = 0; // where the range starts
+    int64_t skip = 0;         // of a whole answer to a range request, before the range
+    int64_t keep = -1;        // the range's length
+    bool headRead = false;
+    bool complete = false;
+    bool writeFailed = false;
+
+    ~Transfer()
+    {
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    static size_t onWrite(char *data, size_t size, size_t count, void *user)
+    {
+        return static_cast<Transfer *>(user)->write(data, size * count);
+    }
+
+    size_t write(const char *data, size_t length)
+    {
+        if (owner->m_abort || owner->m_finish)
+            return 0;
+        if (!headRead) {
+            headRead = true;
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status == 200 && keep >= 0)
+                skip = offsetWanted; // the server sent the whole file: the range is cut from it
+        }
+        size_t at = 0;
+        if (skip > 0) {
+            const size_t dropped = size_t(std::min<int64_t>(skip, int64_t(length)));
+            skip -= int64_t(dropped);
+            at = dropped;
+        }
+        size_t take = length - at;
+        if (keep >= 0)
+            take = size_t(std::min<int64_t>(int64_t(take), keep - received));
+        size_t done = 0;
+        while (done < take) {
+            const ssize_t n = ::write(fd, data + at + done, take - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                writeFailed = true;
+                return 0;
+            }
+            done += size_t(n);
+        }
+        received += int64_t(take);
+        owner->m_written += int64_t(take);
+        if (keep >= 0 && received >= keep) {
+            complete = true;
+            return at + take == length ? length : 0; // the rest of a whole answer is not wanted
+        }
+        return length;
+    }
+};
+
+std::string StreamFetch::partsFolder(const std::string &savePath)
+{
+    const size_t slash = savePath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : savePath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? savePath : savePath.substr(slash + 1);
+    return folder + "." + name + ".parts";
 }
 
-double StreamFetch::lengthOf(const std::string &text)
+void StreamFetch::discard(const std::string &savePath)
 {
-    if (is_dash(text))
-        return iso_duration(mpd_attribute(text, "mediaPresentationDuration"));
-    double seconds = 0;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = trimmed(line);
-        if (starts_with(line, "#EXTINF:"))
-            seconds += std::strtod(line.c_str() + 8, nullptr);
-    }
-    return seconds;
-}
-
-std::vector<std::string> StreamFetch::ffmpegArguments(const Plan &plan)
-{
-    std::vector<std::string> args = {"-nostdin", "-hide_banner", "-v", "error", "-y"};
-    const auto input = [&args](const std::string &url) {
-        args.insert(args.end(),
-                    {"-protocol_whitelist", kStreamProtocols, "-rw_timeout", kStallUs, "-i", url});
-    };
-    input(plan.url);
-    if (!plan.audioUrl.empty()) {
-        input(plan.audioUrl);
-        args.insert(args.end(), {"-map", "0:v:0", "-map", "1:a:0"});
-    }
-    // One video and one sound stream (the best of a master playlist), copied as they come. The
-    // sound alone goes into Matroska, which holds any codec; the MP3 is made after.
-    const bool music = plan.flags & kFlagMusic;
-    if (music)
-        args.push_back("-vn");
-    args.insert(args.end(),
-                {"-sn", "-dn", "-c", "copy", "-f", music ? "matroska" : "mp4", "-progress",
-                 "pipe:1", "-stats_period", "0.25", "-nostats", "file:" + plan.path});
-    return args;
+    remove_folder(partsFolder(savePath));
+    remove_resume_record(savePath);
 }
 
 StreamFetch::StreamFetch(Plan plan, std::shared_ptr<Dispatcher> dispatcher,
@@ -194,16 +231,6 @@ void StreamFetch::join()
         m_thread.join();
 }
 
-int64_t StreamFetch::expectedTotal() const
-{
-    const int64_t written = m_written;
-    const int64_t at = m_outTimeUs;
-    const int64_t length = m_lengthUs;
-    if (written <= 0 || at <= 0 || length <= 0)
-        return 0;
-    return std::max<int64_t>(written, int64_t(double(written) * double(length) / double(at)));
-}
-
 void StreamFetch::run()
 {
     m_code = fetch();
@@ -211,73 +238,512 @@ void StreamFetch::run()
         m_ended();
 }
 
+void StreamFetch::post(int kind, int a, int b, int64_t x, int64_t z)
+{
+    Event e;
+    e.kind = Event::Kind(kind);
+    e.id = m_plan.id;
+    e.a = a;
+    e.b = b;
+    e.x = x;
+    e.y = x;
+    e.z = z;
+    m_dispatcher->post(std::move(e));
+}
+
 int StreamFetch::fetch()
 {
-    const std::string ffmpeg = find_program("ffmpeg");
-    if (ffmpeg.empty()) {
+    if (find_program("ffmpeg").empty()) {
         log_line("download %d: ffmpeg was not found", m_plan.id);
         return kNoTool;
     }
-    Fetch list;
-    list.url = m_plan.url;
-    list.cancel = &m_abort;
-    list.bodyLimit = [](const Fetch &) { return kMaxPlaylist; };
-    omu::fetch(list);
-    if (const int code = failure_of(list))
-        return code;
-    std::string text = list.body;
-    if (is_hls(text)) {
-        // Whether it is live shows in a media playlist.
-        const std::string variant = first_variant(text);
-        if (!variant.empty()) {
-            Fetch media;
-            media.url = resolve_url(list.effectiveUrl, variant);
-            media.cancel = &m_abort;
-            media.bodyLimit = list.bodyLimit;
-            omu::fetch(media);
-            if (const int code = failure_of(media))
-                return code;
-            text = media.body;
+    const bool music = m_plan.flags & kFlagMusic;
+    const StreamPlan plan =
+        plan_stream(m_plan.url, m_plan.audioUrl, m_plan.quality, music, m_abort);
+    if (m_abort)
+        return kNotDownloaded;
+    if (plan.code != 0) {
+        log_line("download %d: the stream %s is not downloaded: %s (code %d)", m_plan.id,
+                 loggable_address(m_plan.url).c_str(),
+                 plan.problem.empty() ? "its playlist was refused" : plan.problem.c_str(),
+                 plan.code);
+        return plan.code;
+    }
+
+    // What an earlier run fetched counts while the stream is the same.
+    const std::string folder = partsFolder(m_plan.path);
+    std::string recordedFolder, fingerprint;
+    const bool earlier = load_stream_record(m_plan.path, &recordedFolder, &fingerprint)
+                         && recordedFolder == folder && fingerprint == plan.fingerprint
+                         && folder_exists(folder);
+    if (!earlier)
+        remove_folder(folder);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        log_line("download %d: cannot make the folder of its segments: %s", m_plan.id,
+                 std::strerror(errno));
+        return kOpenFileError;
+    }
+    save_stream_record(m_plan.path, folder, plan.fingerprint);
+    // The save path is taken while the stream downloads (its owner's removal of it tells a later
+    // run that the download is gone).
+    const int placeholder = ::open(m_plan.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (placeholder < 0) {
+        log_line("download %d: cannot open the save path: %s", m_plan.id, std::strerror(errno));
+        return kOpenFileError;
+    }
+    ::close(placeholder);
+    m_tookPath = true;
+
+    m_done.assign(plan.tracks.size(), {});
+    m_sizes.assign(plan.tracks.size(), {});
+    m_names.assign(plan.tracks.size(), {});
+    m_appended.assign(plan.tracks.size(), 0);
+    size_t have = 0, count = 0;
+    int64_t written = 0;
+    for (size_t k = 0; k < plan.tracks.size(); ++k) {
+        const StreamTrack &track = plan.tracks[k];
+        m_done[k].assign(track.items.size(), 0);
+        m_sizes[k].assign(track.items.size(), 0);
+        m_names[k].assign(track.items.size(), std::string());
+        count += track.items.size();
+        if (track.form == StreamTrack::Fragments && earlier) {
+            // "appended length": the first files of the track already in its file.
+            std::ifstream state(folder + "/" + track_file(k, "state"));
+            size_t appended = 0;
+            long long length = 0;
+            if (state >> appended >> length && appended <= track.items.size()
+                && size_of(folder + "/" + track_file(k, "frag")) >= length) {
+                if (::truncate((folder + "/" + track_file(k, "frag")).c_str(), off_t(length))
+                    == 0) {
+                    m_appended[k] = appended;
+                    for (size_t i = 0; i < appended; ++i)
+                        m_done[k][i] = 1;
+                    if (appended > 0)
+                        m_sizes[k][0] = length;
+                }
+            }
+            if (m_appended[k] == 0)
+                std::remove((folder + "/" + track_file(k, "frag")).c_str());
         }
-    } else if (!is_dash(text)) {
-        log_line("download %d: no HLS playlist or DASH manifest", m_plan.id);
-        return kNotDownloaded;
+        for (size_t i = 0; earlier && i < track.items.size(); ++i) {
+            if (m_done[k][i])
+                continue;
+            for (const std::string &suffix : stream_file_suffixes()) {
+                const int64_t size = size_of(folder + "/" + file_name(k, i, suffix.c_str()));
+                if (size >= 0) {
+                    m_done[k][i] = 1;
+                    m_sizes[k][i] = size;
+                    m_names[k][i] = file_name(k, i, suffix.c_str());
+                    break;
+                }
+            }
+        }
+        for (size_t i = 0; i < track.items.size(); ++i) {
+            have += m_done[k][i] ? 1 : 0;
+            written += m_sizes[k][i];
+        }
     }
-    if (isLive(text)) {
-        log_line("download %d: live streams are not downloaded", m_plan.id);
-        return kNotDownloaded;
-    }
-    m_lengthUs = int64_t(std::llround(lengthOf(text) * 1e6));
-
-    Event begin;
-    begin.kind = Event::DownloadBegin;
-    begin.id = m_plan.id;
-    begin.a = 200;
-    m_dispatcher->post(std::move(begin));
+    m_written = written;
+    if (earlier)
+        log_line("download %d goes on from an earlier run: %zu of %zu files fetched", m_plan.id,
+                 have, count);
+    updateExpected(plan);
+    post(Event::DownloadBegin, 200, 0, m_expected);
     m_begun = true;
+    log_line("download %d: stream %s, %zu file(s) in %zu track(s)", m_plan.id,
+             loggable_address(m_plan.url).c_str(), count, plan.tracks.size());
 
-    ProcessRun run;
-    run.args = {ffmpeg};
-    const std::vector<std::string> args = ffmpegArguments(m_plan);
-    run.args.insert(run.args.end(), args.begin(), args.end());
-    run.cancel = &m_abort;
-    run.interrupt = &m_finish;
-    run.onLine = [this](const std::string &line) {
-        if (starts_with(line, "total_size="))
-            m_written = number_after(line, 11);
-        else if (starts_with(line, "out_time_us="))
-            m_outTimeUs = number_after(line, 12);
-    };
-    log_line("download %d: stream %s", m_plan.id, loggable_address(m_plan.url).c_str());
-    const bool ok = run_process(run);
-    const int64_t size = file_size(m_plan.path);
-    if (ok || (m_finish && !m_abort && size > 0)) {
-        m_written = std::max<int64_t>(size, 0);
+    int code = fetchFiles(plan, folder);
+    if (m_abort)
+        return kNotDownloaded;
+    if (code != 0)
+        return code;
+    // The last report of the transfer: every byte it fetched.
+    updateExpected(plan);
+    const int64_t total = m_finish ? int64_t(m_written) : std::max<int64_t>(m_expected, m_written);
+    for (const int thread : {0, -1})
+        post(Event::Downloading, thread, 0, total, m_written);
+    post(Event::DownloadDone, 0);
+    code = assemble(plan, folder);
+    if (code == 0 && !m_abort)
+        discard(m_plan.path);
+    return code;
+}
+
+int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
+{
+    CURLM *multi = curl_multi_init();
+    if (!multi)
+        return CURLE_FAILED_INIT;
+    std::vector<std::unique_ptr<Transfer>> running;
+    size_t nextTrack = 0, nextIndex = 0;
+    int failure = 0;
+
+    auto startTransfer = [&](std::unique_ptr<Transfer> t) {
+        const StreamItem &item = plan.tracks[t->track].items[t->index];
+        t->owner = this;
+        t->part = folder + "/" + file_name(t->track, t->index, "part");
+        t->fd = ::open(t->part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        t->easy = curl_easy_init();
+        if (t->fd < 0 || !t->easy)
+            return t->fd < 0 ? kOpenFileError : int(CURLE_FAILED_INIT);
+        CURL *e = t->easy;
+        apply_request_defaults(e);
+        curl_easy_setopt(e, CURLOPT_URL, item.url.c_str());
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024L);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        if (item.length >= 0) {
+            char range[64];
+            std::snprintf(range, sizeof range, "%" PRId64 "-%" PRId64, item.offset,
+                          item.offset + item.length - 1);
+            curl_easy_setopt(e, CURLOPT_RANGE, range);
+            t->keep = item.length;
+            t->offsetWanted = item.offset;
+        }
+        curl_multi_add_handle(multi, e);
+        running.push_back(std::move(t));
         return 0;
+    };
+    auto removeTransfer = [&](Transfer *t) {
+        curl_multi_remove_handle(multi, t->easy);
+        running.erase(
+            std::remove_if(running.begin(), running.end(),
+                           [t](const std::unique_ptr<Transfer> &r) { return r.get() == t; }),
+            running.end());
+    };
+    auto nextItem = [&](size_t *track, size_t *index) {
+        while (nextTrack < plan.tracks.size()) {
+            if (nextIndex >= plan.tracks[nextTrack].items.size()) {
+                ++nextTrack;
+                nextIndex = 0;
+                continue;
+            }
+            if (!m_done[nextTrack][nextIndex]) {
+                *track = nextTrack;
+                *index = nextIndex++;
+                return true;
+            }
+            ++nextIndex;
+        }
+        return false;
+    };
+
+    for (;;) {
+        while (failure == 0 && running.size() < size_t(kParallel) && !m_finish && !m_abort) {
+            auto t = std::make_unique<Transfer>();
+            if (!nextItem(&t->track, &t->index))
+                break;
+            failure = startTransfer(std::move(t));
+        }
+        if (failure != 0 || running.empty() || m_abort || m_finish)
+            break;
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int left = 0;
+        while (CURLMsg *msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE)
+                continue;
+            Transfer *t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char **>(&t));
+            const CURLcode result = msg->data.result;
+            long status = 0;
+            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+            ::close(t->fd);
+            t->fd = -1;
+            int code = 0;
+            if (t->writeFailed)
+                code = CURLE_WRITE_ERROR;
+            else if (result == CURLE_WRITE_ERROR && t->complete)
+                code = 0;
+            else if (result == CURLE_HTTP_RETURNED_ERROR)
+                code = int(status);
+            else if (result != CURLE_OK)
+                code = result;
+            else if (t->keep >= 0 && t->received != t->keep)
+                code = CURLE_PARTIAL_FILE;
+            const StreamItem &item = plan.tracks[t->track].items[t->index];
+            if (code == 0)
+                code = check_stream_file(t->part, item.kind);
+            const std::string label = std::string(kind_name(item.kind)) + " "
+                                      + std::to_string(t->index + 1) + " of "
+                                      + std::to_string(plan.tracks[t->track].items.size()) + " ("
+                                      + loggable_address(item.url) + ")";
+            if (code == 0) {
+                const std::string name =
+                    file_name(t->track, t->index, stream_file_suffix(t->part, item.kind).c_str());
+                if (std::rename(t->part.c_str(), (folder + "/" + name).c_str()) != 0) {
+                    code = kOpenFileError;
+                } else {
+                    m_done[t->track][t->index] = 1;
+                    m_sizes[t->track][t->index] = t->received;
+                    m_names[t->track][t->index] = name;
+                }
+            }
+            if (code != 0) {
+                m_written -= t->received;
+                std::remove(t->part.c_str());
+            }
+            if (code != 0 && retriable(code) && t->attempts < kRetries) {
+                log_line("download %d: %s broke off (code %d); fetching it again", m_plan.id,
+                         label.c_str(), code);
+                auto again = std::make_unique<Transfer>();
+                again->track = t->track;
+                again->index = t->index;
+                again->attempts = t->attempts + 1;
+                removeTransfer(t);
+                failure = startTransfer(std::move(again));
+                continue;
+            }
+            removeTransfer(t);
+            if (code != 0) {
+                log_line("download %d: %s failed with code %d; the download is not whole",
+                         m_plan.id, label.c_str(), code);
+                failure = code;
+                break;
+            }
+        }
+        if (failure != 0)
+            break;
+        for (size_t k = 0; k < plan.tracks.size(); ++k) {
+            if (plan.tracks[k].form == StreamTrack::Fragments) {
+                appendFragments(plan, folder, k);
+                if (m_appended[k] == size_t(-1)) {
+                    failure = CURLE_WRITE_ERROR;
+                    break;
+                }
+            }
+        }
+        updateExpected(plan);
+        if (failure != 0)
+            break;
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
     }
-    if (!m_abort)
-        log_line("download %d: ffmpeg failed (exit code %d): %s", m_plan.id, run.exitCode,
-                 run.err.c_str());
+    // What did not arrive whole goes.
+    for (const auto &t : running) {
+        curl_multi_remove_handle(multi, t->easy);
+        ::close(t->fd);
+        t->fd = -1;
+        m_written -= t->received;
+        std::remove(t->part.c_str());
+    }
+    running.clear();
+    curl_multi_cleanup(multi);
+    if (failure == 0) {
+        for (size_t k = 0; k < plan.tracks.size(); ++k) {
+            if (plan.tracks[k].form == StreamTrack::Fragments)
+                appendFragments(plan, folder, k);
+            if (m_appended[k] == size_t(-1))
+                return CURLE_WRITE_ERROR;
+        }
+    }
+    return failure;
+}
+
+void StreamFetch::appendFragments(const StreamPlan &plan, const std::string &folder, size_t track)
+{
+    // The files of a fragment track go into its file in order, as they come.
+    size_t &appended = m_appended[track];
+    if (appended == size_t(-1))
+        return;
+    const std::vector<StreamItem> &items = plan.tracks[track].items;
+    if (appended >= items.size() || !m_done[track][appended])
+        return;
+    const std::string frag = folder + "/" + track_file(track, "frag");
+    const int fd = ::open(frag.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        appended = size_t(-1);
+        return;
+    }
+    while (appended < items.size() && m_done[track][appended]) {
+        const std::string seg = folder + "/" + m_names[track][appended];
+        if (!append_file(seg, fd)) {
+            log_line("download %d: cannot join its segments: %s", m_plan.id, std::strerror(errno));
+            ::close(fd);
+            appended = size_t(-1);
+            return;
+        }
+        std::remove(seg.c_str());
+        ++appended;
+    }
+    ::close(fd);
+    std::ofstream state(folder + "/" + track_file(track, "state.new"), std::ios::trunc);
+    state << appended << " " << size_of(frag);
+    state.close();
+    std::rename((folder + "/" + track_file(track, "state.new")).c_str(),
+                (folder + "/" + track_file(track, "state")).c_str());
+}
+
+void StreamFetch::updateExpected(const StreamPlan &plan)
+{
+    bool allKnown = true;
+    int64_t known = 0;
+    double estimate = 0;
+    bool estimable = true;
+    for (size_t k = 0; k < plan.tracks.size(); ++k) {
+        const StreamTrack &track = plan.tracks[k];
+        int64_t bytes = 0;
+        double seconds = 0;
+        for (size_t i = 0; i < track.items.size(); ++i) {
+            const StreamItem &item = track.items[i];
+            if (item.length >= 0)
+                known += item.length;
+            else
+                allKnown = false;
+            if (m_done[k][i]) {
+                bytes += m_sizes[k][i];
+                seconds += item.duration;
+            }
+        }
+        if (seconds > 0 && track.length > 0)
+            estimate += double(bytes) * track.length / seconds;
+        else
+            estimable = false;
+    }
+    const int64_t written = m_written;
+    if (allKnown)
+        m_expected = std::max(known, written);
+    else if (estimable)
+        m_expected = std::max(int64_t(std::llround(estimate)), written);
+}
+
+int StreamFetch::assemble(const StreamPlan &plan, const std::string &folder)
+{
+    const bool music = m_plan.flags & kFlagMusic;
+    std::vector<std::string> inputs;
+    std::vector<const StreamTrack *> used;
+    for (size_t k = 0; k < plan.tracks.size(); ++k) {
+        const StreamTrack &track = plan.tracks[k];
+        // The files up to the first missing one (all of them, unless the download was stopped).
+        size_t usable = 0;
+        bool media = false;
+        if (track.form == StreamTrack::Fragments) {
+            usable = m_appended[k];
+        } else {
+            while (usable < track.items.size() && m_done[k][usable])
+                ++usable;
+        }
+        for (size_t i = 0; i < usable; ++i)
+            media = media || track.items[i].kind == StreamItem::Media;
+        if (!media)
+            continue;
+        if (track.form == StreamTrack::Fragments) {
+            inputs.insert(inputs.end(), {"-protocol_whitelist", "file", "-i",
+                                         "file:" + folder + "/" + track_file(k, "frag")});
+        } else {
+            // The playlist with the local files in place of the addresses.
+            std::ostringstream text;
+            std::istringstream lines(track.hlsText);
+            std::string line, tags;
+            while (std::getline(lines, line)) {
+                size_t open = line.find("@@");
+                bool stop = false;
+                while (open != std::string::npos) {
+                    const size_t close = line.find("@@", open + 2);
+                    const size_t index = size_t(std::strtoul(line.c_str() + open + 2, nullptr, 10));
+                    if (close == std::string::npos || index >= track.items.size())
+                        break;
+                    if (!m_done[k][index]) {
+                        stop = true;
+                        break;
+                    }
+                    const std::string &name = m_names[k][index];
+                    line.replace(open, close + 2 - open, name);
+                    open = line.find("@@", open + name.size());
+                }
+                if (stop)
+                    break;
+                tags += line + "\n";
+                if (!line.empty() && line[0] != '#') {
+                    text << tags;
+                    tags.clear();
+                }
+            }
+            text << "#EXT-X-ENDLIST\n";
+            const std::string playlist = folder + "/" + track_file(k, "m3u8");
+            std::ofstream out(playlist, std::ios::trunc);
+            out << text.str();
+            if (!out)
+                return kOpenFileError;
+            // Local files only; their suffixes fit what they hold, keys included (all are ours).
+            inputs.insert(inputs.end(),
+                          {"-f", "hls", "-allowed_extensions", "ALL", "-protocol_whitelist",
+                           "file,crypto", "-i", "file:" + playlist});
+        }
+        used.push_back(&track);
+    }
+    if (used.empty()) {
+        log_line("download %d: nothing of the stream arrived", m_plan.id);
+        return kNotDownloaded;
+    }
+    int video = -1, audio = -1;
+    for (size_t j = 0; j < used.size(); ++j) {
+        if (used[j]->video && video < 0)
+            video = int(j);
+        if (used[j]->audio && !used[j]->video && audio < 0)
+            audio = int(j);
+    }
+    std::vector<std::string> maps;
+    if (music) {
+        const int from = audio >= 0 ? audio : 0;
+        maps = {"-map", std::to_string(from) + ":a:0", "-vn"};
+    } else {
+        if (video >= 0)
+            maps.insert(maps.end(), {"-map", std::to_string(video) + ":v:0"});
+        if (audio >= 0)
+            maps.insert(maps.end(), {"-map", std::to_string(audio) + ":a:0"});
+        else if (video >= 0)
+            maps.insert(maps.end(), {"-map", std::to_string(video) + ":a:0?"});
+        if (video < 0 && audio < 0)
+            maps.insert(maps.end(), {"-map", "0"});
+    }
+
+    post(Event::OperateState, 32);
+    const std::string temporary = folder + "/assembled.tmp";
+    // MP4 where the streams fit it (the file then needs nothing more), else Matroska, which holds
+    // any codec (the conversion after makes it what its name says).
+    const std::vector<const char *> formats = music ? std::vector<const char *> {"matroska"}
+                                                    : std::vector<const char *> {"mp4", "matroska"};
+    for (const char *format : formats) {
+        ProcessRun run;
+        run.args = {find_program("ffmpeg"), "-nostdin", "-hide_banner", "-v", "error", "-y"};
+        run.args.insert(run.args.end(), inputs.begin(), inputs.end());
+        run.args.insert(run.args.end(), maps.begin(), maps.end());
+        run.args.insert(run.args.end(), {"-sn", "-dn", "-c", "copy", "-f", format, "-progress",
+                                         "pipe:1", "-nostats", "file:" + temporary});
+        run.cancel = &m_abort;
+        int reported = -1;
+        const double length = plan.length;
+        run.onLine = [&](const std::string &line) {
+            if (line.rfind("out_time_us=", 0) != 0 || length <= 0)
+                return;
+            const double seconds = std::strtod(line.c_str() + 12, nullptr) / 1e6;
+            const int percent = std::clamp(int(seconds * 100 / length), 0, 99);
+            if (percent > reported) {
+                reported = percent;
+                post(Event::ConvertProgress, 2, percent);
+            }
+        };
+        if (run_process(run)) {
+            post(Event::ConvertProgress, 2, 100);
+            if (std::rename(temporary.c_str(), m_plan.path.c_str()) != 0) {
+                log_line("download %d: cannot put the stream at its save path: %s", m_plan.id,
+                         std::strerror(errno));
+                std::remove(temporary.c_str());
+                return kOpenFileError;
+            }
+            return 0;
+        }
+        std::remove(temporary.c_str());
+        if (run.cancelled)
+            return kNotDownloaded;
+        log_line("download %d: ffmpeg could not join the stream as %s (exit code %d): %s",
+                 m_plan.id, format, run.exitCode, run.err.c_str());
+    }
     return kNotDownloaded;
 }
 
