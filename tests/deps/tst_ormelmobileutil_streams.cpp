@@ -20,7 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <set>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -115,21 +116,6 @@ QString probe(const QString &path, double *duration, int *height = nullptr)
     return streams.join(' ');
 }
 
-// Runs ffmpeg in `folder` with `args`; false when it fails.
-bool ffmpeg_in(const QString &folder, const QStringList &args)
-{
-    QProcess ffmpeg;
-    ffmpeg.setWorkingDirectory(folder);
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(find_external_program("ffmpeg"),
-                 QStringList {"-nostdin", "-v", "error", "-y"} + args);
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
-        qWarning().noquote() << "[test] ffmpeg failed:" << ffmpeg.readAll();
-        return false;
-    }
-    return true;
-}
-
 QByteArray read_file(const QString &path)
 {
     QFile f(path);
@@ -167,9 +153,10 @@ class TestOrmelmobileutilStreams : public QObject
     Q_OBJECT
 
 private:
-    // Serves every file under `folder` at "/<prefix>/<name>", the segments trickled (slower still
-    // with `slow`).
-    void serveFolder(const QString &folder, const QString &prefix, int pieceIntervalMs = 20)
+    // Serves every file under `folder` at "/<prefix>/<name>", the segments trickled (a piece every
+    // `pieceIntervalMs`; with `slowWhile`, only while it holds).
+    void serveFolder(const QString &folder, const QString &prefix, int pieceIntervalMs = 20,
+                     std::shared_ptr<std::atomic<bool>> slowWhile = nullptr)
     {
         QDirIterator files(folder, QDir::Files);
         while (files.hasNext()) {
@@ -184,10 +171,13 @@ private:
                 continue;
             }
             m_server.setHandler(
-                "GET", path, [content, options, pieceIntervalMs](const TestHttpServer::Request &r) {
+                "GET", path,
+                [content, options, pieceIntervalMs, slowWhile](const TestHttpServer::Request &r) {
                     TestHttpServer::Reply reply = TestHttpServer::fileReply(r, content, options);
-                    reply.pieceSize = 2048;
-                    reply.pieceIntervalMs = pieceIntervalMs;
+                    if (!slowWhile || *slowWhile) {
+                        reply.pieceSize = 2048;
+                        reply.pieceIntervalMs = pieceIntervalMs;
+                    }
                     return reply;
                 });
         }
@@ -243,44 +233,52 @@ private slots:
              {"hls", "hls/hi", "dash", "parts", "fmp4", "ranges", "aes", "qdash", "broken"})
             QVERIFY(QDir().mkpath(m_dir.filePath(folder)));
         const QStringList vod = {"-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod"};
-        QVERIFY(ffmpeg_in(m_dir.filePath("hls"),
-                          QStringList {"-i", clip, "-c", "copy"} + vod
-                              + QStringList {"-hls_segment_filename", "seg%d.ts", "index.m3u8"}));
-        QVERIFY(ffmpeg_in(m_dir.filePath("hls/hi"),
-                          QStringList {"-i", large, "-c", "copy"} + vod
-                              + QStringList {"-hls_segment_filename", "seg%d.ts", "index.m3u8"}));
-        QVERIFY(ffmpeg_in(m_dir.filePath("dash"), {"-i", clip, "-c", "copy", "-f", "dash",
-                                                   "-seg_duration", "1", "manifest.mpd"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("hls"),
+            QStringList {"-i", clip, "-c", "copy"} + vod
+                + QStringList {"-hls_segment_filename", "seg%d.ts", "index.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("hls/hi"),
+            QStringList {"-i", large, "-c", "copy"} + vod
+                + QStringList {"-hls_segment_filename", "seg%d.ts", "index.m3u8"}));
+        QVERIFY(
+            MediaFactory::makeIn(m_dir.filePath("dash"), {"-i", clip, "-c", "copy", "-f", "dash",
+                                                          "-seg_duration", "1", "manifest.mpd"}));
         // The picture and the sound as playlists of their own.
-        QVERIFY(ffmpeg_in(m_dir.filePath("parts"),
-                          QStringList {"-i", clip, "-an", "-c", "copy"} + vod
-                              + QStringList {"-hls_segment_filename", "v%d.ts", "video.m3u8"}));
-        QVERIFY(ffmpeg_in(m_dir.filePath("parts"),
-                          QStringList {"-i", clip, "-vn", "-c", "copy"} + vod
-                              + QStringList {"-hls_segment_filename", "a%d.ts", "audio.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("parts"),
+            QStringList {"-i", clip, "-an", "-c", "copy"} + vod
+                + QStringList {"-hls_segment_filename", "v%d.ts", "video.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("parts"),
+            QStringList {"-i", clip, "-vn", "-c", "copy"} + vod
+                + QStringList {"-hls_segment_filename", "a%d.ts", "audio.m3u8"}));
         // Fragmented MP4 segments after an initialisation map; one file named by byte ranges;
         // AES-128 segments with their key.
-        QVERIFY(ffmpeg_in(m_dir.filePath("fmp4"),
-                          QStringList {"-i", clip, "-c", "copy"} + vod
-                              + QStringList {"-hls_segment_type", "fmp4", "-hls_fmp4_init_filename",
-                                             "init.mp4", "-hls_segment_filename", "f%d.m4s",
-                                             "index.m3u8"}));
-        QVERIFY(ffmpeg_in(m_dir.filePath("ranges"),
-                          QStringList {"-i", clip, "-c", "copy"} + vod
-                              + QStringList {"-hls_flags", "single_file", "index.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("fmp4"),
+            QStringList {"-i", clip, "-c", "copy"} + vod
+                + QStringList {"-hls_segment_type", "fmp4", "-hls_fmp4_init_filename", "init.mp4",
+                               "-hls_segment_filename", "f%d.m4s", "index.m3u8"}));
+        QVERIFY(
+            MediaFactory::makeIn(m_dir.filePath("ranges"),
+                                 QStringList {"-i", clip, "-c", "copy"} + vod
+                                     + QStringList {"-hls_flags", "single_file", "index.m3u8"}));
         QVERIFY(write_file(m_dir.filePath("aes/key.bin"), QByteArray("0123456789abcdef")));
         QVERIFY(write_file(m_dir.filePath("aes/keyinfo"),
                            "key.bin\n" + QFile::encodeName(m_dir.filePath("aes/key.bin")) + "\n"));
-        QVERIFY(ffmpeg_in(m_dir.filePath("aes"),
-                          QStringList {"-i", clip, "-c", "copy"} + vod
-                              + QStringList {"-hls_key_info_file", "keyinfo",
-                                             "-hls_segment_filename", "e%d.ts", "index.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(m_dir.filePath("aes"),
+                                     QStringList {"-i", clip, "-c", "copy"} + vod
+                                         + QStringList {"-hls_key_info_file", "keyinfo",
+                                                        "-hls_segment_filename", "e%d.ts",
+                                                        "index.m3u8"}));
         QFile::remove(m_dir.filePath("aes/keyinfo"));
         // Two pictures of two sizes with one sound.
-        QVERIFY(ffmpeg_in(m_dir.filePath("qdash"),
-                          {"-i", clip, "-i", large, "-map", "0:v", "-map", "1:v", "-map", "0:a",
-                           "-c", "copy", "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
-                           "id=0,streams=v id=1,streams=a", "manifest.mpd"}));
+        QVERIFY(MediaFactory::makeIn(m_dir.filePath("qdash"),
+                                     {"-i", clip, "-i", large, "-map", "0:v", "-map", "1:v", "-map",
+                                      "0:a", "-c", "copy", "-f", "dash", "-seg_duration", "1",
+                                      "-adaptation_sets", "id=0,streams=v id=1,streams=a",
+                                      "manifest.mpd"}));
         for (const char *folder :
              {"hls", "hls/hi", "dash", "parts", "fmp4", "ranges", "aes", "qdash"})
             serveFolder(m_dir.filePath(folder), folder);
@@ -546,12 +544,14 @@ private slots:
         const QString path = m_dir.filePath(QString("goes_on_%1.mp4").arg(QTest::currentDataTag()));
         m_server.clearRequests();
         const int flags = dash ? (8 | 2) : (4 | 2);
+        *m_slow = true;
         const int id = download(url(address), path, flags);
         // The first segments are in (a fragment track keeps them in its file).
         QTRY_VERIFY_WITH_TIMEOUT(segmentsIn(path).size() >= 2
                                      || QFileInfo(parts_folder(path) + "/t0.frag").size() > 0,
                                  kWaitMs);
         int again = id;
+        *m_slow = false;
         if (laterRun) {
             terminationAll();
             QVERIFY(QFileInfo::exists(parts_folder(path)));
@@ -577,6 +577,7 @@ private slots:
 
         const QString cancelled =
             m_dir.filePath(QString("cancelled_%1.mp4").arg(QTest::currentDataTag()));
+        *m_slow = true;
         const int other = download(url(address), cancelled, flags);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(parts_folder(cancelled)), kWaitMs);
         cancelDownoad(other);
@@ -660,8 +661,8 @@ private:
                                options);
         }
         // Slow copies, for pauses and ends mid-stream; one whose first segment alone comes soon.
-        serveFolder(m_dir.filePath("hls"), "slow/hls", 150);
-        serveFolder(m_dir.filePath("dash"), "slow/dash", 150);
+        serveFolder(m_dir.filePath("hls"), "slow/hls", 150, m_slow);
+        serveFolder(m_dir.filePath("dash"), "slow/dash", 150, m_slow);
         m_server.serveFile("/stop/index.m3u8", playlist, hls);
         m_server.serveFile("/stop/seg0.ts", read_file(m_dir.filePath("hls/seg0.ts")), ts);
         for (const char *name : {"seg1.ts", "seg2.ts"}) {
@@ -677,6 +678,7 @@ private:
     TestHttpServer m_server;
     FirstFailure m_firstFailure;
     QList<int> m_started;
+    std::shared_ptr<std::atomic<bool>> m_slow = std::make_shared<std::atomic<bool>>(true);
 };
 
 QTEST_MAIN(TestOrmelmobileutilStreams)
