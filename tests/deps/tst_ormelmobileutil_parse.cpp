@@ -481,9 +481,10 @@ private slots:
             << json("{'ext': 'mpd', 'name': 'Stream page', 'downloadUrl': '$BASE/watch/dash.html',"
                     " 'downloadInfo': {'bit': 2, 'video':"
                     " {'link': '$BASE/qdash/manifest.mpd', 'quality': 240}}}");
-        QTest::newRow("live HLS")
-            << "$BASE/hls/live.m3u8" << 2 << 720
-            << json("{'ext': '', 'downloadInfo': {'code': {'error': '3008'}}}");
+        QTest::newRow("live HLS") << "$BASE/hls/live.m3u8" << 2 << 720
+                                  << json("{'ext': 'm3u8', 'duration': '', 'totalSize': 0,"
+                                          " 'downloadInfo': {'bit': 2,"
+                                          " 'video': {'link': '$BASE/hls/live.m3u8'}}}");
     }
     void streamAnswersChooseByQuality()
     {

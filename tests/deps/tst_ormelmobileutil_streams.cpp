@@ -11,12 +11,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,10 +92,12 @@ void on_state(int id, int code)
     g_recorder.add(c);
 }
 
+// done(-1), or a begin report of a failure (10200 is a live stream's answer).
 bool is_end(const Call &c, int id)
 {
     return c.id == id
-           && ((c.kind == Call::Done && c.a == -1) || (c.kind == Call::Begin && c.a != 200));
+           && ((c.kind == Call::Done && c.a == -1)
+               || (c.kind == Call::Begin && c.a != 200 && c.a != 10200));
 }
 
 // Duration in seconds and "video:h264 audio:aac" of a file, by ffprobe; `height` of its picture.
@@ -144,6 +148,52 @@ QString parts_folder(const QString &path)
 {
     const QFileInfo info(path);
     return info.absolutePath() + "/." + info.fileName() + ".parts";
+}
+
+// A static manifest as a dynamic one while only the first `shown` segments of each timeline are
+// out; all out, the static manifest itself.
+QByteArray growing_manifest(const QByteArray &manifest, int shown)
+{
+    static const QRegularExpression timeline("<SegmentTimeline>(.*?)</SegmentTimeline>",
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression segment("<S\\s([^>]*)/>");
+    static const QRegularExpression attribute("(\\w+)=\"(\\d+)\"");
+    if (shown >= 6)
+        return manifest;
+    QString text = QString::fromUtf8(manifest);
+    text.replace("type=\"static\"", "type=\"dynamic\" minimumUpdatePeriod=\"PT1S\" "
+                                    "availabilityStartTime=\"1970-01-01T00:00:00Z\"");
+    text.remove(QRegularExpression("mediaPresentationDuration=\"[^\"]*\""));
+    QString out;
+    int at = 0;
+    QRegularExpressionMatchIterator blocks = timeline.globalMatch(text);
+    while (blocks.hasNext()) {
+        const QRegularExpressionMatch block = blocks.next();
+        out += text.mid(at, block.capturedStart(1) - at);
+        qint64 time = 0;
+        int kept = 0;
+        QString parts;
+        QRegularExpressionMatchIterator entries = segment.globalMatch(block.captured(1));
+        while (entries.hasNext() && kept < shown) {
+            QMap<QString, qint64> values;
+            QRegularExpressionMatchIterator pairs =
+                attribute.globalMatch(entries.next().captured(1));
+            while (pairs.hasNext()) {
+                const QRegularExpressionMatch pair = pairs.next();
+                values[pair.captured(1)] = pair.captured(2).toLongLong();
+            }
+            if (values.contains("t"))
+                time = values["t"];
+            for (qint64 n = 0; n <= values.value("r") && kept < shown; ++n, ++kept) {
+                parts += QString("<S t=\"%1\" d=\"%2\" />").arg(time).arg(values["d"]);
+                time += values["d"];
+            }
+        }
+        out += parts;
+        at = block.capturedEnd(1);
+    }
+    out += text.mid(at);
+    return out.toUtf8();
 }
 
 } // namespace
@@ -293,21 +343,11 @@ private slots:
                            "hi/index.m3u8\n"
                            "#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\nindex.m3u8\n",
                            hls);
-        QByteArray live = read_file(m_dir.filePath("hls/index.m3u8"));
-        live.replace("#EXT-X-ENDLIST", "").replace("#EXT-X-PLAYLIST-TYPE:VOD", "");
-        m_server.serveFile("/hls/live.m3u8", live, hls);
-        m_server.serveFile("/hls/live-master.m3u8",
-                           "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000\nlive.m3u8\n", hls);
-        QByteArray dynamic = read_file(m_dir.filePath("dash/manifest.mpd"));
-        QVERIFY(dynamic.contains("type=\"static\""));
-        dynamic.replace("type=\"static\"", "type=\"dynamic\"");
-        TestHttpServer::FileOptions dash;
-        dash.contentType = content_type("x.mpd");
-        m_server.serveFile("/dash/live.mpd", dynamic, dash);
         TestHttpServer::FileOptions page;
         page.contentType = "text/html";
         m_server.serveFile("/page.html", "<html><body>no playlist</body></html>", page);
         serveBroken();
+        serveLive();
     }
 
     void init()
@@ -500,16 +540,12 @@ private slots:
         QVERIFY2(namedInALine, written.constData());
     }
 
-    // Live streams and addresses that are no stream fail before anything is written.
+    // Addresses that are no stream fail before anything is written.
     void refusedStreams_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("flags");
         QTest::addColumn<int>("code");
-        QTest::newRow("live HLS") << "/hls/live.m3u8" << (4 | 2) << 3007;
-        QTest::newRow("live HLS behind a master playlist")
-            << "/hls/live-master.m3u8" << (4 | 2) << 3007;
-        QTest::newRow("live DASH") << "/dash/live.mpd" << (8 | 2) << 3007;
         QTest::newRow("missing playlist") << "/hls/missing.m3u8" << (4 | 2) << 404;
         QTest::newRow("a page") << "/page.html" << (4 | 2) << 3007;
     }
@@ -524,6 +560,66 @@ private slots:
         QCOMPARE(g_recorder.values(id, Call::Begin), QList<int> {code});
         QVERIFY(g_recorder.values(id, Call::Done).isEmpty());
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A live stream begins a few segments before its live edge (its begin code 10000 + 200) and
+    // takes each segment its playlist or manifest names later: until it is stopped (a pause does
+    // not hold it), or until it ends by itself.
+    void liveStreams_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("ends"); // else it is stopped
+        QTest::newRow("HLS, stopped") << "/live/window.m3u8" << (4 | 2) << false;
+        QTest::newRow("HLS event that ends") << "/live/event.m3u8" << (4 | 2) << true;
+        QTest::newRow("HLS behind a master playlist, stopped")
+            << "/live/master.m3u8" << (4 | 2) << false;
+        QTest::newRow("DASH that ends") << "/live/manifest.mpd" << (8 | 2) << true;
+    }
+    void liveStreams()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, flags);
+        QFETCH(bool, ends);
+        m_liveClock->invalidate();
+        const QString path = m_dir.filePath(QString("live_%1.mp4").arg(QTest::currentDataTag()));
+        const int id = download(url(address), path, flags);
+        if (!ends) {
+            QTRY_VERIFY_WITH_TIMEOUT(segmentsIn(path).size() >= 4, kWaitMs);
+            pauseDownload(id);
+            // Not held: the next segment still comes.
+            QTRY_VERIFY_WITH_TIMEOUT(segmentsIn(path).size() >= 5, kWaitMs);
+            QVERIFY(!g_recorder.values(id, Call::State).contains(2));
+            stopDownload(id);
+        }
+        QVERIFY(waitEnded(id));
+        QCOMPARE(g_recorder.values(id, Call::Begin), QList<int> {10200});
+        double duration = 0;
+        QCOMPARE(probe(path, &duration), QString("video:h264 audio:aac"));
+        if (ends)
+            QVERIFY2(qAbs(duration - 6.0) < 0.5, qPrintable(QString::number(duration)));
+        else
+            QVERIFY2(duration > 4.5 && duration < 6.5, qPrintable(QString::number(duration)));
+        QVERIFY(!QFileInfo::exists(parts_folder(path)));
+        // No total while it runs live, then at least what arrived.
+        const std::vector<Call> calls = g_recorder.of(id);
+        QVERIFY(!calls.empty());
+        for (const Call &c : calls) {
+            if (c.kind == Call::Progress)
+                QVERIFY(c.total == 0 || c.total >= c.downloaded);
+        }
+        if (!ends) {
+            // Stopped live: no total but in the last report, which gives what arrived.
+            std::vector<Call> reports;
+            for (const Call &c : calls) {
+                if (c.kind == Call::Progress && c.a == -1)
+                    reports.push_back(c);
+            }
+            QVERIFY(reports.size() >= 2);
+            for (size_t i = 0; i + 1 < reports.size(); ++i)
+                QCOMPARE(reports[i].total, qint64(0));
+            QCOMPARE(reports.back().total, reports.back().downloaded);
+        }
     }
 
     // A stream goes on with the segments it has: after a pause, and in a later run after the
@@ -601,6 +697,65 @@ private slots:
     }
 
 private:
+    // Live streams cut from a 6 s clip, a segment more every 400 ms from their first reading (the
+    // clock a case restarts): a playlist of the last three, an event playlist from the first that
+    // ends when all are out, a master playlist naming the first, a dynamic manifest that becomes
+    // static when all are out.
+    void serveLive()
+    {
+        MediaFactory media(m_dir.filePath("media"));
+        const QString clip = media.video("six.mp4", QSize(160, 120), 25, 6.0, true,
+                                         {"-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(MediaFactory::makeIn(m_dir.filePath("live"),
+                                     {"-i", clip, "-c", "copy", "-f", "hls", "-hls_time", "1",
+                                      "-hls_playlist_type", "vod", "-hls_segment_filename",
+                                      "seg%d.ts", "index.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(
+            m_dir.filePath("live/dash"),
+            {"-i", clip, "-c", "copy", "-f", "dash", "-seg_duration", "1", "manifest.mpd"}));
+        serveFolder(m_dir.filePath("live"), "live");
+        serveFolder(m_dir.filePath("live/dash"), "live");
+        const int total = 6;
+        const auto clock = m_liveClock;
+        const auto visible = [clock, total] {
+            if (!clock->isValid())
+                clock->start();
+            return qMin(total, 3 + int(clock->elapsed() / 400));
+        };
+        for (const bool window : {true, false}) {
+            m_server.setHandler(
+                "GET", window ? "/live/window.m3u8" : "/live/event.m3u8",
+                [visible, window, total](const TestHttpServer::Request &) {
+                    const int shown = visible();
+                    const int first = window ? shown - 3 : 0;
+                    QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n"
+                                      "#EXT-X-MEDIA-SEQUENCE:"
+                                      + QByteArray::number(first) + "\n";
+                    if (!window)
+                        text += "#EXT-X-PLAYLIST-TYPE:EVENT\n";
+                    for (int i = first; i < shown; ++i)
+                        text += "#EXTINF:1.000000,\nseg" + QByteArray::number(i) + ".ts\n";
+                    if (!window && shown == total)
+                        text += "#EXT-X-ENDLIST\n";
+                    return TestHttpServer::Reply(200, text).header("Content-Type",
+                                                                   "application/vnd.apple.mpegurl");
+                });
+        }
+        TestHttpServer::FileOptions hls;
+        hls.contentType = content_type("x.m3u8");
+        m_server.serveFile("/live/master.m3u8",
+                           "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\n"
+                           "window.m3u8\n",
+                           hls);
+        const QByteArray manifest = read_file(m_dir.filePath("live/dash/manifest.mpd"));
+        m_server.setHandler(
+            "GET", "/live/manifest.mpd", [visible, manifest](const TestHttpServer::Request &) {
+                return TestHttpServer::Reply(200, growing_manifest(manifest, visible()))
+                    .header("Content-Type", "application/dash+xml");
+            });
+    }
+
     // Copies of the HLS set with its second segment broken in one way each, and a DASH set
     // with a missing segment.
     void serveBroken()
@@ -679,6 +834,7 @@ private:
     FirstFailure m_firstFailure;
     QList<int> m_started;
     std::shared_ptr<std::atomic<bool>> m_slow = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<QElapsedTimer> m_liveClock = std::make_shared<QElapsedTimer>();
 };
 
 QTEST_MAIN(TestOrmelmobileutilStreams)

@@ -139,7 +139,7 @@ int failure_code(const Fetch &f)
     return f.status >= 300 ? int(f.status) : 0;
 }
 
-// The length of an HLS media playlist, fetched (0 when it cannot be read).
+// The length of an HLS media playlist, fetched (0 when it cannot be read or is live).
 double playlist_length(const std::string &url, const std::atomic<bool> &cancel)
 {
     Fetch f;
@@ -147,7 +147,10 @@ double playlist_length(const std::string &url, const std::atomic<bool> &cancel)
     f.cancel = &cancel;
     f.bodyLimit = [](const Fetch &) { return kMaxPlaylist; };
     fetch(f);
-    return failure_code(f) == 0 ? read_stream_info(f.body, f.effectiveUrl).length : 0;
+    if (failure_code(f) != 0)
+        return 0;
+    const StreamInfo info = read_stream_info(f.body, f.effectiveUrl);
+    return info.live ? 0 : info.length; // a live stream has no length yet
 }
 
 // The answer for an HLS playlist or a DASH manifest: its picture (or, for file type 1, its sound)
@@ -158,20 +161,17 @@ ParseAnswer stream_answer(const ParseRequest &r, const Fetch &f, const PageMedia
                           const std::atomic<bool> &cancel)
 {
     const StreamInfo info = read_stream_info(f.body, f.effectiveUrl);
-    if (info.type == StreamInfo::None || info.live || !info.problem.empty()
-        || info.choices.empty()) {
+    if (info.type == StreamInfo::None || !info.problem.empty() || info.choices.empty()) {
         log_line("parse of %s: a stream that is not downloaded: %s",
                  loggable_address(r.url).c_str(),
-                 info.live              ? "live"
-                 : info.problem.empty() ? "no playlist"
-                                        : info.problem.c_str());
+                 info.problem.empty() ? "no playlist" : info.problem.c_str());
         return no_media(r);
     }
     const bool music = r.fileType == 1;
     const bool dash = info.type == StreamInfo::Dash;
     nlohmann::ordered_json download;
     int64_t bandwidth = 0;
-    double length = info.length;
+    double length = info.live ? 0 : info.length; // a live stream has no length yet
     int height = 0;
     if (dash) {
         std::vector<StreamChoice> pictures;

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,11 @@ namespace omu {
 namespace {
 
 constexpr int kPollMs = 200;
+
+// What a file of a stream is in the fetch.
+constexpr char kMissing = 0;
+constexpr char kIn = 1;    // whole, in the folder
+constexpr char kAsked = 2; // its request runs
 
 std::string file_name(size_t track, size_t index, const char *suffix)
 {
@@ -258,8 +264,7 @@ int StreamFetch::fetch()
         return kNoTool;
     }
     const bool music = m_plan.flags & kFlagMusic;
-    const StreamPlan plan =
-        plan_stream(m_plan.url, m_plan.audioUrl, m_plan.quality, music, m_abort);
+    StreamPlan plan = plan_stream(m_plan.url, m_plan.audioUrl, m_plan.quality, music, m_abort);
     if (m_abort)
         return kNotDownloaded;
     if (plan.code != 0) {
@@ -302,7 +307,7 @@ int StreamFetch::fetch()
     int64_t written = 0;
     for (size_t k = 0; k < plan.tracks.size(); ++k) {
         const StreamTrack &track = plan.tracks[k];
-        m_done[k].assign(track.items.size(), 0);
+        m_done[k].assign(track.items.size(), kMissing);
         m_sizes[k].assign(track.items.size(), 0);
         m_names[k].assign(track.items.size(), std::string());
         count += track.items.size();
@@ -317,7 +322,7 @@ int StreamFetch::fetch()
                     == 0) {
                     m_appended[k] = appended;
                     for (size_t i = 0; i < appended; ++i)
-                        m_done[k][i] = 1;
+                        m_done[k][i] = kIn;
                     if (appended > 0)
                         m_sizes[k][0] = length;
                 }
@@ -326,12 +331,12 @@ int StreamFetch::fetch()
                 std::remove((folder + "/" + track_file(k, "frag")).c_str());
         }
         for (size_t i = 0; earlier && i < track.items.size(); ++i) {
-            if (m_done[k][i])
+            if (m_done[k][i] == kIn)
                 continue;
             for (const std::string &suffix : stream_file_suffixes()) {
                 const int64_t size = size_of(folder + "/" + file_name(k, i, suffix.c_str()));
                 if (size >= 0) {
-                    m_done[k][i] = 1;
+                    m_done[k][i] = kIn;
                     m_sizes[k][i] = size;
                     m_names[k][i] = file_name(k, i, suffix.c_str());
                     break;
@@ -339,7 +344,7 @@ int StreamFetch::fetch()
             }
         }
         for (size_t i = 0; i < track.items.size(); ++i) {
-            have += m_done[k][i] ? 1 : 0;
+            have += m_done[k][i] == kIn ? 1 : 0;
             written += m_sizes[k][i];
         }
     }
@@ -348,7 +353,9 @@ int StreamFetch::fetch()
         log_line("download %d goes on from an earlier run: %zu of %zu files fetched", m_plan.id,
                  have, count);
     updateExpected(plan);
-    post(Event::DownloadBegin, 200, 0, m_expected);
+    m_live = plan.live;
+    // A live stream's begin code tells it: 10000 and the HTTP status.
+    post(Event::DownloadBegin, plan.live ? 10000 + 200 : 200, 0, m_expected);
     m_begun = true;
     log_line("download %d: stream %s, %zu file(s) in %zu track(s)", m_plan.id,
              loggable_address(m_plan.url).c_str(), count, plan.tracks.size());
@@ -370,17 +377,34 @@ int StreamFetch::fetch()
     return code;
 }
 
-int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
+int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
 {
+    using Clock = std::chrono::steady_clock;
     CURLM *multi = curl_multi_init();
     if (!multi)
         return CURLE_FAILED_INIT;
     std::vector<std::unique_ptr<Transfer>> running;
-    size_t nextTrack = 0, nextIndex = 0;
+    std::vector<size_t> cursor(plan.tracks.size(), 0); // the first file of a track not asked for
     int failure = 0;
+    const auto reloadEvery = std::chrono::milliseconds(
+        std::max<int64_t>(1000, int64_t(std::llround(plan.reloadSeconds * 1000))));
+    Clock::time_point nextReload = Clock::now() + reloadEvery;
+    int reloadFailures = 0;
 
+    auto label = [&plan](size_t track, size_t index) {
+        const StreamItem &item = plan.tracks[track].items[index];
+        return std::string(kind_name(item.kind)) + " " + std::to_string(index + 1) + " of "
+               + std::to_string(plan.tracks[track].items.size()) + " ("
+               + loggable_address(item.url.empty() ? item.named : item.url) + ")";
+    };
     auto startTransfer = [&](std::unique_ptr<Transfer> t) {
         const StreamItem &item = plan.tracks[t->track].items[t->index];
+        if (item.url.empty()) {
+            log_line("download %d: %s is no web address; the download is not whole", m_plan.id,
+                     label(t->track, t->index).c_str());
+            return int(CURLE_UNSUPPORTED_PROTOCOL);
+        }
+        m_done[t->track][t->index] = kAsked;
         t->owner = this;
         t->part = folder + "/" + file_name(t->track, t->index, "part");
         t->fd = ::open(t->part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -416,19 +440,17 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
                            [t](const std::unique_ptr<Transfer> &r) { return r.get() == t; }),
             running.end());
     };
+    // Track by track, in order; a live stream's tracks grow at their ends.
     auto nextItem = [&](size_t *track, size_t *index) {
-        while (nextTrack < plan.tracks.size()) {
-            if (nextIndex >= plan.tracks[nextTrack].items.size()) {
-                ++nextTrack;
-                nextIndex = 0;
-                continue;
-            }
-            if (!m_done[nextTrack][nextIndex]) {
-                *track = nextTrack;
-                *index = nextIndex++;
+        for (size_t k = 0; k < plan.tracks.size(); ++k) {
+            size_t &i = cursor[k];
+            while (i < plan.tracks[k].items.size() && m_done[k][i] != kMissing)
+                ++i;
+            if (i < plan.tracks[k].items.size()) {
+                *track = k;
+                *index = i;
                 return true;
             }
-            ++nextIndex;
         }
         return false;
     };
@@ -440,8 +462,28 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
                 break;
             failure = startTransfer(std::move(t));
         }
-        if (failure != 0 || running.empty() || m_abort || m_finish)
+        if (failure != 0 || m_abort || m_finish || (running.empty() && !plan.live))
             break;
+        if (plan.live && Clock::now() >= nextReload) {
+            // What the live playlist or manifest names since it was read.
+            const int code = reload_stream(plan, m_abort);
+            nextReload = Clock::now() + reloadEvery;
+            if (code != 0 && ++reloadFailures >= kRetries + 1) {
+                log_line("download %d: the live stream %s could not be read again (code %d)",
+                         m_plan.id, loggable_address(m_plan.url).c_str(), code);
+                failure = code;
+                break;
+            }
+            if (code == 0)
+                reloadFailures = 0;
+            for (size_t k = 0; k < plan.tracks.size(); ++k) {
+                const size_t count = plan.tracks[k].items.size();
+                m_done[k].resize(count, kMissing);
+                m_sizes[k].resize(count, 0);
+                m_names[k].resize(count);
+            }
+            continue;
+        }
         int active = 0;
         curl_multi_perform(multi, &active);
         int left = 0;
@@ -469,17 +511,13 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
             const StreamItem &item = plan.tracks[t->track].items[t->index];
             if (code == 0)
                 code = check_stream_file(t->part, item.kind);
-            const std::string label = std::string(kind_name(item.kind)) + " "
-                                      + std::to_string(t->index + 1) + " of "
-                                      + std::to_string(plan.tracks[t->track].items.size()) + " ("
-                                      + loggable_address(item.url) + ")";
             if (code == 0) {
                 const std::string name =
                     file_name(t->track, t->index, stream_file_suffix(t->part, item.kind).c_str());
                 if (std::rename(t->part.c_str(), (folder + "/" + name).c_str()) != 0) {
                     code = kOpenFileError;
                 } else {
-                    m_done[t->track][t->index] = 1;
+                    m_done[t->track][t->index] = kIn;
                     m_sizes[t->track][t->index] = t->received;
                     m_names[t->track][t->index] = name;
                 }
@@ -490,7 +528,7 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
             }
             if (code != 0 && retriable(code) && t->attempts < kRetries) {
                 log_line("download %d: %s broke off (code %d); fetching it again", m_plan.id,
-                         label.c_str(), code);
+                         label(t->track, t->index).c_str(), code);
                 auto again = std::make_unique<Transfer>();
                 again->track = t->track;
                 again->index = t->index;
@@ -499,10 +537,11 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
                 failure = startTransfer(std::move(again));
                 continue;
             }
+            if (code != 0)
+                log_line("download %d: %s failed with code %d; the download is not whole",
+                         m_plan.id, label(t->track, t->index).c_str(), code);
             removeTransfer(t);
             if (code != 0) {
-                log_line("download %d: %s failed with code %d; the download is not whole",
-                         m_plan.id, label.c_str(), code);
                 failure = code;
                 break;
             }
@@ -521,10 +560,17 @@ int StreamFetch::fetchFiles(const StreamPlan &plan, const std::string &folder)
         updateExpected(plan);
         if (failure != 0)
             break;
-        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+        int waitMs = kPollMs;
+        if (plan.live) {
+            const auto untilReload =
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextReload - Clock::now());
+            waitMs = int(std::clamp<int64_t>(untilReload.count(), 1, kPollMs));
+        }
+        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
     }
     // What did not arrive whole goes.
     for (const auto &t : running) {
+        m_done[t->track][t->index] = kMissing;
         curl_multi_remove_handle(multi, t->easy);
         ::close(t->fd);
         t->fd = -1;
@@ -551,7 +597,7 @@ void StreamFetch::appendFragments(const StreamPlan &plan, const std::string &fol
     if (appended == size_t(-1))
         return;
     const std::vector<StreamItem> &items = plan.tracks[track].items;
-    if (appended >= items.size() || !m_done[track][appended])
+    if (appended >= items.size() || m_done[track][appended] != kIn)
         return;
     const std::string frag = folder + "/" + track_file(track, "frag");
     const int fd = ::open(frag.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -559,7 +605,7 @@ void StreamFetch::appendFragments(const StreamPlan &plan, const std::string &fol
         appended = size_t(-1);
         return;
     }
-    while (appended < items.size() && m_done[track][appended]) {
+    while (appended < items.size() && m_done[track][appended] == kIn) {
         const std::string seg = folder + "/" + m_names[track][appended];
         if (!append_file(seg, fd)) {
             log_line("download %d: cannot join its segments: %s", m_plan.id, std::strerror(errno));
@@ -580,6 +626,10 @@ void StreamFetch::appendFragments(const StreamPlan &plan, const std::string &fol
 
 void StreamFetch::updateExpected(const StreamPlan &plan)
 {
+    if (plan.live) {
+        m_expected = 0; // a live stream's end is not known
+        return;
+    }
     bool allKnown = true;
     int64_t known = 0;
     double estimate = 0;
@@ -594,7 +644,7 @@ void StreamFetch::updateExpected(const StreamPlan &plan)
                 known += item.length;
             else
                 allKnown = false;
-            if (m_done[k][i]) {
+            if (m_done[k][i] == kIn) {
                 bytes += m_sizes[k][i];
                 seconds += item.duration;
             }
@@ -611,6 +661,80 @@ void StreamFetch::updateExpected(const StreamPlan &plan)
         m_expected = std::max(int64_t(std::llround(estimate)), written);
 }
 
+std::string StreamFetch::localPlaylist(const StreamPlan &plan, size_t k) const
+{
+    const StreamTrack &track = plan.tracks[k];
+    std::map<std::string, std::string> local; // item id -> file name, of the files in
+    for (size_t i = 0; i < track.items.size(); ++i) {
+        if (m_done[k][i] == kIn)
+            local[track.items[i].id] = m_names[k][i];
+    }
+    // A key or map line with its file's local name; "" when that file is not in.
+    auto localized = [&local](std::string line) {
+        size_t open = line.find('\x1F');
+        while (open != std::string::npos) {
+            const size_t close = line.find('\x1F', open + 1);
+            if (close == std::string::npos)
+                return std::string();
+            const auto found = local.find(line.substr(open + 1, close - open - 1));
+            if (found == local.end())
+                return std::string();
+            line.replace(open, close + 1 - open, found->second);
+            open = line.find('\x1F', open + found->second.size());
+        }
+        return line;
+    };
+    std::string body;
+    std::string lastKey, lastMap;
+    int64_t firstSequence = -1;
+    double longest = 1;
+    bool first = true;
+    // The segments up to the first one that is not in (with its key and map).
+    for (size_t i = 0; i < track.items.size(); ++i) {
+        const StreamItem &item = track.items[i];
+        if (item.kind != StreamItem::Media)
+            continue;
+        const std::string key = localized(item.keyLine);
+        const std::string map = localized(item.mapLine);
+        if (m_done[k][i] != kIn || (!item.keyLine.empty() && key.empty())
+            || (!item.mapLine.empty() && map.empty()))
+            break;
+        if (firstSequence < 0)
+            firstSequence = item.sequence;
+        if (item.discontinuity && !first)
+            body += "#EXT-X-DISCONTINUITY\n";
+        if (key.find("METHOD=AES-128") != std::string::npos
+            && key.find(",IV=") == std::string::npos) {
+            // The key's default IV is the segment's sequence number: written out, so that it
+            // holds across the gaps of a live stream.
+            char iv[40];
+            std::snprintf(iv, sizeof iv, ",IV=0x%032" PRIx64,
+                          uint64_t(std::max<int64_t>(0, item.sequence)));
+            body += key + iv + "\n";
+            lastKey.clear();
+        } else if (key != lastKey) {
+            body += key + "\n";
+            lastKey = key;
+        }
+        if (map != lastMap) {
+            body += map + "\n";
+            lastMap = map;
+        }
+        body += item.hlsLines.find("#EXTINF:") == std::string::npos
+                    ? "#EXTINF:" + std::to_string(item.duration) + ",\n" + item.hlsLines
+                    : item.hlsLines;
+        body += m_names[k][i] + "\n";
+        longest = std::max(longest, item.duration);
+        first = false;
+    }
+    if (first)
+        return std::string();
+    return "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:"
+           + std::to_string(int64_t(std::ceil(longest)))
+           + "\n#EXT-X-MEDIA-SEQUENCE:" + std::to_string(std::max<int64_t>(0, firstSequence))
+           + "\n#EXT-X-PLAYLIST-TYPE:VOD\n" + body + "#EXT-X-ENDLIST\n";
+}
+
 int StreamFetch::assemble(const StreamPlan &plan, const std::string &folder)
 {
     const bool music = m_plan.flags & kFlagMusic;
@@ -618,62 +742,31 @@ int StreamFetch::assemble(const StreamPlan &plan, const std::string &folder)
     std::vector<const StreamTrack *> used;
     for (size_t k = 0; k < plan.tracks.size(); ++k) {
         const StreamTrack &track = plan.tracks[k];
-        // The files up to the first missing one (all of them, unless the download was stopped).
-        size_t usable = 0;
-        bool media = false;
         if (track.form == StreamTrack::Fragments) {
-            usable = m_appended[k];
-        } else {
-            while (usable < track.items.size() && m_done[k][usable])
-                ++usable;
-        }
-        for (size_t i = 0; i < usable; ++i)
-            media = media || track.items[i].kind == StreamItem::Media;
-        if (!media)
-            continue;
-        if (track.form == StreamTrack::Fragments) {
+            // The files up to the first missing one (all of them, unless the download was
+            // stopped) are in the track's file.
+            bool media = false;
+            for (size_t i = 0; i < m_appended[k] && i < track.items.size(); ++i)
+                media = media || track.items[i].kind == StreamItem::Media;
+            if (!media)
+                continue;
             inputs.insert(inputs.end(), {"-protocol_whitelist", "file", "-i",
                                          "file:" + folder + "/" + track_file(k, "frag")});
-        } else {
-            // The playlist with the local files in place of the addresses.
-            std::ostringstream text;
-            std::istringstream lines(track.hlsText);
-            std::string line, tags;
-            while (std::getline(lines, line)) {
-                size_t open = line.find("@@");
-                bool stop = false;
-                while (open != std::string::npos) {
-                    const size_t close = line.find("@@", open + 2);
-                    const size_t index = size_t(std::strtoul(line.c_str() + open + 2, nullptr, 10));
-                    if (close == std::string::npos || index >= track.items.size())
-                        break;
-                    if (!m_done[k][index]) {
-                        stop = true;
-                        break;
-                    }
-                    const std::string &name = m_names[k][index];
-                    line.replace(open, close + 2 - open, name);
-                    open = line.find("@@", open + name.size());
-                }
-                if (stop)
-                    break;
-                tags += line + "\n";
-                if (!line.empty() && line[0] != '#') {
-                    text << tags;
-                    tags.clear();
-                }
-            }
-            text << "#EXT-X-ENDLIST\n";
-            const std::string playlist = folder + "/" + track_file(k, "m3u8");
-            std::ofstream out(playlist, std::ios::trunc);
-            out << text.str();
-            if (!out)
-                return kOpenFileError;
-            // Local files only; their suffixes fit what they hold, keys included (all are ours).
-            inputs.insert(inputs.end(),
-                          {"-f", "hls", "-allowed_extensions", "ALL", "-protocol_whitelist",
-                           "file,crypto", "-i", "file:" + playlist});
+            used.push_back(&track);
+            continue;
         }
+        const std::string text = localPlaylist(plan, k);
+        if (text.empty())
+            continue;
+        const std::string playlist = folder + "/" + track_file(k, "m3u8");
+        std::ofstream out(playlist, std::ios::trunc);
+        out << text;
+        if (!out)
+            return kOpenFileError;
+        // Local files only; their suffixes fit what they hold, keys included (all are ours).
+        inputs.insert(inputs.end(),
+                      {"-f", "hls", "-allowed_extensions", "ALL", "-protocol_whitelist",
+                       "file,crypto", "-i", "file:" + playlist});
         used.push_back(&track);
     }
     if (used.empty()) {

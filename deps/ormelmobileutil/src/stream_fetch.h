@@ -68,14 +68,18 @@ public:
     int code() const { return m_code; }
     // The save path was taken (made or opened) by this fetch.
     bool tookPath() const { return m_tookPath; }
+    // The stream is live: it runs until it is stopped or its playlists end.
+    bool live() const { return m_live; }
 
 private:
     struct Transfer;
 
     void run();
     int fetch();
-    int fetchFiles(const StreamPlan &plan, const std::string &folder);
-    int finishTransfer(Transfer &t, const StreamPlan &plan);
+    int fetchFiles(StreamPlan &plan, const std::string &folder);
+    // The local playlist of an HLS track: its segments up to the first that is not in, by their
+    // files' names; "" when none is in.
+    std::string localPlaylist(const StreamPlan &plan, size_t track) const;
     void appendFragments(const StreamPlan &plan, const std::string &folder, size_t track);
     int assemble(const StreamPlan &plan, const std::string &folder);
     void updateExpected(const StreamPlan &plan);
@@ -90,6 +94,7 @@ private:
     std::atomic<int64_t> m_written {0};
     std::atomic<int64_t> m_expected {0};
     std::atomic<bool> m_tookPath {false};
+    std::atomic<bool> m_live {false};
     int m_code = 0;
     std::thread m_thread;
 

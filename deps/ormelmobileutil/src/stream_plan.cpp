@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -163,37 +164,42 @@ StreamInfo read_hls_master(const std::string &text, const std::string &url)
     return info;
 }
 
-// A media playlist as a track; the items named by the local playlist text as "@@N@@".
+// A media playlist as a track: its segments with the tag lines each comes after and the key and
+// map in force for it (each fetched once).
 StreamTrack read_hls_media(const std::string &text, const std::string &url, bool *live,
                            std::string *problem)
 {
     StreamTrack track;
     track.form = StreamTrack::Hls;
-    std::ostringstream out;
+    track.source = url;
     std::istringstream lines(text);
     std::string line;
+    std::string pendingLines;
     double duration = 0;
     int64_t rangeLength = -1, rangeOffset = -1;
     std::map<std::string, int64_t> rangeEnds; // where the last range of an address ended
-    std::map<std::string, size_t> itemIndex;  // keys and maps are fetched once
+    std::map<std::string, bool> have;         // keys and maps already among the items
+    std::string keyLine, mapLine;
+    bool discontinuity = false;
+    int64_t sequence = 0;
     bool ended = false;
     bool vod = false;
     auto addOnce = [&](StreamItem::Kind kind, const std::string &named, int64_t length,
                        int64_t offset) {
-        const std::string key = std::to_string(kind) + "|" + named + "|" + std::to_string(offset)
-                                + "|" + std::to_string(length);
-        const auto found = itemIndex.find(key);
-        if (found != itemIndex.end())
-            return found->second;
         StreamItem item;
         item.kind = kind;
         item.named = named;
         item.url = resolve_url(url, named);
         item.length = length;
         item.offset = length >= 0 ? std::max<int64_t>(offset, 0) : -1;
-        track.items.push_back(item);
-        itemIndex[key] = track.items.size() - 1;
-        return track.items.size() - 1;
+        item.id = (kind == StreamItem::Key ? "key:" : "map:")
+                  + (item.url.empty() ? named : item.url) + "@" + std::to_string(item.offset) + "+"
+                  + std::to_string(item.length);
+        if (!have[item.id]) {
+            have[item.id] = true;
+            track.items.push_back(item);
+        }
+        return "\x1F" + item.id + "\x1F";
     };
     while (std::getline(lines, line) && track.items.size() < kMaxItems) {
         line = trimmed(line);
@@ -205,6 +211,12 @@ StreamTrack read_hls_media(const std::string &text, const std::string &url, bool
             item.named = line;
             item.url = resolve_url(url, line);
             item.duration = duration;
+            item.sequence = sequence;
+            item.id = "seq:" + std::to_string(sequence);
+            item.hlsLines = pendingLines;
+            item.keyLine = keyLine;
+            item.mapLine = mapLine;
+            item.discontinuity = discontinuity;
             if (rangeLength >= 0) {
                 item.length = rangeLength;
                 item.offset = rangeOffset >= 0 ? rangeOffset : rangeEnds[line];
@@ -212,14 +224,23 @@ StreamTrack read_hls_media(const std::string &text, const std::string &url, bool
             }
             track.items.push_back(item);
             track.length += duration;
-            out << "@@" << track.items.size() - 1 << "@@\n";
+            pendingLines.clear();
             duration = 0;
+            discontinuity = false;
             rangeLength = rangeOffset = -1;
+            ++sequence;
             continue;
         }
         if (starts_with(line, "#EXTINF:")) {
             duration = std::max(0.0, std::strtod(line.c_str() + 8, nullptr));
-            out << line << "\n";
+            pendingLines += line + "\n";
+        } else if (starts_with(line, "#EXT-X-MEDIA-SEQUENCE:")) {
+            sequence = std::max<int64_t>(0, std::atoll(line.c_str() + 22));
+            track.firstSequence = sequence;
+        } else if (starts_with(line, "#EXT-X-TARGETDURATION:")) {
+            track.targetDuration = std::strtod(line.c_str() + 22, nullptr);
+        } else if (starts_with(line, "#EXT-X-DISCONTINUITY") && line.size() == 20) {
+            discontinuity = true;
         } else if (starts_with(line, "#EXT-X-BYTERANGE:")) {
             if (!byte_range(line.substr(17), &rangeLength, &rangeOffset))
                 *problem = "a byte range that cannot be read";
@@ -228,7 +249,7 @@ StreamTrack read_hls_media(const std::string &text, const std::string &url, bool
             const std::string method = attribute_or(a, "METHOD");
             const std::string format = attribute_or(a, "KEYFORMAT");
             if (method == "NONE" || method.empty()) {
-                out << "#EXT-X-KEY:METHOD=NONE\n";
+                keyLine = "#EXT-X-KEY:METHOD=NONE";
                 continue;
             }
             if (method != "AES-128" || (!format.empty() && format != "identity")) {
@@ -236,30 +257,26 @@ StreamTrack read_hls_media(const std::string &text, const std::string &url, bool
                            + (format.empty() ? std::string() : " (" + format + ")");
                 continue;
             }
-            const size_t n = addOnce(StreamItem::Key, attribute_or(a, "URI"), -1, -1);
-            out << "#EXT-X-KEY:METHOD=AES-128,URI=\"@@" << n << "@@\"";
+            keyLine = "#EXT-X-KEY:METHOD=AES-128,URI=\""
+                      + addOnce(StreamItem::Key, attribute_or(a, "URI"), -1, -1) + "\"";
             if (!attribute_or(a, "IV").empty())
-                out << ",IV=" << attribute_or(a, "IV");
-            out << "\n";
+                keyLine += ",IV=" + attribute_or(a, "IV");
         } else if (starts_with(line, "#EXT-X-MAP:")) {
             auto a = attributes(line.substr(11));
             int64_t length = -1, offset = -1;
             if (!attribute_or(a, "BYTERANGE").empty())
                 byte_range(attribute_or(a, "BYTERANGE"), &length, &offset);
-            const size_t n = addOnce(StreamItem::Init, attribute_or(a, "URI"), length, offset);
-            out << "#EXT-X-MAP:URI=\"@@" << n << "@@\"\n";
+            mapLine = "#EXT-X-MAP:URI=\""
+                      + addOnce(StreamItem::Init, attribute_or(a, "URI"), length, offset) + "\"";
         } else if (starts_with(line, "#EXT-X-ENDLIST")) {
             ended = true;
         } else if (starts_with(line, "#EXT-X-PLAYLIST-TYPE:")) {
             vod = line.substr(21) == "VOD";
-            out << line << "\n";
-        } else {
-            out << line << "\n";
+        } else if (starts_with(line, "#EXT-X-PROGRAM-DATE-TIME:")) {
+            pendingLines += line + "\n";
         }
     }
-    out << "#EXT-X-ENDLIST\n";
     *live = !ended && !vod;
-    track.hlsText = out.str();
     return track;
 }
 
@@ -354,6 +371,7 @@ struct Manifest
     XmlDoc doc {nullptr, &xmlFreeDoc};
     const xmlNode *period = nullptr;
     double periodSeconds = 0;
+    double updateSeconds = 0; // how often a live manifest is read again
     std::vector<Representation> representations;
 };
 
@@ -369,6 +387,7 @@ bool read_manifest(const std::string &text, const std::string &url, Manifest &m,
         return false;
     }
     info.live = xml_attribute(root, "type") == "dynamic";
+    m.updateSeconds = iso_duration(xml_attribute(root, "minimumUpdatePeriod"));
     const auto periods = children(root, "Period");
     if (periods.size() != 1) {
         info.problem = periods.empty() ? "a manifest without a period" : "several periods";
@@ -506,10 +525,12 @@ StreamItem dash_item(StreamItem::Kind kind, const std::string &base, const std::
             item.length = last - first + 1;
         }
     }
+    item.id = (item.url.empty() ? item.named : item.url) + "@" + std::to_string(item.offset) + "+"
+              + std::to_string(item.length);
     return item;
 }
 
-StreamTrack dash_track(const Manifest &m, const Representation &r, std::string *problem)
+StreamTrack dash_track(const Manifest &m, const Representation &r, bool live, std::string *problem)
 {
     StreamTrack track;
     track.form = StreamTrack::Fragments;
@@ -573,6 +594,10 @@ StreamTrack dash_track(const Manifest &m, const Representation &r, std::string *
             }
         } else {
             const int64_t d = std::atoll(t.attribute("duration").c_str());
+            if (live) {
+                *problem = "a live manifest without a segment timeline";
+                return track;
+            }
             if (d <= 0 || m.periodSeconds <= 0) {
                 *problem = "a segment template without a duration";
                 return track;
@@ -655,6 +680,71 @@ std::string fingerprint_of(const std::vector<StreamTrack> &tracks)
     return text;
 }
 
+// A live track starts this many segments before its live edge, as players do.
+constexpr size_t kLiveStart = 3;
+
+// Of a live track, the last few segments and the keys and maps they use.
+void keep_live_edge(StreamTrack &track)
+{
+    size_t media = 0;
+    for (const StreamItem &item : track.items)
+        media += item.kind == StreamItem::Media ? 1 : 0;
+    if (media <= kLiveStart)
+        return;
+    size_t skip = media - kLiveStart;
+    std::vector<StreamItem> kept;
+    for (const StreamItem &item : track.items) {
+        if (item.kind == StreamItem::Media && skip > 0) {
+            --skip;
+            continue;
+        }
+        kept.push_back(item);
+    }
+    // Keys and maps only where a kept segment names them (a fragment track keeps its
+    // initialisation segment).
+    std::vector<StreamItem> used;
+    for (const StreamItem &item : kept) {
+        bool named = item.kind == StreamItem::Media || track.form != StreamTrack::Hls;
+        const std::string mark = "\x1F" + item.id + "\x1F";
+        for (const StreamItem &m : kept)
+            named = named || m.keyLine.find(mark) != std::string::npos
+                    || m.mapLine.find(mark) != std::string::npos;
+        if (named)
+            used.push_back(item);
+    }
+    track.items = used;
+    track.length = 0;
+    for (const StreamItem &item : track.items)
+        track.length += item.duration;
+}
+
+// The track of a media playlist text; false (with the plan's code) when it cannot be one.
+bool hls_track(const Text &text, bool video, bool audio, StreamPlan &plan, StreamTrack *track)
+{
+    if (!is_hls(text.body)) {
+        plan.code = kNotDownloaded;
+        plan.problem = "a variant that is no media playlist";
+        return false;
+    }
+    bool live = false;
+    std::string problem;
+    *track = read_hls_media(text.body, text.url, &live, &problem);
+    if (!problem.empty() || track->items.empty()) {
+        plan.code = kNotDownloaded;
+        plan.problem = !problem.empty() ? problem : "an empty playlist";
+        return false;
+    }
+    track->video = video;
+    track->audio = audio;
+    if (live) {
+        keep_live_edge(*track);
+        plan.live = true;
+        const double every = track->targetDuration > 0 ? track->targetDuration : 2;
+        plan.reloadSeconds = plan.reloadSeconds > 0 ? std::min(plan.reloadSeconds, every) : every;
+    }
+    return true;
+}
+
 // The tracks of one playlist or manifest address.
 void plan_address(const std::string &url, int quality, bool music, bool soundOnly,
                   const std::atomic<bool> &cancel, StreamPlan &plan)
@@ -670,11 +760,10 @@ void plan_address(const std::string &url, int quality, bool music, bool soundOnl
         read_manifest(main.body, main.url, manifest, info);
     else
         info = read_stream_info(main.body, main.url);
-    if (info.type == StreamInfo::None || info.live || !info.problem.empty()) {
+    if (info.type == StreamInfo::None || !info.problem.empty()) {
         plan.code = kNotDownloaded;
-        plan.problem = info.type == StreamInfo::None ? "no HLS playlist or DASH manifest"
-                       : info.live                   ? "a live stream"
-                                                     : info.problem;
+        plan.problem =
+            info.type == StreamInfo::None ? "no HLS playlist or DASH manifest" : info.problem;
         return;
     }
     auto addHls = [&](const std::string &address, bool video, bool audio) {
@@ -683,23 +772,9 @@ void plan_address(const std::string &url, int quality, bool music, bool soundOnl
             plan.code = text.code;
             return false;
         }
-        if (!is_hls(text.body)) {
-            plan.code = kNotDownloaded;
-            plan.problem = "a variant that is no media playlist";
+        StreamTrack track;
+        if (!hls_track(text, video, audio, plan, &track))
             return false;
-        }
-        bool live = false;
-        std::string problem;
-        StreamTrack track = read_hls_media(text.body, text.url, &live, &problem);
-        if (live || !problem.empty() || track.items.empty()) {
-            plan.code = kNotDownloaded;
-            plan.problem = live               ? "a live stream"
-                           : !problem.empty() ? problem
-                                              : "an empty playlist";
-            return false;
-        }
-        track.video = video;
-        track.audio = audio;
         plan.length = std::max(plan.length, track.length);
         plan.tracks.push_back(std::move(track));
         return true;
@@ -743,18 +818,28 @@ void plan_address(const std::string &url, int quality, bool music, bool soundOnl
         const int picked = pick_choice(pictures, 0, true);
         audio = int(pictureIndex[size_t(picked)]);
     }
+    if (info.live) {
+        plan.live = true;
+        const double every = manifest.updateSeconds > 0 ? manifest.updateSeconds : 2;
+        plan.reloadSeconds = plan.reloadSeconds > 0 ? std::min(plan.reloadSeconds, every) : every;
+    }
     for (const int index : {video, audio}) {
         if (index < 0)
             continue;
         std::string problem;
-        StreamTrack track = dash_track(manifest, manifest.representations[size_t(index)], &problem);
+        const Representation &r = manifest.representations[size_t(index)];
+        StreamTrack track = dash_track(manifest, r, info.live, &problem);
         if (!problem.empty()) {
             plan.code = kNotDownloaded;
             plan.problem = problem;
             return;
         }
+        if (info.live)
+            keep_live_edge(track);
         if (index == audio && index != video)
             track.video = false;
+        track.source = main.url;
+        track.representation = r.id;
         plan.length = std::max(plan.length, track.length);
         plan.tracks.push_back(std::move(track));
     }
@@ -766,7 +851,73 @@ void plan_address(const std::string &url, int quality, bool music, bool soundOnl
                                               : "");
 }
 
+// Adds the items of `fresh` that `track` does not have; a gap in the segments' sequence is a
+// discontinuity.
+void merge_track(StreamTrack &track, StreamTrack fresh)
+{
+    std::map<std::string, bool> known;
+    int64_t lastSequence = -1;
+    for (const StreamItem &item : track.items) {
+        known[item.id] = true;
+        if (item.kind == StreamItem::Media)
+            lastSequence = std::max(lastSequence, item.sequence);
+    }
+    bool first = true;
+    for (StreamItem &item : fresh.items) {
+        if (known[item.id]
+            || (item.kind == StreamItem::Media && item.sequence >= 0
+                && item.sequence <= lastSequence))
+            continue;
+        if (item.kind == StreamItem::Media) {
+            if (first && lastSequence >= 0 && item.sequence > lastSequence + 1)
+                item.discontinuity = true;
+            first = false;
+            track.length += item.duration;
+        }
+        track.items.push_back(std::move(item));
+    }
+}
+
 } // namespace
+
+int reload_stream(StreamPlan &plan, const std::atomic<bool> &cancel)
+{
+    bool stillLive = false;
+    for (StreamTrack &track : plan.tracks) {
+        const Text text = fetch_text(track.source, cancel);
+        if (text.code != 0)
+            return text.code;
+        if (track.form == StreamTrack::Hls) {
+            bool live = false;
+            std::string problem;
+            StreamTrack fresh = read_hls_media(text.body, text.url, &live, &problem);
+            if (!problem.empty())
+                return kNotDownloaded;
+            merge_track(track, std::move(fresh));
+            stillLive = stillLive || live;
+            continue;
+        }
+        StreamInfo info;
+        Manifest manifest;
+        if (!read_manifest(text.body, text.url, manifest, info))
+            return kNotDownloaded;
+        for (const Representation &r : manifest.representations) {
+            if (r.id != track.representation)
+                continue;
+            std::string problem;
+            StreamTrack fresh = dash_track(manifest, r, info.live, &problem);
+            if (!problem.empty())
+                return kNotDownloaded;
+            merge_track(track, std::move(fresh));
+        }
+        stillLive = stillLive || info.live;
+    }
+    plan.live = stillLive;
+    plan.length = 0;
+    for (const StreamTrack &track : plan.tracks)
+        plan.length = std::max(plan.length, track.length);
+    return 0;
+}
 
 StreamInfo read_stream_info(const std::string &text, const std::string &url)
 {
@@ -850,7 +1001,11 @@ StreamPlan plan_stream(const std::string &url, const std::string &audioUrl, int 
             }
         }
     }
-    plan.fingerprint = fingerprint_of(plan.tracks);
+    // A live stream is never taken up again from what an earlier run fetched.
+    plan.fingerprint =
+        plan.live
+            ? "live-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())
+            : fingerprint_of(plan.tracks);
     return plan;
 }
 

@@ -3,7 +3,8 @@
 // master playlist and the representations of a manifest with their heights, and, for the one
 // chosen by quality, every file a download fetches (media segments, initialisation segments, keys)
 // in order, with its byte range and length. The download fetches those files itself and checks
-// each, then ffmpeg joins them from local files only (stream_fetch.h).
+// each, then ffmpeg joins them from local files only (stream_fetch.h). A live playlist or manifest
+// is read again while it runs (reload_stream), adding the files it names since.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -16,26 +17,39 @@ struct StreamItem
 {
     enum Kind { Media, Init, Key };
     Kind kind = Media;
+    std::string id;      // the same file in every reading of the playlist or manifest
     std::string url;     // absolute http or https; "" when the playlist names another scheme
     std::string named;   // the address as the playlist names it, for log lines
     int64_t offset = -1; // a byte range: from offset, length bytes; -1 for the whole file
     int64_t length = -1;
     double duration = 0; // seconds of a media segment
+
+    // A media segment of an HLS playlist: the tag lines it comes after (its duration and the
+    // like), the key and map lines in force for it, which name their files by "\x1F<id>\x1F".
+    std::string hlsLines;
+    std::string keyLine;
+    std::string mapLine;
+    bool discontinuity = false;
+    int64_t sequence = -1; // its media sequence number
 };
 
 // One stream of the output: a media playlist, or a representation of a manifest.
 struct StreamTrack
 {
-    // Hls: joined from a local playlist (hlsText names the items "@@N@@"); Fragments: the items
-    // one after another make one file (an initialisation segment and its fragments, or a whole
-    // file).
+    // Hls: joined from a local playlist of its files; Fragments: the files one after another make
+    // one file (an initialisation segment and its fragments, or a whole file).
     enum Form { Hls, Fragments };
     Form form = Hls;
     bool video = true; // holds the picture (and maybe the sound)
     bool audio = true; // holds the sound
     std::vector<StreamItem> items;
-    std::string hlsText;
     double length = 0;
+    double targetDuration = 0; // of an HLS playlist
+    int64_t firstSequence = 0; // the media sequence number of its first segment (HLS)
+
+    // Where a live track is read again: its playlist, or its manifest and representation.
+    std::string source;
+    std::string representation;
 };
 
 // A variant of a master playlist or a representation of a manifest, as a choice.
@@ -71,6 +85,10 @@ struct StreamPlan
 {
     std::vector<StreamTrack> tracks;
     double length = 0;
+    // A live stream starts a few segments before its live edge and is read again every
+    // reloadSeconds while it runs.
+    bool live = false;
+    double reloadSeconds = 0;
     // The same for the same playlists (addresses aside, which may carry tokens of their own).
     std::string fingerprint;
     int code = 0; // 0, an HTTP status or libcurl code of a playlist, or kNotDownloaded
@@ -82,5 +100,10 @@ struct StreamPlan
 // sound. `music`: the sound alone is wanted.
 StreamPlan plan_stream(const std::string &url, const std::string &audioUrl, int quality, bool music,
                        const std::atomic<bool> &cancel);
+
+// Reads a live plan's playlists or manifest again and adds the files they name that the plan does
+// not have (gaps marked as discontinuities). Answers 0, or the code of a reading that failed; the
+// plan is no longer live once its playlists end.
+int reload_stream(StreamPlan &plan, const std::atomic<bool> &cancel);
 
 } // namespace omu

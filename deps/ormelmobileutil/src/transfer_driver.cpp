@@ -364,7 +364,10 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             break;
         }
         case Command::Pause:
-            if (d && (d->state == Download::Running || d->state == Download::Queued)) {
+            if (d && d->stream && d->stream->live()) {
+                // A live stream cannot be held; stopDownload ends it with what arrived.
+                log_line("download %d: a live stream is not paused", d->id);
+            } else if (d && (d->state == Download::Running || d->state == Download::Queued)) {
                 if (d->state == Download::Running) {
                     endRunning(*d);
                     closeFile(*d);
