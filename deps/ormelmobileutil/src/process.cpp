@@ -56,12 +56,16 @@ constexpr size_t kChildStackSize = 64 * 1024;
 
 // What the child needs, prepared by the parent: the child shares the parent's memory until it
 // execs and may not allocate.
+constexpr int kMaxExtra = 8;
+
 struct ChildStart
 {
     const char *program = nullptr;
     char **argv = nullptr;
     char **envp = nullptr;
     int fds[3] = {-1, -1, -1};
+    int extra[kMaxExtra] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int extraCount = 0;
     pid_t parent = 0;
     sigset_t mask;
     int error = 0; // written by the child when it cannot exec
@@ -83,8 +87,19 @@ int run_child(void *arg)
         ::sigaction(sig, &action, nullptr);
     }
     ::sigprocmask(SIG_SETMASK, &start->mask, nullptr);
-    for (int i = 0; i < 3; ++i) {
-        if (::dup2(start->fds[i], i) < 0) {
+    // Out of the way of the targets first, then onto 0, 1, 2 and 3, 4, ...
+    int moved[3 + kMaxExtra];
+    const int count = 3 + start->extraCount;
+    for (int i = 0; i < count; ++i) {
+        moved[i] =
+            ::fcntl(i < 3 ? start->fds[i] : start->extra[i - 3], F_DUPFD_CLOEXEC, 3 + kMaxExtra);
+        if (moved[i] < 0) {
+            start->error = errno;
+            ::_exit(127);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (::dup2(moved[i], i) < 0) {
             start->error = errno;
             ::_exit(127);
         }
@@ -147,6 +162,14 @@ pid_t spawn_child(SpawnPlan &plan)
     start.fds[0] = plan.in >= 0 ? plan.in : null;
     start.fds[1] = plan.out >= 0 ? plan.out : null;
     start.fds[2] = plan.err >= 0 ? plan.err : null;
+    if (plan.extra.size() > size_t(kMaxExtra)) {
+        close_fd(null);
+        errno = EINVAL;
+        return -1;
+    }
+    for (size_t i = 0; i < plan.extra.size(); ++i)
+        start.extra[i] = plan.extra[i];
+    start.extraCount = int(plan.extra.size());
     start.parent = ::getpid();
     void *stack = ::mmap(nullptr, kChildStackSize, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
@@ -204,10 +227,13 @@ bool run_process(ProcessRun &run)
     plan.args = run.args;
     plan.out = outPipe[1];
     plan.err = errPipe[1];
+    plan.extra = run.extraFds;
     const pid_t pid = spawn_child(plan);
     const int spawnError = errno;
     close_fd(outPipe[1]);
     close_fd(errPipe[1]);
+    if (run.onStarted)
+        run.onStarted();
     if (pid < 0) {
         close_fd(outPipe[0]);
         close_fd(errPipe[0]);

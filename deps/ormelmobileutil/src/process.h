@@ -24,6 +24,7 @@ struct SpawnPlan
     int in = -1;
     int out = -1;
     int err = -1;
+    std::vector<int> extra; // become descriptors 3, 4, ... of the child ("pipe:3" for ffmpeg)
 };
 
 // The child's pid, or -1 (errno set) when it could not be started or could not exec.
@@ -39,6 +40,11 @@ struct ProcessRun
     std::function<void(const std::string &)> onLine;
     // Each line of standard error, as it arrives.
     std::function<void(const std::string &)> onErrorLine;
+    // Descriptors 3, 4, ... of the child (see SpawnPlan).
+    std::vector<int> extraFds;
+    // Called once the child runs (or could not be started), on the calling thread: the place to
+    // close the caller's copies of extraFds.
+    std::function<void()> onStarted;
 
     bool started = false;
     bool timedOut = false;

@@ -212,6 +212,9 @@ void sweep_resume_records(int maxAgeDays)
         // the download's owner, who removes it with the task.
         if (!parts.empty() && parts.find("/.") != std::string::npos)
             remove_folder(parts);
+        // A conversion a killed program left beside a removed download.
+        if (gone && !savePath.empty())
+            std::remove((savePath + ".converting").c_str());
         std::remove(path.c_str());
         ++removed;
     }

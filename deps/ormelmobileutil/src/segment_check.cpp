@@ -4,71 +4,17 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace omu {
 
 namespace {
 
 constexpr int kTsPacket = 188;
-constexpr size_t kChunk = 1 << 20;
-
-class Reader
-{
-public:
-    explicit Reader(const std::string &path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        struct stat st;
-        m_size = m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? int64_t(st.st_size) : -1;
-    }
-    ~Reader()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Reader(const Reader &) = delete;
-    Reader &operator=(const Reader &) = delete;
-
-    int64_t size() const { return m_size; }
-
-    // `length` bytes at `at`; false when they are not all there.
-    bool read(int64_t at, void *out, size_t length) const
-    {
-        size_t done = 0;
-        while (done < length) {
-            const ssize_t n = ::pread(m_fd, static_cast<char *>(out) + done, length - done,
-                                      off_t(at + int64_t(done)));
-            if (n <= 0)
-                return false;
-            done += size_t(n);
-        }
-        return true;
-    }
-
-private:
-    int m_fd;
-    int64_t m_size;
-};
-
-bool looks_like_text(const unsigned char *bytes, size_t length)
-{
-    if (length == 0)
-        return false;
-    if (bytes[0] == '<' || bytes[0] == '{'
-        || (length >= 7 && std::memcmp(bytes, "#EXTM3U", 7) == 0))
-        return true;
-    size_t printable = 0;
-    for (size_t i = 0; i < length; ++i)
-        printable += std::isprint(bytes[i]) || std::isspace(bytes[i]) ? 1 : 0;
-    return printable == length;
-}
+// What decides the form: a TS sync byte one packet on, a box header, an ID3 tag's size.
+constexpr size_t kHeadBytes = kTsPacket + 1;
 
 uint32_t be32(const unsigned char *p)
 {
@@ -85,136 +31,246 @@ bool box_type(const unsigned char *p)
     return false;
 }
 
-int check_ts(const Reader &file)
+bool adts_sync(const unsigned char *p)
 {
-    if (file.size() % kTsPacket != 0)
-        return CURLE_PARTIAL_FILE;
-    std::vector<unsigned char> chunk(kChunk - kChunk % kTsPacket);
-    for (int64_t at = 0; at < file.size(); at += int64_t(chunk.size())) {
-        const size_t length = size_t(std::min<int64_t>(int64_t(chunk.size()), file.size() - at));
-        if (!file.read(at, chunk.data(), length))
-            return CURLE_PARTIAL_FILE;
-        for (size_t p = 0; p < length; p += kTsPacket) {
-            if (chunk[p] != 0x47)
-                return kNotDownloaded;
-        }
-    }
-    return 0;
+    return p[0] == 0xFF && (p[1] & 0xF6) == 0xF0;
 }
 
-int check_boxes(const Reader &file)
+bool mpeg_audio_sync(const unsigned char *p)
 {
-    int64_t at = 0;
-    while (at < file.size()) {
-        unsigned char head[16];
-        if (file.size() - at < 8 || !file.read(at, head, 8))
-            return CURLE_PARTIAL_FILE;
-        if (!box_type(head + 4) && !std::isalnum(head[4]))
-            return kNotDownloaded;
-        uint64_t size = be32(head);
-        if (size == 1) {
-            if (file.size() - at < 16 || !file.read(at + 8, head + 8, 8))
-                return CURLE_PARTIAL_FILE;
-            size = uint64_t(be32(head + 8)) << 32 | be32(head + 12);
-        } else if (size == 0) {
-            size = uint64_t(file.size() - at); // to the end of the file
-        }
-        if (size < 8)
-            return kNotDownloaded;
-        if (size > uint64_t(file.size() - at))
-            return CURLE_PARTIAL_FILE;
-        at += int64_t(size);
-    }
-    return 0;
+    return p[0] == 0xFF && (p[1] & 0xE0) == 0xE0 && (p[1] & 0x06) != 0;
 }
 
-int check_adts(const Reader &file, int64_t at)
+int64_t id3_size(const unsigned char *p)
 {
-    while (at < file.size()) {
-        unsigned char head[7];
-        if (file.size() - at < 7 || !file.read(at, head, 7))
-            return CURLE_PARTIAL_FILE;
-        if (head[0] != 0xFF || (head[1] & 0xF6) != 0xF0)
-            return kNotDownloaded;
-        const int64_t length =
-            (int64_t(head[3] & 0x03) << 11) | (int64_t(head[4]) << 3) | (head[5] >> 5);
-        if (length < 7)
-            return kNotDownloaded;
-        if (length > file.size() - at)
-            return CURLE_PARTIAL_FILE;
-        at += length;
-    }
-    return 0;
+    return 10
+           + (int64_t(p[6] & 0x7F) << 21 | int64_t(p[7] & 0x7F) << 14 | int64_t(p[8] & 0x7F) << 7
+              | int64_t(p[9] & 0x7F));
+}
+
+bool looks_like_text(const unsigned char *bytes, size_t length)
+{
+    if (length == 0)
+        return false;
+    if (bytes[0] == '<' || bytes[0] == '{'
+        || (length >= 7 && std::memcmp(bytes, "#EXTM3U", 7) == 0))
+        return true;
+    size_t printable = 0;
+    for (size_t i = 0; i < length; ++i)
+        printable += std::isprint(bytes[i]) || std::isspace(bytes[i]) ? 1 : 0;
+    return printable == length;
 }
 
 } // namespace
 
-int check_stream_file(const std::string &path, StreamItem::Kind kind)
+StreamFileCheck::StreamFileCheck(StreamItem::Kind kind)
+    : m_kind(kind)
 {
-    const Reader file(path);
-    if (file.size() < 0)
-        return CURLE_PARTIAL_FILE;
-    if (kind == StreamItem::Key)
-        return file.size() == 16 ? 0 : kNotDownloaded;
-    if (file.size() == 0)
-        return kind == StreamItem::Media ? CURLE_PARTIAL_FILE : kNotDownloaded;
-    unsigned char head[64] = {0};
-    const size_t length = size_t(std::min<int64_t>(int64_t(sizeof head), file.size()));
-    if (!file.read(0, head, length))
-        return CURLE_PARTIAL_FILE;
-    if (head[0] == 0x47) {
-        // MPEG-TS: a sync byte at every packet's start.
-        unsigned char next = 0x47;
-        if (file.size() > kTsPacket && !file.read(kTsPacket, &next, 1))
-            return CURLE_PARTIAL_FILE;
-        if (next == 0x47)
-            return check_ts(file);
+}
+
+void StreamFileCheck::add(const char *data, size_t length)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    m_total += int64_t(length);
+    if (m_kind == StreamItem::Key)
+        return;
+    if (m_form == Form::Unknown) {
+        const size_t part = std::min(length, kHeadBytes - m_head.size());
+        m_head.insert(m_head.end(), bytes, bytes + part);
+        if (m_head.size() < kHeadBytes)
+            return;
+        decide();
+        // The head again, in the form now known, then the rest.
+        const std::vector<unsigned char> head = std::move(m_head);
+        m_head.clear();
+        take(head.data(), head.size());
+        take(bytes + part, length - part);
+        return;
     }
-    if (length >= 8 && box_type(head + 4))
-        return check_boxes(file);
-    if (length >= 10 && std::memcmp(head, "ID3", 3) == 0) {
-        // Packed audio with its timestamp tag first: the tag's size is syncsafe.
-        const int64_t tag = 10
-                            + (int64_t(head[6] & 0x7F) << 21 | int64_t(head[7] & 0x7F) << 14
-                               | int64_t(head[8] & 0x7F) << 7 | int64_t(head[9] & 0x7F));
-        if (tag > file.size())
+    take(bytes, length);
+}
+
+void StreamFileCheck::decide()
+{
+    const unsigned char *h = m_head.data();
+    const size_t n = m_head.size();
+    if (n >= 1 && h[0] == 0x47 && (n <= size_t(kTsPacket) || h[kTsPacket] == 0x47))
+        m_form = Form::Ts;
+    else if (n >= 8 && box_type(h + 4))
+        m_form = Form::Boxes;
+    else if (n >= 10 && std::memcmp(h, "ID3", 3) == 0) {
+        m_skip = id3_size(h);
+        const size_t at = size_t(m_skip);
+        if (at + 2 <= n && adts_sync(h + at))
+            m_form = Form::Adts;
+        else {
+            m_form = Form::Other;
+            m_mp3 = at + 2 <= n && mpeg_audio_sync(h + at);
+        }
+    } else if (n >= 2 && adts_sync(h))
+        m_form = Form::Adts;
+    else if (looks_like_text(h, n))
+        m_form = Form::Text;
+    else {
+        m_form = Form::Other;
+        m_mp3 = n >= 2 && mpeg_audio_sync(h);
+    }
+}
+
+void StreamFileCheck::take(const unsigned char *data, size_t length)
+{
+    const int64_t start = m_size;
+    m_size += int64_t(length);
+    if (m_code != 0)
+        return;
+    switch (m_form) {
+    case Form::Ts:
+        // A sync byte at every packet's start.
+        for (int64_t at = (kTsPacket - start % kTsPacket) % kTsPacket; at < int64_t(length);
+             at += kTsPacket) {
+            if (data[at] != 0x47) {
+                m_code = kNotDownloaded;
+                return;
+            }
+        }
+        return;
+    case Form::Boxes:
+    case Form::Adts: {
+        size_t at = 0;
+        while (at < length) {
+            if (m_skip > 0) {
+                const size_t n = size_t(std::min<int64_t>(m_skip, int64_t(length - at)));
+                m_skip -= int64_t(n);
+                at += n;
+                continue;
+            }
+            if (m_left > 0) {
+                const size_t n = size_t(std::min<int64_t>(m_left, int64_t(length - at)));
+                m_left -= int64_t(n);
+                at += n;
+                continue;
+            }
+            // A header: 8 bytes of a box (16 with a large size), 7 of an ADTS frame.
+            const size_t need = m_form == Form::Adts                                   ? 7
+                                : m_partial.size() >= 4 && be32(m_partial.data()) == 1 ? 16
+                                                                                       : 8;
+            const size_t n = std::min(need - m_partial.size(), length - at);
+            m_partial.insert(m_partial.end(), data + at, data + at + n);
+            at += n;
+            if (m_partial.size() < need)
+                continue;
+            const unsigned char *p = m_partial.data();
+            int64_t size = 0;
+            if (m_form == Form::Adts) {
+                if (!adts_sync(p)) {
+                    m_code = kNotDownloaded;
+                    return;
+                }
+                size = (int64_t(p[3] & 0x03) << 11) | (int64_t(p[4]) << 3) | (p[5] >> 5);
+                if (size < 7) {
+                    m_code = kNotDownloaded;
+                    return;
+                }
+            } else {
+                if (need == 8 && be32(p) == 1)
+                    continue; // a large size follows: 8 more bytes
+                if (!box_type(p + 4) && !std::isalnum(p[4])) {
+                    m_code = kNotDownloaded;
+                    return;
+                }
+                size = need == 16 ? int64_t(uint64_t(be32(p + 8)) << 32 | be32(p + 12))
+                                  : int64_t(be32(p));
+                if (size == 0) {
+                    size = INT64_MAX / 2; // to the end of the file
+                } else if (size < int64_t(need)) {
+                    m_code = kNotDownloaded;
+                    return;
+                }
+            }
+            m_left = size - int64_t(need);
+            m_partial.clear();
+        }
+        return;
+    }
+    case Form::Unknown:
+    case Form::Other:
+    case Form::Text:
+        return;
+    }
+}
+
+int StreamFileCheck::finish() const
+{
+    if (m_kind == StreamItem::Key)
+        return m_total == 16 ? 0 : kNotDownloaded;
+    if (m_total == 0)
+        return m_kind == StreamItem::Media ? CURLE_PARTIAL_FILE : kNotDownloaded;
+    if (m_code != 0)
+        return m_code;
+    Form form = m_form;
+    if (form == Form::Unknown) {
+        // Shorter than the head: judged as it is.
+        StreamFileCheck whole(m_kind);
+        whole.m_head = m_head;
+        whole.decide();
+        whole.take(m_head.data(), m_head.size());
+        if (whole.m_code != 0)
+            return whole.m_code;
+        form = whole.m_form;
+        if (form == Form::Ts)
+            return m_total % kTsPacket == 0 ? 0 : CURLE_PARTIAL_FILE;
+        if (form == Form::Boxes || form == Form::Adts)
+            return whole.m_left > 0 && whole.m_left < INT64_MAX / 4 ? CURLE_PARTIAL_FILE
+                   : !whole.m_partial.empty() || whole.m_skip > 0   ? CURLE_PARTIAL_FILE
+                                                                    : 0;
+        return form == Form::Text ? kNotDownloaded : 0;
+    }
+    switch (form) {
+    case Form::Ts:
+        return m_size % kTsPacket == 0 ? 0 : CURLE_PARTIAL_FILE;
+    case Form::Boxes:
+    case Form::Adts:
+        if (m_skip > 0 || !m_partial.empty() || (m_left > 0 && m_left < INT64_MAX / 4))
             return CURLE_PARTIAL_FILE;
-        unsigned char sync[2] = {0, 0};
-        if (file.size() - tag >= 2 && file.read(tag, sync, 2) && sync[0] == 0xFF
-            && (sync[1] & 0xF6) == 0xF0)
-            return check_adts(file, tag);
         return 0;
+    case Form::Text:
+        return kNotDownloaded;
+    case Form::Unknown:
+    case Form::Other:
+        break;
     }
-    if (length >= 2 && head[0] == 0xFF && (head[1] & 0xF6) == 0xF0)
-        return check_adts(file, 0);
-    return looks_like_text(head, length) ? kNotDownloaded : 0;
+    return 0;
 }
 
-std::string stream_file_suffix(const std::string &path, StreamItem::Kind kind)
+std::string StreamFileCheck::suffix() const
 {
-    if (kind == StreamItem::Key)
+    if (m_kind == StreamItem::Key)
         return "key";
-    const Reader file(path);
-    unsigned char head[16] = {0};
-    const size_t length =
-        size_t(std::max<int64_t>(0, std::min<int64_t>(int64_t(sizeof head), file.size())));
-    if (length == 0 || !file.read(0, head, length))
-        return kind == StreamItem::Init ? "mp4" : "ts";
-    if (length >= 8 && box_type(head + 4))
-        return kind == StreamItem::Init ? "mp4" : "m4s";
-    int64_t at = 0;
-    if (length >= 10 && std::memcmp(head, "ID3", 3) == 0)
-        at = 10
-             + (int64_t(head[6] & 0x7F) << 21 | int64_t(head[7] & 0x7F) << 14
-                | int64_t(head[8] & 0x7F) << 7 | int64_t(head[9] & 0x7F));
-    unsigned char sync[2] = {0, 0};
-    if (file.size() - at >= 2 && file.read(at, sync, 2) && sync[0] == 0xFF
-        && (sync[1] & 0xE0) == 0xE0)
-        return (sync[1] & 0x06) == 0 ? "aac" : "mp3";
-    return "ts";
+    Form form = m_form;
+    bool mp3 = m_mp3;
+    if (form == Form::Unknown) {
+        StreamFileCheck whole(m_kind);
+        whole.m_head = m_head;
+        whole.decide();
+        form = whole.m_form;
+        mp3 = whole.m_mp3;
+    }
+    switch (form) {
+    case Form::Boxes:
+        return m_kind == StreamItem::Init ? "mp4" : "m4s";
+    case Form::Adts:
+        return "aac";
+    case Form::Other:
+        return mp3 ? "mp3" : "ts";
+    case Form::Ts:
+    case Form::Text:
+    case Form::Unknown:
+        break;
+    }
+    return m_kind == StreamItem::Init ? "mp4" : "ts";
 }
 
-const std::vector<std::string> &stream_file_suffixes()
+const std::vector<std::string> &StreamFileCheck::suffixes()
 {
     static const std::vector<std::string> all = {"ts", "m4s", "mp4", "aac", "mp3", "key"};
     return all;

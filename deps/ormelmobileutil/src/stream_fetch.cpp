@@ -14,15 +14,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <pthread.h>
 #include <sstream>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,38 +85,26 @@ bool retriable(int code)
            || code == CURLE_SEND_ERROR;
 }
 
-// Appends `from` to the descriptor; false when the disk refuses.
-bool append_file(const std::string &from, int to)
+// Sends the file into the socket (the caller's thread blocks SIGPIPE: a reader that went makes
+// this fail instead); false when the reader went or `cancel` came.
+bool send_file(const std::string &path, int socket, const std::atomic<bool> &cancel)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    char buffer[256 * 1024];
+    static constexpr size_t kChunk = 1024 * 1024;
     bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
+    while (!cancel) {
+        const ssize_t n = ::sendfile(socket, in, nullptr, kChunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        ssize_t done = 0;
-        while (done < n) {
-            const ssize_t w = ::write(to, buffer + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
-            break;
     }
     ::close(in);
-    return ok;
+    return ok && !cancel;
 }
 
 } // namespace
@@ -132,6 +125,7 @@ struct StreamFetch::Transfer
     bool headRead = false;
     bool complete = false;
     bool writeFailed = false;
+    std::unique_ptr<StreamFileCheck> check; // judges the bytes as they come
 
     ~Transfer()
     {
@@ -177,6 +171,7 @@ struct StreamFetch::Transfer
             }
             done += size_t(n);
         }
+        check->add(data + at, take);
         received += int64_t(take);
         owner->m_written += int64_t(take);
         if (keep >= 0 && received >= keep) {
@@ -185,6 +180,339 @@ struct StreamFetch::Transfer
         }
         return length;
     }
+};
+
+// Joins the plan's files with an ffmpeg child into a temporary file of the stream's folder. A track
+// of segments is fed into a socket in order, file by file as they come in, while the fetch goes
+// on; a track with keys, several maps or gaps is read from a local playlist and a whole file as it
+// is, both once the fetch is over.
+class StreamFetch::Joiner
+{
+public:
+    enum class Input { Feed, Playlist, File };
+
+    Joiner(StreamFetch &owner, const StreamPlan &plan, std::string folder, bool mp4)
+        : m_owner(owner)
+        , m_plan(plan)
+        , m_folder(std::move(folder))
+        , m_mp4(mp4)
+    {
+    }
+    ~Joiner() { abort(); }
+    Joiner(const Joiner &) = delete;
+    Joiner &operator=(const Joiner &) = delete;
+
+    static Input inputOf(const StreamTrack &track)
+    {
+        if (track.form == StreamTrack::Fragments)
+            return track.items.size() == 1 ? Input::File : Input::Feed;
+        int maps = 0;
+        for (const StreamItem &item : track.items) {
+            maps += item.kind == StreamItem::Init ? 1 : 0;
+            if (item.kind == StreamItem::Key || item.discontinuity || maps > 1)
+                return Input::Playlist;
+        }
+        return Input::Feed;
+    }
+
+    // Whether every track can be fed while it is fetched.
+    static bool feedable(const StreamPlan &plan)
+    {
+        if (plan.live)
+            return false;
+        for (const StreamTrack &track : plan.tracks) {
+            if (inputOf(track) != Input::Feed)
+                return false;
+        }
+        return true;
+    }
+
+    bool mp4() const { return m_mp4; }
+    std::string output() const { return m_folder + "/assembled.tmp"; }
+
+    // Starts ffmpeg and the feeders; false when no track has media to join or ffmpeg could not
+    // be started. `whileFetching`: every track is taken, its files to come.
+    bool start(bool whileFetching)
+    {
+        std::vector<std::string> inputs;
+        std::vector<const StreamTrack *> used;
+        for (size_t k = 0; k < m_plan.tracks.size(); ++k) {
+            const StreamTrack &track = m_plan.tracks[k];
+            const Input input = inputOf(track);
+            if (!whileFetching && !hasMedia(k))
+                continue;
+            if (input == Input::Feed) {
+                int ends[2] = {-1, -1};
+                if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+                    return false;
+                inputs.insert(inputs.end(),
+                              {"-i", "pipe:" + std::to_string(3 + m_childEnds.size())});
+                m_childEnds.push_back(ends[1]);
+                m_feeders.emplace_back([this, k, socket = ends[0]] { feed(k, socket); });
+            } else if (input == Input::File) {
+                inputs.insert(inputs.end(), {"-protocol_whitelist", "file", "-i",
+                                             "file:" + m_folder + "/" + nameOf(k, 0)});
+            } else {
+                const std::string text = localPlaylist(k);
+                const std::string playlist = m_folder + "/" + track_file(k, "m3u8");
+                std::ofstream out(playlist, std::ios::trunc);
+                out << text;
+                if (!out)
+                    return false;
+                // Local files only; their suffixes fit what they hold, keys included.
+                inputs.insert(inputs.end(),
+                              {"-f", "hls", "-allowed_extensions", "ALL", "-protocol_whitelist",
+                               "file,crypto", "-i", "file:" + playlist});
+            }
+            used.push_back(&track);
+        }
+        if (used.empty()) {
+            log_line("download %d: nothing of the stream arrived", m_owner.m_plan.id);
+            return false;
+        }
+        int video = -1, audio = -1;
+        for (size_t j = 0; j < used.size(); ++j) {
+            if (used[j]->video && video < 0)
+                video = int(j);
+            if (used[j]->audio && !used[j]->video && audio < 0)
+                audio = int(j);
+        }
+        std::vector<std::string> maps;
+        if (!m_mp4 && (m_owner.m_plan.flags & kFlagMusic)) {
+            maps = {"-map", std::to_string(audio >= 0 ? audio : 0) + ":a:0", "-vn"};
+        } else {
+            if (video >= 0)
+                maps.insert(maps.end(), {"-map", std::to_string(video) + ":v:0"});
+            if (audio >= 0)
+                maps.insert(maps.end(), {"-map", std::to_string(audio) + ":a:0"});
+            else if (video >= 0)
+                maps.insert(maps.end(), {"-map", std::to_string(video) + ":a:0?"});
+            if (video < 0 && audio < 0)
+                maps.insert(maps.end(), {"-map", "0"});
+        }
+        ProcessRun run;
+        run.args = {find_program("ffmpeg"), "-nostdin", "-hide_banner", "-v", "error", "-y"};
+        run.args.insert(run.args.end(), inputs.begin(), inputs.end());
+        run.args.insert(run.args.end(), maps.begin(), maps.end());
+        // MP4 where the streams fit it (the file then needs nothing more), else Matroska, which
+        // holds any codec (the conversion after makes it what its name says).
+        run.args.insert(run.args.end(),
+                        {"-sn", "-dn", "-c", "copy", "-f", m_mp4 ? "mp4" : "matroska", "-progress",
+                         "pipe:1", "-nostats", "file:" + output()});
+        run.extraFds = m_childEnds;
+        m_thread = std::thread([this, run = std::move(run)]() mutable { runFfmpeg(run); });
+        return true;
+    }
+
+    // The fetch is over: what follows is the joining alone, reported as such.
+    void fetchOver() { m_reporting = true; }
+
+    // Ends ffmpeg and the feeders at once and waits for them.
+    void abort()
+    {
+        m_cancel = true;
+        wake();
+        waitAll();
+        std::remove(output().c_str());
+    }
+
+    // Waits for ffmpeg and the feeders; 0 when ffmpeg made the file.
+    int wait()
+    {
+        waitAll();
+        return m_ok && !m_cancel ? 0 : kNotDownloaded;
+    }
+
+private:
+    void wake()
+    {
+        std::lock_guard<std::mutex> lock(m_owner.m_stateMutex);
+        m_owner.m_stateChanged.notify_all();
+    }
+
+    void waitAll()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        closeChildEnds();
+        for (std::thread &t : m_feeders) {
+            if (t.joinable())
+                t.join();
+        }
+        m_feeders.clear();
+    }
+
+    void closeChildEnds()
+    {
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        for (int &fd : m_childEnds) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+    }
+
+    bool hasMedia(size_t k)
+    {
+        std::lock_guard<std::mutex> lock(m_owner.m_stateMutex);
+        const StreamTrack &track = m_plan.tracks[k];
+        for (size_t i = 0; i < track.items.size(); ++i) {
+            if (m_owner.m_done[k][i] != kIn)
+                return false;
+            if (track.items[i].kind == StreamItem::Media)
+                return true;
+        }
+        return false;
+    }
+
+    std::string nameOf(size_t k, size_t i)
+    {
+        std::lock_guard<std::mutex> lock(m_owner.m_stateMutex);
+        return m_owner.m_names[k][i];
+    }
+
+    // The track's files in order into the socket, each once it is in; ends at the first that
+    // will not come.
+    void feed(size_t k, int socket)
+    {
+        // A send to ffmpeg when it has gone fails (EPIPE) instead of ending the program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        const StreamTrack &track = m_plan.tracks[k];
+        for (size_t i = 0; i < track.items.size() && !m_cancel; ++i) {
+            std::string name;
+            {
+                std::unique_lock<std::mutex> lock(m_owner.m_stateMutex);
+                m_owner.m_stateChanged.wait(lock, [&] {
+                    return m_cancel || m_owner.m_done[k][i] == kIn || m_owner.m_fetchOver;
+                });
+                if (m_cancel || m_owner.m_done[k][i] != kIn)
+                    break;
+                name = m_owner.m_names[k][i];
+            }
+            if (!send_file(m_folder + "/" + name, socket, m_cancel))
+                break;
+        }
+        ::close(socket); // the end of the track for ffmpeg
+    }
+
+    void runFfmpeg(ProcessRun &run)
+    {
+        run.cancel = &m_cancel;
+        run.onStarted = [this] { closeChildEnds(); };
+        int reported = -1;
+        const double length = m_plan.length;
+        run.onLine = [&](const std::string &line) {
+            if (!m_reporting || line.rfind("out_time_us=", 0) != 0 || length <= 0)
+                return;
+            const double seconds = std::strtod(line.c_str() + 12, nullptr) / 1e6;
+            const int percent = std::clamp(int(seconds * 100 / length), 0, 99);
+            if (percent > reported) {
+                reported = percent;
+                m_owner.post(Event::ConvertProgress, 2, percent);
+            }
+        };
+        m_ok = run_process(run);
+        if (m_ok) {
+            m_owner.post(Event::ConvertProgress, 2, 100);
+        } else if (!run.cancelled) {
+            log_line("download %d: ffmpeg could not join the stream as %s (exit code %d): %s",
+                     m_owner.m_plan.id, m_mp4 ? "MP4" : "Matroska", run.exitCode, run.err.c_str());
+        }
+        // A feeder whose reader is gone stops at its next send.
+        closeChildEnds();
+    }
+
+    // The local playlist of an HLS track: its segments up to the first that is not in, by their
+    // files' names; "" when none is in.
+    std::string localPlaylist(size_t k)
+    {
+        std::lock_guard<std::mutex> lock(m_owner.m_stateMutex);
+        const StreamTrack &track = m_plan.tracks[k];
+        std::map<std::string, std::string> local; // item id -> file name, of the files in
+        for (size_t i = 0; i < track.items.size(); ++i) {
+            if (m_owner.m_done[k][i] == kIn)
+                local[track.items[i].id] = m_owner.m_names[k][i];
+        }
+        // A key or map line with its file's local name; "" when that file is not in.
+        auto localized = [&local](std::string line) {
+            size_t open = line.find('\x1F');
+            while (open != std::string::npos) {
+                const size_t close = line.find('\x1F', open + 1);
+                if (close == std::string::npos)
+                    return std::string();
+                const auto found = local.find(line.substr(open + 1, close - open - 1));
+                if (found == local.end())
+                    return std::string();
+                line.replace(open, close + 1 - open, found->second);
+                open = line.find('\x1F', open + found->second.size());
+            }
+            return line;
+        };
+        std::string body;
+        std::string lastKey, lastMap;
+        int64_t firstSequence = -1;
+        double longest = 1;
+        bool first = true;
+        // The segments up to the first one that is not in (with its key and map).
+        for (size_t i = 0; i < track.items.size(); ++i) {
+            const StreamItem &item = track.items[i];
+            if (item.kind != StreamItem::Media)
+                continue;
+            const std::string key = localized(item.keyLine);
+            const std::string map = localized(item.mapLine);
+            if (m_owner.m_done[k][i] != kIn || (!item.keyLine.empty() && key.empty())
+                || (!item.mapLine.empty() && map.empty()))
+                break;
+            if (firstSequence < 0)
+                firstSequence = item.sequence;
+            if (item.discontinuity && !first)
+                body += "#EXT-X-DISCONTINUITY\n";
+            if (key.find("METHOD=AES-128") != std::string::npos
+                && key.find(",IV=") == std::string::npos) {
+                // The key's default IV is the segment's sequence number: written out, so that it
+                // holds across the gaps of a live stream.
+                char iv[40];
+                std::snprintf(iv, sizeof iv, ",IV=0x%032" PRIx64,
+                              uint64_t(std::max<int64_t>(0, item.sequence)));
+                body += key + iv + "\n";
+                lastKey.clear();
+            } else if (key != lastKey) {
+                body += key + "\n";
+                lastKey = key;
+            }
+            if (map != lastMap) {
+                body += map + "\n";
+                lastMap = map;
+            }
+            body += item.hlsLines.find("#EXTINF:") == std::string::npos
+                        ? "#EXTINF:" + std::to_string(item.duration) + ",\n" + item.hlsLines
+                        : item.hlsLines;
+            body += m_owner.m_names[k][i] + "\n";
+            longest = std::max(longest, item.duration);
+            first = false;
+        }
+        if (first)
+            return std::string();
+        return "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:"
+               + std::to_string(int64_t(std::ceil(longest)))
+               + "\n#EXT-X-MEDIA-SEQUENCE:" + std::to_string(std::max<int64_t>(0, firstSequence))
+               + "\n#EXT-X-PLAYLIST-TYPE:VOD\n" + body + "#EXT-X-ENDLIST\n";
+    }
+
+    StreamFetch &m_owner;
+    const StreamPlan &m_plan;
+    const std::string m_folder;
+    const bool m_mp4;
+    std::atomic<bool> m_cancel {false};
+    std::atomic<bool> m_reporting {false};
+    bool m_ok = false;
+    std::mutex m_endsMutex;
+    std::vector<int> m_childEnds; // ffmpeg's ends of the sockets, until it runs
+    std::vector<std::thread> m_feeders;
+    std::thread m_thread;
 };
 
 std::string StreamFetch::partsFolder(const std::string &savePath)
@@ -257,6 +585,30 @@ void StreamFetch::post(int kind, int a, int b, int64_t x, int64_t z)
     m_dispatcher->post(std::move(e));
 }
 
+void StreamFetch::reportProgress(const std::function<void(int64_t, int64_t)> &report)
+{
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    if (m_begun && !m_fetchEnded)
+        report(m_written, m_expected);
+}
+
+void StreamFetch::setState(size_t track, size_t index, char state)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_done[track][index] = state;
+}
+
+void StreamFetch::fileIn(size_t track, size_t index, const std::string &name, int64_t size)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_done[track][index] = kIn;
+        m_sizes[track][index] = size;
+        m_names[track][index] = name;
+    }
+    m_stateChanged.notify_all();
+}
+
 int StreamFetch::fetch()
 {
     if (find_program("ffmpeg").empty()) {
@@ -299,53 +651,34 @@ int StreamFetch::fetch()
     ::close(placeholder);
     m_tookPath = true;
 
-    m_done.assign(plan.tracks.size(), {});
-    m_sizes.assign(plan.tracks.size(), {});
-    m_names.assign(plan.tracks.size(), {});
-    m_appended.assign(plan.tracks.size(), 0);
     size_t have = 0, count = 0;
     int64_t written = 0;
-    for (size_t k = 0; k < plan.tracks.size(); ++k) {
-        const StreamTrack &track = plan.tracks[k];
-        m_done[k].assign(track.items.size(), kMissing);
-        m_sizes[k].assign(track.items.size(), 0);
-        m_names[k].assign(track.items.size(), std::string());
-        count += track.items.size();
-        if (track.form == StreamTrack::Fragments && earlier) {
-            // "appended length": the first files of the track already in its file.
-            std::ifstream state(folder + "/" + track_file(k, "state"));
-            size_t appended = 0;
-            long long length = 0;
-            if (state >> appended >> length && appended <= track.items.size()
-                && size_of(folder + "/" + track_file(k, "frag")) >= length) {
-                if (::truncate((folder + "/" + track_file(k, "frag")).c_str(), off_t(length))
-                    == 0) {
-                    m_appended[k] = appended;
-                    for (size_t i = 0; i < appended; ++i)
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_fetchOver = false;
+        m_done.assign(plan.tracks.size(), {});
+        m_sizes.assign(plan.tracks.size(), {});
+        m_names.assign(plan.tracks.size(), {});
+        for (size_t k = 0; k < plan.tracks.size(); ++k) {
+            const StreamTrack &track = plan.tracks[k];
+            m_done[k].assign(track.items.size(), kMissing);
+            m_sizes[k].assign(track.items.size(), 0);
+            m_names[k].assign(track.items.size(), std::string());
+            count += track.items.size();
+            for (size_t i = 0; earlier && i < track.items.size(); ++i) {
+                for (const std::string &suffix : StreamFileCheck::suffixes()) {
+                    const std::string name = file_name(k, i, suffix.c_str());
+                    const int64_t size = size_of(folder + "/" + name);
+                    if (size >= 0) {
                         m_done[k][i] = kIn;
-                    if (appended > 0)
-                        m_sizes[k][0] = length;
+                        m_sizes[k][i] = size;
+                        m_names[k][i] = name;
+                        ++have;
+                        written += size;
+                        break;
+                    }
                 }
             }
-            if (m_appended[k] == 0)
-                std::remove((folder + "/" + track_file(k, "frag")).c_str());
-        }
-        for (size_t i = 0; earlier && i < track.items.size(); ++i) {
-            if (m_done[k][i] == kIn)
-                continue;
-            for (const std::string &suffix : stream_file_suffixes()) {
-                const int64_t size = size_of(folder + "/" + file_name(k, i, suffix.c_str()));
-                if (size >= 0) {
-                    m_done[k][i] = kIn;
-                    m_sizes[k][i] = size;
-                    m_names[k][i] = file_name(k, i, suffix.c_str());
-                    break;
-                }
-            }
-        }
-        for (size_t i = 0; i < track.items.size(); ++i) {
-            have += m_done[k][i] == kIn ? 1 : 0;
-            written += m_sizes[k][i];
         }
     }
     m_written = written;
@@ -360,31 +693,83 @@ int StreamFetch::fetch()
     log_line("download %d: stream %s, %zu file(s) in %zu track(s)", m_plan.id,
              loggable_address(m_plan.url).c_str(), count, plan.tracks.size());
 
-    int code = fetchFiles(plan, folder);
-    if (m_abort)
-        return kNotDownloaded;
-    if (code != 0)
-        return code;
+    // Joined while it is fetched where every track can be fed so.
+    std::unique_ptr<Joiner> joiner;
+    if (Joiner::feedable(plan)) {
+        joiner = std::make_unique<Joiner>(*this, plan, folder, !music);
+        if (!joiner->start(true))
+            joiner.reset();
+    }
+    int code = fetchFiles(plan, folder, joiner.get());
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_fetchOver = true;
+    }
+    m_stateChanged.notify_all();
+    if (m_abort || code != 0) {
+        if (joiner)
+            joiner->abort();
+        return m_abort ? kNotDownloaded : code;
+    }
     // The last report of the transfer: every byte it fetched.
-    updateExpected(plan);
-    const int64_t total = m_finish ? int64_t(m_written) : std::max<int64_t>(m_expected, m_written);
-    for (const int thread : {0, -1})
-        post(Event::Downloading, thread, 0, total, m_written);
+    {
+        std::lock_guard<std::mutex> lock(m_reportMutex);
+        m_fetchEnded = true;
+        updateExpected(plan);
+        const int64_t total =
+            m_finish ? int64_t(m_written) : std::max<int64_t>(m_expected, m_written);
+        for (const int thread : {0, -1})
+            post(Event::Downloading, thread, 0, total, m_written);
+    }
     post(Event::DownloadDone, 0);
-    code = assemble(plan, folder);
+    post(Event::OperateState, kStateMergingVideo);
+    code = finishJoin(plan, folder, std::move(joiner));
     if (code == 0 && !m_abort)
         discard(m_plan.path);
     return code;
 }
 
-int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
+int StreamFetch::finishJoin(const StreamPlan &plan, const std::string &folder,
+                            std::unique_ptr<Joiner> joiner)
 {
+    const bool music = m_plan.flags & kFlagMusic;
+    if (!joiner) {
+        joiner = std::make_unique<Joiner>(*this, plan, folder, !music);
+        if (!joiner->start(false))
+            return kNotDownloaded;
+    }
+    joiner->fetchOver();
+    int code = joiner->wait();
+    if (code != 0 && !m_abort && joiner->mp4()) {
+        // Streams MP4 does not hold: into Matroska, which the step after makes MP4.
+        joiner = std::make_unique<Joiner>(*this, plan, folder, false);
+        if (!joiner->start(false))
+            return kNotDownloaded;
+        joiner->fetchOver();
+        code = joiner->wait();
+    }
+    if (code != 0 || m_abort)
+        return kNotDownloaded;
+    if (std::rename(joiner->output().c_str(), m_plan.path.c_str()) != 0) {
+        log_line("download %d: cannot put the stream at its save path: %s", m_plan.id,
+                 std::strerror(errno));
+        std::remove(joiner->output().c_str());
+        return kOpenFileError;
+    }
+    m_madeMp4 = joiner->mp4();
+    return 0;
+}
+
+int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder, Joiner *joiner)
+{
+    (void)joiner; // fed through the state the files are marked in
     using Clock = std::chrono::steady_clock;
     CURLM *multi = curl_multi_init();
     if (!multi)
         return CURLE_FAILED_INIT;
     std::vector<std::unique_ptr<Transfer>> running;
     std::vector<size_t> cursor(plan.tracks.size(), 0); // the first file of a track not asked for
+    std::vector<double> cursorTime(plan.tracks.size(), 0); // the stream time at the cursor
     int failure = 0;
     const auto reloadEvery = std::chrono::milliseconds(
         std::max<int64_t>(1000, int64_t(std::llround(plan.reloadSeconds * 1000))));
@@ -404,8 +789,9 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
                      label(t->track, t->index).c_str());
             return int(CURLE_UNSUPPORTED_PROTOCOL);
         }
-        m_done[t->track][t->index] = kAsked;
+        setState(t->track, t->index, kAsked);
         t->owner = this;
+        t->check = std::make_unique<StreamFileCheck>(item.kind);
         t->part = folder + "/" + file_name(t->track, t->index, "part");
         t->fd = ::open(t->part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         t->easy = curl_easy_init();
@@ -440,19 +826,25 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
                            [t](const std::unique_ptr<Transfer> &r) { return r.get() == t; }),
             running.end());
     };
-    // Track by track, in order; a live stream's tracks grow at their ends.
+    // In each track in order, the tracks kept abreast by stream time (so that the joiner, which
+    // reads them side by side, gets what it reads next); a live stream's tracks grow at their ends.
     auto nextItem = [&](size_t *track, size_t *index) {
+        int best = -1;
         for (size_t k = 0; k < plan.tracks.size(); ++k) {
             size_t &i = cursor[k];
-            while (i < plan.tracks[k].items.size() && m_done[k][i] != kMissing)
+            while (i < plan.tracks[k].items.size() && m_done[k][i] != kMissing) {
+                cursorTime[k] += plan.tracks[k].items[i].duration;
                 ++i;
-            if (i < plan.tracks[k].items.size()) {
-                *track = k;
-                *index = i;
-                return true;
             }
+            if (i < plan.tracks[k].items.size()
+                && (best < 0 || cursorTime[k] < cursorTime[size_t(best)]))
+                best = int(k);
         }
-        return false;
+        if (best < 0)
+            return false;
+        *track = size_t(best);
+        *index = cursor[size_t(best)];
+        return true;
     };
 
     for (;;) {
@@ -476,11 +868,14 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
             }
             if (code == 0)
                 reloadFailures = 0;
-            for (size_t k = 0; k < plan.tracks.size(); ++k) {
-                const size_t count = plan.tracks[k].items.size();
-                m_done[k].resize(count, kMissing);
-                m_sizes[k].resize(count, 0);
-                m_names[k].resize(count);
+            {
+                std::lock_guard<std::mutex> lock(m_stateMutex);
+                for (size_t k = 0; k < plan.tracks.size(); ++k) {
+                    const size_t count = plan.tracks[k].items.size();
+                    m_done[k].resize(count, kMissing);
+                    m_sizes[k].resize(count, 0);
+                    m_names[k].resize(count);
+                }
             }
             continue;
         }
@@ -510,17 +905,13 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
                 code = CURLE_PARTIAL_FILE;
             const StreamItem &item = plan.tracks[t->track].items[t->index];
             if (code == 0)
-                code = check_stream_file(t->part, item.kind);
+                code = t->check->finish();
             if (code == 0) {
-                const std::string name =
-                    file_name(t->track, t->index, stream_file_suffix(t->part, item.kind).c_str());
-                if (std::rename(t->part.c_str(), (folder + "/" + name).c_str()) != 0) {
+                const std::string name = file_name(t->track, t->index, t->check->suffix().c_str());
+                if (std::rename(t->part.c_str(), (folder + "/" + name).c_str()) != 0)
                     code = kOpenFileError;
-                } else {
-                    m_done[t->track][t->index] = kIn;
-                    m_sizes[t->track][t->index] = t->received;
-                    m_names[t->track][t->index] = name;
-                }
+                else
+                    fileIn(t->track, t->index, name, t->received);
             }
             if (code != 0) {
                 m_written -= t->received;
@@ -548,15 +939,6 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
         }
         if (failure != 0)
             break;
-        for (size_t k = 0; k < plan.tracks.size(); ++k) {
-            if (plan.tracks[k].form == StreamTrack::Fragments) {
-                appendFragments(plan, folder, k);
-                if (m_appended[k] == size_t(-1)) {
-                    failure = CURLE_WRITE_ERROR;
-                    break;
-                }
-            }
-        }
         updateExpected(plan);
         if (failure != 0)
             break;
@@ -570,7 +952,7 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
     }
     // What did not arrive whole goes.
     for (const auto &t : running) {
-        m_done[t->track][t->index] = kMissing;
+        setState(t->track, t->index, kMissing);
         curl_multi_remove_handle(multi, t->easy);
         ::close(t->fd);
         t->fd = -1;
@@ -579,49 +961,7 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder)
     }
     running.clear();
     curl_multi_cleanup(multi);
-    if (failure == 0) {
-        for (size_t k = 0; k < plan.tracks.size(); ++k) {
-            if (plan.tracks[k].form == StreamTrack::Fragments)
-                appendFragments(plan, folder, k);
-            if (m_appended[k] == size_t(-1))
-                return CURLE_WRITE_ERROR;
-        }
-    }
     return failure;
-}
-
-void StreamFetch::appendFragments(const StreamPlan &plan, const std::string &folder, size_t track)
-{
-    // The files of a fragment track go into its file in order, as they come.
-    size_t &appended = m_appended[track];
-    if (appended == size_t(-1))
-        return;
-    const std::vector<StreamItem> &items = plan.tracks[track].items;
-    if (appended >= items.size() || m_done[track][appended] != kIn)
-        return;
-    const std::string frag = folder + "/" + track_file(track, "frag");
-    const int fd = ::open(frag.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        appended = size_t(-1);
-        return;
-    }
-    while (appended < items.size() && m_done[track][appended] == kIn) {
-        const std::string seg = folder + "/" + m_names[track][appended];
-        if (!append_file(seg, fd)) {
-            log_line("download %d: cannot join its segments: %s", m_plan.id, std::strerror(errno));
-            ::close(fd);
-            appended = size_t(-1);
-            return;
-        }
-        std::remove(seg.c_str());
-        ++appended;
-    }
-    ::close(fd);
-    std::ofstream state(folder + "/" + track_file(track, "state.new"), std::ios::trunc);
-    state << appended << " " << size_of(frag);
-    state.close();
-    std::rename((folder + "/" + track_file(track, "state.new")).c_str(),
-                (folder + "/" + track_file(track, "state")).c_str());
 }
 
 void StreamFetch::updateExpected(const StreamPlan &plan)
@@ -659,185 +999,6 @@ void StreamFetch::updateExpected(const StreamPlan &plan)
         m_expected = std::max(known, written);
     else if (estimable)
         m_expected = std::max(int64_t(std::llround(estimate)), written);
-}
-
-std::string StreamFetch::localPlaylist(const StreamPlan &plan, size_t k) const
-{
-    const StreamTrack &track = plan.tracks[k];
-    std::map<std::string, std::string> local; // item id -> file name, of the files in
-    for (size_t i = 0; i < track.items.size(); ++i) {
-        if (m_done[k][i] == kIn)
-            local[track.items[i].id] = m_names[k][i];
-    }
-    // A key or map line with its file's local name; "" when that file is not in.
-    auto localized = [&local](std::string line) {
-        size_t open = line.find('\x1F');
-        while (open != std::string::npos) {
-            const size_t close = line.find('\x1F', open + 1);
-            if (close == std::string::npos)
-                return std::string();
-            const auto found = local.find(line.substr(open + 1, close - open - 1));
-            if (found == local.end())
-                return std::string();
-            line.replace(open, close + 1 - open, found->second);
-            open = line.find('\x1F', open + found->second.size());
-        }
-        return line;
-    };
-    std::string body;
-    std::string lastKey, lastMap;
-    int64_t firstSequence = -1;
-    double longest = 1;
-    bool first = true;
-    // The segments up to the first one that is not in (with its key and map).
-    for (size_t i = 0; i < track.items.size(); ++i) {
-        const StreamItem &item = track.items[i];
-        if (item.kind != StreamItem::Media)
-            continue;
-        const std::string key = localized(item.keyLine);
-        const std::string map = localized(item.mapLine);
-        if (m_done[k][i] != kIn || (!item.keyLine.empty() && key.empty())
-            || (!item.mapLine.empty() && map.empty()))
-            break;
-        if (firstSequence < 0)
-            firstSequence = item.sequence;
-        if (item.discontinuity && !first)
-            body += "#EXT-X-DISCONTINUITY\n";
-        if (key.find("METHOD=AES-128") != std::string::npos
-            && key.find(",IV=") == std::string::npos) {
-            // The key's default IV is the segment's sequence number: written out, so that it
-            // holds across the gaps of a live stream.
-            char iv[40];
-            std::snprintf(iv, sizeof iv, ",IV=0x%032" PRIx64,
-                          uint64_t(std::max<int64_t>(0, item.sequence)));
-            body += key + iv + "\n";
-            lastKey.clear();
-        } else if (key != lastKey) {
-            body += key + "\n";
-            lastKey = key;
-        }
-        if (map != lastMap) {
-            body += map + "\n";
-            lastMap = map;
-        }
-        body += item.hlsLines.find("#EXTINF:") == std::string::npos
-                    ? "#EXTINF:" + std::to_string(item.duration) + ",\n" + item.hlsLines
-                    : item.hlsLines;
-        body += m_names[k][i] + "\n";
-        longest = std::max(longest, item.duration);
-        first = false;
-    }
-    if (first)
-        return std::string();
-    return "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:"
-           + std::to_string(int64_t(std::ceil(longest)))
-           + "\n#EXT-X-MEDIA-SEQUENCE:" + std::to_string(std::max<int64_t>(0, firstSequence))
-           + "\n#EXT-X-PLAYLIST-TYPE:VOD\n" + body + "#EXT-X-ENDLIST\n";
-}
-
-int StreamFetch::assemble(const StreamPlan &plan, const std::string &folder)
-{
-    const bool music = m_plan.flags & kFlagMusic;
-    std::vector<std::string> inputs;
-    std::vector<const StreamTrack *> used;
-    for (size_t k = 0; k < plan.tracks.size(); ++k) {
-        const StreamTrack &track = plan.tracks[k];
-        if (track.form == StreamTrack::Fragments) {
-            // The files up to the first missing one (all of them, unless the download was
-            // stopped) are in the track's file.
-            bool media = false;
-            for (size_t i = 0; i < m_appended[k] && i < track.items.size(); ++i)
-                media = media || track.items[i].kind == StreamItem::Media;
-            if (!media)
-                continue;
-            inputs.insert(inputs.end(), {"-protocol_whitelist", "file", "-i",
-                                         "file:" + folder + "/" + track_file(k, "frag")});
-            used.push_back(&track);
-            continue;
-        }
-        const std::string text = localPlaylist(plan, k);
-        if (text.empty())
-            continue;
-        const std::string playlist = folder + "/" + track_file(k, "m3u8");
-        std::ofstream out(playlist, std::ios::trunc);
-        out << text;
-        if (!out)
-            return kOpenFileError;
-        // Local files only; their suffixes fit what they hold, keys included (all are ours).
-        inputs.insert(inputs.end(),
-                      {"-f", "hls", "-allowed_extensions", "ALL", "-protocol_whitelist",
-                       "file,crypto", "-i", "file:" + playlist});
-        used.push_back(&track);
-    }
-    if (used.empty()) {
-        log_line("download %d: nothing of the stream arrived", m_plan.id);
-        return kNotDownloaded;
-    }
-    int video = -1, audio = -1;
-    for (size_t j = 0; j < used.size(); ++j) {
-        if (used[j]->video && video < 0)
-            video = int(j);
-        if (used[j]->audio && !used[j]->video && audio < 0)
-            audio = int(j);
-    }
-    std::vector<std::string> maps;
-    if (music) {
-        const int from = audio >= 0 ? audio : 0;
-        maps = {"-map", std::to_string(from) + ":a:0", "-vn"};
-    } else {
-        if (video >= 0)
-            maps.insert(maps.end(), {"-map", std::to_string(video) + ":v:0"});
-        if (audio >= 0)
-            maps.insert(maps.end(), {"-map", std::to_string(audio) + ":a:0"});
-        else if (video >= 0)
-            maps.insert(maps.end(), {"-map", std::to_string(video) + ":a:0?"});
-        if (video < 0 && audio < 0)
-            maps.insert(maps.end(), {"-map", "0"});
-    }
-
-    post(Event::OperateState, 32);
-    const std::string temporary = folder + "/assembled.tmp";
-    // MP4 where the streams fit it (the file then needs nothing more), else Matroska, which holds
-    // any codec (the conversion after makes it what its name says).
-    const std::vector<const char *> formats = music ? std::vector<const char *> {"matroska"}
-                                                    : std::vector<const char *> {"mp4", "matroska"};
-    for (const char *format : formats) {
-        ProcessRun run;
-        run.args = {find_program("ffmpeg"), "-nostdin", "-hide_banner", "-v", "error", "-y"};
-        run.args.insert(run.args.end(), inputs.begin(), inputs.end());
-        run.args.insert(run.args.end(), maps.begin(), maps.end());
-        run.args.insert(run.args.end(), {"-sn", "-dn", "-c", "copy", "-f", format, "-progress",
-                                         "pipe:1", "-nostats", "file:" + temporary});
-        run.cancel = &m_abort;
-        int reported = -1;
-        const double length = plan.length;
-        run.onLine = [&](const std::string &line) {
-            if (line.rfind("out_time_us=", 0) != 0 || length <= 0)
-                return;
-            const double seconds = std::strtod(line.c_str() + 12, nullptr) / 1e6;
-            const int percent = std::clamp(int(seconds * 100 / length), 0, 99);
-            if (percent > reported) {
-                reported = percent;
-                post(Event::ConvertProgress, 2, percent);
-            }
-        };
-        if (run_process(run)) {
-            post(Event::ConvertProgress, 2, 100);
-            if (std::rename(temporary.c_str(), m_plan.path.c_str()) != 0) {
-                log_line("download %d: cannot put the stream at its save path: %s", m_plan.id,
-                         std::strerror(errno));
-                std::remove(temporary.c_str());
-                return kOpenFileError;
-            }
-            return 0;
-        }
-        std::remove(temporary.c_str());
-        if (run.cancelled)
-            return kNotDownloaded;
-        log_line("download %d: ffmpeg could not join the stream as %s (exit code %d): %s",
-                 m_plan.id, format, run.exitCode, run.err.c_str());
-    }
-    return kNotDownloaded;
 }
 
 } // namespace omu

@@ -93,6 +93,7 @@ struct TransferDriver::Download : SegmentOwner
     State state = Queued;
     bool stopped = false;       // ended early by stopDownload
     bool streamFetched = false; // a stream is at the save path; what follows may be retried
+    bool streamMp4 = false;     // ... as an MP4 of streams MP4 holds
     bool toldQueued = false;    // its waiting in the queue was reported
 
     // The resume record as last written while bytes arrived.
@@ -1023,6 +1024,7 @@ void TransferDriver::streamEnded(Download &d)
     }
     log_line("download %d fetched: %" PRId64 " bytes of a stream", d.id, d.stream->written());
     d.streamFetched = true;
+    d.streamMp4 = d.stream->madeMp4();
     endRunning(d);
     startStep(d);
 }
@@ -1036,6 +1038,7 @@ void TransferDriver::startStep(Download &d)
     plan.flags = d.flags;
     plan.quality = d.quality;
     plan.keepOnFailure = d.stopped;
+    plan.knownMp4 = d.isStream() && d.streamMp4;
     if (!MediaStep::needed(plan)) {
         d.state = Download::Finished;
         forgetRecords(d);
@@ -1267,22 +1270,20 @@ void TransferDriver::report(double seconds)
             continue;
         if (d.stream) {
             // One segment, as large as the stream is expected to become.
-            if (!d.stream->begun())
-                continue;
-            const int64_t written = d.stream->written();
-            const int64_t total = d.stream->expectedTotal();
-            const int speed = speedOf(written, d.reportedBytes, d.speed);
-            for (const int thread : {0, -1}) {
-                Event e;
-                e.kind = Event::Downloading;
-                e.id = d.id;
-                e.a = thread;
-                e.x = total;
-                e.y = total;
-                e.z = written;
-                e.b = speed;
-                m_dispatcher->post(std::move(e));
-            }
+            d.stream->reportProgress([&](int64_t written, int64_t total) {
+                const int speed = speedOf(written, d.reportedBytes, d.speed);
+                for (const int thread : {0, -1}) {
+                    Event e;
+                    e.kind = Event::Downloading;
+                    e.id = d.id;
+                    e.a = thread;
+                    e.x = total;
+                    e.y = total;
+                    e.z = written;
+                    e.b = speed;
+                    m_dispatcher->post(std::move(e));
+                }
+            });
             continue;
         }
         std::lock_guard<std::mutex> lock(d.lock);
