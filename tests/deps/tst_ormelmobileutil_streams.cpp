@@ -642,10 +642,8 @@ private slots:
         const int flags = dash ? (8 | 2) : (4 | 2);
         *m_slow = true;
         const int id = download(url(address), path, flags);
-        // The first segments are in (a fragment track keeps them in its file).
-        QTRY_VERIFY_WITH_TIMEOUT(segmentsIn(path).size() >= 2
-                                     || QFileInfo(parts_folder(path) + "/t0.frag").size() > 0,
-                                 kWaitMs);
+        // The first segments are in.
+        QTRY_VERIFY_WITH_TIMEOUT(segmentsIn(path).size() >= 2, kWaitMs);
         int again = id;
         *m_slow = false;
         if (laterRun) {

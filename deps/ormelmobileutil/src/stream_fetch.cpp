@@ -903,7 +903,6 @@ int StreamFetch::fetchFiles(StreamPlan &plan, const std::string &folder, Joiner 
                 code = result;
             else if (t->keep >= 0 && t->received != t->keep)
                 code = CURLE_PARTIAL_FILE;
-            const StreamItem &item = plan.tracks[t->track].items[t->index];
             if (code == 0)
                 code = t->check->finish();
             if (code == 0) {
