@@ -445,9 +445,14 @@ private slots:
         QVERIFY2(whole >= 1 && segment, qPrintable(QString::number(whole)));
         // The report that came last before the end holds every fetched byte.
         QVERIFY(previous > 0);
-        QCOMPARE(g_recorder.values(id, Call::State).last(), 0);
-        if (flags & 1)
+        // Joining the files (32), for the sound making the MP3 (16), done (0).
+        const QList<int> states = g_recorder.values(id, Call::State);
+        QCOMPARE(states.last(), 0);
+        QVERIFY(states.contains(32));
+        if (flags & 1) {
+            QVERIFY(states.contains(16));
             QVERIFY(g_recorder.values(id, Call::Convert).contains(1));
+        }
     }
 
     // The variant of a master playlist and the representation of a manifest follow the quality

@@ -5,6 +5,7 @@
 #include "libormelmobileutil.h"
 #include "test_http_server.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -992,7 +993,58 @@ private slots:
         QVERIFY(read_file(m_dir.filePath("first.bin")) == content);
     }
 
+    // A record of a download nobody goes on with goes when the library starts its downloads
+    // again: one whose partial file was removed (its task was), one older than 30 days; a
+    // record of a download that waits is kept.
+    void recordsOfGoneOrOldDownloadsAreCleaned()
+    {
+        const QByteArray content = content_of(1024 * 1024, 59);
+        TestHttpServer::FileOptions options;
+        options.extraHeaders << qMakePair(QByteArray("ETag"), QByteArray("\"kept\""));
+        for (const char *name : {"/gone.bin", "/old.bin", "/waits.bin"})
+            serve_trickled(m_server, name, content, 16 * 1024, 20, options);
+        QStringList paths;
+        for (const char *name : {"gone.bin", "old.bin", "waits.bin"}) {
+            paths << m_dir.filePath(QString("record_") + name);
+            const int id =
+                start_download(m_server.url(QString("/") + name).toString(), paths.last());
+            QVERIFY(wait_progress(id, 64 * 1024));
+        }
+        terminationAll();
+        for (const QString &path : paths)
+            QVERIFY2(!record_of(path).isEmpty(), qPrintable(path));
+        QVERIFY(QFile::remove(paths[0]));
+        QFile old(record_of(paths[1]));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-31),
+                                QFileDevice::FileModificationTime));
+        old.close();
+
+        // The next download starts the library again.
+        m_server.serveFile("/next.bin", content.left(100));
+        const int next =
+            start_download(m_server.url("/next.bin").toString(), m_dir.filePath("record_next.bin"));
+        QVERIFY(wait_ended(next));
+        QVERIFY(record_of(paths[0]).isEmpty());
+        QVERIFY(record_of(paths[1]).isEmpty());
+        QVERIFY(!record_of(paths[2]).isEmpty());
+        QVERIFY(QFileInfo::exists(paths[1])); // the partial file is its owner's
+    }
+
 private:
+    // The file of the library's resume record for `path`, or "".
+    static QString record_of(const QString &path)
+    {
+        const QDir folder(qEnvironmentVariable("XDG_DATA_HOME") + "/ormelmobileutil");
+        for (const QString &name : folder.entryList({"resume-*.json"}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly)
+                && QJsonDocument::fromJson(file.readAll()).object()["path"].toString() == path)
+                return folder.filePath(name);
+        }
+        return QString();
+    }
+
     TestHttpServer m_server;
     QTemporaryDir m_dir;
 };
