@@ -78,7 +78,7 @@ QStringList snapshot(const QString &root)
     while (it.hasNext()) {
         it.next();
         entries << it.filePath() + ' '
-                + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
+                       + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
     }
     entries.sort();
     return entries;
@@ -120,12 +120,15 @@ public:
         const QJsonObject manifest {{"name", package.name}, {"version", package.version}};
         if (!write_file(root + "package.json", QJsonDocument(manifest).toJson()))
             return false;
-        if (fault != WithoutItsFile && !write_file(root + package.file, "not a real " + package.file.toUtf8()))
+        if (fault != WithoutItsFile
+            && !write_file(root + package.file, "not a real " + package.file.toUtf8()))
             return false;
-        if (fault == WithoutItsFile && !write_file(root + "README.md", "a package without its file"))
+        if (fault == WithoutItsFile
+            && !write_file(root + "README.md", "a package without its file"))
             return false;
         QProcess tar;
-        tar.start(QStringLiteral("tar"), {"-czf", dir.filePath("p.tgz"), "-C", dir.path(), "package"});
+        tar.start(QStringLiteral("tar"),
+                  {"-czf", dir.filePath("p.tgz"), "-C", dir.path(), "package"});
         if (!tar.waitForFinished(60000) || tar.exitCode() != 0)
             return false;
         QByteArray tarball = read_file(dir.filePath("p.tgz"));
@@ -133,12 +136,17 @@ public:
         if (fault == NotATarArchive)
             tarball = gzip(QByteArray(4096, 'x'));
 
-        const QByteArray path = "/tarballs/" + QByteArray(package.folder.toUtf8()).replace('/', '-') + ".tgz";
+        const QByteArray path =
+            "/tarballs/" + QByteArray(package.folder.toUtf8()).replace('/', '-') + ".tgz";
         m_server.serveFile(path, tarball);
         const QJsonObject dist {
             {"tarball", m_server.url(QString::fromUtf8(path)).toString()},
-            {"shasum", QString::fromLatin1(QCryptographicHash::hash(tarball, QCryptographicHash::Sha1).toHex())},
-            {"integrity", "sha512-" + QString::fromLatin1(QCryptographicHash::hash(tarball, QCryptographicHash::Sha512).toBase64())}};
+            {"shasum", QString::fromLatin1(
+                           QCryptographicHash::hash(tarball, QCryptographicHash::Sha1).toHex())},
+            {"integrity",
+             "sha512-"
+                 + QString::fromLatin1(
+                     QCryptographicHash::hash(tarball, QCryptographicHash::Sha512).toBase64())}};
         QJsonObject version = manifest;
         version.insert("dist", dist);
         const QJsonObject packument {{"name", package.name},
@@ -150,7 +158,10 @@ public:
         return true;
     }
 
-    void withdraw(const NpmPackage &package) { m_server.removeRoute("GET", packumentPath(package)); }
+    void withdraw(const NpmPackage &package)
+    {
+        m_server.removeRoute("GET", packumentPath(package));
+    }
 
 private:
     // npm asks for "@scope%2fname".
@@ -193,7 +204,8 @@ private:
     // Temporary folders of the npm step left in .deps/npm/.
     QStringList leftovers() const
     {
-        return QDir(deps()).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(deps()).entryList({".*"},
+                                      QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QList<NpmPackage> m_packages;
@@ -224,7 +236,8 @@ Run TestSetup::runSetup(const QStringList &arguments, const QString &registry,
     env.insert(QStringLiteral("npm_config_registry"), registry);
     // A cache of the run's own; one attempt per request, so that an unreachable registry fails at
     // once rather than after npm's retries.
-    env.insert(QStringLiteral("npm_config_cache"), m_checkout->filePath(QStringLiteral("npm-cache")));
+    env.insert(QStringLiteral("npm_config_cache"),
+               m_checkout->filePath(QStringLiteral("npm-cache")));
     env.insert(QStringLiteral("npm_config_fetch_retries"), QStringLiteral("0"));
     env.insert(QStringLiteral("npm_config_update_notifier"), QStringLiteral("false"));
     if (!firstOnPath.isEmpty())
@@ -296,8 +309,9 @@ void TestSetup::failingPackage()
     Registry registry;
     QVERIFY(registry.start());
     for (int i = 0; i < m_packages.size(); ++i)
-        QVERIFY(registry.publish(m_packages.at(i),
-                                 i == broken && fault >= 0 ? Registry::Fault(fault) : Registry::Whole));
+        QVERIFY(registry.publish(m_packages.at(i), i == broken && fault >= 0
+                                                       ? Registry::Fault(fault)
+                                                       : Registry::Whole));
     if (fault < 0)
         registry.withdraw(failing);
 
@@ -412,8 +426,8 @@ void TestSetup::aptFailure()
     const QString stubs = m_checkout->filePath(QStringLiteral("stubs/"));
     const auto stub = [&](const QString &name, const QByteArray &body) {
         return write_file(stubs + name, "#!/bin/sh\n" + body)
-            && QFile::setPermissions(stubs + name,
-                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+               && QFile::setPermissions(stubs + name,
+                                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     QVERIFY(stub(QStringLiteral("dpkg-query"), "exit 1\n"));
     QVERIFY(stub(QStringLiteral("sudo"), "exec \"$@\"\n"));
