@@ -219,6 +219,14 @@ void TestPackageInstall::initTestCase()
     const Output update = inRoot({"apt-get", "update"}, 600000);
     if (update.text.contains(QLatin1String("cannot change root")))
         QSKIP(qPrintable("cannot enter a Debian root here: " + error_line(update.text)));
+    // Fresh lists are kept with the root, so that a run without the mirror finds the packages it
+    // kept under the versions they have.
+    if (update.exitCode == 0 && !mirror_unreachable(update.text)) {
+        const QString lists = QStringLiteral("/var/lib/apt/lists");
+        QVERIFY(QDir(pristine + lists).removeRecursively());
+        const Output kept = run(QStringLiteral("cp"), {"-a", m_root + lists, pristine + lists});
+        QVERIFY2(kept.exitCode == 0, qPrintable(kept.text));
+    }
     // Without the mirror the lists and packages kept from the last run may still do.
     const Output install = inRoot({"env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "install",
                                    "-y", "--no-install-recommends", debInRoot},
