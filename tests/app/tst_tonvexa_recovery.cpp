@@ -31,34 +31,6 @@ bool write_bytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-// A home of the program's own, with the places it keeps its data.
-class ProgramHome
-{
-public:
-    bool isValid() const { return m_dir.isValid(); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_dir.path());
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CACHE_HOME", path("cache"));
-        return env;
-    }
-
-    QString dataFolder() const { return path("data/Tonvexa/"); }
-    QString hiddenFolder() const { return dataFolder() + ".10c5d0172/"; }
-    QString databaseFolder() const { return hiddenFolder() + "dd03a29b/257bd3/ef764b/"; }
-    QString database() const { return databaseFolder() + ".ormel.db"; }
-    QString tempFolder() const { return hiddenFolder() + "temp/"; }
-    QString unfiledFolder() const { return dataFolder() + "unfiled/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 // The analytics client id the program stored in its settings at start.
 QString stored_client_id(const ProgramHome &home)
 {

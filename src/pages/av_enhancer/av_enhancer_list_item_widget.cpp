@@ -130,8 +130,10 @@ AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
     // Nothing of the work reaches the row while it goes: the dialog first (it views the run),
     // then the run.
     disconnect(JobManager::instance(), nullptr, this, nullptr);
-    delete m_enhancerSetting;
+    // Every dialog, also those closed and only waiting to be deleted (a quit ends the event loop
+    // before it deletes them).
     m_enhancerSetting = nullptr;
+    qDeleteAll(findChildren<AudioEnhancerSetting *>(QString(), Qt::FindDirectChildrenOnly));
     detachFromRecord();
 }
 
