@@ -228,7 +228,7 @@ private slots:
                     return false;
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), kReadyMs);
+        QVERIFY(QTest::qWaitFor(settled, kReadyMs));
         for (const auto &program : m_programs)
             QVERIFY2(program->said("ready"), qPrintable(program->story()));
 
@@ -249,8 +249,8 @@ private slots:
             for (qint64 pid : program->recorder->pids())
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     has_ended(pid), qPrintable(program->road + " left " + command_of(pid)), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(orphans().isEmpty(), qPrintable(command_of(orphans().value(0))),
-                                  30000);
+        QVERIFY2(QTest::qWaitFor([] { return orphans().isEmpty(); }, 30000),
+                 qPrintable(command_of(orphans().value(0))));
         for (const auto &program : m_programs)
             QVERIFY2(leftovers(program->home).isEmpty(),
                      qPrintable(program->road + " left " + leftovers(program->home).join(", ")));

@@ -166,15 +166,22 @@ public:
 
     QProcess &process() { return m_process; }
 
+    // Asks the program to end (SIGTERM), as a desktop does, and kills it if it does not.
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        if (!m_process.waitForFinished(10000))
+            kill();
+    }
+    // Ends it at once, as a test does after a failed check.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(5000);
     }
 
 private:
