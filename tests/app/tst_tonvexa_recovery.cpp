@@ -129,15 +129,15 @@ private slots:
         // The new one works: the start has stored its settings in it.
         QCOMPARE(sqlite(home.database(), "PRAGMA quick_check"), QString("ok"));
         QString clientId;
-        QVERIFY(QTest::qWaitFor([&] { return !(clientId = stored_client_id(home)).isEmpty(); },
-                                10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !(clientId = stored_client_id(home)).isEmpty(); }, 10000));
         first.stop();
 
         // The next start reads them back and has nothing to tell.
         Tonvexa &second = program(home);
         QVERIFY(second.start({}));
-        QVERIFY(QTest::qWaitFor(
-            [&] { return mainWindowOf(second.process().processId()).viewable; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(second.process().processId()).viewable; },
+                                60000));
         QVERIFY2(!second.standardError().contains("is damaged"),
                  qPrintable(second.standardError()));
         QCOMPARE(stored_client_id(home), clientId);
@@ -168,8 +168,8 @@ private slots:
 
         Tonvexa &killed = this->program(home, program);
         QVERIFY(killed.start({}));
-        QVERIFY(QTest::qWaitFor(
-            [&] { return mainWindowOf(killed.process().processId()).viewable; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(killed.process().processId()).viewable; },
+                                60000));
         QTRY_VERIFY_WITH_TIMEOUT(!read_bytes(pids).isEmpty(), 30000);
 
         // What a killed program leaves: its temporary files, and a copy cut short in the output
