@@ -348,6 +348,32 @@ private slots:
                      reported.at(i));
     }
 
+    // Another program holding the file: a statement waits 40 ms for its lock (SQLite's own
+    // setting for the connection, not the driver's five seconds, so the window never stalls) and
+    // then fails, leaving no row and no signal; once the lock is gone, writes land again.
+    void lockedFileRefusesWritesAtOnce()
+    {
+        Database db(m_file, nextConnection());
+        QSqlQuery query(QSqlDatabase::database(db.connectionName()));
+        QVERIFY(query.exec("PRAGMA busy_timeout") && query.next());
+        QCOMPARE(query.value(0).toInt(), 40);
+
+        SqliteLock lock(m_file);
+        QVERIFY(lock.hold());
+        QSignalSpy added(&db, &Database::sConvertHistoryItemAdded);
+        QVERIFY(!db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/held.mp3")));
+        db.upsertConfig("while_locked", "1");
+        QCOMPARE(added.size(), 0);
+
+        QVERIFY(lock.release());
+        QCOMPARE(db.configValue("while_locked"), QString());
+        QVERIFY(db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/free.mp3")));
+        QCOMPARE(added.size(), 1);
+        const auto items = db.getConvertHistoryItems(Database::Enhancer);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().dest_path, QString("/out/free.mp3"));
+    }
+
     void failedInsertIsNotAnnounced_data()
     {
         QTest::addColumn<bool>("unopenable");
@@ -449,6 +475,8 @@ private slots:
         QTest::addColumn<bool>("putAside");
         QTest::newRow("text, not a database") << "text" << true;
         QTest::newRow("a page overwritten") << "page" << true;
+        // Only SQLite's own check sees it: the first row of every table still reads.
+        QTest::newRow("the last page overwritten") << "late" << true;
         QTest::newRow("cut short") << "cut" << true;
         QTest::newRow("tables without their columns") << "schema" << true;
         QTest::newRow("with its journal beside it") << "journal" << true;
@@ -480,6 +508,9 @@ private slots:
             QVERIFY(file.size() > 5 * 4096);
             file.seek(3 * 4096);
             file.write(QByteArray(4096, '\xff'));
+        } else if (damage == "late") {
+            file.seek(file.size() - 4096);
+            file.write(QByteArray(4096, '\xff'));
         } else if (damage == "cut") {
             file.resize(file.size() / 2);
         } else if (damage == "empty") {
@@ -492,8 +523,11 @@ private slots:
                                     "INSERT INTO config(param) VALUES ('dbversion');"),
                      QString());
         }
+        // A journal of a committed transaction, its header zeroed as SQLite leaves it when it keeps
+        // the journal file: nothing plays it back, it stays beside the file it belongs to.
+        const QByteArray journal = QByteArray(512, '\0') + QByteArray(1536, '\x17');
         if (damage == "journal")
-            QVERIFY(write_file(m_file + "-journal", QByteArray(2048, '\x17')));
+            QVERIFY(write_file(m_file + "-journal", journal));
         const QByteArray damaged = read_file(m_file);
 
         MessageCapture capture;
@@ -516,9 +550,11 @@ private slots:
                  qPrintable(aside));
         QCOMPARE(read_file(aside), damaged);
         QVERIFY(capture.messages().join('\n').contains("is damaged"));
-        // The old journal is never played into the new file.
-        if (damage == "journal")
+        // The old journal goes with the file it belongs to, never played into the new one.
+        if (damage == "journal") {
             QVERIFY(!QFile::exists(m_file + "-journal"));
+            QCOMPARE(read_file(aside + "-journal"), journal);
+        }
 
         // A new one that works: settings and history are written and read back.
         QCOMPARE(sqlite(m_file, "PRAGMA quick_check"), QString("ok"));

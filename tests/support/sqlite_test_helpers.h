@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -43,4 +45,42 @@ private:
         messageList() << message;
     }
     QtMessageHandler m_previous;
+};
+
+// Another connection to the file holding it locked, as another program does: inside a write
+// transaction (BEGIN EXCLUSIVE, which keeps readers out too) from hold() to release().
+class SqliteLock
+{
+public:
+    explicit SqliteLock(const QString &file, const QString &connection = QStringLiteral("lock"))
+        : m_connection(connection)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~SqliteLock()
+    {
+        release();
+        QSqlDatabase::database(m_connection).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    bool hold()
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection));
+        m_held = query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        return m_held;
+    }
+    bool release()
+    {
+        if (!m_held)
+            return true;
+        QSqlQuery query(QSqlDatabase::database(m_connection));
+        m_held = !query.exec(QStringLiteral("COMMIT"));
+        return !m_held;
+    }
+
+private:
+    QString m_connection;
+    bool m_held = false;
 };
