@@ -47,8 +47,8 @@ private:
     QtMessageHandler m_previous;
 };
 
-// Another connection to the file holding it locked, as another program does: inside a write
-// transaction (BEGIN EXCLUSIVE, which keeps readers out too) from hold() to release().
+// Keeps a database file from being written while it lives, as another program writing it does:
+// another connection holds its write lock (BEGIN IMMEDIATE; readers may still read).
 class SqliteLock
 {
 public:
@@ -57,27 +57,22 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(file);
-        db.open();
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
-    ~SqliteLock()
+    ~SqliteLock() { release(); }
+    bool isHeld() const { return m_held; }
+
+    void release()
     {
-        release();
-        QSqlDatabase::database(m_connection).close();
+        if (!QSqlDatabase::contains(m_connection))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
         QSqlDatabase::removeDatabase(m_connection);
-    }
-    bool hold()
-    {
-        QSqlQuery query(QSqlDatabase::database(m_connection));
-        m_held = query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        return m_held;
-    }
-    bool release()
-    {
-        if (!m_held)
-            return true;
-        QSqlQuery query(QSqlDatabase::database(m_connection));
-        m_held = !query.exec(QStringLiteral("COMMIT"));
-        return !m_held;
+        m_held = false;
     }
 
 private:

@@ -436,8 +436,17 @@ void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
         GAnalytics::instance()->sendEvent(
             file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
     }
-    if (state != AbstractJob::Finished)
-        return;
+    if (state == AbstractJob::Finished)
+        leaveListWhenDone();
+}
+
+void AVEnhancerListItemWidget::onRecordedLater()
+{
+    leaveListWhenDone();
+}
+
+void AVEnhancerListItemWidget::leaveListWhenDone()
+{
     // A row with something to say stays. An open dialog stays; the row leaves the list once it
     // is closed.
     if (!mayLeaveList())
