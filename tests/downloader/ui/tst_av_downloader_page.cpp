@@ -419,12 +419,15 @@ private slots:
         QTest::addColumn<int>("view");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("file");
-        QTest::newRow("while downloading") << int(DownloaderWd::DownloadingPage)
-                                           << "/media/Evening%20Clip.mp4" << "Evening Clip.mp4";
-        QTest::newRow("while finished shown") << int(DownloaderWd::FinishedPage)
-                                              << "/media/Evening%20Clip.mp4" << "Evening Clip.mp4";
-        QTest::newRow("a DASH address") << int(DownloaderWd::DownloadingPage)
-                                        << "/dash/manifest.mpd" << "manifest.mp4";
+        QTest::newRow("while downloading")
+            << int(DownloaderWd::DownloadingPage) << "/media/Evening%20Clip.mp4"
+            << "Evening Clip.mp4";
+        QTest::newRow("while finished shown")
+            << int(DownloaderWd::FinishedPage) << "/media/Evening%20Clip.mp4"
+            << "Evening Clip.mp4";
+        QTest::newRow("a DASH address")
+            << int(DownloaderWd::DownloadingPage) << "/dash/manifest.mpd"
+            << "manifest.mp4";
     }
     void finishedDownloadShowsTheCompletionCard()
     {
