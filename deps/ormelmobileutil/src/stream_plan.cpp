@@ -236,7 +236,6 @@ StreamTrack read_hls_media(const std::string &text, const std::string &url, bool
             pendingLines += line + "\n";
         } else if (starts_with(line, "#EXT-X-MEDIA-SEQUENCE:")) {
             sequence = std::max<int64_t>(0, std::atoll(line.c_str() + 22));
-            track.firstSequence = sequence;
         } else if (starts_with(line, "#EXT-X-TARGETDURATION:")) {
             track.targetDuration = std::strtod(line.c_str() + 22, nullptr);
         } else if (starts_with(line, "#EXT-X-DISCONTINUITY") && line.size() == 20) {

@@ -45,7 +45,6 @@ struct StreamTrack
     std::vector<StreamItem> items;
     double length = 0;
     double targetDuration = 0; // of an HLS playlist
-    int64_t firstSequence = 0; // the media sequence number of its first segment (HLS)
 
     // Where a live track is read again: its playlist, or its manifest and representation.
     std::string source;
