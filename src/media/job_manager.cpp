@@ -1,9 +1,11 @@
 #include "media/job_manager.h"
 
 #include "media/post_job_action.h"
+#include "media/start_pacer.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -121,6 +123,7 @@ void JobManager::cleanup()
             job->stop();
     }
     m_keys.clear();
+    m_starting.clear();
     qDeleteAll(std::exchange(m_jobs, {}));
     m_workHolders.clear();
 }
@@ -139,20 +142,29 @@ void JobManager::schedulingPass()
 {
     if (m_jobs.isEmpty())
         return;
-    int running = 0;
+    // Jobs handed to the pacer count as running: they start in a moment.
+    int running = m_starting.size();
     for (AbstractJob *job : qAsConst(m_jobs)) {
-        if (job->getJobState() == AbstractJob::Running && ++running >= MaxRunningJobs)
+        if (running >= MaxRunningJobs)
             return;
+        if (job->getJobState() == AbstractJob::Running)
+            ++running;
     }
     for (AbstractJob *job : qAsConst(m_jobs)) {
-        if (job->getJobState() != AbstractJob::Waiting)
+        if (running >= MaxRunningJobs)
+            break;
+        if (job->getJobState() != AbstractJob::Waiting || m_starting.contains(job))
             continue;
-        job->start();
-        // A start forks this program, which takes longer the larger it is: the next start of
-        // the pass comes once the window has had its turn.
-        if (++running < MaxRunningJobs)
-            QMetaObject::invokeMethod(this, &JobManager::schedulingPass, Qt::QueuedConnection);
-        return;
+        ++running;
+        m_starting.insert(job);
+        // A start forks this program, which takes longer the larger it is: the starts of a pass
+        // come one a turn of the event loop.
+        QPointer<AbstractJob> starting(job);
+        StartPacer::instance()->add(this, [this, job, starting] {
+            m_starting.remove(job);
+            if (starting && starting->getJobState() == AbstractJob::Waiting)
+                starting->start();
+        });
     }
 }
 

@@ -54,8 +54,8 @@ public:
     void cleanup();
 
 public slots:
-    // Requests a scheduling pass in 1000 ms; every request makes its own pass. A pass starts the
-    // waiting jobs one by one, each from the event loop after the one before.
+    // Requests a scheduling pass in 1000 ms; every request makes its own pass. The jobs a pass
+    // starts start one a turn of the event loop (StartPacer).
     void startNewJob();
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
 
@@ -74,5 +74,7 @@ private:
     // The keys of the entries of each job id, in that order.
     QHash<int, QVector<quint64>> m_keys;
     quint64 m_nextKey = 0;
+    // Jobs a pass has handed to the start pacer, not started yet.
+    QSet<AbstractJob *> m_starting;
     QSet<const QObject *> m_workHolders;
 };
