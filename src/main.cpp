@@ -2,8 +2,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDebug>
-#include <QFile>
-#include <QFont>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -62,21 +60,9 @@ int main(int argc, char **argv)
     delete_old_logs();
     remove_leftovers();
 
-    QFile styleSheet(QStringLiteral(":/qss/default.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly)) {
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
-        styleSheet.close();
-    } else {
-        qDebug() << "load app style sheet failed";
-    }
-
+    load_application_style_sheet();
     register_fonts();
-
-    QFont font;
-    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
+    set_application_font();
 
     make_data_folder();
 
