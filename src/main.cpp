@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/first_window_geometry.h"
 #include "app/global_application.h"
 #include "app/startup_services.h"
 #include "app/termination_signal.h"
@@ -37,9 +38,10 @@ int main(int argc, char **argv)
     // the hidden window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Another instance is open: it has been asked to come to the front.
+    // Another instance is open and has been asked to come to the front: that is this start's whole
+    // work, done (a failure when that instance did not answer).
     if (app.isOpen())
-        return -1;
+        return app.requestHandedOver() ? 0 : 1;
 
     QCoreApplication::setApplicationName(QStringLiteral("Tonvexa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEXA_VERSION));
@@ -94,16 +96,16 @@ int main(int argc, char **argv)
 
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    fit_first_window(window, available, screen ? screen->devicePixelRatio() : 1.0);
     window->show();
     if (parser.isSet(minimumSizeOption)) {
         window->setMinimumWidth(1280);
         window->setMinimumHeight(800);
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window->move((available.width() - window->width()) / 2,
-                     (available.height() - window->height()) / 2);
-    }
+    if (screen)
+        window->move(centred_in(window->frameGeometry().size(), available));
 
     tell_about_damaged_database(window);
 
