@@ -10,6 +10,7 @@
 #include "app/startup_services.h"
 #include "app/termination_signal.h"
 #include "app/x11_desktop_dpi.h"
+#include "common/desktop_opener.h"
 #include "common/file_name_codec.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     set_application_font();
 
     make_data_folder();
+    DesktopOpener::install();
 
     QCefConfig config;
     config.setUserAgent(

@@ -286,9 +286,12 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         second.setProcessEnvironment(env);
+        // Waited for with the event loop running: this process is the first instance, which
+        // answers the second one's request.
+        QSignalSpy finished(&second, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         second.start(qEnvironmentVariable("TONVEXA_BUILD_DIR") + "/bin/Tonvexa", QStringList());
-        QVERIFY(second.waitForFinished(30000));
-        QCOMPARE(second.exitCode(), 255);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(jobRuns());
     }
