@@ -766,7 +766,8 @@ void LoginWindowTest::languageChange()
         UserManager::Instance()->changeLanguage(QStringLiteral("de"));
         QTRY_COMPARE(f.title->text(), QStringLiteral("Anmelden"));
         QVERIFY(f.pwdMessageShown());
-        QCOMPARE(f.pwdLabel->text(), QStringLiteral("Password must be 6-18 characters."));
+        // In the new language, as the window's other texts.
+        QCOMPARE(f.pwdLabel->text(), QStringLiteral("Das Passwort muss 6-18 Zeichen lang sein."));
         QCOMPARE(child<QLabel>(&window, "rememberBtn")->text(), QStringLiteral("Passwort merken"));
         QCOMPARE(f.email->lineEdit()->placeholderText(), QStringLiteral("E-Mail"));
         UserManager::Instance()->changeLanguage(QString());

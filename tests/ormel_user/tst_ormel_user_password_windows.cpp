@@ -722,7 +722,8 @@ void PasswordWindowsTest::languageChange()
         QTRY_COMPARE(def.submit->text(), QStringLiteral("Valider"));
         QCOMPARE(child<QLabel>(def.dialog.get(), "label_3")->text(),
                  QStringLiteral("Nouveau mot de passe"));
-        QCOMPARE(def.messages(), (QStringList {"", kEmptyMessage}));
+        QCOMPARE(def.messages(),
+                 (QStringList {"", QStringLiteral("Veuillez saisir votre mot de passe.")}));
         QCOMPARE(def.fields[0]->text(), kNewPwd);
         def.fields[0]->clear();
         user->changeLanguage(QString());

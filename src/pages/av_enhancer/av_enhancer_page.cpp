@@ -150,6 +150,7 @@ void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 void AVEnhancerPage::retranslatePage()
 {
     m_bar->retranslateUi(m_bar->allSettingBtn->parentWidget());
-    // The page's texts keep the page's own translation context.
-    frame()->btnProcessing->setText(tr("Processing"));
+    // The page's texts keep the page's own translation context and keys.
+    m_bar->lblOutputFormat->setText(tr("Output Format:"));
+    frame()->btnProcessing->setText(tr("Processsing"));
 }

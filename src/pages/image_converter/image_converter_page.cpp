@@ -146,6 +146,7 @@ void ImageConverterPage::retranslatePage()
     // The page's texts keep the page's own translation context.
     frame()->btnProcessing->setText(tr("Processing"));
     m_bar->retranslateUi(m_bar->btnSelectOutputFormat->parentWidget());
+    m_bar->lblOutputFormat->setText(tr("Output Format:"));
     // The form's placeholder text would stand on the (hidden) format button otherwise.
     m_bar->btnSelectOutputFormat->setText(m_pageOutputFormat.getDescription());
 }
