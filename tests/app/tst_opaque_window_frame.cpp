@@ -47,7 +47,7 @@ struct Shown
     QWidget *content = nullptr;
     int margin = 0; // the clear margin around the content where something composites
     bool shadow = false;
-    bool shaped = false; // cut to its shape where nothing composites
+    bool shaped = false;  // cut to its shape where nothing composites
     bool centred = false; // its content centred on the window it belongs to
 };
 
