@@ -36,6 +36,7 @@
 #include "ui_main_window.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "widgets/menu_button.h"
+#include "widgets/pointer_hover.h"
 
 namespace {
 
@@ -590,6 +591,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // A file dialog that has just closed still exists: the dialog below it keeps the mask.
         if (!mask_held_by_other_window(true))
             setMaskLayer(false);
+        // A row the pointer left while the dialog was up loses its hover look.
+        if (watched == this)
+            leave_widgets_left_by_pointer(this);
     }
     return QMainWindow::eventFilter(watched, event);
 }
