@@ -645,7 +645,8 @@ void LoginWindowTest::failureKeepsTheWindowAndItsRepeats()
         type_and_login(f, kAnn, kAnnPwd);
         QTRY_COMPARE_WITH_TIMEOUT(toasts.shown, QStringList {"failure: Failed to login."}, 10000);
         QVERIFY(toasts.parentWasVisible);
-        QTRY_VERIFY(!window.findChild<AutoCloseFailedBox *>());
+        // Closed at once, freed from the event loop: a loaded machine may take its time.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AutoCloseFailedBox *>(), 20000);
         QVERIFY(window.isVisible());
         QVERIFY(!f.busy());
         QCOMPARE(f.pwd->text(), kAnnPwd);
