@@ -239,6 +239,35 @@ private slots:
         QCOMPARE(run.cantParse, QStringList());
     }
 
+    // The run ends with sFinished and its two lists, just after sFinishedWithReasons with the same
+    // lists and the reason for each file that could not be added.
+    void endSignals()
+    {
+        QVERIFY(
+            AVFileParseWorker::staticMetaObject.indexOfSignal("sFinished(QStringList,QStringList)")
+            >= 0);
+        AVFileParseWorker worker;
+        worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
+        const QString missing = m_work.filePath("missing.mp4");
+        worker.setFolderOrFileList({m_files + "/notes.txt", missing});
+        QList<QStringList> ends;
+        QObject context;
+        connect(&worker, &AVFileParseWorker::sFinishedWithReasons, &context,
+                [&](const QStringList &unsupported, const QStringList &cantParse,
+                    const QStringList &reasons) {
+                    ends << QStringList {"with reasons"} + unsupported + cantParse + reasons;
+                });
+        connect(&worker, &AVFileParseWorker::sFinished, &context,
+                [&](const QStringList &unsupported, const QStringList &cantParse) {
+                    ends << QStringList {"finished"} + unsupported + cantParse;
+                });
+        worker.process();
+        const QStringList lists {m_files + "/notes.txt", missing};
+        QCOMPARE(ends, QList<QStringList>({QStringList {"with reasons"} + lists
+                                               + QStringList {"The file does not exist."},
+                                           QStringList {"finished"} + lists}));
+    }
+
     void canceledAfterSomeFilesKeepsTheirResults()
     {
         AVFileParseWorker worker;
