@@ -98,7 +98,7 @@ void ToolPageFrame::initFrame(ToolPageForm *form, AVMediaListWidget *list, const
 
     initUI();
     initConnect();
-    m_ui->page_finished->initData(m_values.convertType);
+    initData();
     // Made with the page's window as parent: the page itself while it has no parent yet.
     m_addFileRunner = new AddFileRunner(this);
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this,
@@ -252,6 +252,11 @@ void ToolPageFrame::initConnect()
             [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
+}
+
+void ToolPageFrame::initData()
+{
+    m_ui->page_finished->initData(m_values.convertType);
 }
 
 void ToolPageFrame::showFinishedBadge(bool show)

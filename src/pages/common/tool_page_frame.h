@@ -183,6 +183,8 @@ private:
     void replaceStyleSheet(const QString &sheetFile);
     void initUI();
     void initConnect();
+    // The Finished tab lists the page's history.
+    void initData();
     void onAddActionFinished();
     void clearFinishedList();
     void showFinishedBadge(bool show);
