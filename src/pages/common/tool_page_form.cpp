@@ -59,17 +59,17 @@ void ToolPageForm::rename(QWidget *page, const QList<QPair<QWidget *, const char
     }
 }
 
-namespace Ui {
-
-AVCompressorPage::AVCompressorPage()
-    : ToolPageForm("AVCompressorPage")
-{
-}
-
-void AVCompressorPage::nameWidgets(QWidget *page)
+void ClearListGroupTwoForm::nameWidgets(QWidget *page)
 {
     widget_2 = shared()->widget_3;
     rename(page, {{widget_2, "widget_2"}});
+}
+
+namespace Ui {
+
+AVCompressorPage::AVCompressorPage()
+    : ClearListGroupTwoForm("AVCompressorPage")
+{
 }
 
 AVMergerPage::AVMergerPage()
@@ -108,14 +108,8 @@ VideoToGifPage::VideoToGifPage()
 }
 
 AVEnhancerPage::AVEnhancerPage()
-    : ToolPageForm("AVEnhancerPage")
+    : ClearListGroupTwoForm("AVEnhancerPage")
 {
-}
-
-void AVEnhancerPage::nameWidgets(QWidget *page)
-{
-    widget_2 = shared()->widget_3;
-    rename(page, {{widget_2, "widget_2"}});
 }
 
 ImageConverterPage::ImageConverterPage()

@@ -49,19 +49,26 @@ private:
     const std::unique_ptr<Ui::ToolPageFrame> m_shared;
 };
 
+// A form whose Clear List group is named "widget_2" (the compressor's and the enhancer's).
+class ClearListGroupTwoForm : public ToolPageForm
+{
+public:
+    using ToolPageForm::ToolPageForm;
+    void nameWidgets(QWidget *page) override;
+
+    // The Clear List group.
+    QWidget *widget_2 = nullptr;
+};
+
 // The form classes of the pages whose widgets bear names of their own. Members not listed here
 // keep the shared form's names; a member below that has the name of a shared member is another
 // widget on that page and hides the shared one.
 namespace Ui {
 
-class AVCompressorPage : public ToolPageForm
+class AVCompressorPage : public ClearListGroupTwoForm
 {
 public:
     AVCompressorPage();
-    void nameWidgets(QWidget *page) override;
-
-    // The Clear List group.
-    QWidget *widget_2 = nullptr;
 };
 
 class AVMergerPage : public ToolPageForm
@@ -96,14 +103,10 @@ public:
     VideoToGifPage();
 };
 
-class AVEnhancerPage : public ToolPageForm
+class AVEnhancerPage : public ClearListGroupTwoForm
 {
 public:
     AVEnhancerPage();
-    void nameWidgets(QWidget *page) override;
-
-    // The Clear List group.
-    QWidget *widget_2 = nullptr;
 };
 
 class ImageConverterPage : public ToolPageForm
