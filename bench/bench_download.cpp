@@ -6,7 +6,13 @@
 // - a converted file (flags 2, to become MP4): a 30 s 720p H.264/AAC Matroska file, fetched and
 //   remuxed into MP4 by the library, beside curl fetching it followed by ffmpeg remuxing it with
 //   the library's own arguments.
-// Counter "x_curl": the case's time over curl's time for the same work.
+// - a stream (flags 4 | 2 and 8 | 2): that file as an HLS playlist and as a DASH manifest of 2 s
+//   segments, fetched and checked segment by segment and joined into MP4 by the library, beside
+//   `ffmpeg -i <playlist> -c copy` writing the same MP4, from a server as fast as it goes and from
+//   one that gives each connection 16 MB/s (as a server sharing its line does). Goal: not slower
+//   than ffmpeg. The library writes the segments (kept for a later run) and the MP4, ffmpeg the MP4
+//   alone: where nothing limits the transfer, the disk's writes decide.
+// Counter "x_curl" ("x_ffmpeg"): the case's time over curl's (ffmpeg's) time for the same work.
 //
 // The server answers every connection on a thread of its own straight from memory, so that the
 // clients are measured: the test server copies each answer's body on its one thread before the
@@ -21,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -44,14 +51,21 @@ namespace {
 
 constexpr qint64 kSize = 256LL * 1024 * 1024;
 
-// Serves one body from memory on 127.0.0.1, each connection on a thread of its own and straight
-// from the buffer: GET with "Range: bytes=a-" or "bytes=a-b" (206) or without (200), then the
-// connection closes.
+// Serves one body (or, with files, the body of each path) from memory on 127.0.0.1, each
+// connection on a thread of its own and straight from the buffer: GET with "Range: bytes=a-" or
+// "bytes=a-b" (206) or without (200), then the connection closes.
 class MemoryServer
 {
 public:
     explicit MemoryServer(QByteArray body)
         : m_body(std::move(body))
+    {
+    }
+    // Each connection at most `bytesPerSecond` (0: as fast as it goes), like a server that shares
+    // its line by connection.
+    explicit MemoryServer(std::map<std::string, QByteArray> files, long long bytesPerSecond = 0)
+        : m_files(std::move(files))
+        , m_bytesPerSecond(bytesPerSecond)
     {
     }
 
@@ -103,7 +117,20 @@ private:
             }
             head.append(buffer, size_t(n));
         }
-        const long long size = m_body.size();
+        const QByteArray *body = &m_body;
+        if (!m_files.empty()) {
+            const size_t start = head.find(' ') + 1;
+            const auto found = m_files.find(head.substr(start, head.find(' ', start) - start));
+            if (found == m_files.end()) {
+                const char missing[] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+                                       "Connection: close\r\n\r\n";
+                ::send(client, missing, sizeof missing - 1, MSG_NOSIGNAL);
+                ::close(client);
+                return;
+            }
+            body = &found->second;
+        }
+        const long long size = body->size();
         long long first = 0, last = size - 1;
         bool ranged = false;
         const size_t range = head.find("Range: bytes=");
@@ -128,9 +155,15 @@ private:
                        "Connection: close\r\n\r\n",
                        size);
         bool ok = ::send(client, reply, size_t(n), MSG_NOSIGNAL) == n;
+        // With a rate, in pieces of a tenth of a second's worth.
+        const long long piece = m_bytesPerSecond > 0 ? m_bytesPerSecond / 10 : last + 1;
+        const auto began = std::chrono::steady_clock::now();
         for (long long at = first; ok && at <= last;) {
-            const ssize_t sent =
-                ::send(client, m_body.constData() + at, size_t(last + 1 - at), MSG_NOSIGNAL);
+            if (m_bytesPerSecond > 0)
+                std::this_thread::sleep_until(
+                    began + std::chrono::microseconds((at - first) * 1000000 / m_bytesPerSecond));
+            const ssize_t sent = ::send(client, body->constData() + at,
+                                        size_t(std::min(piece, last + 1 - at)), MSG_NOSIGNAL);
             ok = sent > 0;
             at += sent;
         }
@@ -138,6 +171,8 @@ private:
     }
 
     QByteArray m_body;
+    std::map<std::string, QByteArray> m_files;
+    long long m_bytesPerSecond = 0;
     int m_listener = -1;
     std::thread m_acceptor;
     std::vector<std::thread> m_connections; // touched by the acceptor only, until it ends
@@ -147,13 +182,20 @@ struct Fixture
 {
     std::unique_ptr<MemoryServer> plainServer;
     std::unique_ptr<MemoryServer> mediaServer;
+    std::unique_ptr<MemoryServer> streamServer;
+    std::unique_ptr<MemoryServer> limitedServer;
+    QString hlsUrl;
+    QString dashUrl;
+    QString limitedHlsUrl;
+    QString limitedDashUrl;
+    qint64 streamSize = 0;
     std::unique_ptr<QTemporaryDir> dir;
     QString plainUrl;
     QString mediaUrl;
     qint64 mediaSize = 0;
     QString curl;
     QString ffmpeg;
-    // Seconds per run of the curl cases, by name, for "x_curl".
+    // Seconds per run of the reference cases (curl, ffmpeg), by name, for "x_curl" and "x_ffmpeg".
     std::map<std::string, double> curlSeconds;
 };
 
@@ -256,19 +298,19 @@ private:
     double m_total = 0;
 };
 
-// Bytes per second; a curl case keeps its time per run, any other case is set against it.
+// Bytes per second; a reference case keeps its time per run, any other case is set against it.
 void report(benchmark::State &state, const std::string &work, qint64 bytes, const RunClock &clock,
-            bool isCurl)
+            bool isReference, const char *counter = "x_curl")
 {
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
     const double seconds = clock.perRun(state);
-    if (isCurl) {
+    if (isReference) {
         fixture().curlSeconds[work] = seconds;
         return;
     }
-    const auto curl = fixture().curlSeconds.find(work);
-    if (curl != fixture().curlSeconds.end() && curl->second > 0)
-        state.counters["x_curl"] = seconds / curl->second;
+    const auto reference = fixture().curlSeconds.find(work);
+    if (reference != fixture().curlSeconds.end() && reference->second > 0)
+        state.counters[counter] = seconds / reference->second;
 }
 
 void BM_CurlPlain(benchmark::State &state)
@@ -346,6 +388,60 @@ void BM_LibraryConverted(benchmark::State &state)
     QFile::remove(path);
 }
 
+// Arg 0: the HLS playlist (0) or the DASH manifest (1); arg 1: the server without (0) or with (1)
+// its rate per connection.
+QString stream_url(const benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (state.range(1) == 1)
+        return state.range(0) == 0 ? f.limitedHlsUrl : f.limitedDashUrl;
+    return state.range(0) == 0 ? f.hlsUrl : f.dashUrl;
+}
+
+std::string stream_work(const benchmark::State &state)
+{
+    return "stream" + std::to_string(state.range(0)) + std::to_string(state.range(1));
+}
+
+void BM_FfmpegStream(benchmark::State &state)
+{
+    const QString path = fixture().dir->filePath("ffmpeg-stream.mp4");
+    RunClock clock;
+    for (auto _ : state) {
+        settle(state, path);
+        clock.start();
+        const bool ok =
+            run_program(fixture().ffmpeg, {"-nostdin", "-v", "error", "-y", "-i", stream_url(state),
+                                           "-c", "copy", "-f", "mp4", "file:" + path});
+        clock.stop();
+        if (!ok || !is_mp4_file(path)) {
+            state.SkipWithError("ffmpeg failed");
+            break;
+        }
+    }
+    report(state, stream_work(state), fixture().streamSize, clock, true);
+    QFile::remove(path);
+}
+
+void BM_LibraryStream(benchmark::State &state)
+{
+    const QString path = fixture().dir->filePath("library-stream.mp4");
+    const int flags = (state.range(0) == 0 ? 4 : 8) | 2;
+    RunClock clock;
+    for (auto _ : state) {
+        settle(state, path);
+        clock.start();
+        const bool ok = library_download(stream_url(state), path, flags, false);
+        clock.stop();
+        if (!ok || !is_mp4_file(path)) {
+            state.SkipWithError("download failed");
+            break;
+        }
+    }
+    report(state, stream_work(state), fixture().streamSize, clock, false, "x_ffmpeg");
+    QFile::remove(path);
+}
+
 void timing(benchmark::internal::Benchmark *b)
 {
     b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -355,6 +451,14 @@ BENCHMARK(BM_CurlPlain)->Apply(timing);
 BENCHMARK(BM_LibraryPlain)->ArgName("segments")->Arg(1)->Arg(3)->Apply(timing);
 BENCHMARK(BM_CurlConverted)->Apply(timing);
 BENCHMARK(BM_LibraryConverted)->Apply(timing);
+BENCHMARK(BM_FfmpegStream)
+    ->ArgNames({"dash", "limited"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Apply(timing);
+BENCHMARK(BM_LibraryStream)
+    ->ArgNames({"dash", "limited"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Apply(timing);
 
 } // namespace
 
@@ -375,6 +479,44 @@ QByteArray make_media(const QString &folder)
     QByteArray body = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.remove();
     return body;
+}
+
+// The media file cut into an HLS playlist and a DASH manifest of 2 s segments, by path.
+std::map<std::string, QByteArray> make_streams(const QString &folder, const QByteArray &media,
+                                               qint64 *size)
+{
+    std::map<std::string, QByteArray> files;
+    const QDir dir(folder);
+    QFile source(dir.filePath("source.mkv"));
+    if (!source.open(QIODevice::WriteOnly) || source.write(media) != media.size())
+        return files;
+    source.close();
+    QDir().mkpath(dir.filePath("hls"));
+    QDir().mkpath(dir.filePath("dash"));
+    const bool ok =
+        run_program(fixture().ffmpeg,
+                    {"-nostdin", "-v", "error", "-y", "-i", source.fileName(), "-c", "copy", "-f",
+                     "hls", "-hls_time", "2", "-hls_playlist_type", "vod", "-hls_segment_filename",
+                     dir.filePath("hls/seg%d.ts"), dir.filePath("hls/index.m3u8")})
+        && run_program(fixture().ffmpeg,
+                       {"-nostdin", "-v", "error", "-y", "-i", source.fileName(), "-c", "copy",
+                        "-f", "dash", "-seg_duration", "2", dir.filePath("dash/manifest.mpd")});
+    source.remove();
+    if (!ok)
+        return files;
+    *size = 0;
+    for (const char *sub : {"hls", "dash"}) {
+        QDirIterator found(dir.filePath(sub), QDir::Files);
+        while (found.hasNext()) {
+            QFile file(found.next());
+            if (file.open(QIODevice::ReadOnly))
+                files["/" + std::string(sub) + "/" + QFileInfo(file).fileName().toStdString()] =
+                    file.readAll();
+            if (QByteArray(sub) == "hls")
+                *size += file.size();
+        }
+    }
+    return files;
 }
 
 int main(int argc, char **argv)
@@ -405,6 +547,21 @@ int main(int argc, char **argv)
     }
     f.plainUrl = QString("http://127.0.0.1:%1/big.bin").arg(plainPort);
     f.mediaUrl = QString("http://127.0.0.1:%1/clip.mkv").arg(mediaPort);
+    fprintf(stderr, "making the streams...\n");
+    const std::map<std::string, QByteArray> streams =
+        make_streams(f.dir->path(), media, &f.streamSize);
+    f.streamServer = std::make_unique<MemoryServer>(streams);
+    f.limitedServer = std::make_unique<MemoryServer>(streams, 16LL * 1024 * 1024);
+    const quint16 streamPort = f.streamServer->start();
+    const quint16 limitedPort = f.limitedServer->start();
+    if (f.streamSize <= 0 || streamPort == 0 || limitedPort == 0) {
+        fprintf(stderr, "no streams or stream server\n");
+        return 1;
+    }
+    f.hlsUrl = QString("http://127.0.0.1:%1/hls/index.m3u8").arg(streamPort);
+    f.dashUrl = QString("http://127.0.0.1:%1/dash/manifest.mpd").arg(streamPort);
+    f.limitedHlsUrl = QString("http://127.0.0.1:%1/hls/index.m3u8").arg(limitedPort);
+    f.limitedDashUrl = QString("http://127.0.0.1:%1/dash/manifest.mpd").arg(limitedPort);
     setDownloadBeginCallback(on_begin);
     setDownloadDoneCallback(on_done);
 
@@ -413,5 +570,7 @@ int main(int argc, char **argv)
     terminationAll();
     f.plainServer.reset();
     f.mediaServer.reset();
+    f.streamServer.reset();
+    f.limitedServer.reset();
     return 0;
 }

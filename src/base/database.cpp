@@ -9,8 +9,12 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,6 +47,10 @@ constexpr int kChangeCleanDelayMs = 1000;
 const char *const kDbVersionKey = "dbversion";
 // How long a statement waits for another connection's lock: the window never waits longer.
 const int kBusyTimeoutMs = 40;
+// How often history rows kept out by a lock are tried again while some wait.
+constexpr int kRetryWaitingMs = 5000;
+// Beside the database: the history rows that wait for its lock to end.
+const char *const kWaitingSuffix = ".unrecorded";
 // The files SQLite keeps beside a database, which go with it when it is moved.
 const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 const char *const kDefaultUserName = "mqyc6";
@@ -63,6 +71,42 @@ QByteArray pngBytes(const QPixmap &pixmap)
     buffer.open(QIODevice::WriteOnly);
     pixmap.save(&buffer, "PNG");
     return bytes;
+}
+
+// SQLite's answers when another connection holds the file: SQLITE_BUSY, SQLITE_LOCKED.
+bool is_lock_error(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+QJsonObject waiting_json(const Database::ConvertHistoryItem &item)
+{
+    return {{"date", item.date},
+            {"src_path", item.src_path},
+            {"dest_path", item.dest_path},
+            {"convert_type", Database::typeName(item.convertType)},
+            {"resolution", item.resolution},
+            {"duration", QString::number(item.duration)},
+            {"thumbnail", QString::fromLatin1(pngBytes(item.thumbnail).toBase64())}};
+}
+
+bool waiting_item(const QJsonObject &json, Database::ConvertHistoryItem *item)
+{
+    const int type = Database::typeFromName(json.value("convert_type").toString());
+    item->date = json.value("date").toString();
+    item->src_path = json.value("src_path").toString();
+    item->dest_path = json.value("dest_path").toString();
+    item->resolution = json.value("resolution").toString();
+    item->duration = json.value("duration").toString().toLongLong();
+    const QByteArray thumbnail =
+        QByteArray::fromBase64(json.value("thumbnail").toString().toLatin1());
+    if (!thumbnail.isEmpty())
+        item->thumbnail.loadFromData(thumbnail, "PNG");
+    if (type < 0 || item->dest_path.isEmpty())
+        return false;
+    item->convertType = static_cast<Database::ConvertType>(type);
+    return true;
 }
 
 } // namespace
@@ -114,6 +158,15 @@ Database::Database(const QString &path, const QString &connectionName, QObject *
             });
     // The start-up pass, once the event loop runs.
     QTimer::singleShot(0, this, &Database::onCleanDeletedFilesTimeout);
+
+    m_retryTimer.setInterval(kRetryWaitingMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &Database::onRetryWaiting);
+    loadWaiting();
+    if (!m_waiting.isEmpty()) {
+        // What an earlier run could not store.
+        m_retryTimer.start();
+        QTimer::singleShot(0, this, &Database::onRetryWaiting);
+    }
 }
 
 Database::~Database()
@@ -425,15 +478,11 @@ QPixmap Database::thumbnail(int id)
     return picture;
 }
 
-bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
+bool Database::insertHistoryItem(const ConvertHistoryItem &item, int *id, bool *locked)
 {
-    ConvertHistoryItem stored = item;
-    bool ok = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        QSqlQuery query = newQuery();
-        ok = run(
-            query,
+    QSqlQuery query = newQuery();
+    const bool ok =
+        run(query,
             QStringLiteral(
                 "INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, "
                 "duration, thumbnail) VALUES (:date, :src_path, :dest_path, :convert_type, "
@@ -445,16 +494,136 @@ bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
              {":resolution", textValue(item.resolution)},
              {":duration", static_cast<qlonglong>(item.duration)},
              {":thumbnail", pngBytes(item.thumbnail)}});
-        if (ok)
-            stored.id = query.lastInsertId().toInt();
+    *locked = !ok && is_lock_error(query.lastError());
+    if (ok)
+        *id = query.lastInsertId().toInt();
+    return ok;
+}
+
+bool Database::addConvertHistoryItem(const ConvertHistoryItem &item)
+{
+    ConvertHistoryItem stored = item;
+    bool ok = false;
+    bool locked = false;
+    QVector<ConvertHistoryItem> late;
+    {
+        QMutexLocker locker(&m_mutex);
+        // Those that waited go first.
+        late = recordWaiting();
+        ok = insertHistoryItem(item, &stored.id, &locked);
+        if (locked) {
+            m_waiting.append(item);
+            saveWaiting();
+        }
     }
+    announceRecordedLate(late);
     if (!ok) {
-        qWarning().noquote() << "[db] history row not stored:" << item.dest_path;
+        qWarning().noquote() << "[db] history row not stored:" << item.dest_path
+                             << (locked ? "(the file is locked; it waits)" : "");
+        if (locked)
+            m_retryTimer.start();
         return false;
     }
     watchFolderOf(item.dest_path);
     emit sConvertHistoryItemAdded(stored);
     return true;
+}
+
+bool Database::isWaitingToRecord(const QString &destPath) const
+{
+    for (const ConvertHistoryItem &item : m_waiting) {
+        if (item.dest_path == destPath)
+            return true;
+    }
+    return false;
+}
+
+QString Database::waitingFilePath() const
+{
+    return m_path + QLatin1String(kWaitingSuffix);
+}
+
+QVector<Database::ConvertHistoryItem> Database::recordWaiting()
+{
+    QVector<ConvertHistoryItem> stored;
+    const int before = m_waiting.size();
+    while (!m_waiting.isEmpty() && m_db.isOpen()) {
+        ConvertHistoryItem item = m_waiting.first();
+        QSqlQuery query = newQuery();
+        if (!run(query,
+                 QStringLiteral("SELECT id FROM convert_history WHERE dest_path = :dest_path AND "
+                                "convert_type = :convert_type"),
+                 {{":dest_path", textValue(item.dest_path)},
+                  {":convert_type", typeName(item.convertType)}}))
+            break;
+        if (query.next()) {
+            qDebug().noquote() << "[db] waiting history row stored already:" << item.dest_path;
+        } else if (!QFileInfo::exists(item.dest_path)) {
+            qDebug().noquote() << "[db] waiting history row dropped, its output is gone:"
+                               << item.dest_path;
+        } else {
+            bool locked = false;
+            if (!insertHistoryItem(item, &item.id, &locked))
+                break;
+            stored << item;
+        }
+        m_waiting.removeFirst();
+    }
+    if (m_waiting.size() != before)
+        saveWaiting();
+    return stored;
+}
+
+void Database::announceRecordedLate(const QVector<ConvertHistoryItem> &items)
+{
+    if (m_waiting.isEmpty())
+        m_retryTimer.stop();
+    for (const ConvertHistoryItem &item : items) {
+        qDebug().noquote() << "[db] history row stored after the lock:" << item.dest_path;
+        watchFolderOf(item.dest_path);
+        emit sConvertHistoryItemAdded(item);
+        emit sConvertHistoryItemRecordedLate(item);
+    }
+}
+
+void Database::onRetryWaiting()
+{
+    QVector<ConvertHistoryItem> late;
+    {
+        QMutexLocker locker(&m_mutex);
+        late = recordWaiting();
+    }
+    announceRecordedLate(late);
+}
+
+void Database::loadWaiting()
+{
+    QFile file(waitingFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonArray items = QJsonDocument::fromJson(file.readAll()).array();
+    for (const QJsonValue &value : items) {
+        ConvertHistoryItem item;
+        if (waiting_item(value.toObject(), &item))
+            m_waiting << item;
+    }
+}
+
+void Database::saveWaiting()
+{
+    const QString path = waitingFilePath();
+    if (m_waiting.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    QJsonArray items;
+    for (const ConvertHistoryItem &item : qAsConst(m_waiting))
+        items.append(waiting_json(item));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(items).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
+        qWarning().noquote() << "[db] the history rows that wait cannot be kept in" << path << ":"
+                             << file.errorString();
 }
 
 void Database::deleteConvertHistoryItem(int id)

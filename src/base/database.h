@@ -101,8 +101,15 @@ public:
     QVector<ConvertHistoryItem> getConvertHistoryItemsWithoutThumbnails(ConvertType type);
     QPixmap thumbnail(int id);
     // Stores a new row and announces the stored copy; false (and no signal) when nothing was
-    // stored.
+    // stored. A row kept out by another program's lock on the file waits: it is kept in a file
+    // beside the database (so a quit loses nothing) and stored, and announced, once the database
+    // can be written again: at the next add, within seconds, or at the next start. A waiting row
+    // whose output already has its row (stored before a crash) is dropped, never stored twice.
     bool addConvertHistoryItem(const ConvertHistoryItem &item);
+    // A row of the output `destPath` waits to be stored.
+    bool isWaitingToRecord(const QString &destPath) const;
+    // The file where waiting rows are kept.
+    QString waitingFilePath() const;
     void deleteConvertHistoryItem(int id);
     void updateConvertHistoryItemDestPath(int id, const QString &destPath);
     void clearConvertHistoryItems(ConvertType type);
@@ -120,6 +127,8 @@ signals:
     void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
     void sConvertHistoryItemDeleted(int fileId);
     void sConvertHistoryItemCleared(Database::ConvertType convertType);
+    // A row that had waited was stored (right after its sConvertHistoryItemAdded).
+    void sConvertHistoryItemRecordedLate(Database::ConvertHistoryItem item);
 
 public slots:
     // Removes the rows whose output file no longer exists. It runs once at start and once a
@@ -148,6 +157,17 @@ private:
     // Runs the settings row query for `key`; true when it yields a row (the query is on it).
     bool selectConfig(QSqlQuery &query, const QString &key);
 
+    // Inserts one history row and gives its id; false when it failed (`locked`: because of
+    // another connection's lock). The mutex is held by the caller.
+    bool insertHistoryItem(const ConvertHistoryItem &item, int *id, bool *locked);
+    // Stores the waiting rows while the file takes them; the stored ones, to be announced.
+    QVector<ConvertHistoryItem> recordWaiting();
+    // Announces rows stored by recordWaiting (the mutex released).
+    void announceRecordedLate(const QVector<ConvertHistoryItem> &items);
+    void onRetryWaiting();
+    void loadWaiting();
+    void saveWaiting();
+
     // Checks the rows of the folders that changed (all rows when `all`), and watches every folder
     // that holds an output.
     void cleanDeletedFiles(bool all);
@@ -163,6 +183,9 @@ private:
     QString m_connectionName;
     QString m_path;
     QString m_damagedFileMovedTo;
+    // Rows kept out by a lock, oldest first, and the timer that tries them again.
+    QVector<ConvertHistoryItem> m_waiting;
+    QTimer m_retryTimer;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

@@ -220,6 +220,11 @@ FilingOutcome filed_outcome(const QString &destination, bool recorded, QString *
         if (logLine)
             *logLine =
                 QStringLiteral("Saved as %1, but no history record written").arg(destination);
+        if (Database::instance()->isWaitingToRecord(destination)) {
+            outcome.reason = QStringLiteral("the history is locked; the record waits");
+            if (logLine)
+                *logLine += QStringLiteral("; it is written once the history is free");
+        }
     }
     return outcome;
 }
@@ -264,6 +269,7 @@ bool JobOutputFilingAction::doAction()
         return file_job_output(m_tempPath, m_suffixOverride, m_row, m_thumbnail);
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
     m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, m_thumbnail, nullptr);
+    followLateRecord();
     return m_outcome.isSaved();
 }
 
@@ -276,7 +282,29 @@ void JobOutputFilingAction::startAction(Done done)
     const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
     startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
                       [this, plan](const FilingResult &result, QString *logLine) {
-                          return record_filing(plan, result, m_row, m_thumbnail, logLine);
+                          const FilingOutcome outcome =
+                              record_filing(plan, result, m_row, m_thumbnail, logLine);
+                          m_outcome = outcome;
+                          followLateRecord();
+                          return outcome;
                       },
                       std::move(done));
+}
+
+void JobOutputFilingAction::followLateRecord()
+{
+    Database *db = Database::instance();
+    if (m_outcome.state != FilingOutcome::NotRecorded || !db->isWaitingToRecord(m_outcome.path))
+        return;
+    QObject::connect(db, &Database::sConvertHistoryItemRecordedLate, &m_lateRecord,
+                     [this](const Database::ConvertHistoryItem &item) {
+                         if (m_outcome.state != FilingOutcome::NotRecorded
+                             || item.dest_path != m_outcome.path)
+                             return;
+                         QObject::disconnect(Database::instance(), nullptr, &m_lateRecord, nullptr);
+                         m_outcome.state = FilingOutcome::Filed;
+                         m_outcome.reason.clear();
+                         if (m_row)
+                             m_row->setFilingOutcome(m_outcome);
+                     });
 }

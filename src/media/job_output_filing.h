@@ -58,7 +58,8 @@ QString output_base_name(const QString &sourcePath, const QString &typedName);
 // unfiledOutputPath, which quitting does not clear) under the wanted name, or else left where it
 // is, the reason is logged, and the result is false. `logLine` (when given) then gets a line for
 // the job's log with the reason and the path of the result. A history record that cannot be
-// written leaves the output filed (the result is true).
+// written leaves the output filed (the result is true); one that another program's lock kept
+// out is written later (Database::addConvertHistoryItem).
 //
 // The row's filing outcome (MediaRowRecord::filingOutcome) tells what became of it.
 bool file_job_output(const QString &tempPath, const QString &suffixOverride, MediaRowRecord *row,
@@ -117,7 +118,8 @@ private:
 // The success action of the jobs whose output is filed for a row (see file_job_output). Run by a
 // job's ending step, the move, the probe and the GIF thumbnail run on a worker thread and only the
 // record is written on the GUI thread. The row is not owned and must outlive the job; the list
-// entry that holds it sees the filed path and the outcome in it.
+// entry that holds it sees the filed path and the outcome in it. An output whose record waits
+// for the history's lock to end becomes Filed, here and in the row, when the record is written.
 class JobOutputFilingAction : public BackgroundFilingAction
 {
 public:
@@ -133,8 +135,12 @@ public:
     QString suffixOverride() const { return m_suffixOverride; }
 
 private:
+    // Follows the record of an output that was filed but not yet recorded.
+    void followLateRecord();
+
     QString m_tempPath;
     QString m_suffixOverride;
     MediaRowRecord *m_row;
     QPixmap m_thumbnail;
+    QObject m_lateRecord; // of the history's late records; goes with the action
 };

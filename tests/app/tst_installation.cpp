@@ -2,12 +2,14 @@
 // folder, the link in bin/, the desktop entry (checked by desktop-file-validate) with its icon in
 // the hicolor theme, and the installed program started from elsewhere, offscreen with -t, finding
 // its libraries through its RPATH and ending cleanly when told to (SIGTERM).
+#include "debian_package.h"
+#include "installed_program.h"
+
 #include <QtTest>
 
 #include <QImage>
 
 #include <algorithm>
-#include <csignal>
 
 namespace {
 
@@ -141,40 +143,20 @@ void TestInstallation::installedProgramStartsAndEndsCleanly()
     env.remove(QStringLiteral("LD_LIBRARY_PATH"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    QProcess tonvexa;
-    tonvexa.setProcessEnvironment(env);
-    tonvexa.setWorkingDirectory(elsewhere.path());
-    QString output;
-    connect(&tonvexa, &QProcess::readyReadStandardError, this,
-            [&] { output += QString::fromLocal8Bit(tonvexa.readAllStandardError()); });
-    tonvexa.start(installed(QStringLiteral("bin/tonvexa")), {"-t"});
-    QVERIFY(tonvexa.waitForStarted(10000));
-    const auto stop = qScopeGuard([&] {
-        if (tonvexa.state() != QProcess::NotRunning) {
-            tonvexa.kill();
-            tonvexa.waitForFinished(5000);
-        }
-    });
-
-    // Started: the options read, the main window built (it starts the companion's server), the
-    // event loop running (it runs the deferred start-up, which asks the accounts library to log
-    // in).
-    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QLatin1String("[main] Tonvexa 1.0.0\n"))
-                                  && output.contains(QLatin1String("corlith server started"))
-                                  && output.contains(QLatin1String("[tryLogin]")),
-                              qPrintable(output), 30000);
-    QVERIFY2(!output.contains(QLatin1String("load app style sheet failed")), qPrintable(output));
+    InstalledProgram tonvexa;
+    tonvexa.process.setProcessEnvironment(env);
+    tonvexa.process.setWorkingDirectory(elsewhere.path());
+    QVERIFY(tonvexa.start(installed(QStringLiteral("bin/tonvexa")), {"-t"}));
+    QTRY_VERIFY2_WITH_TIMEOUT(tonvexa.started(), qPrintable(tonvexa.output), 30000);
+    QVERIFY2(!tonvexa.output.contains(QLatin1String("load app style sheet failed")),
+             qPrintable(tonvexa.output));
     // The libraries are the installed ones, found through the program's RPATH.
     const QString libs = QFileInfo(installed(QLatin1String(kAppDir) + "/lib")).canonicalFilePath();
     for (const char *library : {"libormel_user.so", "libormelmobileutil.so"}) {
-        QCOMPARE(mapped_files(tonvexa.processId(), QLatin1String(library)),
+        QCOMPARE(mapped_files(tonvexa.process.processId(), QLatin1String(library)),
                  QStringList {libs + "/" + QLatin1String(library)});
     }
-
-    QCOMPARE(::kill(pid_t(tonvexa.processId()), SIGTERM), 0);
-    QVERIFY2(tonvexa.waitForFinished(30000), qPrintable(output));
-    QCOMPARE(tonvexa.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(tonvexa.exitCode() == 0, qPrintable(output));
+    QVERIFY2(tonvexa.endsCleanlyWhenTold(30000), qPrintable(tonvexa.output));
 }
 
 // "cpack -G DEB" (into a folder of its own) packs the same tree under /usr and names the packages
@@ -183,34 +165,24 @@ void TestInstallation::debianPackage()
 {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    QProcess cpack;
-    cpack.setProcessChannelMode(QProcess::MergedChannels);
-    cpack.setWorkingDirectory(build_dir());
-    cpack.start(QStringLiteral("cpack"), {"-G", "DEB", "-B", out.path()});
-    QVERIFY(cpack.waitForFinished(120000));
-    QVERIFY2(cpack.exitCode() == 0, cpack.readAll().constData());
-    const QStringList packages = QDir(out.path()).entryList({"tonvexa_*_amd64.deb"}, QDir::Files);
-    QCOMPARE(packages.size(), 1);
-    const QString deb = QDir(out.path()).filePath(packages.first());
+    QString log;
+    const QString deb = make_debian_package(build_dir(), out.path(), &log);
+    QVERIFY2(deb.endsWith(QLatin1String("_amd64.deb")), qPrintable(log));
 
-    const auto dpkgDeb = [](const QStringList &arguments) {
-        QProcess process;
-        process.start(QStringLiteral("dpkg-deb"), arguments);
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    };
-    const QStringList depends =
-        dpkgDeb({"--field", deb, "Depends"}).trimmed().split(QStringLiteral(", "));
+    const QStringList depends = debian_package_field(deb, "Depends").split(QStringLiteral(", "));
     for (const char *package :
          {"ffmpeg", "imagemagick", "libqt5sql5-sqlite", "libqt5webenginewidgets5", "libmpv2",
-          "libspeexdsp1", "libqt5keychain1", "libqt5x11extras5"}) {
+          "libspeexdsp1", "libqt5keychain1", "libqt5x11extras5", "xdg-utils"}) {
         const bool named = std::any_of(depends.begin(), depends.end(), [package](const QString &d) {
             return d == QLatin1String(package) || d.startsWith(QLatin1String(package) + " (");
         });
         QVERIFY2(named,
                  qPrintable(QStringLiteral("%1 not in %2").arg(package, depends.join(", "))));
     }
-    const QString contents = dpkgDeb({"--contents", deb});
+    QProcess dpkgDeb;
+    dpkgDeb.start(QStringLiteral("dpkg-deb"), {"--contents", deb});
+    QVERIFY(dpkgDeb.waitForFinished(30000));
+    const QString contents = QString::fromUtf8(dpkgDeb.readAllStandardOutput());
     for (const char *file :
          {"./usr/bin/tonvexa -> ../lib/tonvexa/bin/Tonvexa", "./usr/lib/tonvexa/bin/Tonvexa",
           "./usr/lib/tonvexa/lib/libormel_user.so", "./usr/lib/tonvexa/Resources/web/waveform.html",

@@ -1,5 +1,6 @@
 // The program after trouble it did not make: a damaged main database at start, and a kill -9 while
-// its jobs run. Each case starts the real program as a child process, with a home of its own.
+// its jobs run. Each case starts the real program as a child process, with a home of its own; a
+// failed check ends the case at once (its programs are killed in cleanup()).
 // TONVEXA_TEST_NEEDS_DISPLAY
 #include <QtTest>
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,34 +33,6 @@ bool write_bytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
-
-// A home of the program's own, with the places it keeps its data.
-class ProgramHome
-{
-public:
-    bool isValid() const { return m_dir.isValid(); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_dir.path());
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CACHE_HOME", path("cache"));
-        return env;
-    }
-
-    QString dataFolder() const { return path("data/Tonvexa/"); }
-    QString hiddenFolder() const { return dataFolder() + ".10c5d0172/"; }
-    QString databaseFolder() const { return hiddenFolder() + "dd03a29b/257bd3/ef764b/"; }
-    QString database() const { return databaseFolder() + ".ormel.db"; }
-    QString tempFolder() const { return hiddenFolder() + "temp/"; }
-    QString unfiledFolder() const { return dataFolder() + "unfiled/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // The analytics client id the program stored in its settings at start.
 QString stored_client_id(const ProgramHome &home)
@@ -81,6 +56,15 @@ class TestTonvexaRecovery : public QObject
     Q_OBJECT
 
     QList<qint64> m_stubPids;
+    std::vector<std::unique_ptr<Tonvexa>> m_programs;
+
+    // A program of the case, ended at once in cleanup() if it still runs then.
+    Tonvexa &program(const ProgramHome &home, const QString &path = tonvexaPath())
+    {
+        m_programs.push_back(std::make_unique<Tonvexa>(path));
+        m_programs.back()->setEnvironment(home.environment());
+        return *m_programs.back();
+    }
 
 private slots:
     void initTestCase()
@@ -89,9 +73,12 @@ private slots:
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on the X display of scripts/test");
     }
 
+    // A failed check ends its case at once: nothing it started is waited for.
     void cleanup()
     {
-        // Stubs that outlived a failed case are not left running.
+        for (const auto &tonvexa : m_programs)
+            tonvexa->kill();
+        m_programs.clear();
         for (qint64 pid : qAsConst(m_stubPids))
             ::kill(pid_t(pid), SIGKILL);
         m_stubPids.clear();
@@ -125,12 +112,15 @@ private slots:
         }
         const QByteArray damaged = read_bytes(home.database());
 
-        Tonvexa first;
-        first.setEnvironment(home.environment());
+        // (Looks that run other programs are timed by the clock, not counted as QTRY does.)
+        Tonvexa &first = program(home);
         QVERIFY(first.start({}));
-        // The main window and, over it, the message that says so.
-        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(first.process().processId()).size() >= 2, 60000);
-        QVERIFY(first.standardError().contains("is damaged"));
+        // The database is opened before the window shows; over the window, the message says so.
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(first.process().processId()).viewable; },
+                                60000));
+        QVERIFY2(first.standardError().contains("is damaged"), qPrintable(first.standardError()));
+        QVERIFY(QTest::qWaitFor([&] { return windowsOf(first.process().processId()).size() >= 2; },
+                                30000));
 
         // The damaged file lies beside the new one under a dated name, as it was.
         const QStringList aside = damaged_files(home);
@@ -139,14 +129,15 @@ private slots:
         // The new one works: the start has stored its settings in it.
         QCOMPARE(sqlite(home.database(), "PRAGMA quick_check"), QString("ok"));
         QString clientId;
-        QTRY_VERIFY_WITH_TIMEOUT(!(clientId = stored_client_id(home)).isEmpty(), 10000);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !(clientId = stored_client_id(home)).isEmpty(); }, 10000));
         first.stop();
 
         // The next start reads them back and has nothing to tell.
-        Tonvexa second;
-        second.setEnvironment(home.environment());
+        Tonvexa &second = program(home);
         QVERIFY(second.start({}));
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(second.process().processId()).viewable, 60000);
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(second.process().processId()).viewable; },
+                                60000));
         QVERIFY2(!second.standardError().contains("is damaged"),
                  qPrintable(second.standardError()));
         QCOMPARE(stored_client_id(home), clientId);
@@ -175,10 +166,10 @@ private slots:
             config.enableHardwareAcceleration(true);
         }
 
-        Tonvexa killed(program);
-        killed.setEnvironment(home.environment());
+        Tonvexa &killed = this->program(home, program);
         QVERIFY(killed.start({}));
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(killed.process().processId()).viewable, 60000);
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(killed.process().processId()).viewable; },
+                                60000));
         QTRY_VERIFY_WITH_TIMEOUT(!read_bytes(pids).isEmpty(), 30000);
 
         // What a killed program leaves: its temporary files, and a copy cut short in the output
@@ -206,20 +197,20 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(has_ended(pid),
                                       qPrintable(QString("ffmpeg %1 runs on").arg(pid)), 10000);
 
-        // The next start removes our leftovers and nothing else.
-        Tonvexa next(program);
-        next.setEnvironment(home.environment());
+        // The next start removes our leftovers and nothing else, before it shows its window.
+        Tonvexa &next = this->program(home, program);
         QVERIFY(next.start({}));
+        QVERIFY(QTest::qWaitFor([&] { return mainWindowOf(next.process().processId()).viewable; },
+                                60000));
         for (const QString &file : ours)
-            QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(file), qPrintable(file), 60000);
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
         for (const QString &file : foreign)
             QCOMPARE(read_bytes(file), QByteArray("left"));
 
         // A start while that one runs leaves at once and removes nothing.
         const QString late = out + ".late.mp3.zz.part";
         QVERIFY(write_bytes(late, "running"));
-        Tonvexa another(program);
-        another.setEnvironment(home.environment());
+        Tonvexa &another = this->program(home, program);
         QVERIFY(another.start({}));
         QVERIFY(another.process().waitForFinished(30000));
         QCOMPARE(another.process().exitCode(), 255);

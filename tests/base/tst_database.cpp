@@ -348,6 +348,105 @@ private slots:
                      reported.at(i));
     }
 
+    // Another program holding the file: a statement waits 40 ms for its lock (SQLite's own
+    // setting for the connection, not the driver's five seconds, so the window never stalls) and
+    // then fails, leaving no row and no signal; once the lock is gone, writes land again.
+    void lockedFileRefusesWritesAtOnce()
+    {
+        Database db(m_file, nextConnection());
+        QSqlQuery query(QSqlDatabase::database(db.connectionName()));
+        QVERIFY(query.exec("PRAGMA busy_timeout") && query.next());
+        QCOMPARE(query.value(0).toInt(), 40);
+
+        SqliteLock lock(m_file);
+        QVERIFY(lock.isHeld());
+        QSignalSpy added(&db, &Database::sConvertHistoryItemAdded);
+        QVERIFY(!db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/held.mp3")));
+        db.upsertConfig("while_locked", "1");
+        QCOMPARE(added.size(), 0);
+
+        lock.release();
+        QCOMPARE(db.configValue("while_locked"), QString());
+        QVERIFY(db.addConvertHistoryItem(makeItem(Database::Enhancer, "/out/free.mp3")));
+        QCOMPARE(added.size(), 1);
+        const auto items = db.getConvertHistoryItems(Database::Enhancer);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().dest_path, QString("/out/free.mp3"));
+    }
+
+    // A row kept out by another program's lock is stored once the lock ends, and announced then:
+    // at the next add, by itself within seconds, or at the next start when the program quit
+    // first. Never twice, also when the program died after storing it but before it could note
+    // that.
+    void rowsKeptOutByALockAreStoredOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("at the next add") << "add";
+        QTest::newRow("within seconds") << "retry";
+        QTest::newRow("at the next start") << "start";
+        QTest::newRow("stored before a crash") << "crash";
+    }
+
+    void rowsKeptOutByALockAreStoredOnce()
+    {
+        QFETCH(QString, road);
+        const QString out = QFileInfo(m_file).path() + "/out/";
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(write_file(out + "held.mp3", "saved") && write_file(out + "next.mp3", "saved"));
+        Database::ConvertHistoryItem held = makeItem(Database::Enhancer, out + "held.mp3");
+        held.thumbnail = testPixmap();
+
+        auto db = std::make_unique<Database>(m_file, nextConnection());
+        auto lock = std::make_unique<SqliteLock>(m_file);
+        QVERIFY(lock->isHeld());
+        QVERIFY(!db->addConvertHistoryItem(held));
+        QVERIFY(db->isWaitingToRecord(held.dest_path));
+        // Kept where a quit does not lose it.
+        QVERIFY(QFile::exists(db->waitingFilePath()));
+        const QByteArray kept = read_file(db->waitingFilePath());
+        if (road == "start")
+            db.reset();
+        lock.reset();
+
+        if (road == "start" || road == "crash") {
+            if (road == "crash") {
+                // Stored by the next add, then the program dies with its note of it still there.
+                QVERIFY(db->addConvertHistoryItem(makeItem(Database::Enhancer, out + "next.mp3")));
+                db.reset();
+                QVERIFY(write_file(QFileInfo(m_file).path() + "/.ormel.db.unrecorded", kept));
+            }
+            db = std::make_unique<Database>(m_file, nextConnection());
+        }
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy late(db.get(), &Database::sConvertHistoryItemRecordedLate);
+        if (road == "add")
+            QVERIFY(db->addConvertHistoryItem(makeItem(Database::Enhancer, out + "next.mp3")));
+        else if (road != "crash")
+            QVERIFY(late.wait(30000));
+        QTRY_VERIFY(!db->isWaitingToRecord(held.dest_path));
+
+        const auto items = db->getConvertHistoryItems(Database::Enhancer);
+        QCOMPARE(items.size(), road == "add" || road == "crash" ? 2 : 1);
+        const auto stored = items.last();
+        QCOMPARE(stored.dest_path, held.dest_path);
+        QCOMPARE(stored.src_path, held.src_path);
+        QCOMPARE(stored.date, held.date);
+        QCOMPARE(stored.duration, held.duration);
+        QCOMPARE(stored.resolution, held.resolution);
+        QCOMPARE(stored.thumbnail.toImage(), held.thumbnail.toImage());
+        // Announced once, when stored, before the row of the add that let it in.
+        if (road == "crash") {
+            QCOMPARE(late.size(), 0);
+        } else {
+            QCOMPARE(late.size(), 1);
+            QCOMPARE(late.at(0).at(0).value<Database::ConvertHistoryItem>().id, stored.id);
+            QCOMPARE(added.size(), road == "add" ? 2 : 1);
+            QCOMPARE(added.at(0).at(0).value<Database::ConvertHistoryItem>().dest_path,
+                     held.dest_path);
+        }
+        QVERIFY(!QFile::exists(db->waitingFilePath()));
+    }
+
     void failedInsertIsNotAnnounced_data()
     {
         QTest::addColumn<bool>("unopenable");
@@ -449,6 +548,8 @@ private slots:
         QTest::addColumn<bool>("putAside");
         QTest::newRow("text, not a database") << "text" << true;
         QTest::newRow("a page overwritten") << "page" << true;
+        // Only SQLite's own check sees it: the first row of every table still reads.
+        QTest::newRow("the last page overwritten") << "late" << true;
         QTest::newRow("cut short") << "cut" << true;
         QTest::newRow("tables without their columns") << "schema" << true;
         QTest::newRow("with its journal beside it") << "journal" << true;
@@ -480,6 +581,9 @@ private slots:
             QVERIFY(file.size() > 5 * 4096);
             file.seek(3 * 4096);
             file.write(QByteArray(4096, '\xff'));
+        } else if (damage == "late") {
+            file.seek(file.size() - 4096);
+            file.write(QByteArray(4096, '\xff'));
         } else if (damage == "cut") {
             file.resize(file.size() / 2);
         } else if (damage == "empty") {
@@ -492,8 +596,11 @@ private slots:
                                     "INSERT INTO config(param) VALUES ('dbversion');"),
                      QString());
         }
+        // A journal of a committed transaction, its header zeroed as SQLite leaves it when it keeps
+        // the journal file: nothing plays it back, it stays beside the file it belongs to.
+        const QByteArray journal = QByteArray(512, '\0') + QByteArray(1536, '\x17');
         if (damage == "journal")
-            QVERIFY(write_file(m_file + "-journal", QByteArray(2048, '\x17')));
+            QVERIFY(write_file(m_file + "-journal", journal));
         const QByteArray damaged = read_file(m_file);
 
         MessageCapture capture;
@@ -516,9 +623,11 @@ private slots:
                  qPrintable(aside));
         QCOMPARE(read_file(aside), damaged);
         QVERIFY(capture.messages().join('\n').contains("is damaged"));
-        // The old journal is never played into the new file.
-        if (damage == "journal")
+        // The old journal goes with the file it belongs to, never played into the new one.
+        if (damage == "journal") {
             QVERIFY(!QFile::exists(m_file + "-journal"));
+            QCOMPARE(read_file(aside + "-journal"), journal);
+        }
 
         // A new one that works: settings and history are written and read back.
         QCOMPARE(sqlite(m_file, "PRAGMA quick_check"), QString("ok"));

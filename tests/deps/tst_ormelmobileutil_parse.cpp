@@ -4,15 +4,19 @@
 #include "common/external_program.h"
 #include "libormelmobileutil.h"
 #include "media_factory.h"
+#include "stderr_capture.h"
 #include "test_http_server.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -191,35 +195,6 @@ bool contains(const QJsonObject &actual, const QJsonObject &expected, QString *w
 }
 
 // What the library writes to standard error meanwhile.
-class StderrCapture
-{
-public:
-    explicit StderrCapture(const QString &path)
-        : m_path(path)
-    {
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        FILE *f = std::fopen(QFile::encodeName(path).constData(), "w");
-        ::dup2(fileno(f), 2);
-        std::fclose(f);
-    }
-    ~StderrCapture() { restore(); }
-    QByteArray restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, 2);
-            ::close(m_saved);
-            m_saved = -1;
-        }
-        return read_file(m_path);
-    }
-
-private:
-    QString m_path;
-    int m_saved = -1;
-};
-
 const QByteArray kPage =
     "<!doctype html>\n"
     "<html><head>\n"
@@ -308,18 +283,17 @@ private slots:
                            "</head><body></body></html>",
                            text);
         // The media only in the page's JSON-LD, which yt-dlp's generic reader takes.
-        m_server.serveFile("/watch/jsonld.html",
-                           "<html><head><title>Ignored</title><script type=\"application/ld+json\">"
-                           "{\"@context\": \"https://schema.org\", \"@type\": \"VideoObject\","
-                           " \"name\": \"Clip of JSON\", \"uploadDate\": \"2024-01-01\","
-                           " \"thumbnailUrl\": \""
-                               + m_base.toUtf8()
-                               + "/img/poster.jpg\", \"duration\": \"PT2S\","
-                                 " \"contentUrl\": \""
-                               + m_base.toUtf8()
-                               + "/media/clip.mp4\"}"
-                                 "</script></head><body><p>No tags.</p></body></html>",
-                           text);
+        m_jsonld = "<html><head><title>Ignored</title><script type=\"application/ld+json\">"
+                   "{\"@context\": \"https://schema.org\", \"@type\": \"VideoObject\","
+                   " \"name\": \"Clip of JSON\", \"uploadDate\": \"2024-01-01\","
+                   " \"thumbnailUrl\": \""
+                   + m_base.toUtf8()
+                   + "/img/poster.jpg\", \"duration\": \"PT2S\","
+                     " \"contentUrl\": \""
+                   + m_base.toUtf8()
+                   + "/media/clip.mp4\"}"
+                     "</script></head><body><p>No tags.</p></body></html>";
+        m_server.serveFile("/watch/jsonld.html", m_jsonld, text);
         m_server.serveFile("/watch/plain.html",
                            "<html><head><title>Words</title></head><body><p>No media.</p>"
                            "<img src=\"/img/a.png\"></body></html>",
@@ -339,6 +313,7 @@ private slots:
                                                               .toString()
                                                               .replace("127.0.0.1", "localhost")
                                                               .toUtf8()));
+        makeStreams(size);
     }
 
     void init() { g_recorder.reset(); }
@@ -458,6 +433,77 @@ private slots:
                  qPrintable(where + "\n" + QString::fromUtf8(calls.front().text)));
     }
 
+    // A stream's answer names what its download fetches: the HLS variant chosen by the quality
+    // (with a separate sound rendition as its audio link), or the manifest, whose representation
+    // the download chooses by the same quality ("ext" "mpd" makes the task's flag 8).
+    void streamAnswersChooseByQuality_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("HLS master, 720 lines at most")
+            << "$BASE/hls/master.m3u8" << 2 << 720
+            << json("{'ext': 'm3u8', 'name': 'master', 'duration': '00:02',"
+                    " 'downloadUrl': '$BASE/hls/master.m3u8', 'downloadInfo': {'bit': 2,"
+                    " 'video': {'link': '$BASE/hls/hi/index.m3u8', 'quality': 240}}}");
+        QTest::newRow("HLS master, 200 lines at most")
+            << "$BASE/hls/master.m3u8" << 2 << 200
+            << json("{'ext': 'm3u8', 'downloadInfo': {'bit': 2,"
+                    " 'video': {'link': '$BASE/hls/index.m3u8', 'quality': 120}}}");
+        QTest::newRow("HLS media playlist")
+            << "$BASE/hls/index.m3u8" << 2 << 720
+            << json("{'ext': 'm3u8', 'name': 'index', 'duration': '00:02', 'downloadInfo':"
+                    " {'bit': 2, 'video': {'link': '$BASE/hls/index.m3u8'}}}");
+        QTest::newRow("HLS variant with a sound rendition")
+            << "$BASE/split/master.m3u8" << 2 << 0
+            << json("{'ext': 'm3u8', 'downloadInfo': {'bit': 3,"
+                    " 'video': {'link': '$BASE/split/video.m3u8', 'quality': 120},"
+                    " 'audio': {'link': '$BASE/split/audio.m3u8'}}}");
+        QTest::newRow("HLS, the sound of its rendition")
+            << "$BASE/split/master.m3u8" << 1 << 0
+            << json("{'ext': 'm3u8', 'downloadInfo': {'bit': 1,"
+                    " 'audio': {'link': '$BASE/split/audio.m3u8'}}}");
+        QTest::newRow("DASH, 720 lines at most")
+            << "$BASE/qdash/manifest.mpd" << 2 << 720
+            << json("{'ext': 'mpd', 'name': 'manifest', 'duration': '00:02', 'downloadInfo':"
+                    " {'bit': 2, 'video': {'link': '$BASE/qdash/manifest.mpd', 'quality': 240}}}");
+        QTest::newRow("DASH, 120 lines")
+            << "$BASE/qdash/manifest.mpd" << 2 << 120
+            << json("{'ext': 'mpd', 'downloadInfo':"
+                    " {'bit': 2, 'video': {'link': '$BASE/qdash/manifest.mpd', 'quality': 120}}}");
+        QTest::newRow("DASH, the sound")
+            << "$BASE/qdash/manifest.mpd" << 1 << 0
+            << json("{'ext': 'mpd', 'downloadInfo':"
+                    " {'bit': 1, 'audio': {'link': '$BASE/qdash/manifest.mpd'}}}");
+        QTest::newRow("page whose media is DASH")
+            << "$BASE/watch/dash.html" << 2 << 720
+            << json("{'ext': 'mpd', 'name': 'Stream page', 'downloadUrl': '$BASE/watch/dash.html',"
+                    " 'downloadInfo': {'bit': 2, 'video':"
+                    " {'link': '$BASE/qdash/manifest.mpd', 'quality': 240}}}");
+        QTest::newRow("live HLS") << "$BASE/hls/live.m3u8" << 2 << 720
+                                  << json("{'ext': 'm3u8', 'duration': '', 'totalSize': 0,"
+                                          " 'downloadInfo': {'bit': 2,"
+                                          " 'video': {'link': '$BASE/hls/live.m3u8'}}}");
+    }
+    void streamAnswersChooseByQuality()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, fileType);
+        QFETCH(int, quality);
+        QFETCH(QByteArray, expected);
+        const QByteArray url = QString(address).replace("$BASE", m_base).toUtf8();
+        const int id = parseUrl(fileType, url.constData(), quality, "", "", "/downloads/s.mp4", "",
+                                false, "8");
+        QVERIFY(wait_kind(id, Call::Remote));
+        const Call answer = g_recorder.of(id).front();
+        QCOMPARE(answer.a, 200);
+        QString where;
+        const QJsonValue want = expand(QJsonDocument::fromJson(expected).object(), m_base, m_media);
+        QVERIFY2(contains(QJsonDocument::fromJson(answer.text).object(), want.toObject(), &where),
+                 qPrintable(where + "\n" + QString::fromUtf8(answer.text)));
+    }
+
     void cookiesStayOnTheParsedHost()
     {
         m_server.clearRequests();
@@ -486,8 +532,9 @@ private slots:
                                 + r.header("Cookie")));
             withCookie += r.hasHeader("Cookie");
         }
-        // Both pages, the page's media on the same host, the address that redirected away.
-        QCOMPARE(withCookie, 4);
+        // Both pages, the page's two sources on the same host (its stream is missing), the address
+        // that redirected away.
+        QCOMPARE(withCookie, 5);
         QVERIFY(m_server.requestCount("/media/clip.mp4") >= 3);
         QVERIFY(!written.isEmpty());
         QVERIFY2(!written.contains("secret-cookie-value"), written.constData());
@@ -735,6 +782,187 @@ private slots:
         QVERIFY(!QFile::exists(marker));
     }
 
+    // A page with several media answers them as a list beside the qualities of the first; a
+    // page's one medium keeps the page's title as it is (yt-dlp's reader counts its media).
+    void ytdlpListsThePagesMedia()
+    {
+        if (find_external_program("yt-dlp").isEmpty())
+            QSKIP("yt-dlp is not installed (scripts/setup installs it): pages only it reads stay "
+                  "untested");
+        const QByteArray two = (m_base + "/watch/two.html").toUtf8();
+        const QByteArray one = (m_base + "/watch/dash.html").toUtf8();
+        const int list = parseUtubedlUrl(two.constData(), "");
+        const int single = parseUtubedlUrl(one.constData(), "");
+        QVERIFY(wait_kind(list, Call::Page));
+        QVERIFY(wait_kind(single, Call::Page));
+        const QJsonObject listed =
+            QJsonDocument::fromJson(g_recorder.of(list).front().text).object()["data"].toObject();
+        QCOMPARE(listed["title"].toString(), QString("Two clips"));
+        const QJsonArray entries = listed["entries"].toArray();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].toObject()["url"].toString(), m_base + "/media/clip.mp4");
+        QCOMPARE(entries[1].toObject()["url"].toString(), m_base + "/media/clip.webm");
+        QCOMPARE(listed["videos"].toArray()[0].toObject()["formatNote"].toString(),
+                 QString("120p"));
+        const QJsonObject alone =
+            QJsonDocument::fromJson(g_recorder.of(single).front().text).object()["data"].toObject();
+        QCOMPARE(alone["title"].toString(), QString("Stream page"));
+        QVERIFY(!alone.contains("entries"));
+    }
+
+    // What yt-dlp's extractors say of an address, offline: a site they know, a list of it (a
+    // playlist, a channel, a search), a search result page.
+    void addressChecks_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("a video") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << true << false
+                                 << false;
+        QTest::newRow("a playlist")
+            << "https://www.youtube.com/playlist?list=PLx0sYbCqOb8TBPRdmBHs5Iftvv9TPboYG" << true
+            << true << false;
+        QTest::newRow("a clip of a playlist")
+            << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PLx0sYbCqOb8TBPRdmBHs5Iftvv9TPboYG"
+            << true << true << false;
+        QTest::newRow("a search") << "https://www.youtube.com/results?search_query=cats" << true
+                                  << true << true;
+        QTest::newRow("a channel")
+            << "https://vimeo.com/channels/staffpicks" << true << true << false;
+        QTest::newRow("a page of no known site")
+            << "$BASE/watch/two.html" << false << false << false;
+        QTest::newRow("no address") << "plain words" << false << false << false;
+    }
+    void addressChecks()
+    {
+        if (find_external_program("yt-dlp").isEmpty())
+            QSKIP("yt-dlp is not installed (scripts/setup installs it): nothing is known of sites");
+        QFETCH(QString, address);
+        QFETCH(bool, supported);
+        QFETCH(bool, list);
+        QFETCH(bool, mixed);
+        const QByteArray url = QString(address).replace("$BASE", m_base).toUtf8();
+        m_server.clearRequests();
+        QCOMPARE(isUrlInSupportedSites(url.constData()), supported);
+        QCOMPARE(isSearchlistUrl(url.constData()), list);
+        QCOMPARE(isSearchMixedUlr(url.constData()), mixed);
+        QCOMPARE(m_server.requestCount(), 0);
+    }
+
+    // Through a proxy on 127.0.0.1 (the test server, which answers absolute addresses itself and
+    // asks for its credentials): the library's own requests, ffprobe's and yt-dlp's; the
+    // credentials never reach the log. Without the proxy, requests go direct again.
+    void proxyCarriesEveryRequest()
+    {
+        TestHttpServer proxy;
+        QVERIFY(proxy.start());
+        const QByteArray clip = read_file(m_media + "/clip.mp4");
+        const QByteArray allowed = "Basic " + QByteArray("user:s3cret pass").toBase64();
+        const QString origin = m_base;
+        proxy.setHandler("*", (origin + "/media/clip.mp4").toUtf8(),
+                         [clip, allowed](const TestHttpServer::Request &r) {
+                             if (r.header("Proxy-Authorization") != allowed)
+                                 return TestHttpServer::Reply(407).header("Proxy-Authenticate",
+                                                                          "Basic realm=\"test\"");
+                             TestHttpServer::FileOptions options;
+                             options.contentType = "video/mp4";
+                             return TestHttpServer::fileReply(r, clip, options);
+                         });
+        proxy.setHandler(
+            "*", (origin + "/watch/jsonld.html").toUtf8(),
+            [this, allowed](const TestHttpServer::Request &r) {
+                if (r.header("Proxy-Authorization") != allowed)
+                    return TestHttpServer::Reply(407).header("Proxy-Authenticate",
+                                                             "Basic realm=\"test\"");
+                return TestHttpServer::Reply(200, m_jsonld).header("Content-Type", "text/html");
+            });
+        m_server.clearRequests();
+        StderrCapture log(m_dir.filePath("stderr.txt"));
+        setProxyServer(QString("127.0.0.1:%1").arg(proxy.port()).toUtf8().constData(),
+                       "user:s3cret pass");
+        const auto direct = qScopeGuard([] { setProxyServer("", ""); });
+        const QByteArray address = (origin + "/media/clip.mp4").toUtf8();
+        const int parse =
+            parseUrl(2, address.constData(), 0, "", "", "/downloads/p.mp4", "", false, "5");
+        QVERIFY(wait_kind(parse, Call::Remote));
+        const QJsonObject answer =
+            QJsonDocument::fromJson(g_recorder.of(parse).front().text).object();
+        // The length and the height came from ffprobe, through the proxy.
+        QCOMPARE(answer["duration"].toString(), QString("00:02"));
+        QCOMPARE(answer["downloadInfo"].toObject()["video"].toObject()["quality"].toInt(), 120);
+        const QString path = m_dir.filePath("proxied.mp4");
+        const int download =
+            downloadFile(address.constData(), QFile::encodeName(path).constData(), false, 0, 0, "");
+        QVERIFY(wait_ended(download));
+        QCOMPARE(begin_codes(download), QList<int> {200});
+        QCOMPARE(read_file(path), clip);
+        if (!find_external_program("yt-dlp").isEmpty()) {
+            const QByteArray page = (origin + "/watch/jsonld.html").toUtf8();
+            const int read = parseUtubedlUrl(page.constData(), "");
+            QVERIFY(wait_kind(read, Call::Page));
+            QCOMPARE(QJsonDocument::fromJson(g_recorder.of(read).front().text)
+                         .object()["code"]
+                         .toObject()["error"]
+                         .toString(),
+                     QString("0000"));
+            QVERIFY(proxy.requestCount((origin + "/watch/jsonld.html").toUtf8()) >= 1);
+        }
+        QCOMPARE(m_server.requestCount(), 0);
+        // The library, ffprobe and yt-dlp each asked the proxy.
+        QSet<QByteArray> agents;
+        for (const TestHttpServer::Request &r : proxy.requests())
+            agents << r.header("User-Agent").left(8);
+        QVERIFY2(agents.size() >= 2, agents.values().join(", ").constData());
+
+        setProxyServer("", "");
+        const int plain =
+            downloadFile(address.constData(), QFile::encodeName(path).constData(), false, 0, 0, "");
+        QVERIFY(wait_ended(plain));
+        QVERIFY(m_server.requestCount("/media/clip.mp4") >= 1);
+        const QByteArray written = log.restore();
+        QVERIFY2(!written.contains("s3cret"), written.constData());
+    }
+
+    // A zip made here unpacks into its folder: its files and folders, a file of the same name
+    // replaced; entries that would land elsewhere or as a link are skipped.
+    void unzipfileUnpacksIntoItsFolder()
+    {
+        const QString folder = m_dir.filePath("zip/inner");
+        QVERIFY(QDir().mkpath(folder));
+        write_file(folder + "/a.txt", "old");
+        const QString zip = folder + "/pack.zip";
+        const char *script = R"(import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1], 'w')
+z.writestr('a.txt', 'first')
+z.writestr('sub/b.txt', 'second')
+z.writestr('empty/', '')
+z.writestr('../escape.txt', 'out')
+z.writestr('/absolute.txt', 'out')
+z.writestr('sub/../../climb.txt', 'out')
+link = zipfile.ZipInfo('link')
+link.external_attr = (0o120777 << 16)
+z.writestr(link, '/etc/passwd')
+z.close()
+)";
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c", script, zip});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.exitCode(), 0);
+        unzipfile(QFile::encodeName(zip).constData());
+        QCOMPARE(read_file(folder + "/a.txt"), QByteArray("first"));
+        QCOMPARE(read_file(folder + "/sub/b.txt"), QByteArray("second"));
+        QVERIFY(QFileInfo(folder + "/empty").isDir());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("zip/escape.txt")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("zip/climb.txt")));
+        QVERIFY(!QFileInfo::exists("/absolute.txt"));
+        QVERIFY(!QFileInfo::exists(folder + "/absolute.txt"));
+        QVERIFY(!QFileInfo(folder + "/link").isSymLink());
+        QVERIFY(!QFileInfo::exists(folder + "/link"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList {"a.txt", "empty", "pack.zip", "sub"}));
+    }
+
     void mediaFiles()
     {
         QCOMPARE(getMediaDuration(QFile::encodeName(m_media + "/clip.mp4").constData()), 2);
@@ -818,6 +1046,69 @@ private slots:
     }
 
 private:
+    // HLS and DASH of the clip cut by ffmpeg: a master playlist of two sizes, one whose variant
+    // takes its sound from a rendition of its own, a manifest of two sizes, and pages naming them.
+    void makeStreams(const QSize &size)
+    {
+        MediaFactory media(m_media);
+        QVERIFY(!media.video("large.mp4", size * 2, 25, 2.0, true).isEmpty());
+        const QString clip = m_media + "/clip.mp4";
+        const QString large = m_media + "/large.mp4";
+        const QString streams = m_dir.filePath("streams");
+        const QStringList vod = {"-c", "copy", "-f", "hls", "-hls_time", "1", "-hls_playlist_type",
+                                 "vod"};
+        for (const char *folder : {"hls", "hls/hi", "split", "qdash"})
+            QVERIFY(QDir().mkpath(streams + "/" + folder));
+        QVERIFY(
+            MediaFactory::makeIn(streams + "/hls", QStringList {"-i", clip} + vod << "index.m3u8"));
+        QVERIFY(MediaFactory::makeIn(streams + "/hls/hi",
+                                     QStringList {"-i", large} + vod << "index.m3u8"));
+        QVERIFY(MediaFactory::makeIn(streams + "/split", QStringList {"-i", clip, "-an"} + vod
+                                                             << "-hls_segment_filename"
+                                                             << "v%d.ts"
+                                                             << "video.m3u8"));
+        QVERIFY(MediaFactory::makeIn(streams + "/split", QStringList {"-i", clip, "-vn"} + vod
+                                                             << "-hls_segment_filename"
+                                                             << "a%d.ts"
+                                                             << "audio.m3u8"));
+        QVERIFY(MediaFactory::makeIn(streams + "/qdash",
+                                     {"-i", clip, "-i", large, "-map", "0:v", "-map", "1:v", "-map",
+                                      "0:a", "-c", "copy", "-f", "dash", "-seg_duration", "1",
+                                      "-adaptation_sets", "id=0,streams=v id=1,streams=a",
+                                      "manifest.mpd"}));
+        write_file(streams + "/hls/master.m3u8",
+                   "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240\nhi/index.m3u8\n"
+                   "#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\nindex.m3u8\n");
+        write_file(streams + "/split/master.m3u8",
+                   "#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"snd\",NAME=\"main\",DEFAULT=YES,"
+                   "URI=\"audio.m3u8\"\n"
+                   "#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120,AUDIO=\"snd\"\n"
+                   "video.m3u8\n");
+        QByteArray live = read_file(streams + "/hls/index.m3u8");
+        live.replace("#EXT-X-ENDLIST", "").replace("#EXT-X-PLAYLIST-TYPE:VOD", "");
+        write_file(streams + "/hls/live.m3u8", live);
+        QDirIterator files(streams, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            TestHttpServer::FileOptions options;
+            options.contentType = file.endsWith(".m3u8")  ? "application/vnd.apple.mpegurl"
+                                  : file.endsWith(".mpd") ? "application/dash+xml"
+                                                          : "application/octet-stream";
+            m_server.serveFile(file.mid(streams.size()).toUtf8(), read_file(file), options);
+        }
+        TestHttpServer::FileOptions page;
+        page.contentType = "text/html";
+        m_server.serveFile("/watch/dash.html",
+                           "<html><head><title>Stream page</title></head><body>"
+                           "<video src=\"../qdash/manifest.mpd\"></video></body></html>",
+                           page);
+        m_server.serveFile("/watch/two.html",
+                           "<html><head><title>Two clips</title></head><body>"
+                           "<video src=\"../media/clip.mp4\"></video>"
+                           "<video src=\"../media/clip.webm\"></video></body></html>",
+                           page);
+    }
+
     void serve(const QByteArray &path, const QString &file, const QByteArray &type)
     {
         TestHttpServer::FileOptions options;
@@ -829,6 +1120,7 @@ private:
     QTemporaryDir m_dir;
     QString m_base;
     QString m_media;
+    QByteArray m_jsonld;
 };
 
 QTEST_GUILESS_MAIN(TestOrmelmobileutilParse)

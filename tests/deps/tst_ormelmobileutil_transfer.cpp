@@ -1,9 +1,11 @@
 // The download library's transfers against the test server on 127.0.0.1 (and a self-signed
 // `openssl s_server`): the files that land, the requests the server saw and the callbacks in order.
+// The library's stall limit is lowered to 2 s.
 #include "callback_recorder.h"
 #include "libormelmobileutil.h"
 #include "test_http_server.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +35,7 @@ namespace {
 
 struct Call
 {
-    enum Kind { Progress, Begin, Done, ParsePage, RemoteServer, Search, Associate };
+    enum Kind { Progress, Begin, Done, ParsePage, RemoteServer, Search, Associate, State };
     Kind kind = Progress;
     int id = 0;
     int a = 0; // threadIdx, httpCode
@@ -163,6 +165,15 @@ void on_search(int id, int code, const char *text)
 void on_associate(int id, const char *text)
 {
     on_text(Call::Associate, id, 0, text);
+}
+void on_state(int id, int code)
+{
+    check_caller(id);
+    Call c;
+    c.kind = Call::State;
+    c.id = id;
+    c.a = code;
+    g_recorder.add(c);
 }
 
 // Makes a call that returns an id the way the bridge does: under a lock the callbacks also take.
@@ -322,7 +333,9 @@ class TestOrmelmobileutilTransfer : public QObject
 private slots:
     void initTestCase()
     {
+        qputenv("ORMELMOBILEUTIL_STALL_SECONDS", "2");
         g_testThread = std::this_thread::get_id();
+        setDownloadOperateStateCallback(on_state);
         setDownloadingCallback(on_downloading);
         setDownloadBeginCallback(on_begin);
         setDownloadDoneCallback(on_done);
@@ -479,6 +492,9 @@ private slots:
             QVERIFY(wait_progress(id, 1));
         }
         pauseDownload(id);
+        // The pause's own report is the last of the id until the go-on.
+        QVERIFY(g_recorder.waitFor(
+            [id](const std::vector<Call> &calls) { return has(calls, id, Call::State, 2); }));
         const size_t afterPause = g_recorder.count();
         const int requestsBefore = m_server.requestCount("/pause.bin");
         const qint64 partial = QFileInfo(path).size();
@@ -490,8 +506,14 @@ private slots:
         QVERIFY(wait_ended(id));
         QVERIFY(read_file(path) == content);
         QCOMPARE(begin_codes(id), (QList<int> {200, 200}));
-        // Nothing of the id between the pause and the new run's begin.
-        const std::vector<Call> later = g_recorder.since(afterPause);
+        // Nothing of the id between the pause and the new run's begin but the go-on's state.
+        std::vector<Call> later = g_recorder.since(afterPause);
+        QList<int> states;
+        while (!later.empty() && later.front().kind == Call::State) {
+            states << later.front().a;
+            later.erase(later.begin());
+        }
+        QCOMPARE(states, QList<int> {8});
         QVERIFY(!later.empty());
         QCOMPARE(later.front().kind, Call::Begin);
         QCOMPARE(later.front().id, id);
@@ -850,7 +872,179 @@ private slots:
         }
     }
 
+    // Every range asked after the first answer carries the file's validator (If-Range): a
+    // file changed on the server between a pause and the go-on comes whole from its start, and
+    // the file at the save path is the new one alone.
+    void changedFileStartsOverAfterPause_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("ETag") << QByteArray("ETag") << QByteArray("\"v1\"") << QByteArray("\"v2\"");
+        QTest::newRow("Last-Modified")
+            << QByteArray("Last-Modified") << QByteArray("Mon, 01 Jan 2024 00:00:00 GMT")
+            << QByteArray("Tue, 02 Jan 2024 00:00:00 GMT");
+    }
+    void changedFileStartsOverAfterPause()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        struct Served
+        {
+            std::mutex mutex;
+            QByteArray content;
+            QByteArray validator;
+        };
+        const auto served = std::make_shared<Served>();
+        served->content = content_of(1024 * 1024, 37);
+        served->validator = first;
+        const QByteArray newer = content_of(900 * 1024, 41);
+        // A server that keeps to If-Range: the range only while the validator still names its
+        // file, else the whole new file.
+        m_server.setHandler(
+            "*", "/changing.bin", [served, header](const TestHttpServer::Request &r) {
+                std::lock_guard<std::mutex> lock(served->mutex);
+                TestHttpServer::FileOptions options;
+                options.extraHeaders << qMakePair(header, served->validator);
+                TestHttpServer::Request asked = r;
+                if (r.hasHeader("If-Range") && r.header("If-Range") != served->validator) {
+                    for (auto &h : asked.headers) {
+                        if (h.first.toLower() == "range")
+                            h.second.clear();
+                    }
+                }
+                TestHttpServer::Reply reply =
+                    TestHttpServer::fileReply(asked, served->content, options);
+                reply.pieceSize = 16 * 1024;
+                reply.pieceIntervalMs = 20;
+                return reply;
+            });
+        const QString path =
+            m_dir.filePath(QString("changing_%1.bin").arg(QTest::currentDataTag()));
+        const int id = start_download(m_server.url("/changing.bin").toString(), path);
+        QVERIFY(wait_progress(id, 64 * 1024));
+        pauseDownload(id);
+        const qint64 paused = QFileInfo(path).size();
+        // Within the run, the same file goes on with its range and the validator.
+        goonDownload(id);
+        QVERIFY(wait_progress(id, paused + 64 * 1024));
+        pauseDownload(id);
+        {
+            std::lock_guard<std::mutex> lock(served->mutex);
+            served->content = newer;
+            served->validator = second;
+        }
+        goonDownload(id);
+        QVERIFY(wait_ended(id));
+        QCOMPARE(begin_codes(id), (QList<int> {200, 200, 200}));
+        QVERIFY(read_file(path) == newer);
+        const QList<TestHttpServer::Request> asked = m_server.requestsFor("/changing.bin");
+        QVERIFY(asked.size() >= 3);
+        QCOMPARE(asked.first().header("Range"), QByteArray("bytes=0-"));
+        QVERIFY(!asked.first().hasHeader("If-Range"));
+        for (const TestHttpServer::Request &r : asked.mid(1)) {
+            if (r.header("Range") != "bytes=0-")
+                QVERIFY2(r.header("If-Range") == first || r.header("If-Range") == second,
+                         r.header("Range").constData());
+        }
+        QCOMPARE(asked.at(1).header("If-Range"), first);
+        QCOMPARE(asked.at(2).header("If-Range"), first);
+    }
+
+    // A transfer that stalls fails within the stall limit: no resume waits it out again.
+    void stalledTransferFailsWithinTheLimit()
+    {
+        const QByteArray content = content_of(64 * 1024, 43);
+        TestHttpServer::Reply stalled(200, content);
+        stalled.drop = TestHttpServer::StallMidBody;
+        stalled.dropAfterBytes = 4096;
+        m_server.setReply("GET", "/stalled.bin", stalled);
+        const QString path = m_dir.filePath("stalled.bin");
+        const int id = start_download(m_server.url("/stalled.bin").toString(), path);
+        QVERIFY(wait_ended(id));
+        QCOMPARE(begin_codes(id), (QList<int> {200, 28}));
+        QCOMPARE(m_server.requestCount("/stalled.bin"), 1);
+    }
+
+    // The operate-state callback: a download that waits in the queue (8), is paused (2), goes on
+    // (8) and is done (0, right before its done report).
+    void operateStatesFollowTheDownload()
+    {
+        QCOMPARE(setDownloadTask(1), 1);
+        const auto restore = qScopeGuard([] { setDownloadTask(3); });
+        const QByteArray content = content_of(512 * 1024, 47);
+        serve_trickled(m_server, "/first.bin", content, 32 * 1024, 20);
+        m_server.serveFile("/second.bin", content.left(1000));
+        const int first =
+            start_download(m_server.url("/first.bin").toString(), m_dir.filePath("first.bin"));
+        const int second =
+            start_download(m_server.url("/second.bin").toString(), m_dir.filePath("second.bin"));
+        QVERIFY(wait_progress(first, 1));
+        pauseDownload(first);
+        QVERIFY(wait_ended(second));
+        goonDownload(first);
+        QVERIFY(wait_ended(first));
+        QCOMPARE(g_recorder.values(second, Call::State), (QList<int> {8, 0}));
+        QCOMPARE(g_recorder.values(first, Call::State), (QList<int> {2, 8, 0}));
+        const std::vector<Call> calls = g_recorder.of(first);
+        QCOMPARE(calls.back().kind, Call::Done);
+        QCOMPARE(calls.at(calls.size() - 2).kind, Call::State);
+        QVERIFY(read_file(m_dir.filePath("first.bin")) == content);
+    }
+
+    // A record of a download nobody goes on with goes when the library starts its downloads
+    // again: one whose partial file was removed (its task was), one older than 30 days; a
+    // record of a download that waits is kept.
+    void recordsOfGoneOrOldDownloadsAreCleaned()
+    {
+        const QByteArray content = content_of(1024 * 1024, 59);
+        TestHttpServer::FileOptions options;
+        options.extraHeaders << qMakePair(QByteArray("ETag"), QByteArray("\"kept\""));
+        for (const char *name : {"/gone.bin", "/old.bin", "/waits.bin"})
+            serve_trickled(m_server, name, content, 16 * 1024, 20, options);
+        QStringList paths;
+        for (const char *name : {"gone.bin", "old.bin", "waits.bin"}) {
+            paths << m_dir.filePath(QString("record_") + name);
+            const int id =
+                start_download(m_server.url(QString("/") + name).toString(), paths.last());
+            QVERIFY(wait_progress(id, 64 * 1024));
+        }
+        terminationAll();
+        for (const QString &path : paths)
+            QVERIFY2(!record_of(path).isEmpty(), qPrintable(path));
+        QVERIFY(QFile::remove(paths[0]));
+        QFile old(record_of(paths[1]));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-31),
+                                QFileDevice::FileModificationTime));
+        old.close();
+
+        // The next download starts the library again.
+        m_server.serveFile("/next.bin", content.left(100));
+        const int next =
+            start_download(m_server.url("/next.bin").toString(), m_dir.filePath("record_next.bin"));
+        QVERIFY(wait_ended(next));
+        QVERIFY(record_of(paths[0]).isEmpty());
+        QVERIFY(record_of(paths[1]).isEmpty());
+        QVERIFY(!record_of(paths[2]).isEmpty());
+        QVERIFY(QFileInfo::exists(paths[1])); // the partial file is its owner's
+    }
+
 private:
+    // The file of the library's resume record for `path`, or "".
+    static QString record_of(const QString &path)
+    {
+        const QDir folder(qEnvironmentVariable("XDG_DATA_HOME") + "/ormelmobileutil");
+        for (const QString &name : folder.entryList({"resume-*.json"}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly)
+                && QJsonDocument::fromJson(file.readAll()).object()["path"].toString() == path)
+                return folder.filePath(name);
+        }
+        return QString();
+    }
+
     TestHttpServer m_server;
     QTemporaryDir m_dir;
 };

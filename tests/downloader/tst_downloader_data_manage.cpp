@@ -11,6 +11,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -104,6 +105,27 @@ private:
 
     static bool isComplete(const QStringList &events) { return events.contains("complete"); }
 
+    // Every file under `folder` at "/streams/...", and a page naming its manifest.
+    void serveStreams(const QString &folder)
+    {
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            TestHttpServer::FileOptions options;
+            options.contentType = file.endsWith(".m3u8")  ? "application/vnd.apple.mpegurl"
+                                  : file.endsWith(".mpd") ? "application/dash+xml"
+                                                          : "application/octet-stream";
+            m_server.serveFile(("/streams" + file.mid(folder.size())).toUtf8(), read_file(file),
+                               options);
+        }
+        TestHttpServer::FileOptions page;
+        page.contentType = "text/html";
+        m_server.serveFile("/streams/dash.html",
+                           "<html><head><title>Dash page</title></head>"
+                           "<body><video src=\"dash/manifest.mpd\"></video></body></html>",
+                           page);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -112,8 +134,17 @@ private slots:
         MediaFactory media(m_dir.filePath("media"));
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
         m_clip = read_file(media.video("clip.mp4", QSize(160, 120), 25, 1.0, true));
+        const QString streams = m_dir.filePath("streams");
+        QVERIFY(MediaFactory::makeIn(streams + "/hls",
+                                     {"-i", media.dir() + "/clip.mp4", "-c", "copy", "-f", "hls",
+                                      "-hls_time", "1", "-hls_playlist_type", "vod",
+                                      "-hls_segment_filename", "seg%d.ts", "index.m3u8"}));
+        QVERIFY(MediaFactory::makeIn(streams + "/dash",
+                                     {"-i", media.dir() + "/clip.mp4", "-c", "copy", "-f", "dash",
+                                      "-seg_duration", "1", "manifest.mpd"}));
         m_longClip = read_file(media.video("long.mp4", QSize(320, 240), 25, 4.0, true));
         QVERIFY(!m_clip.isEmpty() && !m_longClip.isEmpty());
+        serveStreams(streams);
         m_storage = m_dir.filePath("storage");
         QVERIFY(QDir().mkpath(m_storage));
         DownloaderStoragePath::setStoragePath(m_storage);
@@ -190,6 +221,48 @@ private slots:
         QVERIFY(events.indexOf("update") < events.indexOf("archive"));
         QCOMPARE(events.mid(events.size() - 3), QStringList({"archive", "complete", "update"}));
         QVERIFY(!manage()->getLibraryItemPtr(task->fileId, true));
+    }
+
+    // A pasted stream address, or a page whose media is a stream, is parsed, downloaded through
+    // the stream flags its answer gives (8 for a DASH manifest) and filed as a whole MP4.
+    void pastedStreamsAreDownloaded_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("streamBit");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("DASH manifest")
+            << "/streams/dash/manifest.mpd" << int(LibraryItem::Mpd) << "manifest";
+        QTest::newRow("page whose media is DASH")
+            << "/streams/dash.html" << int(LibraryItem::Mpd) << "Dash page";
+        QTest::newRow("HLS playlist")
+            << "/streams/hls/index.m3u8" << int(LibraryItem::M3u8) << "index";
+    }
+    void pastedStreamsAreDownloaded()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, streamBit);
+        QFETCH(QString, title);
+        const QByteArray firstSegment = streamBit == int(LibraryItem::Mpd)
+                                            ? "/streams/dash/chunk-stream0-00001.m4s"
+                                            : "/streams/hls/seg0.ts";
+        const int fetched = m_server.requestCount(firstSegment);
+        const LibraryItemPtr task = start(m_server.url(address).toString(), "mp4", 720);
+        QVERIFY(task);
+        const QStringList &events = this->events(task->fileId);
+        QTRY_VERIFY_WITH_TIMEOUT(isComplete(events) || task->progressState == AVDownloader::Failed,
+                                 kWaitMs);
+        QVERIFY2(isComplete(events), qPrintable(task->getDownloadErrorString()));
+        QVERIFY(task->filetype & streamBit);
+        QVERIFY(task->filetype & LibraryItem::Video);
+        // The stream flag reached the library: only it fetches the segments one by one.
+        QCOMPARE(m_server.requestCount(firstSegment), fetched + 1);
+        QCOMPARE(task->downloaded_path, QDir(m_storage).filePath(title + ".mp4"));
+        FFProbe probe;
+        QVERIFY(probe.run(task->downloaded_path, 10000));
+        QCOMPARE(probe.videoHeight(), 120);
+        QCOMPARE(probe.audioCodec(), QString("aac"));
+        QCOMPARE(db()->libraryGetByFileId(task->fileId)->download_state, 1);
+        QFile::remove(task->downloaded_path);
     }
 
     void missingAddressFailsWithItsStatus()

@@ -5,6 +5,7 @@
 #include "base/database.h"
 #include "base/storage_path.h"
 #include "network/ganalytics.h"
+#include "sqlite_test_helpers.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -129,28 +130,11 @@ inline QStringList unfiled_outputs()
 
 // Keeps the history database from being written while it lives: another connection holds its
 // write lock.
-class HistoryLock
+class HistoryLock : public SqliteLock
 {
 public:
     HistoryLock()
+        : SqliteLock(Database::instance()->filePath(), QStringLiteral("other writer"))
     {
-        m_db = QSqlDatabase::addDatabase("QSQLITE", "other writer");
-        m_db.setDatabaseName(Database::instance()->filePath());
-        m_held = m_db.open() && QSqlQuery(m_db).exec("BEGIN IMMEDIATE");
     }
-    ~HistoryLock() { release(); }
-    bool isHeld() const { return m_held; }
-
-    void release()
-    {
-        if (!m_db.isValid())
-            return;
-        QSqlQuery(m_db).exec("ROLLBACK");
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other writer");
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_held = false;
 };

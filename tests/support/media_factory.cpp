@@ -67,6 +67,13 @@ QString MediaFactory::make(const QString &name, const QStringList &inputArgs,
     return run(m_ffmpeg, "ffmpeg", name, args);
 }
 
+bool MediaFactory::makeIn(const QString &folder, const QStringList &args)
+{
+    MediaFactory media(folder);
+    return !args.isEmpty() && media.isValid()
+           && !media.make(args.last(), args.mid(0, args.size() - 1)).isEmpty();
+}
+
 QString MediaFactory::picture(const QString &name, const QStringList &args)
 {
     return run(m_convert, "convert", name, args);
@@ -84,6 +91,8 @@ QString MediaFactory::run(const QString &program, const QString &tool, const QSt
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // Files the output names beside it (a playlist's segments) land beside it.
+    process.setWorkingDirectory(QFileInfo(path).absolutePath());
     process.start(program, args);
     if (!process.waitForStarted(10000))
         return fail(QString("cannot start %1: %2").arg(program, process.errorString()));

@@ -23,7 +23,9 @@
 // ImageMagick's convert with find_image_program): build the factory BEFORE a test points
 // set_external_program_dir() at a folder of stub programs, so that media are still made with the
 // real tools (or pass ffmpeg's path with setFfmpegPath()).
-// Makers run ffmpeg synchronously (each a fraction of a second for short media).
+// Makers run ffmpeg synchronously (each a fraction of a second for short media), in the folder of
+// the file they make: make("hls/index.m3u8", {"-i", clip}, {"-f", "hls", ...}) writes an HLS
+// playlist with its segments in "hls/".
 class MediaFactory
 {
 public:
@@ -82,6 +84,10 @@ public:
     // The first `bytes` bytes of the media file `source`, written as `name`: a file cut short
     // (its header is valid, its data end early).
     QString truncated(const QString &source, const QString &name, qint64 bytes);
+
+    // Runs ffmpeg in `folder` with `args`, the last of them the name of the output there (a
+    // playlist whose segments land beside it); false when it fails (the reason in the log).
+    static bool makeIn(const QString &folder, const QStringList &args);
 
     // Runs ffmpeg with `inputArgs` (everything before the output options) and writes `name`;
     // what every maker above uses, open for signals they do not cover.

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -43,4 +45,37 @@ private:
         messageList() << message;
     }
     QtMessageHandler m_previous;
+};
+
+// Keeps a database file from being written while it lives, as another program writing it does:
+// another connection holds its write lock (BEGIN IMMEDIATE; readers may still read).
+class SqliteLock
+{
+public:
+    explicit SqliteLock(const QString &file, const QString &connection = QStringLiteral("lock"))
+        : m_connection(connection)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(file);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~SqliteLock() { release(); }
+    bool isHeld() const { return m_held; }
+
+    void release()
+    {
+        if (!QSqlDatabase::contains(m_connection))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+        m_held = false;
+    }
+
+private:
+    QString m_connection;
+    bool m_held = false;
 };

@@ -3,6 +3,8 @@
 // The Tonvexa program run by a test as a child process, and its windows on the X display (found
 // with xwininfo and xprop).
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 inline QString tonvexaPath()
 {
@@ -101,6 +104,42 @@ inline XWindow mainWindowOf(qint64 pid)
     return best;
 }
 
+// A home of the program's own (its settings, data, caches and temporary files), with the places
+// it keeps its data.
+class ProgramHome
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // The environment of a program living here; programs with homes of their own may run at once.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_CACHE_HOME", path("cache"));
+        QDir().mkpath(path("runtime"));
+        QFile::setPermissions(path("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        QDir().mkpath(path("tmp"));
+        env.insert("TMPDIR", path("tmp"));
+        return env;
+    }
+
+    QString dataFolder() const { return path("data/Tonvexa/"); }
+    QString hiddenFolder() const { return dataFolder() + ".10c5d0172/"; }
+    QString databaseFolder() const { return hiddenFolder() + "dd03a29b/257bd3/ef764b/"; }
+    QString database() const { return databaseFolder() + ".ormel.db"; }
+    QString tempFolder() const { return hiddenFolder() + "temp/"; }
+    QString unfiledFolder() const { return dataFolder() + "unfiled/"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // The program as a child process; it is ended (terminated, else killed) with this object.
 class Tonvexa
 {
@@ -127,15 +166,22 @@ public:
 
     QProcess &process() { return m_process; }
 
+    // Asks the program to end (SIGTERM), as a desktop does, and kills it if it does not.
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        if (!m_process.waitForFinished(10000))
+            kill();
+    }
+    // Ends it at once, as a test does after a failed check.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(5000);
     }
 
 private:

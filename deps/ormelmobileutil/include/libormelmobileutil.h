@@ -27,17 +27,21 @@ extern "C" {
 
 /* Progress of a download: threadIdx 0, 1, 2 for one segment (threadBlocksize and downloadedSize
  * are that segment's), -1 for the whole download (its downloaded size and speed). Sizes in bytes
- * (totalSize 0 while unknown), speed in bytes per second. At most one report per 250 ms. */
+ * (totalSize 0 while unknown), speed in bytes per second. At most one report per 250 ms, and a
+ * last one of the whole when the transfer's bytes are in. */
 typedef void (*OmuDownloadingCallback)(int callbackId, int threadIdx, long long totalSize,
                                        long long threadBlocksize, long long downloadedSize,
                                        int downloadSpeed);
-/* The server answered: httpCode 200 once per run (ranges and resumes included). A failure is also
- * reported here: an HTTP status of 300 and above, a libcurl result code, or 98 (the save path could
- * not be opened), 3007 (a download this library cannot make, or a file it could not convert), 3006
- * (ffmpeg or ffprobe is missing). */
+/* The server answered: httpCode 200 once per run (ranges and resumes included), 10000 + 200 for a
+ * live stream. A failure is also reported here: an HTTP status of 300 and above, a libcurl result
+ * code (18 a file that broke off or ended short, 28 a stall), or 98 (the save path could not be
+ * opened), 3007 (a download this library cannot make, a stream file that is no media, or a file it
+ * could not convert), 3006 (ffmpeg or ffprobe is missing). */
 typedef void (*OmuDownloadBeginCallback)(int callbackId, int httpCode, long long totalSize);
 /* A segment finished (threadIdx 0 to 2); threadIdx -1: the whole file is at the save path. */
 typedef void (*OmuDownloadDoneCallback)(int callbackId, int threadIdx);
+/* A download's new state: 8 waiting in the queue, 2 paused, 16 making an MP3, 32 making an MP4 or
+ * joining parts, 0 right before done(-1). */
 typedef void (*OmuDownloadOperateStateCallback)(int callbackId, int operatecode);
 /* The answer of parseUtubedlUrl. */
 typedef void (*OmuParseUtubedlUrlCallback)(int callbackId, int httpcode, const char *response);
@@ -80,19 +84,25 @@ ORMELMOBILEUTIL_API void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallba
 
 /* Downloads. downloadFile fetches url (http or https) into savePath and returns its id at once;
  * flags: 1 music (the file becomes MP3 at quality kbps), 2 video (the file becomes MP4), 4 m3u8,
- * 8 MPD, 0x40 no high speed, 0 a plain file; a savePath ending in ".lrc" receives the fetched
- * subtitles as lyrics. "video;audio" into "path;path.mp3" fetches both and merges them into path.
- * extra: backup addresses joined by ";", tried in order when an address fails before its body.
- * The file is written at savePath only (and beside it while it is converted). */
+ * 8 MPD (the variant or representation of at most quality lines, 0 the best; every segment is
+ * fetched and checked, so the file is whole or the download fails), 0x40 no high speed, 0 a plain
+ * file; a savePath ending in ".lrc" receives the fetched subtitles as lyrics. "video;audio" into
+ * "path;path.mp3" fetches both and merges them into path. extra: backup addresses joined by ";",
+ * tried in order when an address fails before its body. Every range after the first answer asks
+ * with the file's validator (If-Range); a changed file starts over. The file is written at
+ * savePath only (and beside it while it is converted or, for a stream, fetched); a later call for
+ * the same savePath goes on from what an earlier run (also a killed one) kept. A transfer that gets
+ * no byte for 60 s (ORMELMOBILEUTIL_STALL_SECONDS) fails with 28. */
 ORMELMOBILEUTIL_API int downloadFile(const char *url, const char *savePath, bool flag, int flags,
                                      int quality, const char *extra);
-/* Holds a download, keeping the partial file; no callback of the id follows until goonDownload. */
+/* Holds a download, keeping the partial file; no callback of the id follows until goonDownload but
+ * the operate state 2. A live stream is not held. */
 ORMELMOBILEUTIL_API void pauseDownload(int callbackId);
 /* Continues a paused download, or retries a failed one, under the same id. */
 ORMELMOBILEUTIL_API void goonDownload(int callbackId);
 /* Abandons a request of any kind: the partial file is removed and no callback of the id follows. */
 ORMELMOBILEUTIL_API void cancelDownoad(int callbackId);
-/* Ends a download early: what arrived becomes the file, then done(-1). */
+/* Ends a download early (a live stream at all): what arrived becomes the file, then done(-1). */
 ORMELMOBILEUTIL_API void stopDownload(int callbackId);
 /* High speed: three ranged segments when the server takes ranges and over 1 MiB remains. */
 ORMELMOBILEUTIL_API void setHightSpeedDownload(int callbackId, bool on);
@@ -114,6 +124,8 @@ ORMELMOBILEUTIL_API int parseUrl(int fileType, const char *url, int quality,
 ORMELMOBILEUTIL_API int requestFromRemoteWwebServer(const char *url, const char *cookies);
 ORMELMOBILEUTIL_API int parseUtubedlUrl(const char *url, const char *cookies);
 ORMELMOBILEUTIL_API int search(const char *url, const char *cookies);
+/* By yt-dlp's extractors, offline: a list page (playlist, channel, search), a site's search result
+ * page, an address of a site they know. False without yt-dlp. */
 ORMELMOBILEUTIL_API bool isSearchlistUrl(const char *url);
 ORMELMOBILEUTIL_API bool isSearchMixedUlr(const char *url);
 ORMELMOBILEUTIL_API bool isUrlInSupportedSites(const char *url);
@@ -136,7 +148,10 @@ ORMELMOBILEUTIL_API bool setMediaMetadatas(const char *first, const char *second
 ORMELMOBILEUTIL_API int convertSubtitleToLyrics(const char *path);
 ORMELMOBILEUTIL_API int convertVideoToMp3(int quality, const char *path, int reserved);
 
-/* Others. out is a buffer of 4096 bytes that receives a zero-terminated text. */
+/* Others. out is a buffer of 4096 bytes that receives a zero-terminated text. setProxyServer(
+ * "scheme://host:port" or "host:port", "user:password" or ""): every request and the children that
+ * reach the network go through it; an empty address goes direct again. unzipfile unpacks the zip
+ * file into its folder (files and folders inside it only) and returns when done. */
 ORMELMOBILEUTIL_API int performRemoteUrl(const char *first, const char *second, bool flag);
 ORMELMOBILEUTIL_API void setProxyServer(const char *first, const char *second);
 ORMELMOBILEUTIL_API void unzipfile(const char *path);

@@ -1,8 +1,10 @@
-// The C interface. Downloads and streams, parses of media addresses and simple pages (and, with
-// yt-dlp installed, of pages it reads), media conversion, lyrics and the login-cookie table are
-// real; searching, page lists and suggestions answer that they found nothing (see the README).
+// The C interface. Downloads and streams, parses of media addresses, streams and simple pages
+// (and, with yt-dlp installed, of pages it reads, and its address checks), media conversion,
+// lyrics, the proxy, zip files and the login-cookie table are real; searching, suggestions, remote
+// requests and the RSA texts answer that they have nothing (see the README).
 #include "libormelmobileutil.h"
 
+#include "codes.h"
 #include "dispatcher.h"
 #include "engine.h"
 #include "jobs.h"
@@ -11,13 +13,17 @@
 #include "lyrics.h"
 #include "media.h"
 #include "parse.h"
+#include "proxy.h"
+#include "site_match.h"
 #include "transfer_driver.h"
+#include "unzip.h"
 #include "ytdlp.h"
 
 #include <curl/curl.h>
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 
@@ -88,6 +94,15 @@ std::string without_suffix(const std::string &path)
                : path.substr(0, dot);
 }
 
+// The host sets its callbacks when it starts using the library: the address checks' helper
+// starts then, in the background.
+template<typename Slot, typename Callback> void set_callback(Slot &slot, Callback callback)
+{
+    slot = callback;
+    static std::once_flag warmed;
+    std::call_once(warmed, [] { omu::warm_site_matcher(); });
+}
+
 void answer_path(JobRunner::Context &job, Event::Kind kind, const std::string &path)
 {
     Event e;
@@ -103,59 +118,59 @@ extern "C" {
 
 void setDownloadingCallback(OmuDownloadingCallback callback)
 {
-    omu::callbacks().downloading = callback;
+    set_callback(omu::callbacks().downloading, callback);
 }
 void setDownloadBeginCallback(OmuDownloadBeginCallback callback)
 {
-    omu::callbacks().downloadBegin = callback;
+    set_callback(omu::callbacks().downloadBegin, callback);
 }
 void setDownloadDoneCallback(OmuDownloadDoneCallback callback)
 {
-    omu::callbacks().downloadDone = callback;
+    set_callback(omu::callbacks().downloadDone, callback);
 }
 void setDownloadOperateStateCallback(OmuDownloadOperateStateCallback callback)
 {
-    omu::callbacks().operateState = callback;
+    set_callback(omu::callbacks().operateState, callback);
 }
 void setParseUtubedlUrlCallback(OmuParseUtubedlUrlCallback callback)
 {
-    omu::callbacks().parsePage = callback;
+    set_callback(omu::callbacks().parsePage, callback);
 }
 void setRequestFromRemoteWwebServerCallback(OmuRequestFromRemoteWwebServerCallback callback)
 {
-    omu::callbacks().remoteServer = callback;
+    set_callback(omu::callbacks().remoteServer, callback);
 }
 void setSearchResultCallback(OmuSearchResultCallback callback)
 {
-    omu::callbacks().searchResult = callback;
+    set_callback(omu::callbacks().searchResult, callback);
 }
 void setAssociateCallback(OmuAssociateCallback callback)
 {
-    omu::callbacks().associate = callback;
+    set_callback(omu::callbacks().associate, callback);
 }
 void setAssociateHistoryCallback(OmuAssociateHistoryCallback callback)
 {
-    omu::callbacks().associateHistory = callback;
+    set_callback(omu::callbacks().associateHistory, callback);
 }
 void setPerformRemoteUrlCallback(OmuPerformRemoteUrlCallback callback)
 {
-    omu::callbacks().performRemoteUrl = callback;
+    set_callback(omu::callbacks().performRemoteUrl, callback);
 }
 void setConvertProgressCallback(OmuConvertProgressCallback callback)
 {
-    omu::callbacks().convertProgress = callback;
+    set_callback(omu::callbacks().convertProgress, callback);
 }
 void setConvertSubtitleToLyricsCallback(OmuConvertSubtitleToLyricsCallback callback)
 {
-    omu::callbacks().subtitleToLyrics = callback;
+    set_callback(omu::callbacks().subtitleToLyrics, callback);
 }
 void setConvertVideoToMp3Callback(OmuConvertVideoToMp3Callback callback)
 {
-    omu::callbacks().videoToMp3 = callback;
+    set_callback(omu::callbacks().videoToMp3, callback);
 }
 void setSitesLoginUrlInfoCallback(OmuSitesLoginUrlInfoCallback callback)
 {
-    omu::callbacks().sitesLogin = callback;
+    set_callback(omu::callbacks().sitesLogin, callback);
 }
 
 int downloadFile(const char *url, const char *savePath, bool flag, int flags, int quality,
@@ -179,6 +194,11 @@ void pauseDownload(int callbackId)
         if (r->driver->pause(callbackId)) {
             r->dispatcher->purge(callbackId);
             r->dispatcher->waitIdle(callbackId);
+            Event e;
+            e.kind = Event::OperateState;
+            e.id = callbackId;
+            e.a = omu::kStatePaused;
+            r->dispatcher->post(std::move(e));
         }
     }
 }
@@ -267,20 +287,17 @@ int search(const char *url, const char *cookies)
 
 bool isSearchlistUrl(const char *url)
 {
-    (void)url;
-    return false;
+    return omu::match_site(text_of(url)).list;
 }
 
 bool isSearchMixedUlr(const char *url)
 {
-    (void)url;
-    return false;
+    return omu::match_site(text_of(url)).mixedSearch;
 }
 
 bool isUrlInSupportedSites(const char *url)
 {
-    (void)url;
-    return false;
+    return omu::match_site(text_of(url)).supported;
 }
 
 bool isLoginCookiesTagMatched(const char *domain, const char *cookieName)
@@ -377,14 +394,12 @@ int performRemoteUrl(const char *first, const char *second, bool flag)
 
 void setProxyServer(const char *first, const char *second)
 {
-    (void)first, (void)second; // may hold credentials: never logged
-    omu::log_line("setProxyServer is not supported; downloads go direct");
+    omu::set_proxy(text_of(first), text_of(second));
 }
 
 void unzipfile(const char *path)
 {
-    (void)path;
-    omu::log_line("unzipfile: nothing is unpacked");
+    omu::unzip_file(text_of(path));
 }
 
 void checkUpdateYoutbueDl(const char *path)

@@ -1,7 +1,10 @@
 #include "http.h"
 
+#include "proxy.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 
 namespace omu {
@@ -100,6 +103,16 @@ int on_progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 } // namespace
 
+long stall_seconds()
+{
+    static const long seconds = [] {
+        const char *text = std::getenv("ORMELMOBILEUTIL_STALL_SECONDS");
+        const long value = text ? std::strtol(text, nullptr, 10) : 0;
+        return value >= 1 && value <= 3600 ? value : 60L;
+    }();
+    return seconds;
+}
+
 void apply_request_defaults(CURL *e)
 {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -107,10 +120,11 @@ void apply_request_defaults(CURL *e)
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, std::min(30L, stall_seconds()));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, stall_seconds());
     curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
+    apply_proxy(e);
 }
 
 std::string to_lower(std::string text)

@@ -10,8 +10,14 @@
 
 namespace omu {
 
-// http and https only (also for redirects), certificate and host checks on, time-outs, the
-// library's user agent. Redirects are left to the caller.
+// How long a transfer may go without a byte before it fails with libcurl's 28 (OPERATION
+// TIMEDOUT): 60 s, or the whole seconds of the environment variable ORMELMOBILEUTIL_STALL_SECONDS
+// (1 to 3600) as the program was started.
+long stall_seconds();
+
+// http and https only (also for redirects), certificate and host checks on, time-outs (the stall
+// limit above), the proxy of setProxyServer, the library's user agent. Redirects are left to the
+// caller.
 void apply_request_defaults(CURL *easy);
 
 // A part of an address (CURLUPART_HOST, CURLUPART_PATH, ...), or "" when it has none.

@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "process.h"
+#include "proxy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,11 @@ MediaInfo probe_media(const std::string &input, bool address, int timeoutMs,
     const std::string ffprobe = find_program("ffprobe");
     if (ffprobe.empty()) {
         log_line("ffprobe was not found");
+        return info;
+    }
+    if (address && !proxy_reachable_by_ffmpeg()) {
+        // ffprobe would go around a proxy it cannot use.
+        log_line("ffprobe does not reach addresses through this kind of proxy: not probed");
         return info;
     }
     ProcessRun run;

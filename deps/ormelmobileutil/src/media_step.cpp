@@ -24,8 +24,9 @@ constexpr int kProgressVideo = 2;
 
 bool MediaStep::needed(const Plan &plan)
 {
-    return isLyricsPath(plan.path) || !plan.audioPath.empty()
-           || (plan.flags & (kFlagMusic | kFlagVideo));
+    if (isLyricsPath(plan.path) || !plan.audioPath.empty() || (plan.flags & kFlagMusic))
+        return true;
+    return (plan.flags & kFlagVideo) && !plan.knownMp4;
 }
 
 bool MediaStep::isLyricsPath(const std::string &path)

@@ -24,6 +24,7 @@ public:
         int flags = 0;              // 1 music, 2 video
         int quality = 0;            // MP3 bit rate in kbps
         bool keepOnFailure = false; // a failed conversion keeps the file as it is
+        bool knownMp4 = false;      // the file is an MP4 of streams it holds already
     };
 
     // Whether the plan asks for any work.

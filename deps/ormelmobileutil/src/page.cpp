@@ -49,19 +49,6 @@ bool has_token(const std::string &list, const std::string &token)
     return false;
 }
 
-// HLS and DASH are not downloaded.
-bool is_stream(const std::string &url, const std::string &type)
-{
-    const std::string path = to_lower(url_part(url, CURLUPART_PATH));
-    const std::string t = to_lower(type);
-    auto endsWith = [&path](const char *suffix) {
-        const std::string s(suffix);
-        return path.size() >= s.size() && path.compare(path.size() - s.size(), s.size(), s) == 0;
-    };
-    return endsWith(".m3u8") || endsWith(".mpd") || t.find("mpegurl") != std::string::npos
-           || t.find("dash") != std::string::npos;
-}
-
 class Reader
 {
 public:
@@ -106,13 +93,13 @@ private:
         case GUMBO_TAG_VIDEO:
         case GUMBO_TAG_AUDIO:
             parent = e.tag;
-            addMedia(e.tag, attribute(e, "src"), std::string());
+            addMedia(e.tag, attribute(e, "src"));
             if (e.tag == GUMBO_TAG_VIDEO && m_media.poster.empty())
                 m_media.poster = resolve_url(m_pageUrl, attribute(e, "poster"));
             break;
         case GUMBO_TAG_SOURCE:
             if (mediaParent == GUMBO_TAG_VIDEO || mediaParent == GUMBO_TAG_AUDIO)
-                addMedia(mediaParent, attribute(e, "src"), attribute(e, "type"));
+                addMedia(mediaParent, attribute(e, "src"));
             break;
         case GUMBO_TAG_TRACK: {
             const std::string kind = to_lower(attribute(e, "kind"));
@@ -140,10 +127,11 @@ private:
         return parent;
     }
 
-    void addMedia(GumboTag tag, const std::string &src, const std::string &type)
+    // The answer's own type decides what it is, a stream included.
+    void addMedia(GumboTag tag, const std::string &src)
     {
         const std::string url = resolve_url(m_pageUrl, src);
-        if (!url.empty() && !is_stream(url, type))
+        if (!url.empty())
             add(tag == GUMBO_TAG_VIDEO ? m_media.videos : m_media.audios, url);
     }
 
@@ -163,12 +151,12 @@ private:
         } else if (property == "og:video" || property == "og:video:url"
                    || property == "og:video:secure_url") {
             const std::string url = resolve_url(m_pageUrl, content);
-            if (!url.empty() && !is_stream(url, std::string()))
+            if (!url.empty())
                 m_ogVideos.push_back(url);
         } else if (property == "og:audio" || property == "og:audio:url"
                    || property == "og:audio:secure_url") {
             const std::string url = resolve_url(m_pageUrl, content);
-            if (!url.empty() && !is_stream(url, std::string()))
+            if (!url.empty())
                 m_ogAudios.push_back(url);
         }
     }

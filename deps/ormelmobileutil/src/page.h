@@ -1,6 +1,7 @@
 #pragma once
-// What a web page names of its media, read from its markup (its scripts never run). Addresses come
-// resolved against the page's address; only http and https ones are kept.
+// What a web page names of its media (files and HLS or DASH streams), read from its markup (its
+// scripts never run). Addresses come resolved against the page's address; only http and https ones
+// are kept.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "log.h"
 #include "media.h"
 #include "page.h"
+#include "stream_plan.h"
 #include "ytdlp.h"
 
 #include <nlohmann/json.hpp>
@@ -17,10 +18,11 @@ namespace omu {
 namespace {
 
 constexpr size_t kMaxPage = 1024 * 1024;
+constexpr size_t kMaxPlaylist = 4 * 1024 * 1024;
 constexpr int kProbeMs = 30000;
 constexpr size_t kMaxCandidates = 4;
 
-// Stream: an HLS playlist or a DASH manifest, which only yt-dlp's readers turn into an answer.
+// Stream: an HLS playlist or a DASH manifest.
 enum class Kind { None, Page, Video, Audio, Stream };
 
 const std::set<std::string> kVideoSuffixes = {"mp4", "m4v", "mov",  "webm", "mkv", "avi", "flv",
@@ -125,7 +127,7 @@ void fetch_head(MediaHead &head, const std::string &url, const std::string &cook
     head.fetch.cancel = &cancel;
     head.fetch.bodyLimit = [&head, pageBytes](const Fetch &f) {
         head.kind = kind_of(f);
-        return head.kind == Kind::Page ? pageBytes : 0;
+        return head.kind == Kind::Page ? pageBytes : head.kind == Kind::Stream ? kMaxPlaylist : 0;
     };
     fetch(head.fetch);
 }
@@ -135,6 +137,100 @@ int failure_code(const Fetch &f)
     if (f.curlCode != CURLE_OK)
         return f.curlCode;
     return f.status >= 300 ? int(f.status) : 0;
+}
+
+// The length of an HLS media playlist, fetched (0 when it cannot be read or is live).
+double playlist_length(const std::string &url, const std::atomic<bool> &cancel)
+{
+    Fetch f;
+    f.url = url;
+    f.cancel = &cancel;
+    f.bodyLimit = [](const Fetch &) { return kMaxPlaylist; };
+    fetch(f);
+    if (failure_code(f) != 0)
+        return 0;
+    const StreamInfo info = read_stream_info(f.body, f.effectiveUrl);
+    return info.live ? 0 : info.length; // a live stream has no length yet
+}
+
+// The answer for an HLS playlist or a DASH manifest: its picture (or, for file type 1, its sound)
+// chosen by the asked quality among its variants or representations. The links name what the
+// download fetches: an HLS variant's playlist (with its separate sound rendition as the audio
+// link), or the manifest, whose representation the download chooses by the same quality.
+ParseAnswer stream_answer(const ParseRequest &r, const Fetch &f, const PageMedia &page,
+                          const std::atomic<bool> &cancel)
+{
+    const StreamInfo info = read_stream_info(f.body, f.effectiveUrl);
+    if (info.type == StreamInfo::None || !info.problem.empty() || info.choices.empty()) {
+        log_line("parse of %s: a stream that is not downloaded: %s",
+                 loggable_address(r.url).c_str(),
+                 info.problem.empty() ? "no playlist" : info.problem.c_str());
+        return no_media(r);
+    }
+    const bool music = r.fileType == 1;
+    const bool dash = info.type == StreamInfo::Dash;
+    nlohmann::ordered_json download;
+    int64_t bandwidth = 0;
+    double length = info.live ? 0 : info.length; // a live stream has no length yet
+    int height = 0;
+    if (dash) {
+        std::vector<StreamChoice> pictures;
+        int64_t sound = 0;
+        for (const StreamChoice &c : info.choices) {
+            if (c.video)
+                pictures.push_back(c);
+            else
+                sound = std::max(sound, c.bandwidth);
+        }
+        const int picked = pictures.empty() ? -1 : pick_choice(pictures, r.quality, false);
+        height = picked >= 0 ? pictures[size_t(picked)].height : 0;
+        bandwidth = sound + (picked >= 0 && !music ? pictures[size_t(picked)].bandwidth : 0);
+        if (music || picked < 0)
+            download = {{"bit", 1}, {"audio", {{"link", f.url}, {"quality", 0}}}};
+        else
+            download = {{"bit", 2}, {"video", {{"link", f.url}, {"quality", height}}}};
+    } else {
+        const StreamChoice &c = info.choices[size_t(pick_choice(info.choices, r.quality, music))];
+        height = c.height;
+        bandwidth = c.bandwidth;
+        if (info.type == StreamInfo::HlsMaster)
+            length = playlist_length(music && !c.audioUrl.empty() ? c.audioUrl : c.url, cancel);
+        if (music)
+            download = {
+                {"bit", 1},
+                {"audio", {{"link", c.audioUrl.empty() ? c.url : c.audioUrl}, {"quality", 0}}}};
+        else if (!c.audioUrl.empty())
+            download = {{"bit", 3},
+                        {"video", {{"link", c.url}, {"quality", height}}},
+                        {"audio", {{"link", c.audioUrl}, {"quality", 0}}}};
+        else
+            download = {{"bit", 2}, {"video", {{"link", c.url}, {"quality", height}}}};
+    }
+    std::string name = page.title;
+    if (name.empty())
+        name = without_suffix(last_path_segment(f.url));
+    if (name.empty())
+        name = url_part(r.url, CURLUPART_HOST);
+    const std::string thumbnail = !page.poster.empty() ? page.poster : page.image;
+    const std::string subtitles = pick_track(page.tracks, r.subtitleLanguage);
+    nlohmann::ordered_json answer;
+    answer["param"] = r.param;
+    answer["saveLocation"] = r.savePath;
+    answer["ext"] = dash ? "mpd" : "m3u8";
+    answer["name"] = name;
+    answer["thumbnail"] = thumbnail;
+    answer["duration"] = duration_text(length);
+    answer["totalSize"] = bandwidth > 0 && length > 0 ? int64_t(double(bandwidth) * length / 8) : 0;
+    if (!page.favicon.empty())
+        answer["favicon"] = page.favicon;
+    answer["hideThumbnails"] = thumbnail.empty() ? 1 : 0;
+    answer["downloadUrl"] = r.url;
+    answer["subtitles"] =
+        subtitles.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(subtitles);
+    answer["downloadInfo"] = download;
+    log_line("parse of %s: %s stream, %d lines of %zu choice(s)", loggable_address(r.url).c_str(),
+             dash ? "DASH" : "HLS", height, info.choices.size());
+    return {200, answer.dump()};
 }
 
 } // namespace
@@ -186,9 +282,8 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
     fetch_head(first, r.url, r.cookies, cancel, kMaxPage);
     if (const int code = failure_code(first.fetch))
         return failure(code, r);
-    // yt-dlp takes any other address for a direct media link: it is asked of pages and streams.
     if (first.kind == Kind::Stream)
-        return no_media_or_ytdlp(r, cancel);
+        return stream_answer(r, first.fetch, PageMedia(), cancel);
     if (first.kind == Kind::None)
         return no_media(r);
 
@@ -208,6 +303,8 @@ ParseAnswer run_parse(const ParseRequest &r, const std::atomic<bool> &cancel)
                        same_host(candidates[i], r.url) ? r.cookies : std::string(), cancel, 0);
             if (const int code = failure_code(found.fetch)) {
                 firstFailure = firstFailure ? firstFailure : code;
+            } else if (found.kind == Kind::Stream) {
+                return stream_answer(r, found.fetch, page, cancel);
             } else if (found.kind == Kind::Video || found.kind == Kind::Audio) {
                 media = &found;
                 break;

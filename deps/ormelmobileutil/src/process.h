@@ -1,15 +1,34 @@
 #pragma once
-// Child programs (ffmpeg, ffprobe): found in the running program's folder first, then on the search
-// path; started with an argument list, never through a shell; time-limited and cancellable.
+// Child programs (ffmpeg, ffprobe, yt-dlp): found in the running program's folder first, then on
+// the search path; started with an argument list, never through a shell; time-limited and
+// cancellable. Every child ends with the thread that started it (the parent death signal), so none
+// outlives the program, also not one killed with SIGKILL; the threads that start children wait
+// for them.
 #include <atomic>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace omu {
 
 // Full path of the program, or "" when it is found nowhere.
 std::string find_program(const std::string &name);
+
+// A child started with spawn_child: its standard input, output and error are the given
+// descriptors (-1: /dev/null). The environment is this program's with the proxy of
+// setProxyServer (proxy.h) for the child.
+struct SpawnPlan
+{
+    std::vector<std::string> args; // args[0] is the program's full path
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    std::vector<int> extra; // become descriptors 3, 4, ... of the child ("pipe:3" for ffmpeg)
+};
+
+// The child's pid, or -1 (errno set) when it could not be started or could not exec.
+pid_t spawn_child(SpawnPlan &plan);
 
 struct ProcessRun
 {
@@ -19,6 +38,13 @@ struct ProcessRun
     const std::atomic<bool> *interrupt = nullptr; // asks it to end (SIGINT), once
     // Each line of standard output, as it arrives (the whole output is kept as well).
     std::function<void(const std::string &)> onLine;
+    // Each line of standard error, as it arrives.
+    std::function<void(const std::string &)> onErrorLine;
+    // Descriptors 3, 4, ... of the child (see SpawnPlan).
+    std::vector<int> extraFds;
+    // Called once the child runs (or could not be started), on the calling thread: the place to
+    // close the caller's copies of extraFds.
+    std::function<void()> onStarted;
 
     bool started = false;
     bool timedOut = false;

@@ -71,7 +71,8 @@ public:
 
     // Kept by the driver.
     bool complete = false;
-    bool noRange = false; // ask without a Range header
+    bool noRange = false;     // ask without a Range header
+    bool sentIfRange = false; // the last request asked for its range with the file's validator
     bool answeredThisRun = false;
     int resumes = 0;
     bool waitingRetry = false;

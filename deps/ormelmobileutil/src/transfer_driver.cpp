@@ -2,6 +2,7 @@
 
 #include "codes.h"
 #include "dispatcher.h"
+#include "http.h"
 #include "log.h"
 #include "media_step.h"
 #include "resume_record.h"
@@ -90,7 +91,15 @@ struct TransferDriver::Download : SegmentOwner
     int quality = 0;
     bool highSpeed = false;
     State state = Queued;
-    bool stopped = false; // ended early by stopDownload
+    bool stopped = false;       // ended early by stopDownload
+    bool streamFetched = false; // a stream is at the save path; what follows may be retried
+    bool streamMp4 = false;     // ... as an MP4 of streams MP4 holds
+    bool toldQueued = false;    // its waiting in the queue was reported
+
+    // The resume record as last written while bytes arrived.
+    bool recordSaved = false;
+    Clock::time_point recordAt;
+    int64_t recordBytes = 0;
 
     // A video with its sound in two parts: the video into videoPath first, then the sound into
     // audioPath (savePath and addresses follow the part), merged at the end.
@@ -125,7 +134,10 @@ struct TransferDriver::Download : SegmentOwner
     std::string earlierEtag;
     std::string earlierLastModified;
 
-    bool resumable() const { return audioUrl.empty() && !(flags & (kFlagM3u8 | kFlagMpd)); }
+    bool isStream() const { return flags & (kFlagM3u8 | kFlagMpd); }
+    // Plain files and the parts of a two-part download go on from their bytes; a stream from its
+    // segments (StreamFetch).
+    bool resumable() const { return !isStream(); }
 
     ~Download()
     {
@@ -261,6 +273,8 @@ void TransferDriver::terminate()
 
 void TransferDriver::run()
 {
+    // Records of downloads nobody asked for again go before any download is looked at.
+    sweep_resume_records(kRecordDays);
     Clock::time_point lastReport = Clock::now();
     Clock::time_point nextReport = lastReport + std::chrono::milliseconds(kReportMs);
     for (;;) {
@@ -280,6 +294,7 @@ void TransferDriver::run()
         processStepsEnded();
         processStreamsEnded();
         startWaiting();
+        tellQueued();
         startDueRetries(Clock::now());
         splitWhereWanted();
         const Clock::time_point now = Clock::now();
@@ -288,6 +303,7 @@ void TransferDriver::run()
             lastReport = now;
             nextReport = now + std::chrono::milliseconds(kReportMs);
         }
+        keepRecordsWhereDue(now);
         sweepFinished();
     }
     // What arrived stays for a later run (a conversion's temporary file goes with its step).
@@ -349,7 +365,10 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
             break;
         }
         case Command::Pause:
-            if (d && (d->state == Download::Running || d->state == Download::Queued)) {
+            if (d && d->stream && d->stream->live()) {
+                // A live stream cannot be held; stopDownload ends it with what arrived.
+                log_line("download %d: a live stream is not paused", d->id);
+            } else if (d && (d->state == Download::Running || d->state == Download::Queued)) {
                 if (d->state == Download::Running) {
                     endRunning(*d);
                     closeFile(*d);
@@ -374,6 +393,8 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
                 }
                 d->state = Download::Queued;
                 m_waiting.push_back(d->id);
+                d->toldQueued = true;
+                post(Event::OperateState, d->id, kStateWaiting);
             }
             break;
         case Command::Cancel:
@@ -385,7 +406,7 @@ bool TransferDriver::processCommands(const std::deque<std::shared_ptr<Command>> 
                 closeFile(*d);
                 if (d->state != Download::Finished)
                     removeFile(*d);
-                remove_resume_record(d->savePath);
+                forgetRecords(*d);
                 log_line("download %d cancelled", d->id);
                 forget(c->id);
             }
@@ -501,8 +522,12 @@ void TransferDriver::startDueRetries(Clock::time_point now)
 
 void TransferDriver::startRun(Download &d)
 {
-    if (d.flags & (kFlagM3u8 | kFlagMpd)) {
-        startStream(d);
+    d.toldQueued = false;
+    if (d.isStream()) {
+        if (d.streamFetched)
+            startStep(d); // only what follows the fetch failed
+        else
+            startStream(d);
         return;
     }
     d.state = Download::Running;
@@ -541,8 +566,15 @@ bool TransferDriver::segmentFull(const Download &d, const Segment &s) const
 
 void TransferDriver::startSegment(Download &d, Segment &s)
 {
-    const std::string ifRange = !d.earlierEtag.empty() ? d.earlierEtag : d.earlierLastModified;
+    // Every range after the first answer asks for the same file: the validator its bytes came
+    // with (of this run's first answer, or of an earlier run).
+    std::string ifRange;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        ifRange = !d.etag.empty() ? d.etag : d.lastModified;
+    }
     const bool later = s.start + s.written() > 0;
+    s.sentIfRange = later && !s.noRange && !ifRange.empty();
     if (!s.startRequest(d.addresses[d.addressIndex], !s.noRange, &d,
                         later ? ifRange : std::string()))
         failDownload(d, CURLE_FAILED_INIT);
@@ -550,9 +582,37 @@ void TransferDriver::startSegment(Download &d, Segment &s)
 
 void TransferDriver::restore(Download &d)
 {
-    ResumeRecord record;
-    if (!d.resumable() || !load_resume_record(d.savePath, record))
+    if (!d.resumable())
         return;
+    ResumeRecord record;
+    if (!d.audioUrl.empty()) {
+        // A two-part download goes on by part: a whole picture part leaves the sound to fetch.
+        ResumeRecord video;
+        if (load_resume_record(d.videoPath, video) && video.total >= 0) {
+            int64_t in = 0;
+            for (const ResumeRecord::Part &part : video.parts)
+                in += part.written;
+            if (in >= video.total) {
+                d.earlierBytes = video.total;
+                d.onAudioPart = true;
+                d.videoTouched = true;
+                d.savePath = d.audioPath;
+                d.addresses = {d.audioUrl};
+                d.addressIndex = 0;
+                log_line("download %d: its picture part came in an earlier run", d.id);
+                if (!load_resume_record(d.audioPath, record)) {
+                    d.truncateOnOpen = true;
+                    return;
+                }
+            } else {
+                record = video;
+            }
+        } else {
+            return;
+        }
+    } else if (!load_resume_record(d.savePath, record)) {
+        return;
+    }
     for (const ResumeRecord::Part &part : record.parts)
         d.addSegment(part.start, part.end, part.written);
     d.total = record.total;
@@ -564,6 +624,54 @@ void TransferDriver::restore(Download &d)
     log_line("download %d goes on from an earlier run at %" PRId64 " bytes", d.id, d.downloaded());
 }
 
+void TransferDriver::forgetRecords(Download &d)
+{
+    if (d.isStream()) {
+        StreamFetch::discard(d.savePath);
+        return;
+    }
+    remove_resume_record(d.savePath);
+    if (!d.videoPath.empty())
+        remove_resume_record(d.videoPath);
+    if (!d.audioPath.empty())
+        remove_resume_record(d.audioPath);
+}
+
+void TransferDriver::keepRecordsWhereDue(Clock::time_point now)
+{
+    for (auto &entry : m_downloads) {
+        Download &d = *entry.second;
+        if (d.state != Download::Running || !d.resumable())
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(d.lock);
+            if (!d.begun || d.ranges == Ranges::Ignored)
+                continue;
+        }
+        const int64_t bytes = d.downloaded();
+        if (d.recordSaved
+            && (bytes == d.recordBytes
+                || (now - d.recordAt < std::chrono::milliseconds(kRecordEveryMs)
+                    && bytes - d.recordBytes < kRecordEveryBytes)))
+            continue;
+        keepForLater(d);
+        d.recordSaved = true;
+        d.recordAt = now;
+        d.recordBytes = bytes;
+    }
+}
+
+void TransferDriver::tellQueued()
+{
+    for (const int id : m_waiting) {
+        const auto it = m_downloads.find(id);
+        if (it != m_downloads.end() && !it->second->toldQueued) {
+            it->second->toldQueued = true;
+            post(Event::OperateState, id, kStateWaiting);
+        }
+    }
+}
+
 void TransferDriver::keepForLater(Download &d)
 {
     if (!d.resumable())
@@ -572,7 +680,7 @@ void TransferDriver::keepForLater(Download &d)
     record.savePath = d.savePath;
     {
         std::lock_guard<std::mutex> lock(d.lock);
-        if (d.ranges != Ranges::Taken)
+        if (d.ranges == Ranges::Ignored)
             return; // without ranges a later run starts over anyway
         record.etag = d.etag;
         record.lastModified = d.lastModified;
@@ -612,22 +720,26 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
         return int(code); // a redirect that was not followed, or an error status
     const std::string etag = strong_etag(header_value(easy, "ETag"));
     const std::string lastModified = header_value(easy, "Last-Modified");
+    const bool haveValidator = !d.etag.empty() || !d.lastModified.empty();
     if (code == 206) {
         int64_t first = -1, total = -1;
         struct curl_header *h = nullptr;
         if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &h) != CURLHE_OK
             || !parse_content_range(h->value, &first, &total) || first != s.requestedFrom)
             return CURLE_RANGE_ERROR;
-        // Bytes of an earlier run only go on with the same file.
-        const bool earlier = !d.earlierEtag.empty() || !d.earlierLastModified.empty();
+        // Bytes already in the file only go on with the same file.
         const bool sameValidator =
-            !d.earlierEtag.empty() ? etag == d.earlierEtag : lastModified == d.earlierLastModified;
-        if (earlier && (!sameValidator || (total >= 0 && d.total >= 0 && total != d.total)))
+            !haveValidator || (!d.etag.empty() ? etag == d.etag : lastModified == d.lastModified);
+        if (s.requestedFrom > 0
+            && (!sameValidator || (total >= 0 && d.total >= 0 && total != d.total)))
             return kStartOver;
         d.ranges = Ranges::Taken;
         if (total >= 0)
             d.total = total;
     } else {
+        // The whole body to a range from a later byte: with the validator sent, the file changed.
+        if (s.sentIfRange && (s.index != 0 || d.segments.size() > 1))
+            return kStartOver;
         if (s.index != 0 || d.segments.size() > 1)
             return kRestartSingle;
         if (s.written() > 0) {
@@ -644,7 +756,9 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
         curl_off_t length = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         d.total = length >= 0 ? int64_t(length) : -1;
-        // The whole body: nothing of an earlier run counts any more.
+        // The whole body: its validator is the file's from now on.
+        d.etag = etag;
+        d.lastModified = lastModified;
         d.earlierEtag.clear();
         d.earlierLastModified.clear();
     }
@@ -661,7 +775,7 @@ int TransferDriver::onAnswer(Download &d, Segment &s, CURL *easy, int &fd)
         post(Event::DownloadBegin, d.id, 200, std::max<int64_t>(d.total, 0));
     }
     {
-        // The driver may now plan segments.
+        // The driver may now plan segments and keep how the download goes on.
         std::lock_guard<std::mutex> wake(m_mutex);
         m_poked = true;
         m_wake.notify_one();
@@ -715,6 +829,13 @@ void TransferDriver::onSegmentEnded(Download &d, Segment &s)
         } else {
             resumeOrFail(d, s, CURLE_PARTIAL_FILE);
         }
+        return;
+    }
+    if (s.curlCode == CURLE_OPERATION_TIMEDOUT) {
+        // A stall is not waited out again: the download fails within the stall limit.
+        log_line("download %d: no byte for %ld s at %" PRId64, d.id, stall_seconds(),
+                 s.start + s.written());
+        failDownload(d, CURLE_OPERATION_TIMEDOUT);
         return;
     }
     if (s.curlCode == CURLE_HTTP_RETURNED_ERROR && s.httpCode == 416 && !s.noRange
@@ -822,6 +943,13 @@ void TransferDriver::finishDownload(Download &d)
         d.begun = true;
         post(Event::DownloadBegin, d.id, 200, size + d.earlierBytes);
     }
+    // The last report of the transfer: every byte of it.
+    Event whole;
+    whole.kind = Event::Downloading;
+    whole.id = d.id;
+    whole.a = -1;
+    whole.x = whole.y = whole.z = size + d.earlierBytes;
+    m_dispatcher->post(std::move(whole));
     log_line("download %d fetched: %" PRId64 " bytes in %zu segment(s)", d.id, size,
              d.segments.size());
     startStep(d);
@@ -830,6 +958,8 @@ void TransferDriver::finishDownload(Download &d)
 void TransferDriver::startAudioPart(Download &d)
 {
     stopTransfers(d);
+    // The whole picture part, for a later run that goes on with the sound.
+    keepForLater(d);
     d.onAudioPart = true;
     d.videoTouched = d.fileTouched;
     d.fileTouched = false;
@@ -850,16 +980,16 @@ void TransferDriver::startAudioPart(Download &d)
 
 void TransferDriver::startStream(Download &d)
 {
-    // A stream cannot be resumed: every run fetches it from its start.
+    // A later run fetches only the segments an earlier one did not keep.
     d.state = Download::Running;
     ++m_running;
-    d.fileTouched = true;
     StreamFetch::Plan plan;
     plan.id = d.id;
     plan.url = d.addresses.front();
     plan.audioUrl = d.audioUrl;
     plan.path = d.savePath;
     plan.flags = d.flags;
+    plan.quality = d.quality;
     const int id = d.id;
     d.stream = std::make_unique<StreamFetch>(std::move(plan), m_dispatcher, [this, id] {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -886,14 +1016,16 @@ void TransferDriver::processStreamsEnded()
 void TransferDriver::streamEnded(Download &d)
 {
     d.stream->join();
+    d.fileTouched = d.fileTouched || d.stream->tookPath();
     const int code = d.stream->code();
     if (code != 0) {
         failDownload(d, code);
         return;
     }
     log_line("download %d fetched: %" PRId64 " bytes of a stream", d.id, d.stream->written());
+    d.streamFetched = true;
+    d.streamMp4 = d.stream->madeMp4();
     endRunning(d);
-    post(Event::DownloadDone, d.id, 0);
     startStep(d);
 }
 
@@ -906,15 +1038,19 @@ void TransferDriver::startStep(Download &d)
     plan.flags = d.flags;
     plan.quality = d.quality;
     plan.keepOnFailure = d.stopped;
+    plan.knownMp4 = d.isStream() && d.streamMp4;
     if (!MediaStep::needed(plan)) {
         d.state = Download::Finished;
-        if (d.resumable())
-            remove_resume_record(d.savePath);
+        forgetRecords(d);
+        post(Event::OperateState, d.id, kStateDone);
         post(Event::DownloadDone, d.id, -1);
         log_line("download %d done", d.id);
         return;
     }
     d.state = Download::Converting;
+    post(Event::OperateState, d.id,
+         (d.flags & kFlagMusic) && plan.audioPath.empty() ? kStateConvertingMusic
+                                                          : kStateMergingVideo);
     const int id = d.id;
     d.step = std::make_unique<MediaStep>(std::move(plan), m_dispatcher, [this, id] {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -952,8 +1088,8 @@ void TransferDriver::stepEnded(Download &d)
         return;
     }
     d.state = Download::Finished;
-    if (d.resumable())
-        remove_resume_record(d.savePath);
+    forgetRecords(d);
+    post(Event::OperateState, d.id, kStateDone);
     post(Event::DownloadDone, d.id, -1);
     if (MediaStep::isLyricsPath(path)) {
         Event e;
@@ -970,7 +1106,13 @@ void TransferDriver::failDownload(Download &d, int code)
     endRunning(d);
     closeFile(d);
     d.state = Download::Failed;
-    keepForLater(d);
+    if (d.isStream()) {
+        // A stream is whole or missing: nothing of a failed one stays.
+        removeFile(d);
+        forgetRecords(d);
+    } else {
+        keepForLater(d);
+    }
     post(Event::DownloadBegin, d.id, code);
     log_line("download %d failed: code %d", d.id, code);
 }
@@ -979,6 +1121,7 @@ void TransferDriver::stopTransfers(Download &d)
 {
     if (d.stream) {
         d.stream->abort();
+        d.fileTouched = d.fileTouched || d.stream->tookPath();
         d.stream.reset();
     }
     for (auto &s : d.segments) {
@@ -1127,22 +1270,20 @@ void TransferDriver::report(double seconds)
             continue;
         if (d.stream) {
             // One segment, as large as the stream is expected to become.
-            if (!d.stream->begun())
-                continue;
-            const int64_t written = d.stream->written();
-            const int64_t total = d.stream->expectedTotal();
-            const int speed = speedOf(written, d.reportedBytes, d.speed);
-            for (const int thread : {0, -1}) {
-                Event e;
-                e.kind = Event::Downloading;
-                e.id = d.id;
-                e.a = thread;
-                e.x = total;
-                e.y = total;
-                e.z = written;
-                e.b = speed;
-                m_dispatcher->post(std::move(e));
-            }
+            d.stream->reportProgress([&](int64_t written, int64_t total) {
+                const int speed = speedOf(written, d.reportedBytes, d.speed);
+                for (const int thread : {0, -1}) {
+                    Event e;
+                    e.kind = Event::Downloading;
+                    e.id = d.id;
+                    e.a = thread;
+                    e.x = total;
+                    e.y = total;
+                    e.z = written;
+                    e.b = speed;
+                    m_dispatcher->post(std::move(e));
+                }
+            });
             continue;
         }
         std::lock_guard<std::mutex> lock(d.lock);

@@ -40,6 +40,12 @@ public:
     static constexpr int kMaxResumes = 3;
     static constexpr int64_t kSplitAbove = 1024 * 1024;
     static constexpr int kReportMs = 250;
+    // The resume record is written again at most this often while bytes arrive, or after this
+    // many bytes.
+    static constexpr int kRecordEveryMs = 2000;
+    static constexpr int64_t kRecordEveryBytes = 1024 * 1024;
+    // Records older than this go (their downloads were not asked for again).
+    static constexpr int kRecordDays = 30;
 
     TransferDriver(std::shared_ptr<Dispatcher> dispatcher, int maxRunning);
     ~TransferDriver();
@@ -91,6 +97,10 @@ private:
     // A download of an earlier run: its segments as they were, kept in the library's folder.
     void restore(Download &d);
     void keepForLater(Download &d);
+    void keepRecordsWhereDue(Clock::time_point now);
+    void forgetRecords(Download &d);
+    // Reports the downloads that wait in the queue (operate state 8), once per wait.
+    void tellQueued();
     void startOver(Download &d);
     void completeSegment(Download &d, Segment &s);
     void finishDownload(Download &d);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -111,10 +112,41 @@ struct Format
     int kbps = 0;
     int64_t size = 0;
 
-    bool stream() const { return protocol.rfind("m3u8", 0) == 0; }
+    bool hls() const { return protocol.rfind("m3u8", 0) == 0; }
+    bool dash() const { return protocol == "http_dash_segments"; }
+    bool stream() const { return hls() || dash(); }
 };
 
-// The formats a download of this library can take: http, https and HLS addresses.
+// What yt-dlp's readers of any page (the generic one and its HTML5 media reader) add to a title
+// that the page gives once: " (1)" after the page's title.
+std::string title_of(const Json &info)
+{
+    std::string title = text_of(info, "title");
+    const std::string extractor = text_of(info, "extractor");
+    if (extractor != "html5" && extractor != "generic")
+        return title;
+    static const std::regex counted("^(.*) \\([0-9]+\\)$");
+    std::smatch m;
+    return std::regex_match(title, m, counted) ? m[1].str() : title;
+}
+
+// A list (a page with several media): its entries; else the info itself.
+std::vector<Json> entries_of(const Json &info)
+{
+    const auto it = info.find("entries");
+    std::vector<Json> out;
+    if (text_of(info, "_type") == "playlist" && it != info.end() && it->is_array()) {
+        for (const Json &entry : *it) {
+            if (entry.is_object())
+                out.push_back(entry);
+        }
+        return out;
+    }
+    out.push_back(info);
+    return out;
+}
+
+// The formats a download of this library can take: http, https, HLS and DASH addresses.
 std::vector<Format> formats_of(const Json &info)
 {
     std::vector<Json> list;
@@ -132,6 +164,9 @@ std::vector<Format> formats_of(const Json &info)
         format.protocol = text_of(f, "protocol");
         if (format.protocol.empty())
             format.protocol = "https";
+        // A DASH format names the manifest: the download chooses its representation by quality.
+        if (format.dash() && !text_of(f, "manifest_url").empty())
+            format.url = text_of(f, "manifest_url");
         if (!web_address(format.url)
             || (format.protocol != "http" && format.protocol != "https" && !format.stream()))
             continue;
@@ -228,12 +263,28 @@ std::string ytdlp_page_answer(const std::string &url, const std::string &cookies
     const Json info = dump(url, cookies, cancel);
     if (info.is_null())
         return std::string();
-    std::vector<Format> formats = formats_of(info);
-    probe_heights(formats, cancel);
+    const std::vector<Json> entries = entries_of(info);
+    // The qualities of the first media; a list names every media of the page beside them.
     std::map<int, std::vector<std::string>> byHeight;
-    for (const Format &f : formats) {
-        if (f.video)
-            byHeight[f.height].push_back(f.url);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Json &entry : entries) {
+        std::vector<Format> formats = formats_of(entry);
+        if (formats.empty())
+            continue;
+        if (byHeight.empty()) {
+            probe_heights(formats, cancel);
+            for (const Format &f : formats) {
+                if (f.video)
+                    byHeight[f.height].push_back(f.url);
+            }
+        }
+        const Format *best = pick(formats, 0, [](const Format &f) { return f.video; });
+        if (!best)
+            best = &formats.front();
+        list.push_back({{"title", entries.size() > 1 ? text_of(entry, "title") : title_of(entry)},
+                        {"url", best->url},
+                        {"thumbnail", text_of(entry, "thumbnail")},
+                        {"duration", duration_text(number_of(entry, "duration"))}});
     }
     if (byHeight.empty())
         return std::string();
@@ -246,21 +297,37 @@ std::string ytdlp_page_answer(const std::string &url, const std::string &cookies
                           {"quality", it->first},
                           {"standby_items", items}});
     }
+    const Json &first = entries.front();
     nlohmann::ordered_json answer;
     answer["code"] = {{"error", "0000"}};
-    answer["data"] = {{"title", text_of(info, "title")},
-                      {"thumbnail", text_of(info, "thumbnail")},
-                      {"duration", duration_text(number_of(info, "duration"))},
+    answer["data"] = {{"title", entries.size() > 1 ? text_of(info, "title") : title_of(first)},
+                      {"thumbnail", text_of(first, "thumbnail")},
+                      {"duration", duration_text(number_of(first, "duration"))},
                       {"videos", videos}};
+    if (list.size() > 1)
+        answer["data"]["entries"] = list;
     return answer.dump();
 }
 
 std::string ytdlp_parse_answer(const ParseRequest &r, const std::atomic<bool> &cancel)
 {
-    const Json info = dump(r.url, r.cookies, cancel);
-    if (info.is_null())
+    const Json dumped = dump(r.url, r.cookies, cancel);
+    if (dumped.is_null())
         return std::string();
-    std::vector<Format> formats = formats_of(info);
+    // A page with several media: the first one that can be fetched.
+    const std::vector<Json> entries = entries_of(dumped);
+    std::vector<Format> formats;
+    const Json *chosen = nullptr;
+    for (const Json &entry : entries) {
+        formats = formats_of(entry);
+        if (!formats.empty()) {
+            chosen = &entry;
+            break;
+        }
+    }
+    if (!chosen)
+        return std::string();
+    const Json &info = *chosen;
     probe_heights(formats, cancel);
     const bool music = r.fileType == 1;
     const Format *video = nullptr;
@@ -278,11 +345,16 @@ std::string ytdlp_parse_answer(const ParseRequest &r, const std::atomic<bool> &c
             audio = pick(formats, 0,
                          [](const Format &f) { return f.audio && !f.video && !f.stream(); });
         }
+        if (!video) {
+            // A manifest holds both: the download takes its sound beside the chosen picture.
+            video = pick(formats, r.quality, [](const Format &f) { return f.video && f.dash(); });
+            audio = nullptr;
+        }
     }
     if (!video && !audio)
         return std::string();
 
-    const std::string title = text_of(info, "title");
+    const std::string title = entries.size() > 1 ? text_of(info, "title") : title_of(info);
     const std::string thumbnail =
         web_address(text_of(info, "thumbnail")) ? text_of(info, "thumbnail") : std::string();
     const std::string subtitles = subtitle_of(info, r.subtitleLanguage);
@@ -290,7 +362,7 @@ std::string ytdlp_parse_answer(const ParseRequest &r, const std::atomic<bool> &c
     nlohmann::ordered_json answer;
     answer["param"] = r.param;
     answer["saveLocation"] = r.savePath;
-    answer["ext"] = main.stream() ? "m3u8" : music ? "mp3" : "mp4";
+    answer["ext"] = main.dash() ? "mpd" : main.hls() ? "m3u8" : music ? "mp3" : "mp4";
     answer["name"] = title.empty() ? url_part(r.url, CURLUPART_HOST) : title;
     answer["thumbnail"] = thumbnail;
     answer["duration"] = duration_text(number_of(info, "duration"));
@@ -305,8 +377,11 @@ std::string ytdlp_parse_answer(const ParseRequest &r, const std::atomic<bool> &c
     if (audio)
         download["audio"] = {{"link", audio->url}, {"quality", audio->kbps}};
     answer["downloadInfo"] = download;
-    log_line("parse of %s by yt-dlp: %s", loggable_address(r.url).c_str(),
-             video ? "video" : "audio");
+    log_line("parse of %s by yt-dlp: %s%s", loggable_address(r.url).c_str(),
+             video ? "video" : "audio",
+             main.dash()  ? " (DASH)"
+             : main.hls() ? " (HLS)"
+                          : "");
     return answer.dump();
 }
 

@@ -163,7 +163,13 @@ AudioEnhancerSetting::AudioEnhancerSetting(EnhanceRun *run, QWidget *parent)
 AudioEnhancerSetting::~AudioEnhancerSetting()
 {
     // The run goes on without its view.
-    disconnect(m_run, nullptr, this, nullptr);
+    if (m_run)
+        disconnect(m_run, nullptr, this, nullptr);
+}
+
+EnhanceRun *AudioEnhancerSetting::enhanceRun() const
+{
+    return m_run;
 }
 
 void AudioEnhancerSetting::setEditingItem(AVEnhancerListWidgetItem *item)

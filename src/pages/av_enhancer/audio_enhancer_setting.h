@@ -4,6 +4,7 @@
 #include "widgets/loading_wd.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
     AudioEnhancerSetting(EnhanceRun *run, QWidget *parent = nullptr);
     ~AudioEnhancerSetting() override;
 
-    EnhanceRun *enhanceRun() const { return m_run; }
+    EnhanceRun *enhanceRun() const;
 
     // The row record whose file and length later runs read; not owned.
     void setEditingItem(AVEnhancerListWidgetItem *item);
@@ -126,7 +127,8 @@ private:
 
     CefViewWidget *m_webView = nullptr;
     const std::unique_ptr<Ui::audio_enhancer_setting> ui;
-    EnhanceRun *m_run;
+    // Null once the run has gone (a row's teardown may end the run before its dialogs).
+    QPointer<EnhanceRun> m_run;
     qint64 m_currentPosition = 0;
     qint64 m_duration = 0;
     QString m_durationText;

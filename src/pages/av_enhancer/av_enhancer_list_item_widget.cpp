@@ -130,8 +130,10 @@ AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
     // Nothing of the work reaches the row while it goes: the dialog first (it views the run),
     // then the run.
     disconnect(JobManager::instance(), nullptr, this, nullptr);
-    delete m_enhancerSetting;
+    // Every dialog, also those closed and only waiting to be deleted (a quit ends the event loop
+    // before it deletes them).
     m_enhancerSetting = nullptr;
+    qDeleteAll(findChildren<AudioEnhancerSetting *>(QString(), Qt::FindDirectChildrenOnly));
     detachFromRecord();
 }
 
@@ -434,8 +436,17 @@ void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
         GAnalytics::instance()->sendEvent(
             file_size_bucket_event(QStringLiteral("converter_file_duration"), size));
     }
-    if (state != AbstractJob::Finished)
-        return;
+    if (state == AbstractJob::Finished)
+        leaveListWhenDone();
+}
+
+void AVEnhancerListItemWidget::onRecordedLater()
+{
+    leaveListWhenDone();
+}
+
+void AVEnhancerListItemWidget::leaveListWhenDone()
+{
     // A row with something to say stays. An open dialog stays; the row leaves the list once it
     // is closed.
     if (!mayLeaveList())

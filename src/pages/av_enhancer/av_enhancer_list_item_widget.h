@@ -100,6 +100,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
     void onRenamed(const QString &name) override;
+    void onRecordedLater() override;
     void onFormBuilt() override;
     void onFormReleased() override;
 
@@ -118,6 +119,8 @@ private:
     // The dialog was closed: it goes, and a row that finished meanwhile leaves the list now.
     void releaseEnhancerSetting();
     void onRunStageChanged(EnhanceRun::Stage stage);
+    // A finished row with nothing to say leaves the list, once its dialog is closed.
+    void leaveListWhenDone();
     // Emits sRunningChanged when isRunning() changed since the last call.
     void noteRunning();
     // What the failure line says in the look of `shown`: the reason a step of the run gave, or

@@ -288,6 +288,12 @@ void AVConverterListItemWidget::updateUI()
     showJobStateControls(tr("Waiting"));
 }
 
+void AVConverterListItemWidget::onRecordedLater()
+{
+    if (mayLeaveList())
+        emit sItemFinished(this);
+}
+
 void AVConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
 {
     if (state == AbstractJob::Finished) {

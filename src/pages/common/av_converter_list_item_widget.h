@@ -77,6 +77,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
     void onRenamed(const QString &name) override;
+    void onRecordedLater() override;
 
 private:
     // The output labels: format, media icon, resolution and duration.

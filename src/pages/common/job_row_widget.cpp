@@ -2,8 +2,10 @@
 
 #include "ui_job_row_form.h"
 
+#include "base/database.h"
 #include "common/utils_format.h"
 #include "media/job_manager.h"
+#include "media/job_output_filing.h"
 #include "pages/common/av_media_list_widget.h"
 #include "pages/common/job_row_parts.h"
 #include "widgets/style_sheets.h"
@@ -219,8 +221,30 @@ void JobRowWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
     this->jobState = jobState;
     const AbstractJob *job = JobManager::instance()->getJob(jobId);
     m_failure = job ? job_row_failure(*job) : JobRowFailure();
+    followLateRecord(job);
     updateUI();
     onJobStateTaken(jobState);
+}
+
+void JobRowWidget::followLateRecord(const AbstractJob *job)
+{
+    disconnect(m_lateRecord);
+    const auto *filing =
+        job ? dynamic_cast<const BackgroundFilingAction *>(job->postJobAction()) : nullptr;
+    if (!filing || filing->outcome().state != FilingOutcome::NotRecorded
+        || !Database::instance()->isWaitingToRecord(filing->outcome().path))
+        return;
+    // The job's action takes the record first (it followed it before the job finished).
+    m_lateRecord =
+        connect(Database::instance(), &Database::sConvertHistoryItemRecordedLate, this, [this] {
+            const AbstractJob *job = JobManager::instance()->getJob(jobId);
+            if (!job || !job_row_failure(*job).line.isEmpty())
+                return;
+            disconnect(m_lateRecord);
+            m_failure = JobRowFailure();
+            updateUI();
+            onRecordedLater();
+        });
 }
 
 void JobRowWidget::onBtnRenameClicked()

@@ -151,6 +151,10 @@ protected:
     virtual void onJobStateTaken(AbstractJob::JobState state) = 0;
     // The user renamed the output: `name` as typed, never blank.
     virtual void onRenamed(const QString &name) = 0;
+    // The finished job's output, saved but kept out of the history by a lock, has its history
+    // record now: the row has nothing more to say, and is shown so (a row that leaves its list
+    // when it finishes leaves it now).
+    virtual void onRecordedLater() { }
 
     // Shows the state areas, the fill (empty when the job starts running) and the rename button of
     // the current state; the progress text reads `waitingText` while the job waits and 0% when
@@ -195,6 +199,8 @@ protected:
 private:
     // The shared form's widgets, icons and controls.
     void setUpRowForm();
+    // Hears when the history record of the finished job's output is written after all.
+    void followLateRecord(const AbstractJob *job);
 
     std::unique_ptr<Ui::JobRowForm> m_form;
     // The form's own direct children, deleted when a form that follows the view is released.
@@ -202,6 +208,8 @@ private:
     RowControls m_controls;
     QString fileBaseName;
     JobRowFailure m_failure;
+    // While the output of the row's finished job waits for its history record.
+    QMetaObject::Connection m_lateRecord;
     bool m_hasForm = true;
     bool m_formFollowsView = false;
     bool m_outputChanged = false;

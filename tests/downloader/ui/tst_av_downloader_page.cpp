@@ -136,6 +136,16 @@ private slots:
         TestHttpServer::FileOptions options;
         options.contentType = "video/mp4";
         m_server.serveFile("/media/Evening%20Clip.mp4", clip.readAll(), options);
+        const QString dash = m_dir.filePath("dash");
+        QVERIFY(MediaFactory::makeIn(dash, {"-i", clip.fileName(), "-c", "copy", "-f", "dash",
+                                            "-seg_duration", "1", "manifest.mpd"}));
+        for (const QString &name : QDir(dash).entryList(QDir::Files)) {
+            QFile part(QDir(dash).filePath(name));
+            QVERIFY(part.open(QIODevice::ReadOnly));
+            TestHttpServer::FileOptions kind;
+            kind.contentType = name.endsWith(".mpd") ? "application/dash+xml" : "video/iso.segment";
+            m_server.serveFile(("/dash/" + name).toUtf8(), part.readAll(), kind);
+        }
         m_storage = m_dir.filePath("storage/");
         QVERIFY(QDir().mkpath(m_storage));
         StoragePath::setStoragePath(m_storage);
@@ -402,29 +412,43 @@ private slots:
     }
 
     // A download that finishes shows the completion card and the Finished dot, in either view;
-    // "Click to check >" opens the Finished view and asks the window to show the downloader.
+    // "Click to check >" opens the Finished view and asks the window to show the downloader. A
+    // pasted DASH address ends the same way.
     void finishedDownloadShowsTheCompletionCard_data()
     {
         QTest::addColumn<int>("view");
-        QTest::newRow("while downloading") << int(DownloaderWd::DownloadingPage);
-        QTest::newRow("while finished shown") << int(DownloaderWd::FinishedPage);
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("while downloading")
+            << int(DownloaderWd::DownloadingPage) << "/media/Evening%20Clip.mp4"
+            << "Evening Clip.mp4";
+        QTest::newRow("while finished shown")
+            << int(DownloaderWd::FinishedPage) << "/media/Evening%20Clip.mp4"
+            << "Evening Clip.mp4";
+        QTest::newRow("a DASH address")
+            << int(DownloaderWd::DownloadingPage) << "/dash/manifest.mpd"
+            << "manifest.mp4";
     }
     void finishedDownloadShowsTheCompletionCard()
     {
         QFETCH(int, view);
+        QFETCH(QString, pasted);
+        QFETCH(QString, file);
+        QFile::remove(QDir(m_storage).filePath(file));
         m_window.shownPages.clear();
         useOneClick(true);
         QSignalSpy archived(DownloaderDataManage::instance(),
                             &DownloaderDataManage::sArchivesLibraryItem);
         QSignalSpy goTo(wd(), &DownloaderWd::sGotoDownloaderPage);
-        QVERIFY(putOnClipboard(address("/media/Evening%20Clip.mp4")));
+        QVERIFY(putOnClipboard(address(pasted)));
         const QList<LibraryItemPtr> tasks = queued([&] { pasteButton()->click(); });
         QCOMPARE(tasks.size(), 1);
         wd()->onSwitchToPage(view);
         QVERIFY(wd()->queueCard()->isVisible());
 
         QVERIFY(archived.wait(kWaitMs));
-        QVERIFY(QFile::exists(QDir(m_storage).filePath("Evening Clip.mp4")));
+        QVERIFY(QFile::exists(QDir(m_storage).filePath(file)));
+        QVERIFY(downloadedList()->rowOf(tasks.first()->fileId));
         DownloadTipWithCheck *card = wd()->completionCard();
         QVERIFY(card && card->isVisible());
         QCOMPARE(child<QLabel>(card, "label_tipText")->text(), QString("File download completed."));

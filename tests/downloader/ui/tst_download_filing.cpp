@@ -1,6 +1,8 @@
 // Filing a finished download into the storage folder on another file system (a tmpfs the test
 // mounts in a mount namespace of its own, or a second folder where it may not): the GUI thread goes
-// on while the worker copies, the row says so, and a task removed meanwhile leaves nothing.
+// on while the worker copies, the row says so, a task removed meanwhile leaves nothing (also one
+// removed after its file was moved, before the worker's answer came), and a title never makes a
+// hidden file.
 #include "downloader/downloader_data_manage.h"
 #include "downloader/downloader_storage_path.h"
 #include "downloader/ormelmobileutil.h"
@@ -57,7 +59,7 @@ class TestDownloadFiling : public QObject
 
     DownloaderDataManage *manage() { return DownloaderDataManage::instance(); }
 
-    LibraryItemPtr finishedDownload(const QString &title)
+    LibraryItemPtr finishedDownload(const QString &title, qint64 size = kLargeSize)
     {
         LibraryItem record;
         record.title = title;
@@ -65,9 +67,14 @@ class TestDownloadFiling : public QObject
         record.format = "mp4";
         record.downloading_path = DownloaderStoragePath::defaultDownloadingPath()
                                   + QUuid::createUuid().toString() + ".mp4";
-        if (!sparse_file(record.downloading_path, kLargeSize))
+        if (!sparse_file(record.downloading_path, size))
             return LibraryItemPtr();
         return manage()->insertLibrary(record);
+    }
+
+    QStringList storageFiles() const
+    {
+        return QDir(m_storage).entryList(QDir::Files | QDir::Hidden);
     }
 
 private slots:
@@ -153,6 +160,55 @@ private slots:
         QVERIFY(!QFile::exists(task->downloading_path));
         QVERIFY(archived.isEmpty());
         QVERIFY(!manage()->getLibraryItemPtr(task->fileId, false));
+    }
+
+    // The worker moved the file; the task is removed before its answer reaches the GUI thread:
+    // the answer takes the filed file away again.
+    void removedBeforeTheFilingAnswerLeavesNothing()
+    {
+        const LibraryItemPtr task = finishedDownload("Late removal", 4096);
+        QVERIFY(task);
+        QSignalSpy archived(manage(), &DownloaderDataManage::sArchivesLibraryItem);
+        manage()->archiveLibrary(task->fileId);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+        // Filed, and the answer still queued.
+        QCOMPARE(storageFiles(), QStringList {"Late removal.mp4"});
+        QVERIFY(manage()->isFiling(task->fileId));
+        manage()->removeLibrary(task->fileId, true);
+        // The worker posted its answer before it ended: delivered now.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(storageFiles(), QStringList());
+        QVERIFY(!QFile::exists(task->downloading_path));
+        QVERIFY(archived.isEmpty());
+        QVERIFY(!manage()->getLibraryItemPtr(task->fileId, false));
+    }
+
+    // A title's leading dots and blanks go: the filed name is never a hidden file.
+    void titlesNeverMakeHiddenFiles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a dot") << ".profile"
+                               << "profile.mp4";
+        QTest::newRow("dots and a blank") << ".. Evening news"
+                                          << "Evening news.mp4";
+        QTest::newRow("dots only") << "..."
+                                   << "unknown.mp4";
+        QTest::newRow("a dot inside") << "Take 2.final"
+                                      << "Take 2.final.mp4";
+    }
+    void titlesNeverMakeHiddenFiles()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        const LibraryItemPtr task = finishedDownload(title, 4096);
+        QVERIFY(task);
+        QSignalSpy archived(manage(), &DownloaderDataManage::sArchivesLibraryItem);
+        manage()->archiveLibrary(task->fileId);
+        QVERIFY(archived.wait(kWaitMs));
+        QCOMPARE(QFileInfo(task->downloaded_path).fileName(), name);
+        QCOMPARE(storageFiles(), QStringList {name});
+        QFile::remove(task->downloaded_path);
     }
 
 private:
