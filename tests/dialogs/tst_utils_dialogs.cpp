@@ -70,6 +70,7 @@ private slots:
         QString title;
         QString text;
         bool seen = false;
+        int buttons = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -78,8 +79,12 @@ private slots:
             seen = true;
             title = box->windowTitle();
             text = box->text();
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
+            buttons = box->buttons().size();
+            // Closed whatever it offers: a wrong box fails the test below, it does not hold it.
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
         });
         poll.start(10);
         QVERIFY(warn_if_not_writable(path, nullptr, "Output folder"));
@@ -89,6 +94,7 @@ private slots:
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(seen);
+        QCOMPARE(buttons, 1);
         QCOMPARE(title, QStringLiteral("Output folder"));
         QCOMPARE(text, QStringLiteral(
                            "Unable to write file out put.mp4\nPerhaps you do not have permission.\n"

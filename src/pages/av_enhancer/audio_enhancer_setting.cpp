@@ -416,6 +416,16 @@ void AudioEnhancerSetting::onSave()
     close();
 }
 
+void AudioEnhancerSetting::onSpeedxpState(int state)
+{
+    m_run->onSpeedxpState(state);
+}
+
+void AudioEnhancerSetting::onDisplayOrSaveFile()
+{
+    m_run->onDisplayOrSaveFile();
+}
+
 void AudioEnhancerSetting::closeWithoutExport()
 {
     m_playing = true;

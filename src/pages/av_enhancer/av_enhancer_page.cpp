@@ -9,6 +9,7 @@
 #include "pages/common/window_services.h"
 
 #include "pages/av_enhancer/ui_enhancer_format_bar.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/ui_tool_page_frame.h"
 
 namespace {
@@ -26,6 +27,7 @@ AVOutputFormat audio_output_format(const QString &suffix, const AudioFormat &aud
 
 AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::AVEnhancerPage)
     , m_bar(new Ui::EnhancerFormatBar)
 {
     auto *bar = new QWidget;
@@ -42,7 +44,7 @@ AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     values.fileFilter = FileFilter::audioFilter();
     values.suffixes = FileFilter::audioSuffixList();
     values.styleSheet = QStringLiteral(":/qss/av_enhancer_page.qss");
-    initFrame(m_list, values, bar);
+    initFrame(ui.get(), m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
     frame()->btnAddFiles->setMinimumWidth(150);
     for (QSpacerItem *spacer : {frame()->spacer_10, frame()->spacer_11})
