@@ -2,15 +2,15 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDebug>
-#include <QFile>
-#include <QFont>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/first_window_geometry.h"
 #include "app/global_application.h"
 #include "app/startup_services.h"
 #include "app/termination_signal.h"
 #include "app/x11_desktop_dpi.h"
+#include "common/desktop_opener.h"
 #include "common/file_name_codec.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
@@ -39,9 +39,10 @@ int main(int argc, char **argv)
     // the hidden window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Another instance is open: it has been asked to come to the front.
+    // Another instance is open and has been asked to come to the front: that is this start's whole
+    // work, done (a failure when that instance did not answer).
     if (app.isOpen())
-        return -1;
+        return app.requestHandedOver() ? 0 : 1;
 
     QCoreApplication::setApplicationName(QStringLiteral("Tonvexa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEXA_VERSION));
@@ -62,23 +63,12 @@ int main(int argc, char **argv)
     delete_old_logs();
     remove_leftovers();
 
-    QFile styleSheet(QStringLiteral(":/qss/default.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly)) {
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
-        styleSheet.close();
-    } else {
-        qDebug() << "load app style sheet failed";
-    }
-
+    load_application_style_sheet();
     register_fonts();
-
-    QFont font;
-    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
+    set_application_font();
 
     make_data_folder();
+    DesktopOpener::install();
 
     QCefConfig config;
     config.setUserAgent(
@@ -108,16 +98,16 @@ int main(int argc, char **argv)
 
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    fit_first_window(window, available, screen ? screen->devicePixelRatio() : 1.0);
     window->show();
     if (parser.isSet(minimumSizeOption)) {
         window->setMinimumWidth(1280);
         window->setMinimumHeight(800);
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window->move((available.width() - window->width()) / 2,
-                     (available.height() - window->height()) / 2);
-    }
+    if (screen)
+        window->move(centred_in(window->frameGeometry().size(), available));
 
     tell_about_damaged_database(window);
 

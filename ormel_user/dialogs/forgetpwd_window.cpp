@@ -94,7 +94,7 @@ bool ForgetpwdWindow::checkEmail(bool send)
 {
     // A field of blanks or quotes holds no address: the reset mail would go out without one.
     if (sent_text(ui.forgetEmailEdit->text()).isEmpty()) {
-        ui.forgetEmailLabel->setText(QStringLiteral("Please enter your email."));
+        ui.forgetEmailLabel->setText(missing_email_message());
         return false;
     }
     if (send) {
@@ -152,10 +152,17 @@ void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
 {
     reply->deleteLater();
     QString body;
-    if (finished_reply_body(reply, &body))
+    if (finished_reply_body(reply, &body)) {
         processResponseEmailForget(body);
-    else
+    } else if (reply->error() == QNetworkReply::OperationCanceledError
+               || reply->error() == QNetworkReply::TimeoutError) {
+        // The network did not answer within the transfer time-out: six more would keep the form
+        // covered for over a minute. The user is told at once.
+        retryCount = 0;
+        stopSending(network_error_message());
+    } else {
         retry();
+    }
 }
 
 void ForgetpwdWindow::processResponseEmailCheck(const QString &body)
@@ -192,7 +199,7 @@ void ForgetpwdWindow::retry()
         return;
     }
     retryCount = 0;
-    stopSending(QStringLiteral("Network error. Please try again."));
+    stopSending(network_error_message());
 }
 
 void ForgetpwdWindow::stopSending(const QString &message)

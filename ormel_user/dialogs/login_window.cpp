@@ -197,7 +197,7 @@ bool LoginWindow::checkEmail(bool sendCheck)
 {
     const QString email = typedEmail();
     if (email.isEmpty()) {
-        ui.loginEmailLabel->setText(QStringLiteral("Please enter your email."));
+        ui.loginEmailLabel->setText(missing_email_message());
         return false;
     }
     ui.loginEmailLabel->clear();
@@ -335,7 +335,7 @@ void LoginWindow::retry()
     }
     retryCount = 0;
     showOverlay(false);
-    ui.loginPwdLabel->setText(QStringLiteral("Network error. Please try again."));
+    ui.loginPwdLabel->setText(network_error_message());
     ui.loginPwdLabel->show();
 }
 
@@ -472,7 +472,8 @@ void LoginWindow::changeEvent(QEvent *event)
     ui.parseTipsLabel->setText(tr("Login"));
     ui.loginEmailComboBox->lineEdit()->setPlaceholderText(tr("Email"));
     ui.loginPwdEdit->setPlaceholderText(tr("Password"));
-    ui.loginPwdLabel->setText(QStringLiteral("Password must be 6-18 characters."));
+    ui.loginPwdLabel->setText(
+        account_message(QT_TRANSLATE_NOOP("AccountMessages", "Password must be 6-18 characters.")));
     ui.rememberBtn->setText(tr("Remember password"));
     ui.loginForgetBtn->setText(tr("Forgot password >"));
     ui.loginBtn->setText(tr("Login"));

@@ -13,3 +13,11 @@ QString sent_text(const QString &fieldText);
 // The message for a password about to be sent, or the empty text when it passes: 6 to 18 UTF-16
 // units.
 QString password_problem(const QString &sent);
+
+// The error lines that several account windows show, in the language of the library's
+// translation (context "AccountMessages").
+QString account_message(const char *source);
+// "Network error. Please try again.": the repeats of a request are used up.
+QString network_error_message();
+// "Please enter your email.": an e-mail field is empty.
+QString missing_email_message();

@@ -57,7 +57,8 @@ bool PasswordSubmission::begin(const QList<Field> &fields)
     const QLineEdit *password = fields.at(fields.size() - 2).first;
     const QLineEdit *confirmation = fields.last().first;
     if (sent_password(password->text()) != sent_password(confirmation->text())) {
-        replyLabel->setText(QStringLiteral("The password does not match the previous one."));
+        replyLabel->setText(account_message(
+            QT_TRANSLATE_NOOP("AccountMessages", "The password does not match the previous one.")));
         return false;
     }
     overlay->setGeometry(QRect(overlayArea->mapTo(window, QPoint(0, 0)), overlayArea->size()));
@@ -102,7 +103,7 @@ bool PasswordSubmission::nextAttempt()
         return true;
     }
     retryCount = 0;
-    stop(QStringLiteral("Network error. Please try again."));
+    stop(network_error_message());
     return false;
 }
 

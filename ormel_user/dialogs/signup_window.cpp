@@ -129,11 +129,12 @@ bool SignupWindow::checkEmail(bool send)
 {
     const QString address = cleanEmail();
     if (address.isEmpty()) {
-        ui.signupEmailLabel->setText(QStringLiteral("Please enter your email."));
+        ui.signupEmailLabel->setText(missing_email_message());
         return false;
     }
     if (!isValidEmail(address)) {
-        ui.signupEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
+        ui.signupEmailLabel->setText(account_message(
+            QT_TRANSLATE_NOOP("AccountMessages", "Please enter a valid email address.")));
         return false;
     }
     if (send) {
@@ -160,7 +161,8 @@ bool SignupWindow::checkName()
 {
     if (!cleanName().isEmpty())
         return true;
-    ui.signupNameLabel->setText(QStringLiteral("Please enter your name."));
+    ui.signupNameLabel->setText(
+        account_message(QT_TRANSLATE_NOOP("AccountMessages", "Please enter your name.")));
     return false;
 }
 
@@ -236,7 +238,7 @@ void SignupWindow::processRegisterReply(int httperror, const QString &response)
     if (httperror != 200 || !answer.readable) {
         if (retryCount >= kMaxRetries) {
             retryCount = 0;
-            stopRegister(QStringLiteral("Network error. Please try again."));
+            stopRegister(network_error_message());
             return;
         }
         ++retryCount;

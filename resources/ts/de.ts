@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Aus der Datei konnte weder Audio noch Video gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Die Datei enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Die Datei hat keine Dauer.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>Das Lesen der Datei dauerte zu lange</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Der Ordner konnte nicht geöffnet werden, weil kein Programm zum Öffnen gefunden wurde:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Die Datei konnte nicht geöffnet werden, weil kein Programm zum Öffnen gefunden wurde:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden. Bitte schreiben Sie an %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Die Webseite konnte nicht geöffnet werden, weil kein Webbrowser gefunden wurde:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Video wird zusammengefügt</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Wird abgelegt ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Wird abgelegt ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Das Ergebnis enthält keinen Ton; die Datei ist möglicherweise zu kurz.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Das Ergebnis ist kürzer als die Datei (%1 s von %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Als %1 gespeichert, aber nicht in die Liste „Fertig“ aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Konnte nicht im Ausgabeordner gespeichert werden. Das Ergebnis bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Konnte nicht im Ausgabeordner gespeichert werden. Das Ergebnis liegt weiterhin unter %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Konnte nicht im Ausgabeordner gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Aus der Datei konnte kein Bild gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Ihre Einstellungen und die Liste der fertigen Dateien konnten nicht gelesen werden, weil die Datei, in der sie gespeichert sind, beschädigt ist. Es wurde eine neue angelegt, daher sind Ihre Einstellungen auf die Standardwerte zurückgesetzt.
+
+Die beschädigte Datei wird als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

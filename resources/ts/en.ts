@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Processsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>
@@ -330,6 +330,25 @@
     </message>
     <message>
         <source>This folder has no supported audio or video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,6 +581,9 @@
     </message>
     <message>
         <source>The file took too long to read</source>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,6 +731,28 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -911,6 +955,10 @@
         <source>Mergeing video</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -975,6 +1023,40 @@
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1324,6 +1406,17 @@
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1829,6 +1922,15 @@ Try again with a different folder.</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

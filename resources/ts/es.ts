@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>No se puede abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>No se pudo leer audio ni vídeo del archivo.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>El archivo no contiene vídeo.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>El archivo no tiene duración.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>La lectura del archivo tardó demasiado</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>No se pudo abrir la carpeta porque no se encontró ningún programa para abrirla:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>No se pudo abrir el archivo porque no se encontró ningún programa para abrirlo:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>No se encontró ningún programa de correo. Escriba a %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>No se pudo abrir la página web porque no se encontró ningún navegador:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Uniendo vídeo</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Guardando ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>¿Seguro que quiere eliminar la lista?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Guardando ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>El resultado no contiene sonido; puede que el archivo sea demasiado corto.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>El resultado es más corto que el archivo (%1 s de %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Guardado como %1, pero no se registró en la lista Finalizado.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>No se pudo guardar en la carpeta de salida. El resultado se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>No se pudo guardar en la carpeta de salida. El resultado se ha quedado en %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>No se pudo guardar en la carpeta de salida.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>¿Seguro que quiere eliminar la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>No se puede abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>No se pudo leer ninguna imagen del archivo.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Inténtelo de nuevo con otra carpeta.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>No se pudieron leer sus ajustes ni la lista de archivos finalizados porque el archivo que los guarda está dañado. Se ha creado uno nuevo, así que sus ajustes han vuelto a los valores predeterminados.
+
+El archivo dañado se conserva como %1.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Aucun son ni aucune vidéo n&apos;a pu être lu dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Le fichier ne contient pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Le fichier n&apos;a pas de durée.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>La lecture du fichier a pris trop de temps</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert, car aucun programme permettant de l&apos;ouvrir n&apos;a été trouvé :
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Le fichier n&apos;a pas pu être ouvert, car aucun programme permettant de l&apos;ouvrir n&apos;a été trouvé :
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé. Veuillez écrire à %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>La page web n&apos;a pas pu être ouverte, car aucun navigateur web n&apos;a été trouvé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Fusion de la vidéo</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Enregistrement ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Enregistrement ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Le résultat ne contient aucun son ; le fichier est peut-être trop court.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Le résultat est plus court que le fichier (%1 s sur %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Enregistré sous %1, mais pas inscrit dans la liste Terminé.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Impossible d&apos;enregistrer dans le dossier de sortie. Le résultat est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Impossible d&apos;enregistrer dans le dossier de sortie. Le résultat est resté sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Impossible d&apos;enregistrer dans le dossier de sortie.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Aucune image n&apos;a pu être lue dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Réessayez avec un autre dossier.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Vos réglages et la liste des fichiers terminés n&apos;ont pas pu être lus, car le fichier qui les contient est endommagé. Un nouveau fichier a été créé ; vos réglages ont donc repris leurs valeurs par défaut.
+
+Le fichier endommagé est conservé sous %1.</translation>
     </message>
 </context>
 <context>

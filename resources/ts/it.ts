@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Non è stato possibile leggere audio o video dal file.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Il file non contiene video.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Il file non ha una durata.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>La lettura del file ha richiesto troppo tempo</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Impossibile aprire la cartella: non è stato trovato alcun programma per aprirla:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Impossibile aprire il file: non è stato trovato alcun programma per aprirlo:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Non è stato trovato alcun programma di posta. Scrivere a %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Impossibile aprire la pagina web: non è stato trovato alcun browser:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Unione video</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Archiviazione ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Eliminare l&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Archiviazione ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Il risultato non contiene audio; il file potrebbe essere troppo breve.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Il risultato è più breve del file (%1 s su %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Salvato come %1, ma non registrato nell&apos;elenco Completati.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Impossibile salvare nella cartella di destinazione. Il risultato è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Impossibile salvare nella cartella di destinazione. Il risultato è rimasto in %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Impossibile salvare nella cartella di destinazione.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Eliminare l&apos;elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Non è stato possibile leggere alcuna immagine dal file.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Riprovare con un&apos;altra cartella.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Non è stato possibile leggere le impostazioni e l&apos;elenco dei file completati, perché il file che li contiene è danneggiato. Ne è stato creato uno nuovo, quindi le impostazioni sono tornate ai valori predefiniti.
+
+Il file danneggiato è conservato come %1.</translation>
     </message>
 </context>
 <context>

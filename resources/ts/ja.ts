@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>ファイルから音声も動画も読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>ファイルに動画がありません。</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>ファイルに再生時間がありません。</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>ファイルの読み込みに時間がかかりすぎました</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>フォルダーを開くプログラムが見つからないため、フォルダーを開けませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>ファイルを開くプログラムが見つからないため、ファイルを開けませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>メールプログラムが見つかりませんでした。%1 までご連絡ください。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Web ブラウザーが見つからないため、Web ページを開けませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>動画を結合中</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>保存中 ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>保存中 ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>結果に音声が含まれていません。ファイルが短すぎる可能性があります。</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>結果がファイルより短くなっています（%2 秒中 %1 秒）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>%1 として保存しましたが、「完了」リストには記録されていません。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>出力フォルダーに保存できませんでした。結果は %1 として保持されています。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>出力フォルダーに保存できませんでした。結果は %1 に残っています。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>出力フォルダーに保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>ファイルから画像を読み取れませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Try again with a different folder.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>設定と完了したファイルの一覧を保存しているファイルが破損しているため、読み込めませんでした。新しいファイルを作成したため、設定は初期値に戻っています。
+
+破損したファイルは %1 として保存されています。</translation>
     </message>
 </context>
 <context>

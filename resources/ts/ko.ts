@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>파일에서 오디오나 비디오를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>파일에 비디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>파일에 재생 시간이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>파일을 읽는 데 너무 오래 걸렸습니다</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>폴더를 열 프로그램을 찾을 수 없어 폴더를 열지 못했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>파일을 열 프로그램을 찾을 수 없어 파일을 열지 못했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>이메일 프로그램을 찾을 수 없습니다. %1(으)로 연락해 주세요.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>웹 브라우저를 찾을 수 없어 웹 페이지를 열지 못했습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>동영상 병합 중</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>저장 중 ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>저장 중 ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>결과에 소리가 없습니다. 파일이 너무 짧을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>결과가 파일보다 짧습니다(%2초 중 %1초).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>%1(으)로 저장했지만 완료 목록에 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>출력 폴더에 저장할 수 없습니다. 결과는 %1(으)로 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>출력 폴더에 저장할 수 없습니다. 결과는 %1에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>출력 폴더에 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>파일에서 이미지를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Try again with a different folder.</source>
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>설정과 완료된 파일 목록을 저장하는 파일이 손상되어 읽을 수 없습니다. 새 파일을 만들었으므로 설정이 기본값으로 돌아갔습니다.
+
+손상된 파일은 %1(으)로 보관됩니다.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Het bestand kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Er kon geen audio of video uit het bestand worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Het bestand bevat geen video.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Het bestand heeft geen duur.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>Het lezen van het bestand duurde te lang</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>De map kon niet worden geopend, omdat er geen programma is gevonden om hem te openen:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Het bestand kon niet worden geopend, omdat er geen programma is gevonden om het te openen:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Er is geen e-mailprogramma gevonden. Schrijf naar %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>De webpagina kon niet worden geopend, omdat er geen webbrowser is gevonden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Video samenvoegen</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Opslaan ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Opslaan ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Het resultaat bevat geen geluid; het bestand is misschien te kort.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Het resultaat is korter dan het bestand (%1 s van %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Opgeslagen als %1, maar niet vastgelegd in de lijst Voltooid.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Kon niet in de uitvoermap worden opgeslagen. Het resultaat is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Kon niet in de uitvoermap worden opgeslagen. Het resultaat staat nog in %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Kon niet in de uitvoermap worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Het bestand kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Er kon geen afbeelding uit het bestand worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Probeer het opnieuw met een andere map.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Uw instellingen en de lijst met voltooide bestanden konden niet worden gelezen, omdat het bestand waarin ze staan beschadigd is. Er is een nieuw bestand gemaakt, dus uw instellingen staan weer op de standaardwaarden.
+
+Het beschadigde bestand is bewaard als %1.</translation>
     </message>
 </context>
 <context>

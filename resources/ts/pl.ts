@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Nie udało się odczytać z pliku dźwięku ani obrazu.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Plik nie zawiera obrazu wideo.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Plik nie ma określonego czasu trwania.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>Odczyt pliku trwał zbyt długo</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Nie można otworzyć folderu, ponieważ nie znaleziono programu, który mógłby go otworzyć:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Nie można otworzyć pliku, ponieważ nie znaleziono programu, który mógłby go otworzyć:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Nie znaleziono programu pocztowego. Napisz na adres %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Nie można otworzyć strony internetowej, ponieważ nie znaleziono przeglądarki:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Łączenie wideo</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Zapisywanie ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Zapisywanie ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Wynik nie zawiera dźwięku; plik może być za krótki.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Wynik jest krótszy niż plik (%1 s z %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Zapisano jako %1, ale nie dodano do listy Zakończone.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Nie udało się zapisać w folderze wyjściowym. Wynik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Nie udało się zapisać w folderze wyjściowym. Wynik pozostał jako %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Nie udało się zapisać w folderze wyjściowym.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Nie udało się odczytać obrazu z pliku.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Spróbuj ponownie z innym folderem.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Nie udało się odczytać ustawień ani listy zakończonych plików, ponieważ plik, w którym są przechowywane, jest uszkodzony. Utworzono nowy plik, więc ustawienia wróciły do wartości domyślnych.
+
+Uszkodzony plik zachowano jako %1.</translation>
     </message>
 </context>
 <context>

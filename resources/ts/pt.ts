@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Não é possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Não foi possível ler áudio nem vídeo do arquivo.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>O arquivo não tem vídeo.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>O arquivo não tem duração.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>A leitura do arquivo demorou demais</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Não foi possível abrir a pasta porque nenhum programa para abri-la foi encontrado:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Não foi possível abrir o arquivo porque nenhum programa para abri-lo foi encontrado:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Nenhum programa de e-mail foi encontrado. Escreva para %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Não foi possível abrir a página da web porque nenhum navegador foi encontrado:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Mesclando vídeo</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Salvando ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Deseja realmente excluir a lista?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Salvando ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>O resultado não contém som; o arquivo pode ser curto demais.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>O resultado é mais curto que o arquivo (%1 s de %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Salvo como %1, mas não registrado na lista Concluídos.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Não foi possível salvar na pasta de saída. O resultado foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Não foi possível salvar na pasta de saída. O resultado ficou em %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Não foi possível salvar na pasta de saída.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Deseja realmente excluir a lista?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Não é possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Não foi possível ler nenhuma imagem do arquivo.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Tente novamente com outra pasta.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Não foi possível ler suas configurações e a lista de arquivos concluídos, porque o arquivo que as guarda está danificado. Um novo arquivo foi criado, então suas configurações voltaram ao padrão.
+
+O arquivo danificado foi mantido como %1.</translation>
     </message>
 </context>
 <context>

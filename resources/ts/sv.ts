@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Filen kan inte öppnas.</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>Inget ljud eller video kunde läsas från filen.</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>Filen innehåller ingen video.</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>Filen har ingen längd.</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>Det tog för lång tid att läsa filen</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Mappen kunde inte öppnas eftersom inget program som kan öppna den hittades:
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>Filen kunde inte öppnas eftersom inget program som kan öppna den hittades:
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>Inget e-postprogram hittades. Skriv till %1.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>Webbsidan kunde inte öppnas eftersom ingen webbläsare hittades:
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>Sammanfogar video</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Sparar ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>Sparar ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Resultatet innehåller inget ljud; filen kan vara för kort.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Resultatet är kortare än filen (%1 s av %2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>Sparad som %1, men inte registrerad i listan Klara.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>Kunde inte sparas i utdatamappen. Resultatet finns kvar som %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>Kunde inte sparas i utdatamappen. Resultatet ligger kvar som %1.</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>Kunde inte sparas i utdatamappen.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Filen kan inte öppnas.</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>Ingen bild kunde läsas från filen.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Försök igen med en annan mapp.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>Dina inställningar och listan över klara filer kunde inte läsas, eftersom filen där de sparas är skadad. En ny fil har skapats, så dina inställningar har återställts till standardvärdena.
+
+Den skadade filen sparas som %1.</translation>
     </message>
 </context>
 <context>

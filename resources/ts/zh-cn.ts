@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>无法从该文件读取音频或视频。</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>该文件没有视频。</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>该文件没有时长。</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>读取文件用时过长</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>无法打开该文件夹，因为找不到可以打开它的程序：
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>无法打开该文件，因为找不到可以打开它的程序：
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>未找到电子邮件程序。请发送邮件至 %1。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>无法打开该网页，因为找不到网页浏览器：
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>正在合并视频</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>正在保存 ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>确定要删除列表吗？</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>正在保存 ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>结果中没有声音；文件可能太短。</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>结果比文件短（%1 秒/%2 秒）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>已保存为 %1，但未记录到“已完成”列表中。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>无法保存到输出文件夹。结果已保留为 %1。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>无法保存到输出文件夹。结果仍位于 %1。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>无法保存到输出文件夹。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>确定要删除列表吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>无法从该文件读取图片。</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Try again with a different folder.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>无法读取您的设置和已完成文件列表，因为保存它们的文件已损坏。已新建一个文件，因此您的设置已恢复为默认值。
+
+损坏的文件已保留为 %1。</translation>
     </message>
 </context>
 <context>

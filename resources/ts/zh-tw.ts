@@ -334,6 +334,25 @@
     </message>
 </context>
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>無法開啟此檔案。</translation>
+    </message>
+    <message>
+        <source>No audio or video could be read from the file.</source>
+        <translation>無法從此檔案讀取音訊或影片。</translation>
+    </message>
+    <message>
+        <source>The file has no video.</source>
+        <translation>此檔案沒有影片。</translation>
+    </message>
+    <message>
+        <source>The file has no duration.</source>
+        <translation>此檔案沒有時長。</translation>
+    </message>
+</context>
+<context>
     <name>AVMergerListItemWidget</name>
     <message>
         <source>Form</source>
@@ -564,6 +583,10 @@
         <source>The file took too long to read</source>
         <translation>讀取檔案用時過長</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileRunner</name>
@@ -710,6 +733,31 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>The folder could not be opened, because no program to open it was found:
+%1</source>
+        <translation>無法開啟此資料夾，因為找不到可以開啟它的程式：
+%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened, because no program to open it was found:
+%1</source>
+        <translation>無法開啟此檔案，因為找不到可以開啟它的程式：
+%1</translation>
+    </message>
+    <message>
+        <source>No e-mail program was found. Please write to %1.</source>
+        <translation>找不到電子郵件程式。請寄信至 %1。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened, because no web browser was found:
+%1</source>
+        <translation>無法開啟此網頁，因為找不到網頁瀏覽器：
+%1</translation>
     </message>
 </context>
 <context>
@@ -911,6 +959,10 @@
         <source>Mergeing video</source>
         <translation>正在合併影片</translation>
     </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>正在儲存 ...</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
@@ -976,6 +1028,40 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>確定要刪除清單嗎？</translation>
+    </message>
+    <message>
+        <source>Filing ...</source>
+        <translation>正在儲存 ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResultCheck</name>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>結果中沒有聲音；檔案可能太短。</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>結果比檔案短（%1 秒/%2 秒）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilingOutcome</name>
+    <message>
+        <source>Saved as %1, but not recorded in the Finished list.</source>
+        <translation>已儲存為 %1，但未記錄到「已完成」清單中。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is kept as %1.</source>
+        <translation>無法儲存到輸出資料夾。結果已保留為 %1。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder. The result is left as %1.</source>
+        <translation>無法儲存到輸出資料夾。結果仍位於 %1。</translation>
+    </message>
+    <message>
+        <source>Could not be saved in the output folder.</source>
+        <translation>無法儲存到輸出資料夾。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1411,17 @@
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>無法開啟此檔案。</translation>
+    </message>
+    <message>
+        <source>No picture could be read from the file.</source>
+        <translation>無法從此檔案讀取圖片。</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1929,17 @@ Try again with a different folder.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>StartupServices</name>
+    <message>
+        <source>Your settings and the list of finished files could not be read, because the file that keeps them is damaged. A new one has been made, so your settings are back to their defaults.
+
+The damaged file is kept as %1.</source>
+        <translation>無法讀取您的設定和已完成檔案清單，因為儲存它們的檔案已損毀。已建立新的檔案，因此您的設定已恢復為預設值。
+
+損毀的檔案已保留為 %1。</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,8 @@ bool GlobalApplication::isOpen()
 {
     if (!isRunning())
         return false;
-    if (!sendMessage(QString()))
+    m_handedOver = sendMessage(QString());
+    if (!m_handedOver)
         qDebug() << "[app] the open instance did not answer";
     return true;
 }

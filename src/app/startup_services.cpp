@@ -1,11 +1,12 @@
 #include "app/startup_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
@@ -26,6 +27,26 @@
 void delete_old_logs()
 {
     find_file_for_delete(AppLog::getLogPath(), QStringLiteral("log"));
+}
+
+bool load_application_style_sheet()
+{
+    QFile styleSheet(QStringLiteral(":/qss/default.qss"));
+    if (!styleSheet.open(QIODevice::ReadOnly)) {
+        qDebug() << "load app style sheet failed";
+        return false;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    return true;
+}
+
+void set_application_font()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("PingFangSC-Regular")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }
 
 void register_fonts()

@@ -6,8 +6,13 @@ class QWidget;
 
 // Deletes ".log" files older than 90 days from the log folder.
 void delete_old_logs();
+// Makes ":/qss/default.qss" the application style sheet; false (and a log line) when it cannot be
+// read, and the program runs unstyled.
+bool load_application_style_sheet();
 // Registers the application's font resources.
 void register_fonts();
+// The application font: "Poppins", then "PingFangSC-Regular", 12 px, without hinting.
+void set_application_font();
 // Creates the hidden data folder.
 void make_data_folder();
 // Removes what an earlier process of ours left behind (killed, it could not clean up): the

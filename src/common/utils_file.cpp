@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QVector>
 
+#include <utility>
+
 QString file_seperator()
 {
     return QStringLiteral("/");
@@ -116,14 +118,44 @@ QUrl local_file_url(const QString &path)
     return QUrl::fromLocalFile(path);
 }
 
+namespace {
+
+std::function<void(const QUrl &)> &open_failure_handler()
+{
+    static std::function<void(const QUrl &)> handler;
+    return handler;
+}
+
+} // namespace
+
+bool open_with_desktop(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    qWarning().noquote() << "[open] nothing could open" << url.toString();
+    report_open_failure(url);
+    return false;
+}
+
+void report_open_failure(const QUrl &url)
+{
+    if (const auto &handler = open_failure_handler())
+        handler(url);
+}
+
+void set_open_failure_handler(std::function<void(const QUrl &url)> handler)
+{
+    open_failure_handler() = std::move(handler);
+}
+
 void open_file_folder(const QString &path)
 {
-    QDesktopServices::openUrl(local_file_url(path));
+    open_with_desktop(local_file_url(path));
 }
 
 bool open_file(const QString &path)
 {
-    return QDesktopServices::openUrl(local_file_url(path));
+    return open_with_desktop(local_file_url(path));
 }
 
 void open_file_folder_and_select_file(const QString &path)
@@ -133,5 +165,5 @@ void open_file_folder_and_select_file(const QString &path)
 
 void open_url(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    open_with_desktop(QUrl(address, QUrl::TolerantMode));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 QString file_seperator();
 QString file_dir(const QString &path);
 bool file_exists(const QString &path);
@@ -25,6 +27,15 @@ bool find_file_for_delete(const QString &folder, const QString &suffix,
                           const QDateTime &now = QDateTime::currentDateTime());
 // The address the open functions hand to the desktop services for a local path.
 QUrl local_file_url(const QString &path);
+// Opens the address with the desktop services (the desktop's opener, xdg-open on Linux); when
+// nothing can open it, the open-failure handler is told. Their answer: false when nothing opened.
+// Every open function below goes through it. GUI thread.
+bool open_with_desktop(const QUrl &url);
+// Told of each address that nothing could open, on the GUI thread, while it is set (the widget
+// side tells the user); an empty function removes it.
+void set_open_failure_handler(std::function<void(const QUrl &url)> handler);
+// Tells the open-failure handler, when one is set, that nothing could open `url`.
+void report_open_failure(const QUrl &url);
 void open_file_folder(const QString &path);
 bool open_file(const QString &path);
 // Opens the folder that holds the file (the file itself is not selected).

@@ -42,7 +42,58 @@ void select_if_found(QComboBox *list, int index)
         list->setCurrentIndex(index);
 }
 
+QStringList codecs_of(const QString &container)
+{
+    return audioCodecMap.value(container, {QStringLiteral("Original")});
+}
+
+QVector<int> sample_rates_of(const QString &codec)
+{
+    const auto found = m_audioSampleRates.constFind(codec);
+    if (found == m_audioSampleRates.constEnd())
+        return {48000};
+    return found->toVector();
+}
+
+// The preselected entries of the dialog's lists: indexes into codecs_of(container) and into
+// sample_rates_of(that codec).
+QPair<int, int> preselected_indexes(const QStringList &codecs, const QString &sourceCodec,
+                                    const QString &sourceSampleRate)
+{
+    const QString codec = sourceCodec.toUpper();
+    int codecIndex = -1;
+    for (int i = 0; i < codecs.size(); ++i) {
+        if (codecs.at(i) == QLatin1String("AAC")) {
+            codecIndex = i;
+            break;
+        }
+        if (codecs.at(i) == codec)
+            codecIndex = i;
+    }
+    if (codecIndex < 0)
+        codecIndex = 0;
+    const QVector<int> rates = sample_rates_of(codecs.at(codecIndex).toUpper());
+    int rateIndex = rates.size() - 1;
+    for (int i = 0; i < rates.size(); ++i) {
+        if (QString::number(rates.at(i)) == sourceSampleRate)
+            rateIndex = i;
+    }
+    return {codecIndex, rateIndex};
+}
+
 } // namespace
+
+AudioChoice preselected_audio_choice(const QString &container, const QString &sourceCodec,
+                                     const QString &sourceSampleRate, const QString &sourceChannels)
+{
+    const QString upper = container.toUpper();
+    const QStringList codecs = codecs_of(upper);
+    const QPair<int, int> at = preselected_indexes(codecs, sourceCodec, sourceSampleRate);
+    const QString codec = codecs.at(at.first);
+    const bool mono = upper != QLatin1String("OGG") && sourceChannels == QLatin1String("1");
+    return {codec, QString::number(sample_rates_of(codec.toUpper()).at(at.second)),
+            mono ? QStringLiteral("1") : QStringLiteral("2")};
+}
 
 bool getAudioInfo(const QString &path, QString &codec, QString &sampleRate, QString &channels)
 {
@@ -109,15 +160,12 @@ void AudioSettingDlg::initUI()
 
 QStringList AudioSettingDlg::getCodec(const QString &container)
 {
-    return audioCodecMap.value(container, {QStringLiteral("Original")});
+    return codecs_of(container);
 }
 
 QVector<int> AudioSettingDlg::getSampleRates(const QString &codec)
 {
-    const auto found = m_audioSampleRates.constFind(codec);
-    if (found == m_audioSampleRates.constEnd())
-        return {48000};
-    return found->toVector();
+    return sample_rates_of(codec);
 }
 
 void AudioSettingDlg::setFormat(AVOutputFormat format, QString sourcePath)
@@ -126,18 +174,8 @@ void AudioSettingDlg::setFormat(AVOutputFormat format, QString sourcePath)
 
     const QString container = format.suffix.toUpper();
     const QStringList codecs = getCodec(container);
-    const QString sourceCodec = m_codec.toUpper();
-    int codecIndex = -1;
-    for (int i = 0; i < codecs.size(); ++i) {
-        if (codecs.at(i) == QLatin1String("AAC")) {
-            codecIndex = i;
-            break;
-        }
-        if (codecs.at(i) == sourceCodec)
-            codecIndex = i;
-    }
-    if (codecIndex < 0)
-        codecIndex = 0;
+    const QPair<int, int> preselected = preselected_indexes(codecs, m_codec, m_sampleRate);
+    const int codecIndex = preselected.first;
     {
         const QSignalBlocker blocker(ui->com_codex);
         ui->com_codex->clear();
@@ -146,11 +184,7 @@ void AudioSettingDlg::setFormat(AVOutputFormat format, QString sourcePath)
     }
 
     const QVector<int> rates = getSampleRates(codecs.at(codecIndex).toUpper());
-    int rateIndex = rates.size() - 1;
-    for (int i = 0; i < rates.size(); ++i) {
-        if (QString::number(rates.at(i)) == m_sampleRate)
-            rateIndex = i;
-    }
+    const int rateIndex = preselected.second;
     {
         const QSignalBlocker blocker(ui->com_sample_rate);
         fillSampleRates(rates, rateIndex);

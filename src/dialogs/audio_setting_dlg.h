@@ -17,6 +17,21 @@ class Ui_audio_setting_dlgClass;
 // not finish in time or prints fewer than three values (a file without audio prints none).
 bool getAudioInfo(const QString &path, QString &codec, QString &sampleRate, QString &channels);
 
+// The audio the dialog preselects for a container (a format suffix, any case) and a source of the
+// given codec name, sample-rate and channel-count texts (empty where unknown): AAC where the
+// container offers it, else the source's codec, else the container's first; the source's rate
+// where that codec offers it, else its highest; mono for a mono source, else stereo (OGG only
+// stereo). The codec in upper case as the dialog lists it, channels "1" or "2".
+struct AudioChoice
+{
+    QString codec;
+    QString sampleRate;
+    QString channels;
+};
+AudioChoice preselected_audio_choice(const QString &container, const QString &sourceCodec,
+                                     const QString &sourceSampleRate,
+                                     const QString &sourceChannels);
+
 // Modal choice of one row's output audio: codec, sample rate and channel layout offered for the
 // row's container, preselected from the source file's own audio, and whether the choice is to be
 // applied to the entire list. Kept by its row and shown again for every use:

@@ -1,7 +1,8 @@
 #include "dialogs/message_dialog.h"
 
+#include "common/utils_file.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 
 #include "ui_message_dialog.h"
 
@@ -20,9 +21,7 @@ MessageDialog::MessageDialog(const QString &message, QWidget *parent)
     setNeedESC(true);
     centerWindow(false);
 
-    ui->lblMessage->setText(message);
-    ui->lblMessage->adjustSize();
-    growToFitContent();
+    setMessage(message);
 
     connect(ui->lblMessage, &StdLabel::sClicked, this, &MessageDialog::onMessageClicked);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -30,6 +29,13 @@ MessageDialog::MessageDialog(const QString &message, QWidget *parent)
 }
 
 MessageDialog::~MessageDialog() { }
+
+void MessageDialog::setMessage(const QString &message)
+{
+    ui->lblMessage->setText(message);
+    ui->lblMessage->adjustSize();
+    growToFitContent();
+}
 
 void MessageDialog::information(const QString &message, QWidget *parent)
 {
@@ -72,5 +78,5 @@ void MessageDialog::onMessageClicked()
         qWarning() << "[message] not opening" << m_url.toString();
         return;
     }
-    QDesktopServices::openUrl(m_url);
+    open_with_desktop(m_url);
 }

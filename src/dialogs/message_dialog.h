@@ -24,6 +24,8 @@ public:
     static bool information(const QString &message, const QString &buttonText, QWidget *parent);
     static void information(const QString &message, const QUrl &url, QWidget *parent);
 
+    // Shows `message` instead, the box growing where it needs more lines.
+    void setMessage(const QString &message);
     void setOpenExternalLink(const QUrl &url);
     QUrl openExternalLink() const { return m_url; }
 

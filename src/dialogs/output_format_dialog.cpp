@@ -1,6 +1,7 @@
 #include "dialogs/output_format_dialog.h"
 
 #include <QButtonGroup>
+#include <QDebug>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include "dialogs/format_dialog_tables.h"
 #include "media/output_format_presets.h"
 #include "media/output_format_recently.h"
+#include "pages/common/window_services.h"
 #include "ui_output_format_dialog.h"
 #include "widgets/opaque_window_frame.h"
 
@@ -38,6 +40,13 @@ QStringList keys_of(const QVector<OutputFormatPresetGroup> &groups)
     return keys;
 }
 
+// The windows with shared dialogs, in the order they were made.
+QList<WindowServices *> &shared_windows()
+{
+    static QList<WindowServices *> windows;
+    return windows;
+}
+
 } // namespace
 
 OutputFormatDialog::OutputFormatDialog(QWidget *parent)
@@ -58,6 +67,26 @@ OutputFormatDialog::OutputFormatDialog(QWidget *parent)
 }
 
 OutputFormatDialog::~OutputFormatDialog() { }
+
+OutputFormatDialog *OutputFormatDialog::instance()
+{
+    if (shared_windows().isEmpty()) {
+        qWarning().noquote() << "[format] no window holds the shared output format dialog";
+        return nullptr;
+    }
+    return shared_windows().last()->outputFormatDialog();
+}
+
+void OutputFormatDialog::addSharedWindow(WindowServices *window)
+{
+    if (window && !shared_windows().contains(window))
+        shared_windows().append(window);
+}
+
+void OutputFormatDialog::removeSharedWindow(WindowServices *window)
+{
+    shared_windows().removeAll(window);
+}
 
 void OutputFormatDialog::setItemToApplyOutput(IOutputFormatChangable *item)
 {

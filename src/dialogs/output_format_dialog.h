@@ -15,6 +15,7 @@ class OutputFormatDialog;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+class WindowServices;
 
 // The popup in which the user picks an output format: Recently, Video, Audio, Device and Web Video
 // tabs over the built-in catalogue, the user's custom video sizes and the recently used formats.
@@ -28,6 +29,14 @@ public:
     // The program shares one, made by the window that holds the pages (WindowServices).
     explicit OutputFormatDialog(QWidget *parent = nullptr);
     ~OutputFormatDialog() override;
+
+    // The shared dialog of the window that holds the pages, made through that window's services
+    // when asked first; null while no such window exists.
+    static OutputFormatDialog *instance();
+    // The windows whose shared dialog instance() answers, the latest one that still exists first:
+    // each window with shared dialogs adds itself while it is made and goes when it goes.
+    static void addSharedWindow(WindowServices *window);
+    static void removeSharedWindow(WindowServices *window);
 
     // Receiver of the next picks (not owned); null sends them out as outputFormatChanged. It stays
     // set until the next call.

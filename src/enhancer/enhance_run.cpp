@@ -283,6 +283,34 @@ void EnhanceRun::onDisplayOrSaveFile(int runId, const Run &run)
     sweepStems();
 }
 
+bool EnhanceRun::takeLatestReport()
+{
+    const auto it = m_runs.constFind(m_nextRunId - 1);
+    if (it == m_runs.cend())
+        return false;
+    // The report given stands for the worker's own, which then counts no more.
+    if (DenoiseUnit *unit = it->unit) {
+        disconnect(unit, &DenoiseUnit::sRunState, this, nullptr);
+        unit->stop();
+    }
+    return true;
+}
+
+void EnhanceRun::onSpeedxpState(int state)
+{
+    if (takeLatestReport())
+        onSpeedxpState(m_nextRunId - 1, state);
+}
+
+void EnhanceRun::onDisplayOrSaveFile()
+{
+    if (!takeLatestReport())
+        return;
+    const int runId = m_nextRunId - 1;
+    const Run run = m_runs.take(runId);
+    onDisplayOrSaveFile(runId, run);
+}
+
 void EnhanceRun::startLoudness()
 {
     const QString current = stem(mode());

@@ -94,6 +94,12 @@ public:
     // One denoise run in the selected mode, for display (`interactive`) or for export; returns its
     // stem. An export run makes the row work; it replaces an earlier export.
     QString startEnhancer(bool interactive);
+    // The report of the latest run's worker (1: its WAV is ready), handled as the report from its
+    // thread is, which then counts no more. Nothing once that run has ended.
+    void onSpeedxpState(int state);
+    // The latest run's WAV is ready without a loudness step of its own: shown and, for an export
+    // run, committed; its worker counts no more. Nothing once that run has ended.
+    void onDisplayOrSaveFile();
     // A loudness step for display on the selected mode's latest result, unless one is going or
     // the run of that stem still is.
     void startLoudness();
@@ -157,6 +163,8 @@ private:
     QString newStem(int mode) const;
     void setStage(Stage stage);
     void fail(Failure failure);
+    // True while the latest run is awaited: its worker is then cancelled and no longer heard.
+    bool takeLatestReport();
     // The outcome of run `runId`: 1 when its WAV is ready, anything else when it failed.
     void onSpeedxpState(int runId, int state);
     // A ready run without its own loudness step: shown (sRunEnded) and, for export, committed.

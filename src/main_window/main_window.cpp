@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
@@ -19,9 +18,11 @@
 #include "app/ormel_translator_manage.h"
 #include "base/storage_path.h"
 #include "base/url_config.h"
+#include "common/utils_file.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/utils_dialogs.h"
 #include "main_window/account_config.h"
 #include "main_window/companion_link.h"
 #include "main_window/modal_waiter.h"
@@ -35,6 +36,7 @@
 #include "ui_main_window.h"
 #include "upgrade_manage/std_upgrade_manager.h"
 #include "widgets/menu_button.h"
+#include "widgets/pointer_hover.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent)
     }
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &MainWindow::onAboutToQuit);
+    // What nothing on the desktop could open is told over the window.
+    set_open_failure_handler([this](const QUrl &url) { tell_open_failure(url, this); });
 
     dimOverlay = new QWidget(this);
     dimOverlay->setObjectName(QStringLiteral("dimOverlay"));
@@ -128,6 +132,7 @@ MainWindow::~MainWindow()
 {
     // Only the window's own waiting account report: others may watch the same dialog.
     userInfoWaiter->cancel();
+    set_open_failure_handler(nullptr);
     disconnect(UserManager::Instance(), &User::sUserInfoUpdate, nullptr, nullptr);
     if (OutputFormatDialog *formats = m_dialogs.madeOutputFormatDialog())
         formats->deleteLater();
@@ -418,7 +423,7 @@ void MainWindow::onMaximizedChanged(bool maximized)
 
 void MainWindow::onBtnFeedbackClicked()
 {
-    QDesktopServices::openUrl(QUrl(UrlConfig::instance()->emailClientUrl()));
+    open_with_desktop(QUrl(UrlConfig::instance()->emailClientUrl()));
 }
 
 // A new menu on every click. The entries act once the menu has gone, so that nothing they open runs
@@ -458,7 +463,7 @@ void MainWindow::changeLang(QString lan)
 
 void MainWindow::onOptionOpenHelpCenter()
 {
-    QDesktopServices::openUrl(QUrl(UrlConfig::instance()->helpUrl()));
+    open_with_desktop(QUrl(UrlConfig::instance()->helpUrl()));
 }
 
 void MainWindow::onCheckUpdate()
@@ -586,6 +591,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // A file dialog that has just closed still exists: the dialog below it keeps the mask.
         if (!mask_held_by_other_window(true))
             setMaskLayer(false);
+        // A row the pointer left while the dialog was up loses its hover look.
+        if (watched == this)
+            leave_widgets_left_by_pointer(this);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,7 +1,6 @@
 #include "main_window/products_page.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "base/storage_path.h"
 #include "base/url_config.h"
+#include "common/utils_file.h"
 #include "common/utils_net.h"
 #include "main_window/interface_languages.h"
 #include "platform/cef_view_widget.h"
@@ -101,5 +101,5 @@ void ProductsPage::onWebCall(const QString &data)
         qDebug().noquote() << "[product] refused to open" << value.left(200);
         return;
     }
-    QDesktopServices::openUrl(url);
+    open_with_desktop(url);
 }

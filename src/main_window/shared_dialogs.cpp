@@ -2,11 +2,20 @@
 
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
+#include "pages/common/window_services.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 
 SharedDialogs::SharedDialogs(QWidget *window)
     : m_window(window)
+    // Made while the window is: its services are whole already.
+    , m_services(dynamic_cast<WindowServices *>(window))
 {
+    OutputFormatDialog::addSharedWindow(m_services);
+}
+
+SharedDialogs::~SharedDialogs()
+{
+    OutputFormatDialog::removeSharedWindow(m_services);
 }
 
 OutputFormatDialog *SharedDialogs::outputFormatDialog()

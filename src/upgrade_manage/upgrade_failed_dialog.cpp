@@ -1,7 +1,6 @@
 #include "upgrade_manage/upgrade_failed_dialog.h"
 
-#include <QDesktopServices>
-
+#include "common/utils_file.h"
 #include "network/url_policy.h"
 #include "ui_upgrade_failed_dialog.h"
 
@@ -34,7 +33,7 @@ UpgradeFailedDialog::~UpgradeFailedDialog() { }
 
 void UpgradeFailedDialog::onOpenWebPage()
 {
-    QDesktopServices::openUrl(m_webPage);
+    open_with_desktop(m_webPage);
     accept();
 }
 

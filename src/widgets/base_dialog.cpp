@@ -45,6 +45,11 @@ void BaseDialog::growToFitContent()
     QLayout *form = mainFrame->layout();
     if (!form)
         return;
+    // Measured anew: a form not shown yet keeps its measures from before a change of its texts.
+    for (QWidget *widget : mainFrame->findChildren<QWidget *>())
+        widget->updateGeometry();
+    for (QLayout *layout : mainFrame->findChildren<QLayout *>())
+        layout->invalidate();
     const int needed = form->hasHeightForWidth() ? form->totalHeightForWidth(mainFrame->width())
                                                  : form->totalSizeHint().height();
     const int extra = needed - mainFrame->height();

@@ -1,12 +1,30 @@
 #include "widgets/opaque_window_frame.h"
 
 #include <QChildEvent>
+#include <QDialog>
 #include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QX11Info>
+
+namespace {
+
+// The window's colour of `role`, opaque: a style sheet of a widget the window belongs to (a row
+// that makes every widget in it transparent) reaches the window's palette as well.
+QColor opaque_colour(const QWidget *window, QPalette::ColorRole role)
+{
+    for (const QColor &colour :
+         {window->palette().color(role), QGuiApplication::palette().color(role)}) {
+        if (colour.isValid() && colour.alpha() == 255)
+            return colour;
+    }
+    return role == QPalette::Base ? QColor(Qt::white) : QColor(Qt::gray);
+}
+
+} // namespace
 
 bool window_system_composites()
 {
@@ -106,7 +124,33 @@ void OpaqueWindowFrame::resizeWindow(const QMargins &removed)
         holder->updateGeometry();
     if (QLayout *top = m_window->layout())
         top->activate();
-    m_window->setGeometry(target);
+    // A window that was never placed keeps its toolkit placement (a dialog centres itself on its
+    // parent after this show handling): only its size changes.
+    if (m_window->testAttribute(Qt::WA_Moved))
+        m_window->setGeometry(target);
+    else
+        m_window->resize(target.size());
+}
+
+void OpaqueWindowFrame::placeDialog()
+{
+    if (!qobject_cast<QDialog *>(m_window))
+        return;
+    if (m_window->testAttribute(Qt::WA_Moved) && !(m_placed && m_window->pos() == m_placedAt))
+        return;
+    const QWidget *owner = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner ? owner->geometry() : available;
+    QPoint place(area.x() + (area.width() - m_window->width()) / 2,
+                 area.y() + (area.height() - m_window->height()) / 2);
+    if (available.isValid()) {
+        place.setX(qBound(available.left(), place.x(), available.right() + 1 - m_window->width()));
+        place.setY(qBound(available.top(), place.y(), available.bottom() + 1 - m_window->height()));
+    }
+    m_window->move(place);
+    m_placedAt = m_window->pos();
+    m_placed = true;
 }
 
 bool OpaqueWindowFrame::eventFilter(QObject *watched, QEvent *event)
@@ -116,6 +160,7 @@ bool OpaqueWindowFrame::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         decide();
+        placeDialog();
         break;
     case QEvent::Resize:
         setGeometry(m_window->rect());
@@ -129,7 +174,7 @@ bool OpaqueWindowFrame::eventFilter(QObject *watched, QEvent *event)
         if (m_opaque) {
             QPainter painter(m_window);
             painter.fillRect(static_cast<QPaintEvent *>(event)->rect(),
-                             m_window->palette().color(QPalette::Base));
+                             opaque_colour(m_window, QPalette::Base));
         }
         break;
     default:
@@ -141,7 +186,7 @@ bool OpaqueWindowFrame::eventFilter(QObject *watched, QEvent *event)
 void OpaqueWindowFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(m_window->palette().color(QPalette::Mid), 1));
+    painter.setPen(QPen(opaque_colour(m_window, QPalette::Mid), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

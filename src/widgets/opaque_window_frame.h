@@ -18,8 +18,12 @@ bool window_system_composites();
 // show of the window it asks window_system_composites(). Without compositing the window gives up
 // the shadow margin of its margin layout (its content keeps its place on the screen), switches
 // off the graphics effects of its shadow widgets, is filled with its palette's Base colour and
-// gets a square 1 px border in its palette's Mid colour, drawn by this widget above its other
-// children. With compositing it looks as built.
+// gets a square 1 px border in its palette's Mid colour (the application's where the window's is
+// not opaque), drawn by this widget above its other children. With compositing it looks as built.
+//
+// A dialog that the program does not place itself is centred on its parent's window at each show
+// (on the primary screen without a parent), kept inside the screen: the toolkit's own placement
+// allows for a window-manager frame that a frameless window does not have.
 class OpaqueWindowFrame : public QWidget
 {
     Q_OBJECT
@@ -47,10 +51,14 @@ private:
     void setOpaque(bool opaque);
     void restoreShadows();
     void resizeWindow(const QMargins &removed);
+    void placeDialog();
 
     QWidget *const m_window;
     QLayout *const m_marginLayout;
     QMargins m_margins;
+    // Where placeDialog() put the window last; a window moved since is left where it is.
+    QPoint m_placedAt;
+    bool m_placed = false;
     QList<QPointer<QWidget>> m_shadowWidgets;
     QList<QPointer<QGraphicsEffect>> m_suppressed;
     bool m_opaque = false;

@@ -74,7 +74,8 @@ class TestIPCServer : public QObject
     QTemporaryDir m_dir;
     QString m_recordPath;
 
-    void startCompanion(IPCServer &server, const QString &mode)
+    // False when the companion did not start.
+    bool startCompanion(IPCServer &server, const QString &mode)
     {
         m_recordPath = m_dir.filePath(mode + ".txt");
         qputenv("TONVEXA_COMPANION_RECORD", m_recordPath.toUtf8());
@@ -82,7 +83,7 @@ class TestIPCServer : public QObject
         set_external_program_dir(companion_dir());
         server.startServer("Corlith");
         server.startSubProcess();
-        QVERIFY(server.companionPid() > 0);
+        return server.companionPid() > 0;
     }
 
 private slots:
@@ -94,7 +95,7 @@ private slots:
     {
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
-        startCompanion(server, "basic");
+        QVERIFY(startCompanion(server, "basic"));
         const QJsonObject step {{"type", "step"}};
 
         // The companion writes on once the server has read what it wrote: the writes arrive as
@@ -145,7 +146,7 @@ private slots:
     {
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
-        startCompanion(server, "two");
+        QVERIFY(startCompanion(server, "two"));
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
         // To the later connection, which the companion closes the first one after.
         server.sendData(QJsonObject {{"type", "step"}});
@@ -163,7 +164,7 @@ private slots:
         QSignalSpy received(&server, &IPCServer::sReceived);
         QTest::ignoreMessage(
             QtDebugMsg, "[qx][corlith cut off a peer with more than 1 MiB of unfinished message]");
-        startCompanion(server, "flood");
+        QVERIFY(startCompanion(server, "flood"));
         QTRY_VERIFY_WITH_TIMEOUT(read_record(m_recordPath).contains("cut off"), 20000);
         QCOMPARE(received.count(), 0);
         server.sendData("nobody listens any more");
@@ -174,7 +175,7 @@ private slots:
     {
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
-        startCompanion(server, "deaf");
+        QVERIFY(startCompanion(server, "deaf"));
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
 
         QElapsedTimer clock;
@@ -195,7 +196,7 @@ private slots:
     {
         IPCServer server;
         QSignalSpy received(&server, &IPCServer::sReceived);
-        startCompanion(server, "hangup");
+        QVERIFY(startCompanion(server, "hangup"));
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
 
         const auto gone = [] {

@@ -1,7 +1,8 @@
-// The program's translucent windows on an X server of the test's own, as grabbed from the screen:
-// without a compositing manager they show no black margin or corner (no margin, an opaque frame),
-// with a real one (xcompmgr) they keep their clear margin and shadow; the choice is made at each
-// show, so a window follows a compositing manager that starts or stops meanwhile.
+// The program's translucent windows on an X server of the test's own, with the program's own style
+// sheet and font, as grabbed from the screen: without a compositing manager they show no black
+// margin or corner (no margin, an opaque frame), with a real one (xcompmgr) they keep their clear
+// margin and shadow; the choice is made at each show, so a window follows a compositing manager
+// that starts or stops meanwhile. Either way a dialog opens centred on the window it belongs to.
 // TONVEXA_TEST_NEEDS_DISPLAY (a display of its own, where the test starts a compositing manager)
 #include <QtTest>
 
@@ -13,8 +14,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/startup_services.h"
+#include "common/av_output_format.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/add_file_failed_dialog.h"
+#include "dialogs/audio_setting_dlg.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/output_format_dialog.h"
+#include "dialogs/question_dialog.h"
+#include "dialogs/std_delete_file_question_dialog.h"
 #include "downloader/ui/download_tip.h"
 #include "media_factory.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
@@ -39,7 +47,8 @@ struct Shown
     QWidget *content = nullptr;
     int margin = 0; // the clear margin around the content where something composites
     bool shadow = false;
-    bool shaped = false; // cut to its shape where nothing composites
+    bool shaped = false;  // cut to its shape where nothing composites
+    bool centred = false; // its content centred on the window it belongs to
 };
 
 using Factory = std::function<Shown()>;
@@ -57,6 +66,23 @@ QRect global_rect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
+
+// A window where the program's main window would be, away from the screen's centre, in the
+// backdrop's colour, with a row in it: a row's form makes every widget in it transparent, and its
+// sheet reaches the dialogs the row opens.
+class OwnerWindow : public Backdrop
+{
+public:
+    OwnerWindow()
+        : row(new QWidget(this))
+    {
+        setGeometry(380, 240, 1044, 680);
+        row->setStyleSheet(QStringLiteral("QWidget {\nbackground: transparent;\n}"));
+        row->setGeometry(180, 70, 840, 116);
+    }
+
+    QWidget *const row;
+};
 
 } // namespace
 
@@ -79,6 +105,7 @@ private:
     QTemporaryDir m_dir;
     QString m_tone;
     std::unique_ptr<Backdrop> m_backdrop;
+    std::unique_ptr<OwnerWindow> m_owner;
     CompositingManager m_compositor;
     QList<QPointer<QWidget>> m_windows;
 };
@@ -98,12 +125,19 @@ void TestOpaqueWindowFrame::initTestCase()
     QVERIFY(!QX11Info::isCompositingManagerRunning());
     QVERIFY(!window_system_composites());
     QVERIFY(m_dir.isValid());
+    // The program's look: its own sheet rounds and colours the dialogs' forms.
+    QVERIFY(load_application_style_sheet());
+    register_fonts();
+    set_application_font();
     MediaFactory media(m_dir.path());
     m_tone = media.tone(QStringLiteral("take one.wav"));
     QVERIFY2(!m_tone.isEmpty(), qPrintable(media.lastError()));
     m_backdrop = std::make_unique<Backdrop>();
     m_backdrop->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_backdrop.get()));
+    m_owner = std::make_unique<OwnerWindow>();
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
 }
 
 void TestOpaqueWindowFrame::cleanup()
@@ -121,10 +155,50 @@ void TestOpaqueWindowFrame::windowsLook_data()
     const QList<QPair<const char *, Factory>> windows = {
         {"enhancer settings",
          [this] {
-             auto *dialog = new AudioEnhancerSetting(m_tone);
+             auto *dialog = new AudioEnhancerSetting(m_tone, m_owner->row);
              dialog->show();
              // The dialog keeps its shadow switched off (the waveform view is not drawn below one).
-             return Shown {dialog, dialog->contentFrame(), 20, false};
+             return Shown {dialog, dialog->contentFrame(), 20, false, false, true};
+         }},
+        {"audio settings",
+         [this] {
+             auto *dialog = new AudioSettingDlg(m_owner->row);
+             AVOutputFormat format;
+             format.suffix = QStringLiteral("MP3");
+             dialog->setFormat(format, m_tone);
+             dialog->show();
+             return Shown {dialog, dialog->contentFrame(), 20, true, false, true};
+         }},
+        {"add-failure dialog",
+         [this] {
+             auto *dialog = new AddFileFailedDialog(m_owner.get());
+             dialog->setTitle(QStringLiteral("Add file"));
+             dialog->setContent({}, {m_dir.filePath(QStringLiteral("bad.mp3"))},
+                                {QStringLiteral("No audio or video could be read from the file.")});
+             dialog->show();
+             return Shown {dialog, dialog->findChild<QWidget *>(QStringLiteral("frame")),
+                           9,      false,
+                           false,  true};
+         }},
+        {"delete question",
+         [this] {
+             auto *dialog = new StdDeleteFileQuestionDialog(m_owner.get());
+             dialog->show();
+             return Shown {dialog, dialog->findChild<QWidget *>(QStringLiteral("frame")),
+                           10,     false,
+                           false,  true};
+         }},
+        {"message box",
+         [this] {
+             auto *box = new MessageDialog(QStringLiteral("File does not exist"), m_owner.get());
+             box->show();
+             return Shown {box, box, 0, false, false, true};
+         }},
+        {"question box",
+         [this] {
+             auto *box = new QuestionDialog(QStringLiteral("Sure to quit?"), m_owner.get());
+             box->show();
+             return Shown {box, box, 0, false, false, true};
          }},
         {"add-file menu",
          [] {
@@ -142,10 +216,10 @@ void TestOpaqueWindowFrame::windowsLook_data()
                            true};
          }},
         {"About box",
-         [] {
-             auto *about = new AboutDialog(nullptr);
+         [this] {
+             auto *about = new AboutDialog(m_owner.get());
              about->show();
-             return Shown {about, about, 0, false};
+             return Shown {about, about, 0, false, false, true};
          }},
         {"download card",
          [] {
@@ -192,6 +266,15 @@ void TestOpaqueWindowFrame::windowsLook()
     const QRect content = global_rect(shown.content);
     const int margin = composited ? shown.margin : 0;
     QCOMPARE(shown.window->geometry(), content.adjusted(-margin, -margin, margin, margin));
+    if (shown.centred) {
+        const QPoint offset = content.center() - m_owner->geometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("content at %1,%2, %3,%4 from the owner's centre")
+                                .arg(content.x())
+                                .arg(content.y())
+                                .arg(offset.x())
+                                .arg(offset.y())));
+    }
 
     QString fault;
     const auto looksRight = [&] {
@@ -203,6 +286,8 @@ void TestOpaqueWindowFrame::windowsLook()
             fault = black_pixel_fault(screen, window);
         else
             fault = opaque_window_fault(screen, window);
+        if (fault.isEmpty() && !shown.shaped)
+            fault = black_corner_fault(screen, composited ? content : window);
         return fault.isEmpty();
     };
     QTRY_VERIFY2_WITH_TIMEOUT(looksRight(), qPrintable(fault), kSettleMs);

@@ -142,22 +142,32 @@ private slots:
     }
 
     // Sizes on the display are device pixels: where the desktop sets no Xft.dpi (as on the suite's
-    // display) the scale is 1, whatever the screen's physical size; a desktop's Xft.dpi scales.
+    // display) the scale is 1, whatever the screen's physical size; a desktop's Xft.dpi scales. A
+    // window that would not fit the screen shrinks to fit, in the form's proportions; one larger
+    // than the screen all the same (-s) keeps its title row on the screen.
     void windowIsCentredAtItsSize_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QByteArray>("resources"); // of an X server of the test's own; null: none
+        QTest::addColumn<QSize>("screen"); // of an X server of the test's own; empty: the suite's
+        QTest::addColumn<QByteArray>("resources"); // of that server; null: none
         QTest::addColumn<QSize>("size");
-        QTest::newRow("form size") << QStringList() << QByteArray() << QSize(1044, 680);
-        QTest::newRow("-s") << QStringList {"-s"} << QByteArray() << QSize(1280, 800);
+        QTest::newRow("form size") << QStringList() << QSize() << QByteArray() << QSize(1044, 680);
+        QTest::newRow("-s") << QStringList {"-s"} << QSize() << QByteArray() << QSize(1280, 800);
         QTest::newRow("desktop at 192 dpi")
-            << QStringList() << QByteArray("Xft.dpi:\t192\nXft.antialias:\t1\n")
-            << QSize(2088, 1360);
+            << QStringList() << QSize(2400, 1600)
+            << QByteArray("Xft.dpi:\t192\nXft.antialias:\t1\n") << QSize(2088, 1360);
+        // 1044 x 680 at 1.5 would be 1566 x 1020: shrunk to 1022 x 666, 1533 x 999 on the screen.
+        QTest::newRow("desktop at 144 dpi on a small screen")
+            << QStringList() << QSize(1600, 1000) << QByteArray("Xft.dpi:\t144\n")
+            << QSize(1533, 999);
+        QTest::newRow("-s on a small screen")
+            << QStringList {"-s"} << QSize(1280, 720) << QByteArray() << QSize(1280, 800);
     }
 
     void windowIsCentredAtItsSize()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QSize, screen);
         QFETCH(QByteArray, resources);
         QFETCH(QSize, size);
         const bool large = arguments.contains(QLatin1String("-s"));
@@ -166,8 +176,9 @@ private slots:
         const QByteArray suiteDisplay = qgetenv("DISPLAY");
         const auto restoreDisplay = qScopeGuard([&] { qputenv("DISPLAY", suiteDisplay); });
         PrivateDisplay display;
+        if (!screen.isEmpty())
+            QVERIFY(display.start(screen.width(), screen.height()));
         if (!resources.isNull()) {
-            QVERIFY(display.start(2400, 1600));
             QProcess xprop;
             xprop.start(QStringLiteral("xprop"),
                         {"-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
@@ -180,7 +191,7 @@ private slots:
         XWindow window;
         QTRY_VERIFY_WITH_TIMEOUT((window = mainWindowOf(tonvexa.process().processId())).viewable,
                                  30000);
-        // The minimum size applies after the window is shown, then it is centred: wait until
+        // The minimum size applies after the window is shown, then it is placed: wait until
         // settled.
         if (large)
             QTRY_VERIFY_WITH_TIMEOUT(minimumSizeHint(window.id).width() >= 1280, 10000);
@@ -189,8 +200,8 @@ private slots:
         QCOMPARE(minimumSizeHint(window.id), size);
 
         const QSize root = rootSize();
-        const QPoint centred((root.width() - window.geometry.width()) / 2,
-                             (root.height() - window.geometry.height()) / 2);
+        const QPoint centred(qMax(0, (root.width() - window.geometry.width()) / 2),
+                             qMax(0, (root.height() - window.geometry.height()) / 2));
         QVERIFY2((window.geometry.topLeft() - centred).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("at %1,%2, centred is %3,%4")
                                 .arg(window.geometry.x())
@@ -230,7 +241,8 @@ private slots:
         QVERIFY(second.start({"-s"}));
         QVERIFY(second.process().waitForFinished(15000));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.process().exitCode(), 255); // -1
+        // Its work, bringing the first one to the front, is done.
+        QCOMPARE(second.process().exitCode(), 0);
         QVERIFY2(elapsed.elapsed() < 10000, "the second instance must leave at once");
         QVERIFY2(!second.standardError().contains(QLatin1String("[main]")),
                  qPrintable(second.standardError()));

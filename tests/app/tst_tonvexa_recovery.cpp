@@ -213,7 +213,8 @@ private slots:
         Tonvexa &another = this->program(home, program);
         QVERIFY(another.start({}));
         QVERIFY(another.process().waitForFinished(30000));
-        QCOMPARE(another.process().exitCode(), 255);
+        // Its work, bringing the first one to the front, is done.
+        QCOMPARE(another.process().exitCode(), 0);
         QCOMPARE(read_bytes(late), QByteArray("running"));
     }
 };

@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
+#include "app/startup_services.h"
 #include "dialogs/message_dialog.h"
 #include "widget_test_helpers.h"
 
@@ -117,18 +120,34 @@ void TestMessageDialog::longTextGrowsBox_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("programLook"); // the program's style sheet and font
 
-    QTest::newRow("one line") << "Done." << false;
+    QTest::newRow("one line") << "Done." << false << false;
     QTest::newRow("two lines") << "The output folder is not writable. Please choose another folder."
-                               << true;
+                               << true << false;
     QTest::newRow("five lines")
-        << QString("A very long explanation of what went wrong. ").repeated(5) << true;
+        << QString("A very long explanation of what went wrong. ").repeated(5) << true << false;
+    // The label's own 14 px, which the program's sheet gives it, takes a line more than the
+    // application's 12 px.
+    QTest::newRow("two lines in the program's look")
+        << "No e-mail program was found. Please write to support@example.org." << true << true;
 }
 
 void TestMessageDialog::longTextGrowsBox()
 {
     QFETCH(QString, text);
     QFETCH(bool, grows);
+    QFETCH(bool, programLook);
+
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([&font] {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+    });
+    if (programLook) {
+        QVERIFY(load_application_style_sheet());
+        set_application_font();
+    }
 
     MessageDialog box(text, nullptr);
     QCOMPARE(box.width(), 360);

@@ -116,7 +116,8 @@ void TestOpenFolderOrFileDialog::buttonsCloseThenOpen()
 
 void TestOpenFolderOrFileDialog::fileTheDesktopCannotOpenShowsItsFolder()
 {
-    // Without a handler the test platform opens nothing and says which address it was asked for.
+    // Without a handler the test platform opens nothing; each address that nothing opened is
+    // logged.
     OpenFolderOrFileDialog box(m_file, nullptr);
     LogCapture log;
     const int result = exec_with(
@@ -128,7 +129,11 @@ void TestOpenFolderOrFileDialog::fileTheDesktopCannotOpenShowsItsFolder()
         QRegularExpression(QStringLiteral("^\\[open file\\] .*clip \\(1\\)\\.mp4.*$")));
     QVERIFY2(fallback >= 0, qPrintable(lines.join('\n')));
     const QString folderUrl = QUrl::fromLocalFile(m_folder.path()).toString();
-    QVERIFY2(lines.mid(fallback + 1).filter(folderUrl).size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.mid(fallback + 1)
+                     .filter(QStringLiteral("[open] nothing could open %1").arg(folderUrl))
+                     .size()
+                 == 1,
+             qPrintable(lines.join('\n')));
 }
 
 void TestOpenFolderOrFileDialog::keysLeaveItOpen_data()

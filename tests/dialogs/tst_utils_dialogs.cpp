@@ -1,13 +1,21 @@
-// The warning box of an output path that cannot be written.
+// The warning box of an output path that cannot be written, the box of what nothing on the
+// desktop could open, and the folder the file dialogs start in.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <unistd.h>
 
+#include "app/startup_services.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/utils_dialogs.h"
+#include "widget_test_helpers.h"
 
 class TestUtilsDialogs : public QObject
 {
@@ -62,6 +70,7 @@ private slots:
         QString title;
         QString text;
         bool seen = false;
+        int buttons = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -70,8 +79,12 @@ private slots:
             seen = true;
             title = box->windowTitle();
             text = box->text();
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
+            buttons = box->buttons().size();
+            // Closed whatever it offers: a wrong box fails the test below, it does not hold it.
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
         });
         poll.start(10);
         QVERIFY(warn_if_not_writable(path, nullptr, "Output folder"));
@@ -81,10 +94,92 @@ private slots:
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(seen);
+        QCOMPARE(buttons, 1);
         QCOMPARE(title, QStringLiteral("Output folder"));
         QCOMPARE(text, QStringLiteral(
                            "Unable to write file out put.mp4\nPerhaps you do not have permission.\n"
                            "Try again with a different folder."));
+    }
+
+    void openFailureNamesWhat_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("text");
+        const QString folder = QDir::tempPath();
+        QTest::newRow("folder") << QUrl::fromLocalFile(folder)
+                                << "The folder could not be opened, because no program to open it "
+                                   "was found:\n"
+                                       + folder;
+        QTest::newRow("file") << QUrl::fromLocalFile(folder + "/<b>take</b> one.mp3")
+                              << "The file could not be opened, because no program to open it was "
+                                 "found:\n"
+                                     + folder + "/<b>take</b> one.mp3";
+        QTest::newRow("web page")
+            << QUrl("https://www.example.org/help/guide/?lang=de&x=1")
+            << "The web page could not be opened, because no web browser was found:\n"
+               "https://www.example.org/help/guide/?lang=de&x=1";
+        QTest::newRow("mail")
+            << QUrl("mailto:support@example.org?subject=Tonvexa%20Feedback")
+            << "No e-mail program was found. Please write to support@example.org.";
+    }
+    // Shown in the program's look without waiting: the whole text as it is (never as markup), the
+    // OK button below it inside the box, over the window it belongs to.
+    void openFailureNamesWhat()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, text);
+        QVERIFY(load_application_style_sheet());
+        set_application_font();
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        QCOMPARE(open_failure_text(url).remove(QChar(0x200B)), text);
+
+        QWidget window;
+        window.setGeometry(100, 80, 1044, 680);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        tell_open_failure(url, &window);
+        MessageDialog *box = nullptr;
+        QTRY_VERIFY((box = window.findChild<MessageDialog *>()) && box->isVisible());
+        auto *label = widget_test::child<QLabel>(box, "lblMessage");
+        QCOMPARE(label->text().remove(QChar(0x200B)), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QString::number(label->height())));
+        auto *ok = widget_test::child<QPushButton>(box, "btnOk");
+        QVERIFY(label->mapTo(box, QPoint(0, label->height())).y() <= ok->mapTo(box, QPoint()).y());
+        QVERIFY(ok->mapTo(box, QPoint(0, ok->height())).y() + 24 <= box->height());
+        QCOMPARE(box->geometry().center().x(), window.geometry().center().x());
+        ok->click();
+        QTRY_VERIFY(!window.findChild<MessageDialog *>());
+    }
+
+    // A folder that does not exist yet (the user's Videos folder of a fresh home) is not typed in
+    // as a file name: the dialog starts in the nearest folder above it.
+    void fileDialogsStartInAFolderThatExists()
+    {
+        QTemporaryDir home;
+        const QString missing = home.filePath("Videos/more");
+        QString start;
+        QString typed;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                start = dialog->directory().absolutePath();
+                if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                    typed = name->text();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        QVERIFY(getOpenFileNames(nullptr, "Add Files", missing, "Files (*.mp3)").isEmpty());
+        QCOMPARE(start, home.path());
+        QCOMPARE(typed, QString());
+        start.clear();
+        QVERIFY(getExistingDirectory(nullptr, "Add Folder", missing).isEmpty());
+        QCOMPARE(start, home.path());
     }
 };
 

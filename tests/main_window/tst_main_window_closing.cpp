@@ -82,11 +82,12 @@ class TestMainWindowClosing : public QObject
         return dialog;
     }
 
-    void hideWindow()
+    // False when the window stays shown.
+    bool hideWindow()
     {
         if (m_window->isVisible())
             m_window->close();
-        QTRY_VERIFY(!m_window->isVisible());
+        return QTest::qWaitFor([&] { return !m_window->isVisible(); }, 5000);
     }
     AbstractJob *job() { return JobManager::instance()->getJob(m_job); }
     bool jobRuns()
@@ -271,7 +272,7 @@ private slots:
     void trayIconBringsTheWindowBack()
     {
         QFETCH(QString, how);
-        hideWindow();
+        QVERIFY(hideWindow());
         QVERIFY(how == "click" ? tray_test::click_icon() : tray_test::choose(how));
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(jobRuns());
@@ -281,14 +282,17 @@ private slots:
 
     void secondLaunchBringsTheWindowBack()
     {
-        hideWindow();
+        QVERIFY(hideWindow());
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         second.setProcessEnvironment(env);
+        // Waited for with the event loop running: this process is the first instance, which
+        // answers the second one's request.
+        QSignalSpy finished(&second, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         second.start(qEnvironmentVariable("TONVEXA_BUILD_DIR") + "/bin/Tonvexa", QStringList());
-        QVERIFY(second.waitForFinished(30000));
-        QCOMPARE(second.exitCode(), 255);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(jobRuns());
     }
@@ -297,7 +301,7 @@ private slots:
     // the next quit asks again.
     void quitCancelledKeepsEverything()
     {
-        hideWindow();
+        QVERIFY(hideWindow());
         QuestionAnswerer answerer(false);
         for (int round = 1; round <= 2; ++round) {
             QVERIFY(tray_test::choose("Quit"));

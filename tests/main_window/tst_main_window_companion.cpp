@@ -86,13 +86,13 @@ class TestMainWindowCompanion : public QObject
     // Everything sent to the companion before this call has been recorded when it returns.
     bool companionCaughtUp() { return companionSays(compact({{"type", "noop"}})); }
 
-    void activateOther()
+    // False when another window could not take the focus from the main window.
+    bool activateOther()
     {
         m_other.show();
         m_other.raise();
         m_other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m_other));
-        QVERIFY(!m_window->isActiveWindow());
+        return QTest::qWaitForWindowActive(&m_other) && !m_window->isActiveWindow();
     }
 
 private slots:
@@ -231,7 +231,7 @@ private slots:
     {
         m_window->onBtnEnhancerClicked();
         m_window->hide();
-        activateOther();
+        QVERIFY(activateOther());
         QVERIFY(companionSays(compact({{"type", "show"}})));
         QVERIFY(!overlay()->isVisible());
         QVERIFY(m_window->isVisible());
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(overlay()->isVisible());
         m_window->onBtnEnhancerClicked();
         m_window->hide();
-        activateOther();
+        QVERIFY(activateOther());
         DialogAnswerer answerer;
 
         QVERIFY(companionSays(compact({{"type", type}, {"filePath", path}})));
@@ -358,7 +358,7 @@ private slots:
     void activeBringsTheWindowForward()
     {
         m_window->hide();
-        activateOther();
+        QVERIFY(activateOther());
         // Nobody is logged in: the login window opens over the window; the user closes it.
         QString modalShown;
         bool overTheWindow = false;

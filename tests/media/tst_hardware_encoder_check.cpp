@@ -57,6 +57,8 @@ private slots:
     {
         HardwareEncoderCheck check;
         QSignalSpy finished(&check, &HardwareEncoderCheck::sFinished);
+        // A failed check ends the held run at once: the check's end waits for its thread.
+        const auto releaseAtEnd = qScopeGuard([&] { touch_file(release()); });
         check.start();
         QVERIFY(check.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(testCalls().size(), 1, 30000);

@@ -212,14 +212,16 @@ private slots:
         // arrives before its wait begins: the network layer sends from a thread of its own.)
         QObject receiver;
         QList<TestHttpServer::Request> received;
+        QList<QThread *> threads;
         connect(&m_server, &TestHttpServer::sRequestReceived, &receiver,
                 [&](const TestHttpServer::Request &request) {
-                    QCOMPARE(QThread::currentThread(), receiver.thread());
+                    threads << QThread::currentThread();
                     received << request;
                 });
         m_server.setReply("GET", "/sig", TestHttpServer::Reply(204));
         std::unique_ptr<QNetworkReply> reply(m_nam.get(QNetworkRequest(m_server.url("/sig"))));
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
+        QCOMPARE(threads.first(), receiver.thread());
         QCOMPARE(received.first().path, QByteArray("/sig"));
         QVERIFY(m_server.waitForRequests(1));
     }

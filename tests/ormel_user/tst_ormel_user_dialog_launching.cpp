@@ -164,7 +164,8 @@ private slots:
     void popupAtTheCursor();
 
 private:
-    void logIn(const QString &email, const QString &pwd);
+    // False when the log-in did not end logged in as `email`.
+    bool logIn(const QString &email, const QString &pwd);
 
     FakeAccountServer m_server;
     QWidget m_host;
@@ -198,11 +199,12 @@ void DialogLaunchingTest::cleanup()
     reject_visible_dialogs();
 }
 
-void DialogLaunchingTest::logIn(const QString &email, const QString &pwd)
+bool DialogLaunchingTest::logIn(const QString &email, const QString &pwd)
 {
     UserManager *user = UserManager::Instance();
     user->login(email, pwd);
-    QTRY_VERIFY_WITH_TIMEOUT(user->isLogin() && user->getUserMemberEmail() == email, 10000);
+    return QTest::qWaitFor([&] { return user->isLogin() && user->getUserMemberEmail() == email; },
+                           10000);
 }
 
 void DialogLaunchingTest::loginOnlyWhileLoggedOut()
@@ -215,7 +217,7 @@ void DialogLaunchingTest::loginOnlyWhileLoggedOut()
         QCOMPARE(script.classes(), QStringList {"LoginWindow"});
         QCOMPARE(script.seen.first().email, kAnn);
     }
-    logIn(kAnn, kAnnPwd);
+    QVERIFY(logIn(kAnn, kAnnPwd));
     DialogScript script;
     user->showLoginDlg(kAnn);
     user->showLoginDlg(QString());
@@ -435,7 +437,7 @@ void DialogLaunchingTest::popupPosition()
 // change-password button opens the change-password window.
 void DialogLaunchingTest::popupAtTheCursor()
 {
-    logIn(kAnn, kAnnPwd);
+    QVERIFY(logIn(kAnn, kAnnPwd));
     UserManager *user = UserManager::Instance();
     const int width = QGuiApplication::primaryScreen()->availableGeometry().width();
     QCursor::setPos(width - 100, 200);
@@ -473,7 +475,7 @@ void DialogLaunchingTest::popupAtTheCursor()
     m_host.activateWindow();
     QTRY_VERIFY(popup->isHidden());
 
-    logIn(kAnn, kAnnPwd);
+    QVERIFY(logIn(kAnn, kAnnPwd));
     user->changeLanguage(QStringLiteral("de"));
     user->showUserDetailsDlg();
     QCOMPARE(m_host.findChildren<UcNormal *>().size(), 1);

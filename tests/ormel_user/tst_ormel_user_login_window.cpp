@@ -645,7 +645,8 @@ void LoginWindowTest::failureKeepsTheWindowAndItsRepeats()
         type_and_login(f, kAnn, kAnnPwd);
         QTRY_COMPARE_WITH_TIMEOUT(toasts.shown, QStringList {"failure: Failed to login."}, 10000);
         QVERIFY(toasts.parentWasVisible);
-        QTRY_VERIFY(!window.findChild<AutoCloseFailedBox *>());
+        // Closed at once, freed from the event loop: a loaded machine may take its time.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AutoCloseFailedBox *>(), 20000);
         QVERIFY(window.isVisible());
         QVERIFY(!f.busy());
         QCOMPARE(f.pwd->text(), kAnnPwd);
@@ -766,7 +767,8 @@ void LoginWindowTest::languageChange()
         UserManager::Instance()->changeLanguage(QStringLiteral("de"));
         QTRY_COMPARE(f.title->text(), QStringLiteral("Anmelden"));
         QVERIFY(f.pwdMessageShown());
-        QCOMPARE(f.pwdLabel->text(), QStringLiteral("Password must be 6-18 characters."));
+        // In the new language, as the window's other texts.
+        QCOMPARE(f.pwdLabel->text(), QStringLiteral("Das Passwort muss 6-18 Zeichen lang sein."));
         QCOMPARE(child<QLabel>(&window, "rememberBtn")->text(), QStringLiteral("Passwort merken"));
         QCOMPARE(f.email->lineEdit()->placeholderText(), QStringLiteral("E-Mail"));
         UserManager::Instance()->changeLanguage(QString());

@@ -151,9 +151,10 @@ private slots:
 
 private:
     // A login through the fake server, as the login window would end it.
-    void logIn();
+    // False when the log-in did not end logged in.
+    bool logIn();
     // The User object holds a token that the server issued after `before`.
-    void waitForReLogin(const QString &before);
+    bool waitForReLogin(const QString &before);
     // The e-mail and notice the User object keeps for an account with a default password.
     void noteDefaultPassword();
 
@@ -179,25 +180,33 @@ void PasswordWindowsTest::init()
     m_server.addAccount(kAnn, kAnnPwd, QStringLiteral("Ann"), QStringLiteral("Lee"));
 }
 
-void PasswordWindowsTest::logIn()
+bool PasswordWindowsTest::logIn()
 {
     UserManager *user = UserManager::Instance();
     QSignalSpy updates(user, &User::sUserInfoUpdate);
     const QString before = m_server.lastIssuedToken();
     user->login(kAnn, kAnnPwd);
-    waitForReLogin(before);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        user->isLogin() && !updates.isEmpty() && updates.last().at(0).toInt() == 1, 10000);
-    QCOMPARE(user->getUserMemberEmail(), kAnn);
+    const bool loggedIn =
+        waitForReLogin(before)
+        && QTest::qWaitFor(
+            [&] {
+                return user->isLogin() && !updates.isEmpty() && updates.last().at(0).toInt() == 1;
+            },
+            10000)
+        && user->getUserMemberEmail() == kAnn;
     m_server.reset();
+    return loggedIn;
 }
 
-void PasswordWindowsTest::waitForReLogin(const QString &before)
+bool PasswordWindowsTest::waitForReLogin(const QString &before)
 {
     UserManager *user = UserManager::Instance();
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.lastIssuedToken() != before
-                                 && user->getUserToken() == m_server.lastIssuedToken(),
-                             10000);
+    return QTest::qWaitFor(
+        [&] {
+            return m_server.lastIssuedToken() != before
+                   && user->getUserToken() == m_server.lastIssuedToken();
+        },
+        10000);
 }
 
 void PasswordWindowsTest::noteDefaultPassword()
@@ -216,7 +225,7 @@ void PasswordWindowsTest::popupShowsTheUser()
         QCOMPARE(child<QLabel>(&popup, "ucNormalEmailLabel")->text(), QString());
         QVERIFY(!child<QLabel>(&popup, "label_5")->pixmap(Qt::ReturnByValue).isNull());
     }
-    logIn();
+    QVERIFY(logIn());
     UcNormal popup(nullptr);
     QCOMPARE(child<QLabel>(&popup, "ucNormalNameLabel")->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(child<QLabel>(&popup, "ucNormalEmailLabel")->text(), kAnn);
@@ -239,7 +248,7 @@ void PasswordWindowsTest::popupActions()
     QFETCH(QString, action);
     QFETCH(bool, changePwd);
     QFETCH(bool, loggedOut);
-    logIn();
+    QVERIFY(logIn());
     UserManager *user = UserManager::Instance();
     QWidget elsewhere;
     elsewhere.resize(200, 100);
@@ -432,7 +441,7 @@ void PasswordWindowsTest::requestBodies()
     QFETCH(QString, pwd);
     QFETCH(QString, body);
     if (loggedIn)
-        logIn();
+        QVERIFY(logIn());
     else
         UserManager::Instance()->logout();
     noteDefaultPassword();
@@ -490,7 +499,7 @@ void PasswordWindowsTest::refusals()
     QFETCH(int, kind);
     QFETCH(QList<TestHttpServer::Reply>, script);
     QFETCH(QString, message);
-    logIn();
+    QVERIFY(logIn());
     noteDefaultPassword();
     const QString token = Config::Instance()->getAccountToken();
     const FakeAccountServer::Endpoint endpoint = endpoint_of(Kind(kind));
@@ -524,7 +533,7 @@ void PasswordWindowsTest::failuresRepeatUpToSevenRequests_data()
 void PasswordWindowsTest::failuresRepeatUpToSevenRequests()
 {
     QFETCH(int, kind);
-    logIn();
+    QVERIFY(logIn());
     noteDefaultPassword();
     const FakeAccountServer::Endpoint endpoint = endpoint_of(Kind(kind));
     const QList<TestHttpServer::Reply> failures {TestHttpServer::Reply(503, "<html>busy</html>"),
@@ -565,7 +574,7 @@ void PasswordWindowsTest::oneSubmissionAtATime_data()
 void PasswordWindowsTest::oneSubmissionAtATime()
 {
     QFETCH(int, kind);
-    logIn();
+    QVERIFY(logIn());
     noteDefaultPassword();
     const FakeAccountServer::Endpoint endpoint = endpoint_of(Kind(kind));
     const QString success = QStringLiteral(R"({"code": 200, "msg": "ok"})");
@@ -625,7 +634,7 @@ void PasswordWindowsTest::success()
     QFETCH(QString, toast);
     Config *config = Config::Instance();
     config->setRememberUserLogin(remembered);
-    logIn();
+    QVERIFY(logIn());
     const QString firstToken = m_server.lastIssuedToken();
     noteDefaultPassword();
     config->setRememberUserAccount(QStringLiteral("old@example.com"));
@@ -642,7 +651,7 @@ void PasswordWindowsTest::success()
     QVERIFY(toasts.parentWasVisible);
     QCOMPARE(m_server.account(kAnn).password, kNewPwd);
 
-    waitForReLogin(firstToken);
+    QVERIFY(waitForReLogin(firstToken));
     QCOMPARE(m_server.count(FakeAccountServer::Login), 1);
     const QJsonObject login =
         QJsonDocument::fromJson(m_server.received(FakeAccountServer::Login).first().body).object();
@@ -722,7 +731,8 @@ void PasswordWindowsTest::languageChange()
         QTRY_COMPARE(def.submit->text(), QStringLiteral("Valider"));
         QCOMPARE(child<QLabel>(def.dialog.get(), "label_3")->text(),
                  QStringLiteral("Nouveau mot de passe"));
-        QCOMPARE(def.messages(), (QStringList {"", kEmptyMessage}));
+        QCOMPARE(def.messages(),
+                 (QStringList {"", QStringLiteral("Veuillez saisir votre mot de passe.")}));
         QCOMPARE(def.fields[0]->text(), kNewPwd);
         def.fields[0]->clear();
         user->changeLanguage(QString());
@@ -771,7 +781,7 @@ void PasswordWindowsTest::textsTranslated()
 void PasswordWindowsTest::noSecretsInTheLog()
 {
     LogCapture log;
-    logIn();
+    QVERIFY(logIn());
     QStringList secrets {kAnnPwd, Config::Instance()->getAccountToken()};
     noteDefaultPassword();
     const QString secondPwd = QStringLiteral("second-pwd");
@@ -789,7 +799,7 @@ void PasswordWindowsTest::noSecretsInTheLog()
             QTest::mouseClick(w.submit, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!w.window().isVisible(), 10000);
         });
-        waitForReLogin(before);
+        QVERIFY(waitForReLogin(before));
         secrets << m_server.lastIssuedToken();
     }
     QCOMPARE(m_server.count(FakeAccountServer::Login), 2);

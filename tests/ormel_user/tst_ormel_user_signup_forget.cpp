@@ -26,7 +26,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <QScopeGuard>
 #include <functional>
+
 #include <memory>
 
 // The library's internal classes, reached by white-box tests.
@@ -49,9 +51,16 @@ const char kStyle[] =
     R"("checkbox":":/image/checkbox_checked.png"})";
 
 // Failures of every kind the windows repeat: an error page, an unreadable body, a success under
-// an error status, a stalled transfer (the time-out), a transfer broken off.
-QList<TestHttpServer::Reply> mixed_failures()
+// an error status, a stalled transfer (the time-out; the reset mail repeats none), a transfer
+// broken off.
+QList<TestHttpServer::Reply> mixed_failures(bool stalled = true)
 {
+    if (!stalled) {
+        QList<TestHttpServer::Reply> quick = mixed_failures();
+        quick.removeAt(4);
+        quick.insert(4, TestHttpServer::Reply(502, "<html>gateway</html>"));
+        return quick;
+    }
     return {TestHttpServer::Reply(503, "<html>busy</html>"),
             TestHttpServer::Reply(200, "not json"),
             TestHttpServer::Reply(200, "[1, 2]"),
@@ -189,9 +198,12 @@ private slots:
     void resetMailRefusals();
     void resetMailRepeats();
     void resetMailRepeatsWaitASecond();
+    void resetMailStalledTellsAtOnce();
     void languageChange();
     void translations_data();
     void translations();
+    void errorLinesInTheLanguage_data();
+    void errorLinesInTheLanguage();
 
 private:
     // Requests the sign-up window sent through the User object's channel.
@@ -827,7 +839,7 @@ void SignupForgetTest::resetMailRefusals()
 // network message. A later success leaves the count where it was: the next send has what remains.
 void SignupForgetTest::resetMailRepeats()
 {
-    m_server.script(FakeAccountServer::ForgetPassword, mixed_failures());
+    m_server.script(FakeAccountServer::ForgetPassword, mixed_failures(false));
     ToastRecorder toasts(ToastRecorder::CloseAll);
     ForgetpwdWindow window(nullptr);
     window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
@@ -871,6 +883,26 @@ void SignupForgetTest::resetMailRepeatsWaitASecond()
         QCOMPARE(at.size(), 2);
         QVERIFY2(at.at(1) - at.at(0) >= ForgetpwdWindow::kRetryDelayMs - 50,
                  qPrintable(QString::number(at.at(1) - at.at(0))));
+    });
+}
+
+// A network that does not answer: one time-out, and the user is told (not after seven, with the
+// form covered meanwhile).
+void SignupForgetTest::resetMailStalledTellsAtOnce()
+{
+    m_server.script(FakeAccountServer::ForgetPassword, {FakeAccountServer::stalled()});
+    ToastRecorder toasts(ToastRecorder::CloseAll);
+    ForgetpwdWindow window(nullptr);
+    window.setTimings(kRetryDelayMs, kTransferTimeoutMs);
+    ForgetForm f(window);
+    run_modal(window, [&] {
+        f.email->setText(kTaken);
+        window.onSendMailBtnClicked();
+        QVERIFY(f.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 10000);
+        QCOMPARE(f.label->text(), kNetworkError);
+        QCOMPARE(m_server.count(FakeAccountServer::ForgetPassword), 1);
+        QVERIFY(toasts.shown.isEmpty());
     });
 }
 
@@ -949,6 +981,57 @@ void SignupForgetTest::translations()
     }
     QCOMPARE(translator.translate("SignupWindow", "Sign Up") == QLatin1String("Sign Up"),
              code == QLatin1String("en"));
+}
+
+void SignupForgetTest::errorLinesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+}
+
+// The error lines the windows write themselves show in the language of the library's translation,
+// as its fixed texts do.
+void SignupForgetTest::errorLinesInTheLanguage()
+{
+    QFETCH(QString, code);
+    register_library_resources();
+    UserManager::Instance()->changeLanguage(code);
+    const auto english = qScopeGuard([] { UserManager::Instance()->changeLanguage(QString()); });
+    const auto shown = [](const char *source) {
+        const QString text = QCoreApplication::translate("AccountMessages", source);
+        if (text == QLatin1String(source))
+            qWarning() << "no translation of" << source;
+        return text;
+    };
+
+    SignupWindow signup(nullptr);
+    SignupForm s(signup);
+    run_modal(signup, [&] {
+        s.type(QStringLiteral("new@example"), QStringLiteral("12345"), QString());
+        signup.onSignupBtnClicked();
+        QCOMPARE(s.messages(), QStringList({shown("Please enter a valid email address."),
+                                            shown("Password must be 6-18 characters."),
+                                            shown("Please enter your name.")}));
+        s.type(QString(), QString(), QStringLiteral("Ann"));
+        signup.onSignupBtnClicked();
+        QCOMPARE(s.messages(), QStringList({shown("Please enter your email."),
+                                            shown("Please enter your password."), QString()}));
+    });
+
+    m_server.script(FakeAccountServer::ForgetPassword, busy_pages(7));
+    ForgetpwdWindow forget(nullptr);
+    forget.setTimings(kRetryDelayMs, kTransferTimeoutMs);
+    ForgetForm f(forget);
+    run_modal(forget, [&] {
+        forget.onSendMailBtnClicked();
+        QCOMPARE(f.label->text(), shown("Please enter your email."));
+        f.email->setText(kTaken);
+        forget.onSendMailBtnClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 10000);
+        QCOMPARE(f.label->text(), shown("Network error. Please try again."));
+        QVERIFY(f.label->text() != kNetworkError);
+    });
 }
 
 int main(int argc, char **argv)

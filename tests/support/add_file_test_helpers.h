@@ -46,13 +46,15 @@ ParseRun<Info> run_parse_worker(Worker &worker,
                      });
     QObject::connect(&worker, &Worker::sFileAdded, &context,
                      [&](const Info &info) { run.added << info; });
+    QObject::connect(&worker, &Worker::sFinishedWithReasons, &context,
+                     [&](const QStringList &, const QStringList &, const QStringList &reasons) {
+                         run.cantParseReasons = reasons;
+                     });
     QObject::connect(&worker, &Worker::sFinished, &context,
-                     [&](const QStringList &unsupported, const QStringList &cantParse,
-                         const QStringList &reasons) {
+                     [&](const QStringList &unsupported, const QStringList &cantParse) {
                          ++run.finishedCount;
                          run.unsupported = unsupported;
                          run.cantParse = cantParse;
-                         run.cantParseReasons = reasons;
                      });
     worker.process();
     return run;

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 
 class ProbeProcess
 {
@@ -60,11 +61,13 @@ public:
         return ended;
     }
 
+    // As finish(), killed when it does not end; at once after a failed check of the test, which
+    // may have left it waiting for what never comes.
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        if (!finish(5000)) {
+        if (QTest::currentTestFailed() || !finish(5000)) {
             m_process.kill();
             m_process.waitForFinished(5000);
         }

@@ -1,3 +1,6 @@
+#include <QCursor>
+#include <QDialog>
+#include <QListWidget>
 #include <QMoveEvent>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -6,6 +9,7 @@
 
 #include "widget_test_helpers.h"
 #include "widgets/hover_move_wd.h"
+#include "widgets/pointer_hover.h"
 #include "widgets/table_row_hover_delegate.h"
 
 using namespace widget_test;
@@ -54,6 +58,21 @@ struct CardWindow
     }
 };
 
+// Counts the leaves it is told of.
+class LeaveCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int leaves = 0;
+
+protected:
+    void leaveEvent(QEvent *event) override
+    {
+        ++leaves;
+        QWidget::leaveEvent(event);
+    }
+};
+
 } // namespace
 
 class TestHoverWidgets : public QObject
@@ -66,6 +85,7 @@ private slots:
     void cardRestingAtOrigin();
     void cardReportsLeftPressOnly();
     void wholeRowLit();
+    void widgetsLeftWhileBlockedAreLeft();
 };
 
 void TestHoverWidgets::cardGlidesUpAndBack()
@@ -199,6 +219,63 @@ void TestHoverWidgets::wholeRowLit()
     QTableWidgetItem loose;
     delegate->onItemEntered(&loose);
     QCOMPARE(delegate->hoveredRow(), -1);
+}
+
+// The pointer left a row while a dialog blocked the window; after the dialog, the row (and a
+// list's hovered entry) hears it left. What still has the pointer, and another window's
+// widgets, are left alone.
+void TestHoverWidgets::widgetsLeftWhileBlockedAreLeft()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    auto *row = new LeaveCounter(&window);
+    row->setGeometry(10, 10, 380, 50);
+    auto *under = new LeaveCounter(&window);
+    under->setGeometry(10, 200, 380, 50);
+    auto *list = new QListWidget(&window);
+    list->setGeometry(10, 70, 380, 100);
+    // The pages' lists frame the hovered entry.
+    list->setStyleSheet(QStringLiteral("QListWidget::item:hover { border: 1px solid #ddd3ee; }"));
+    QDialog dialog(row);
+    auto *dialogPart = new LeaveCounter(&dialog);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    int hoverLeaves = 0;
+    struct Watcher : QObject
+    {
+        int *count;
+        explicit Watcher(int *c)
+            : count(c)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::HoverLeave)
+                ++*count;
+            return false;
+        }
+    } watcher(&hoverLeaves);
+    list->viewport()->installEventFilter(&watcher);
+
+    // What the toolkit marked before the dialog came, then the pointer where it is now.
+    for (QWidget *w : {static_cast<QWidget *>(row), static_cast<QWidget *>(under), list->viewport(),
+                       static_cast<QWidget *>(dialogPart)})
+        w->setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(under->mapToGlobal(under->rect().center()));
+
+    leave_widgets_left_by_pointer(&window);
+    QCOMPARE(row->leaves, 1);
+    QVERIFY(!row->testAttribute(Qt::WA_UnderMouse));
+    QCOMPARE(hoverLeaves, 1);
+    QVERIFY(!list->viewport()->testAttribute(Qt::WA_UnderMouse));
+    QCOMPARE(under->leaves, 0);
+    QVERIFY(under->testAttribute(Qt::WA_UnderMouse));
+    QCOMPARE(dialogPart->leaves, 0);
+
+    // Told once.
+    leave_widgets_left_by_pointer(&window);
+    QCOMPARE(row->leaves, 1);
 }
 
 QTEST_MAIN(TestHoverWidgets)

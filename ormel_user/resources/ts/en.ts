@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Please enter your password.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Password must be 6-18 characters.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Network error. Please try again.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Please enter your email.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>The password does not match the previous one.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Please enter a valid email address.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Please enter your name.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Inserisci la password.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La password deve avere da 6 a 18 caratteri.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Errore di rete. Riprova.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Inserisci l&apos;e-mail.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde a quella precedente.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo e-mail valido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Inserisci il tuo nome.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>パスワードは6～18文字で入力してください。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>パスワードが前の入力と一致しません。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>비밀번호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>비밀번호는 6~18자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>네트워크 오류입니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>이메일을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>비밀번호가 앞에서 입력한 것과 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>올바른 이메일 주소를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>이름을 입력하세요.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

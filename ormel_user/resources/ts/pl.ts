@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Wpisz hasło.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Wpisz adres e-mail.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie zgadza się z poprzednim.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Wpisz prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Wpisz swoje imię.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Digite sua senha.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>A senha deve ter de 6 a 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erro de rede. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Digite seu e-mail.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>A senha não corresponde à anterior.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Digite um endereço de e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Digite seu nome.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Ange ditt lösenord.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Lösenordet måste ha 6-18 tecken.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Nätverksfel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Ange din e-postadress.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Lösenordet stämmer inte med det föregående.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Ange en giltig e-postadress.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Ange ditt namn.</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AccountMessages</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密码须为 6-18 个字符。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>网络错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>请输入邮箱。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>密码与前一次输入的不一致。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>请输入有效的邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>请输入您的名字。</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>

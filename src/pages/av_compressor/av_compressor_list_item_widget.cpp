@@ -3,6 +3,7 @@
 #include "ui_av_compressor_list_item_widget.h"
 
 #include "base/storage_path.h"
+#include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -13,7 +14,6 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
@@ -234,7 +234,7 @@ void AVCompressorListItemWidget::onBtnPlayVideoClicked()
 {
     const QFileInfo source(item->getFileName());
     if (source.exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(source.absoluteFilePath()));
+        open_file(source.absoluteFilePath());
 }
 
 void AVCompressorListItemWidget::onRenamed(const QString &name)

@@ -8,6 +8,7 @@
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/ui_tool_page_frame.h"
 #include "pages/common/window_services.h"
 #include "ui_av_compressor_page.h"
@@ -16,11 +17,13 @@
 AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
     , ui(new Ui::AVCompressorPage)
+    , m_bar(new Ui::AVCompressorBar)
     , m_list(new AVCompressorListWidget)
 {
     m_list->setObjectName(QStringLiteral("listwidget_compressor"));
     auto *bar = new QWidget;
-    ui->setupUi(bar);
+    m_bar->setupUi(bar);
+    m_bar->lblOutputFormat->setText(tr("File Size:"));
     PageValues values;
     values.convertType = Database::Compressor;
     values.image = QStringLiteral(":/image/add_file_compressor@2x.png");
@@ -30,22 +33,24 @@ AVCompressorPage::AVCompressorPage(WindowServices &services, QWidget *parent)
     values.fileFilter = FileFilter::mediaFilter();
     values.suffixes = FileFilter::mediaSuffixList();
     values.addFilesPadding = 16;
-    initFrame(m_list, values, bar);
+    initFrame(ui.get(), m_list, values, bar);
     // The bottom bar's rows sit without being squeezed: the column's spacers ask for no height.
     for (QSpacerItem *spacer : {frame()->spacer_10, frame()->spacer_11})
         spacer->changeSize(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
     frame()->layout_10->invalidate();
 
-    ui->btnCompressSetting->setStyleSheet(toolbutton_stylesheet());
-    ui->btnCompressSetting->setNormalIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
-    ui->btnCompressSetting->setHoverIcon(
+    m_bar->btnCompressSetting->setStyleSheet(toolbutton_stylesheet());
+    m_bar->btnCompressSetting->setNormalIcon(
+        QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    m_bar->btnCompressSetting->setHoverIcon(
         QPixmap(QStringLiteral(":/image/setting_20x20.hover@2x.png")));
-    ui->btnCompressSetting->setPressedIcon(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
-    ui->sliderCompressPercent->showBubble(true);
+    m_bar->btnCompressSetting->setPressedIcon(
+        QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    m_bar->sliderCompressPercent->showBubble(true);
 
-    connect(ui->btnCompressSetting, &QPushButton::clicked, this,
+    connect(m_bar->btnCompressSetting, &QPushButton::clicked, this,
             &AVCompressorPage::onBtnCompressSettingClicked);
-    connect(ui->sliderCompressPercent, &QSlider::valueChanged, this,
+    connect(m_bar->sliderCompressPercent, &QSlider::valueChanged, this,
             &AVCompressorPage::onSliderValueChanged);
 }
 
@@ -53,7 +58,13 @@ AVCompressorPage::~AVCompressorPage() { }
 
 void AVCompressorPage::retranslatePage()
 {
-    ui->retranslateUi(ui->sliderCompressPercent->parentWidget());
+    m_bar->retranslateUi(m_bar->sliderCompressPercent->parentWidget());
+    m_bar->lblOutputFormat->setText(tr("File Size:"));
+}
+
+void AVCompressorPage::onItemConvertFinished(AVCompressorListItemWidget *item)
+{
+    ToolPageFrame::onItemConvertFinished(item);
 }
 
 void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
@@ -78,7 +89,7 @@ void AVCompressorPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileIn
     connect(row, &AVCompressorListItemWidget::sRemoveItem, this,
             &AVCompressorPage::removeItemFromList);
     connect(row, &AVCompressorListItemWidget::sItemFinished, this,
-            &AVCompressorPage::onItemConvertFinished);
+            qOverload<AVCompressorListItemWidget *>(&AVCompressorPage::onItemConvertFinished));
     connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
             &AVCompressorPage::setCompressSettting);
 
@@ -91,8 +102,8 @@ void AVCompressorPage::setCompressSettting(const CompressSetting &setting)
     compressSetting = setting;
     m_list->setCompressSetting(compressSetting);
     const int percent = static_cast<int>(std::lround(compressSetting.ratio * 100));
-    if (ui->sliderCompressPercent->value() != percent)
-        ui->sliderCompressPercent->setValue(percent);
+    if (m_bar->sliderCompressPercent->value() != percent)
+        m_bar->sliderCompressPercent->setValue(percent);
 }
 
 void AVCompressorPage::onSliderValueChanged(int value)

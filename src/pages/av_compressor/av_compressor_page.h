@@ -9,8 +9,9 @@ class AVCompressorListItemWidget;
 class AVCompressorListWidget;
 
 namespace Ui {
+class AVCompressorBar;
 class AVCompressorPage;
-}
+} // namespace Ui
 
 // The compressor page: a row per accepted file, compressed by a size ratio that the page slider
 // and the page's settings dialog set for every row without a job (a row's own settings may hand
@@ -32,6 +33,8 @@ public:
 public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
     void onBtnCompressSettingClicked();
+    // The frame's, for a row of this page.
+    void onItemConvertFinished(AVCompressorListItemWidget *item);
 
 protected:
     void retranslatePage() override;
@@ -39,8 +42,9 @@ protected:
 private:
     void onSliderValueChanged(int value);
 
-    // The settings bar's form.
     const std::unique_ptr<Ui::AVCompressorPage> ui;
+    // The settings bar's form.
+    const std::unique_ptr<Ui::AVCompressorBar> m_bar;
     AVCompressorListWidget *m_list;
     CompressSetting compressSetting;
 };

@@ -32,11 +32,12 @@ constexpr int kFailureTipMs = 3000;
 const char kSelectedViewStyle[] =
     "background:rgba(116, 25, 227, "
     "1);color:rgba(255,255,255,1);font-size:12px;border:0px;border-radius:14px;";
-// %1: the rounded (outer) side, %2: the square (inner) side.
+// %1: the rounded (outer) side, %2: the square (inner) side, which the selected button covers by
+// 11 px: the text is centred in the part that shows.
 const char kUnselectedViewStyle[] =
     "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);font-size:12px;border:0px;"
     "border-top-%1-radius:14px;border-bottom-%1-radius:14px;"
-    "border-top-%2-radius:0px;border-bottom-%2-radius:0px;";
+    "border-top-%2-radius:0px;border-bottom-%2-radius:0px;padding-%2:11px;";
 
 QString label_style(const char *templ, const QString &name, const QString &colour)
 {
@@ -413,6 +414,16 @@ void AudioEnhancerSetting::onSave()
     hide();
     m_run->exportSelected();
     close();
+}
+
+void AudioEnhancerSetting::onSpeedxpState(int state)
+{
+    m_run->onSpeedxpState(state);
+}
+
+void AudioEnhancerSetting::onDisplayOrSaveFile()
+{
+    m_run->onDisplayOrSaveFile();
 }
 
 void AudioEnhancerSetting::closeWithoutExport()

@@ -81,6 +81,10 @@ public slots:
     void onChangedFile(bool enhanced);
     void onLoudnorChange(int state);
     void onSave();
+    // The run's: the latest denoise run reports `state` (1: ready), or its ready result is shown
+    // and, for an export run, committed.
+    void onSpeedxpState(int state);
+    void onDisplayOrSaveFile();
     void openEnhancer(bool enhanced);
     void enableUse(bool on);
     // Loudness step for the selected mode's latest result unless its output exists; `busy`

@@ -92,6 +92,9 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("AVEnhancerListItemWidget"));
     m_audio = new RowAudioSettings(nullptr, this);
+    // The export reads the enhanced WAV: the row shows, and the export keeps, the added file's
+    // audio in the output codec.
+    m_audio->setFollowsOutput(true);
     connect(m_audio, &RowAudioSettings::sApplyToAll, this,
             &AVEnhancerListItemWidget::sApplyAllAudioCodec);
     connect(m_run.get(), &EnhanceRun::sCommitConverter, this,
@@ -441,7 +444,7 @@ void AVEnhancerListItemWidget::doConverter()
         return;
     send_event("Converterting");
     const AVCutInfo cut = m_item->getVideoCutInfo();
-    const AVOutputFormat format = m_item->getOutputFormat();
+    const AVOutputFormat format = m_audio->exportFormat();
 
     auto *job = new FfmpegJob;
     job->setDurationMS(m_item->getDurationSeconds() * 1000);

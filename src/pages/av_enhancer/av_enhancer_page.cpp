@@ -10,6 +10,7 @@
 #include "pages/common/window_services.h"
 
 #include "pages/av_enhancer/ui_enhancer_format_bar.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/ui_tool_page_frame.h"
 
 namespace {
@@ -27,6 +28,7 @@ AVOutputFormat audio_output_format(const QString &suffix, const AudioFormat &aud
 
 AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::AVEnhancerPage)
     , m_bar(new Ui::EnhancerFormatBar)
 {
     auto *bar = new QWidget;
@@ -45,7 +47,7 @@ AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     values.styleSheet = QStringLiteral(":/qss/av_enhancer_page.qss");
     // Followed below, once per turn of the event loop however many jobs changed.
     values.updateOnJobStateChange = false;
-    initFrame(m_list, values, bar);
+    initFrame(ui.get(), m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
     frame()->btnAddFiles->setMinimumWidth(150);
     for (QSpacerItem *spacer : {frame()->spacer_10, frame()->spacer_11})
@@ -176,6 +178,7 @@ void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
 void AVEnhancerPage::retranslatePage()
 {
     m_bar->retranslateUi(m_bar->allSettingBtn->parentWidget());
-    // The page's texts keep the page's own translation context.
-    frame()->btnProcessing->setText(tr("Processing"));
+    // The page's texts keep the page's own translation context and keys.
+    m_bar->lblOutputFormat->setText(tr("Output Format:"));
+    frame()->btnProcessing->setText(tr("Processsing"));
 }

@@ -12,8 +12,9 @@ class AVEnhancerListItemWidget;
 class AVEnhancerListWidget;
 
 namespace Ui {
+class AVEnhancerPage;
 class EnhancerFormatBar;
-}
+} // namespace Ui
 
 // The Audio Enhancer page, on the tool page frame: the Processing tab with one row per added
 // audio file, the list-wide output format and its export settings, the output folder and Export
@@ -50,6 +51,7 @@ private:
     // afterwards.
     void updateUISoon();
 
+    const std::unique_ptr<Ui::AVEnhancerPage> ui;
     const std::unique_ptr<Ui::EnhancerFormatBar> m_bar;
     AVEnhancerListWidget *m_list = nullptr;
     AVOutputFormat m_outputFormat;

@@ -2,11 +2,11 @@
 
 #include "ui_av_merger_list_item_widget.h"
 
+#include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "pages/common/av_converter_list_widget_item.h"
 #include "widgets/style_sheets.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -129,7 +129,7 @@ void AVMergerListItemWidget::onBtnPlayVideoClicked()
 {
     const QFileInfo file(filePath);
     if (!filePath.isEmpty() && file.exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        open_file(file.absoluteFilePath());
 }
 
 void AVMergerListItemWidget::onBtnMoveUpClicked()

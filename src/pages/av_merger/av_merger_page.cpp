@@ -1,6 +1,7 @@
 #include "pages/av_merger/av_merger_page.h"
 
 #include "pages/common/av_converter_list_widget.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/ui_tool_page_frame.h"
 
 #include "dialogs/question_dialog.h"
@@ -17,6 +18,7 @@
 
 AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::AVMergerPage)
     , m_list(new AVConverterListWidget)
 {
     m_list->setObjectName(QStringLiteral("avconverterListWidget"));
@@ -31,7 +33,7 @@ AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
     values.followsPageFormat = true;
     values.updateOnJobStateChange = false;
     values.formatButton = true;
-    initFrame(m_list, values);
+    initFrame(ui.get(), m_list, values);
 
     JobManager *jobs = JobManager::instance();
     connect(jobs, &JobManager::jobStateChanged, this, &AVMergerPage::onMergeStateChanged);

@@ -5,11 +5,17 @@
 
 #include <QList>
 
+#include <memory>
+
 class AVConverterListWidgetItem;
 class AVMergerListItemWidget;
 class QListWidgetItem;
 
 class AVConverterListWidget;
+
+namespace Ui {
+class AVMergerPage;
+}
 
 // The merger page: one row per clip in merge order, joined into one file by a single merge job
 // that the page starts at once and whose state and progress every merged row shows.
@@ -51,6 +57,7 @@ private:
     // The rows of the running merge, in list order.
     QList<AVMergerListItemWidget *> mergedRows() const;
 
+    const std::unique_ptr<Ui::AVMergerPage> ui;
     AVConverterListWidget *m_list;
     bool cancelled = false;
     bool merging = false;

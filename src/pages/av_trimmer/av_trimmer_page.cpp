@@ -4,13 +4,14 @@
 #include "pages/common/av_converter_list_item_widget.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/ui_tool_page_frame.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/window_services.h"
 
 #include <QFileInfo>
 
 AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::AVTrimmerPage)
     , m_list(new AVConverterListWidget)
 {
     m_list->setObjectName(QStringLiteral("avconverterListWidget"));
@@ -26,10 +27,15 @@ AVTrimmerPage::AVTrimmerPage(WindowServices &services, QWidget *parent)
     values.cutDialogAfterSingleAdd = true;
     values.formatButton = true;
     values.listBottomMargin = 44;
-    initFrame(m_list, values);
+    initFrame(ui.get(), m_list, values);
 }
 
 AVTrimmerPage::~AVTrimmerPage() { }
+
+void AVTrimmerPage::onItemConvertFinished(AVConverterListItemWidget *item)
+{
+    ToolPageFrame::onItemConvertFinished(item);
+}
 
 void AVTrimmerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {

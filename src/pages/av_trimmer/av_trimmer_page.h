@@ -2,9 +2,16 @@
 
 #include "pages/common/tool_page_frame.h"
 
+#include <memory>
+
+class AVConverterListItemWidget;
 class AVConverterListWidgetItem;
 
 class AVConverterListWidget;
+
+namespace Ui {
+class AVTrimmerPage;
+}
 
 // The video trimmer page: a list of files, each with its own cut, converted into its own format
 // with the cut applied; finished outputs are listed under the history type Trim.
@@ -22,7 +29,10 @@ public:
 
 public slots:
     void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo) override;
+    // The frame's, for a row of this page.
+    void onItemConvertFinished(AVConverterListItemWidget *item);
 
 private:
+    const std::unique_ptr<Ui::AVTrimmerPage> ui;
     AVConverterListWidget *m_list;
 };

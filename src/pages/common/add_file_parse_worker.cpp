@@ -154,7 +154,8 @@ void AddFileParseWorker::process()
          });
     if (m_parseAfterCanceledCount || !isCanceled())
         parseAll();
-    emit sFinished(m_unsupportedFileList, m_cantParseFileList, m_cantParseReasons);
+    emit sFinishedWithReasons(m_unsupportedFileList, m_cantParseFileList, m_cantParseReasons);
+    emit sFinished(m_unsupportedFileList, m_cantParseFileList);
 }
 
 void AddFileParseWorker::parseAll()

@@ -62,14 +62,17 @@ public:
     bool isCanceled() const { return m_canceled.load(std::memory_order_relaxed); }
 
 public slots:
-    // Counts, then parses; ends with sFinished, also after a cancel.
+    // Counts, then parses; ends with sFinishedWithReasons and then sFinished, also after a cancel.
     void process();
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    // `cantParseReasons` holds, for each file of `cantParseFileList`, why it could not be added.
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
-                   QStringList cantParseReasons);
+    // The end of the run with the refused files.
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    // The same, just before it, with, for each file of `cantParseFileList`, why it could not be
+    // added.
+    void sFinishedWithReasons(QStringList unsupportedFileList, QStringList cantParseFileList,
+                              QStringList cantParseReasons);
 
 protected:
     // What becomes of one file that has been looked at (emitting its row, refusing it); run on the

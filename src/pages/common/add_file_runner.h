@@ -34,8 +34,9 @@
 //   m_addFileRunner->start(worker, [this] { /* after the failure dialog, if any */ });
 //
 // Any worker fits that derives from QObject and IAddFileCancelDelegate and has the slot process()
-// and the signals sProgressUpdated(QString, int, int) and sFinished(QStringList, QStringList,
-// QStringList), emitted on its own thread: AVFileParseWorker, the image converter's worker.
+// and the signals sProgressUpdated(QString, int, int), sFinishedWithReasons(QStringList,
+// QStringList, QStringList) and then sFinished(QStringList, QStringList), emitted on its own
+// thread: AVFileParseWorker, the image converter's worker.
 class AddFileRunner : public QObject
 {
     Q_OBJECT
@@ -111,8 +112,8 @@ template<class Worker> void AddFileRunner::start(Worker *worker, FinishStep fini
     const int action = m_actions + 1; // numbered by begin() below
     auto *thread = new QThread;
     // The end is handled on the GUI thread before the thread is told to quit (events are taken in
-    // the order of these connections), so the worker still exists while the popup may reach it.
-    connect(worker, &Worker::sFinished, this,
+    // the order they were sent), so the worker still exists while the popup may reach it.
+    connect(worker, &Worker::sFinishedWithReasons, this,
             [this, action, delegate, finish](const QStringList &unsupported,
                                              const QStringList &cantParse,
                                              const QStringList &reasons) {

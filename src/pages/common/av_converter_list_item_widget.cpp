@@ -3,6 +3,7 @@
 #include "ui_job_row_form.h"
 
 #include "base/config.h"
+#include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
@@ -18,7 +19,6 @@
 #include "pages/common/tool_page_frame.h"
 #include "pages/common/window_services.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
@@ -268,7 +268,7 @@ void AVConverterListItemWidget::onBtnPlayVideoClicked()
 {
     const QFileInfo source(item ? item->getFileName() : QString());
     if (source.exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(source.absoluteFilePath()));
+        open_file(source.absoluteFilePath());
 }
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()

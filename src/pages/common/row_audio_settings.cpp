@@ -50,6 +50,58 @@ void RowAudioSettings::setItem(AVMediaListWidgetItem *item)
     m_item = item;
 }
 
+void RowAudioSettings::setFollowsOutput(bool follows)
+{
+    m_followsOutput = follows;
+}
+
+RowAudioSettings::Choice RowAudioSettings::preselectedChoice(const AVOutputFormat &format) const
+{
+    const FFProbe::MediaInfo &info = m_item->getMediaInfo();
+    const AudioChoice choice =
+        info.audio.hasAudio
+            ? preselected_audio_choice(format.suffix, info.audio.codec,
+                                       QString::number(info.audio.sampleRate),
+                                       QString::number(info.audio.channels))
+            : preselected_audio_choice(format.suffix, QString(), QString(), QString());
+    return {choice.codec, choice.sampleRate, choice.channels};
+}
+
+QString RowAudioSettings::choiceText(const QString &codec, const QString &sampleRate) const
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(codec.toLower(), QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
+             QStringLiteral("%1Hz").arg(sampleRate));
+}
+
+void RowAudioSettings::storeChoice(AVOutputFormat &format, const QString &codec,
+                                   const QString &sampleRate, const QString &channels,
+                                   bool differsFromSource) const
+{
+    format.audioFormat.channels = channels;
+    format.audioFormat.codec = FFmpegCommand::audioEncoderName(codec);
+    format.audioFormat.sampleRate = sampleRate;
+    format.audioFormat.differsFromSource = differsFromSource;
+    format.audioFormat.customAudio = true;
+}
+
+AVOutputFormat RowAudioSettings::exportFormat() const
+{
+    if (!m_item)
+        return AVOutputFormat();
+    AVOutputFormat format = m_item->getOutputFormat();
+    if (!m_followsOutput || format.audioFormat.customAudio
+        || !m_item->getMediaInfo().audio.hasAudio)
+        return format;
+    const Choice choice = preselectedChoice(format);
+    const FFProbe::MediaInfo &info = m_item->getMediaInfo();
+    const bool differs = choice.codec.toLower() != info.audio.codec
+                         || choice.sampleRate != QString::number(info.audio.sampleRate)
+                         || choice.channels != QString::number(info.audio.channels);
+    storeChoice(format, choice.codec.toLower(), choice.sampleRate, choice.channels, differs);
+    return format;
+}
+
 void RowAudioSettings::showText(const QString &text, const QString &toolTip)
 {
     m_text = text;
@@ -64,7 +116,11 @@ void RowAudioSettings::showSourceAudio()
 {
     if (!m_item)
         return;
-    const QString text = m_item->getAudioText();
+    QString text = m_item->getAudioText();
+    if (m_followsOutput && m_item->getMediaInfo().audio.hasAudio) {
+        const Choice choice = preselectedChoice(m_item->getOutputFormat());
+        text = choiceText(choice.codec, choice.sampleRate);
+    }
     showText(text, text);
 }
 
@@ -72,6 +128,14 @@ void RowAudioSettings::formatChanged(const AVOutputFormat &format)
 {
     if (m_dialog && m_item)
         m_dialog->setFormat(format, m_item->getFileName());
+    if (!m_followsOutput || !m_item || !m_item->getMediaInfo().audio.hasAudio)
+        return;
+    m_lastCodec.clear();
+    m_lastSampleRate.clear();
+    m_lastChannel.clear();
+    const Choice choice = preselectedChoice(format);
+    const QString text = choiceText(choice.codec, choice.sampleRate);
+    showText(text, text);
 }
 
 void RowAudioSettings::popupMenu()
@@ -94,6 +158,9 @@ void RowAudioSettings::popupMenu()
             return;
         AVOutputFormat format = m_item->getOutputFormat();
         format.disableAudio = false;
+        // Following its output, the row keeps the source's audio again: the choice goes.
+        if (m_followsOutput)
+            format.audioFormat.customAudio = false;
         m_item->setOutputFormat(format);
         showSourceAudio();
     });
@@ -158,18 +225,11 @@ void RowAudioSettings::applyChoice(const QString &codec, const QString &sampleRa
     m_lastChannel =
         channels == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
 
-    const QString text =
-        QStringLiteral("%1 %2 %3")
-            .arg(codec.toLower(), QStringLiteral("%1kbps").arg(m_item->getAudioBitRate() / 1000),
-                 QStringLiteral("%1Hz").arg(sampleRate));
+    const QString text = choiceText(codec, sampleRate);
     showText(text, text);
 
     AVOutputFormat format = m_item->getOutputFormat();
-    format.audioFormat.channels = channels;
-    format.audioFormat.codec = FFmpegCommand::audioEncoderName(codec);
-    format.audioFormat.sampleRate = sampleRate;
-    format.audioFormat.differsFromSource = differsFromSource;
-    format.audioFormat.customAudio = true;
+    storeChoice(format, codec, sampleRate, channels, differsFromSource);
     m_item->setOutputFormat(format);
 }
 

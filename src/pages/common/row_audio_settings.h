@@ -25,6 +25,14 @@ public:
 
     // The record whose output format takes the choice (not owned; null detaches).
     void setItem(AVMediaListWidgetItem *item);
+    // For a row whose export reads another file than the added one (the enhancer's enhanced WAV):
+    // the button names the audio the export writes, and without a choice of the user the export
+    // keeps the added file's sample rate and channel count in the container's codec, which is
+    // what the audio settings dialog preselects.
+    void setFollowsOutput(bool follows);
+    // The record's output format as the export is to write it: with the user's choice as stored;
+    // for a row that follows its output, without one, with the preselected choice.
+    AVOutputFormat exportFormat() const;
     AudioSettingDlg *dialog() const { return m_dialog; }
 
     // Shows `text` elided to the button, `toolTip` whole.
@@ -32,9 +40,12 @@ public:
     // What the button shows, unelided.
     QString text() const { return m_text; }
     QString toolTip() const { return m_toolTip; }
-    // The source's audio text on the button.
+    // The audio the row starts with on the button: the source's; for a row that follows its
+    // output, the audio its export writes without a choice of the user.
     void showSourceAudio();
-    // The row's output format changed: the dialog, once made, offers that container's codecs.
+    // The row's output format changed: the dialog, once made, offers that container's codecs. A
+    // row that follows its output shows what the new format writes; the new format holds no
+    // choice of the user.
     void formatChanged(const AVOutputFormat &format);
 
     // Stores an audio choice (codec as the dialog gives it, channels "1" or "2") in the record's
@@ -55,6 +66,20 @@ public slots:
     void showDialog();
 
 private:
+    struct Choice
+    {
+        QString codec; // as the dialog lists it
+        QString sampleRate;
+        QString channels; // "1" or "2"
+    };
+    // What the dialog preselects for `format`'s container from the record's source audio.
+    Choice preselectedChoice(const AVOutputFormat &format) const;
+    // A choice as the button shows it: the codec, the source's bit rate, the sample rate.
+    QString choiceText(const QString &codec, const QString &sampleRate) const;
+    // `format` with the choice in its audio part.
+    void storeChoice(AVOutputFormat &format, const QString &codec, const QString &sampleRate,
+                     const QString &channels, bool differsFromSource) const;
+
     QPushButton *m_button = nullptr;
     QWidget *m_row;
     AVMediaListWidgetItem *m_item = nullptr;
@@ -64,4 +89,5 @@ private:
     QString m_lastCodec;
     QString m_lastSampleRate;
     QString m_lastChannel;
+    bool m_followsOutput = false;
 };

@@ -1,6 +1,8 @@
 #include "pages/common/row_popup_menu.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 RowPopupMenu::RowPopupMenu(QWidget *parent)
@@ -55,4 +57,37 @@ void RowPopupMenu::focusOutEvent(QFocusEvent *event)
 {
     BaseDialog::focusOutEvent(event);
     close();
+}
+
+void RowPopupMenu::showEvent(QShowEvent *event)
+{
+    BaseDialog::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void RowPopupMenu::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    BaseDialog::hideEvent(event);
+}
+
+bool RowPopupMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        // A press in another window; the press goes on to its widget.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() != this
+            && !frameGeometry().contains(static_cast<QMouseEvent *>(event)->globalPos()))
+            close();
+        break;
+    default:
+        break;
+    }
+    return BaseDialog::eventFilter(watched, event);
 }

@@ -6,8 +6,10 @@
 #include "widgets/base_dialog.h"
 
 // Base of the small popups that rows and add buttons open: a shadowed frame without caption,
-// created for one opening, that closes when it loses the keyboard focus. A subclass builds its
-// form on mainFrame, then calls finishSetup().
+// created for one opening, that closes when it loses the keyboard focus, and also (as it may never
+// have had the focus: a window manager may keep it from a frameless window) on Esc anywhere in the
+// program and on a press outside it, which still reaches what it was meant for. A subclass builds
+// its form on mainFrame, then calls finishSetup().
 //
 //   auto *menu = new SomeMenu(row);
 //   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -46,4 +48,7 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -28,6 +28,7 @@
 #include "pages/common/av_media_list_widget_item.h"
 #include "pages/common/finished_wd.h"
 #include "pages/common/page_add_files.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/window_services.h"
 #include "ui_output_format_bar.h"
 #include "ui_tool_page_frame.h"
@@ -57,19 +58,23 @@ ToolPageFrame::ToolPageFrame(WindowServices &services, QWidget *parent)
 ToolPageFrame::~ToolPageFrame()
 {
     delete m_formatBar;
-    delete m_ui;
 }
 
 void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
                               QWidget *settingsBar)
 {
+    // An unnamed page is named after its class.
+    m_ownForm = std::make_unique<ToolPageForm>(metaObject()->className());
+    initFrame(m_ownForm.get(), list, values, settingsBar);
+}
+
+void ToolPageFrame::initFrame(ToolPageForm *form, AVMediaListWidget *list, const PageValues &values,
+                              QWidget *settingsBar)
+{
     m_values = values;
     m_list = list;
-    // The page's form used to name an unnamed page after its class.
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(metaObject()->className()));
-    m_ui = new Ui::ToolPageFrame;
-    m_ui->setupUi(this);
+    form->setupUi(this);
+    m_ui = form->shared();
     if (!m_values.styleSheet.isEmpty())
         replaceStyleSheet(m_values.styleSheet);
     m_ui->layout_5->addWidget(list);
@@ -93,11 +98,12 @@ void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
 
     initUI();
     initConnect();
-    m_ui->page_finished->initData(m_values.convertType);
+    initData();
     // Made with the page's window as parent: the page itself while it has no parent yet.
     m_addFileRunner = new AddFileRunner(this);
     connect(m_addFileRunner, &AddFileRunner::sActionFinished, this,
             &ToolPageFrame::onAddActionFinished);
+    form->nameWidgets(this);
 }
 
 void ToolPageFrame::replaceStyleSheet(const QString &sheetFile)
@@ -246,6 +252,11 @@ void ToolPageFrame::initConnect()
             [] { open_file_folder(StoragePath::storagePath()); });
     if (m_values.updateOnJobStateChange)
         connect(JobManager::instance(), &JobManager::jobStateChanged, this, [this] { updateUI(); });
+}
+
+void ToolPageFrame::initData()
+{
+    m_ui->page_finished->initData(m_values.convertType);
 }
 
 void ToolPageFrame::showFinishedBadge(bool show)

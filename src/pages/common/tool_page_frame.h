@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "base/database.h"
 #include "common/av_output_format.h"
 #include "pages/common/av_file_parse_worker.h"
@@ -20,6 +22,7 @@ class QPushButton;
 class QStackedWidget;
 enum class WindowPage;
 class StdButton;
+class ToolPageForm;
 class WindowServices;
 
 namespace Ui {
@@ -79,12 +82,6 @@ public:
 
     ~ToolPageFrame() override;
 
-    // Parses files and folders in the background; every accepted file reaches onFileAdded. A page
-    // with a worker of its own replaces this.
-    virtual void doAddFileAsync(const QStringList &fileOrFolderList);
-    // Some row's job is waiting or running.
-    bool hasRunningItem() const;
-    bool isAllFinishedOrFailed() const;
     QString getFileFilter() const;
     // Makes `folder` the output folder unless it cannot be written (the user is told then).
     void changeOutputFolder(const QString &folder);
@@ -95,6 +92,13 @@ public:
     const AVOutputFormat &pageOutputFormat() const { return outputFormat; }
 
 public slots:
+    // Parses files and folders in the background; every accepted file reaches onFileAdded. A page
+    // with a worker of its own replaces this.
+    virtual void doAddFileAsync(const QStringList &fileOrFolderList);
+    // Some row's job is waiting or running.
+    bool hasRunningItem() const;
+    bool isAllFinishedOrFailed() const;
+
     // Builds the row of one accepted file.
     virtual void onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
     {
@@ -130,6 +134,10 @@ protected:
     // the page) under the drop area's stack and `settingsBar`, when given, at the start of the
     // settings row.
     void initFrame(AVMediaListWidget *list, const PageValues &values,
+                   QWidget *settingsBar = nullptr);
+    // The same on the page's own form class (owned by the page), which names the page's widgets
+    // once they are all in place.
+    void initFrame(ToolPageForm *form, AVMediaListWidget *list, const PageValues &values,
                    QWidget *settingsBar = nullptr);
     // Puts `widget` into the tool bar, left of Clear List.
     void addToolBarWidget(QWidget *widget);
@@ -175,11 +183,15 @@ private:
     void replaceStyleSheet(const QString &sheetFile);
     void initUI();
     void initConnect();
+    // The Finished tab lists the page's history.
+    void initData();
     void onAddActionFinished();
     void clearFinishedList();
     void showFinishedBadge(bool show);
 
     WindowServices &m_services;
+    // The form the page handed over, or one of the frame's own.
+    std::unique_ptr<ToolPageForm> m_ownForm;
     Ui::ToolPageFrame *m_ui = nullptr;
     Ui::OutputFormatBar *m_formatBar = nullptr;
     AVMediaListWidget *m_list = nullptr;

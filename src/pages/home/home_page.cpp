@@ -1,9 +1,9 @@
 #include "pages/home/home_page.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
 
+#include "common/utils_file.h"
 #include "network/ganalytics.h"
 #include "ui_home_page.h"
 
@@ -55,7 +55,7 @@ void HomePage::initConnect()
 void HomePage::openWebPage(const char *path, const char *eventName)
 {
     const QUrl url(QLatin1String(kWebSite) + QLatin1String(path), QUrl::TolerantMode);
-    QDesktopServices::openUrl(url);
+    open_with_desktop(url);
     GAnalytics::instance()->sendEvent(QLatin1String(eventName));
 }
 

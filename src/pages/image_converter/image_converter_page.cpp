@@ -11,11 +11,13 @@
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 
+#include "pages/common/tool_page_form.h"
 #include "pages/common/ui_tool_page_frame.h"
 #include "ui_image_format_bar.h"
 
 ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::ImageConverterPage)
     , m_bar(new Ui::ImageFormatBar)
 {
     auto *bar = new QWidget;
@@ -41,7 +43,7 @@ ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent
     values.emptyFolderText =
         QT_TRANSLATE_NOOP("ImageConverterPage", "This folder has no supported image.");
     values.styleSheet = QStringLiteral(":/qss/image_converter_page.qss");
-    initFrame(m_list, values, bar);
+    initFrame(ui.get(), m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
     frame()->btnAddFilesMore->setIconSize(QSize(10, 6));
     frame()->btnConvertAll->setMinimumWidth(146);
@@ -146,6 +148,7 @@ void ImageConverterPage::retranslatePage()
     // The page's texts keep the page's own translation context.
     frame()->btnProcessing->setText(tr("Processing"));
     m_bar->retranslateUi(m_bar->btnSelectOutputFormat->parentWidget());
+    m_bar->lblOutputFormat->setText(tr("Output Format:"));
     // The form's placeholder text would stand on the (hidden) format button otherwise.
     m_bar->btnSelectOutputFormat->setText(m_pageOutputFormat.getDescription());
 }

@@ -10,8 +10,9 @@
 #include <memory>
 
 namespace Ui {
+class ImageConverterPage;
 class ImageFormatBar;
-}
+} // namespace Ui
 
 class ImageConverterListItemWidget;
 class ImageConverterListWidget;
@@ -47,6 +48,7 @@ protected:
     void retranslatePage() override;
 
 private:
+    const std::unique_ptr<Ui::ImageConverterPage> ui;
     const std::unique_ptr<Ui::ImageFormatBar> m_bar;
     ImageConverterListWidget *m_list = nullptr;
     ImageOutputFormat m_pageOutputFormat;

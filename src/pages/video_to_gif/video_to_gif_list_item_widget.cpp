@@ -3,6 +3,7 @@
 #include "ui_video_to_gif_list_item_widget.h"
 
 #include "base/storage_path.h"
+#include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/av_converter_post_job_action.h"
@@ -15,7 +16,6 @@
 #include "pages/common/window_services.h"
 #include "widgets/style_sheets.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
@@ -192,7 +192,7 @@ void VideoToGifListItemWidget::onBtnPlayVideoClicked()
 {
     const QFileInfo source(item->getFileName());
     if (source.exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(source.absoluteFilePath()));
+        open_file(source.absoluteFilePath());
 }
 
 void VideoToGifListItemWidget::onContactSupportTeamClicked()

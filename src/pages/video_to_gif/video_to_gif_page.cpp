@@ -3,12 +3,13 @@
 #include "media/file_filter.h"
 #include "pages/common/av_converter_list_widget.h"
 #include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/ui_tool_page_frame.h"
+#include "pages/common/tool_page_form.h"
 #include "pages/common/window_services.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
 
 VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     : ToolPageFrame(services, parent)
+    , ui(new Ui::VideoToGifPage)
     , m_list(new AVConverterListWidget)
 {
     m_list->setObjectName(QStringLiteral("avconverterListWidget"));
@@ -25,10 +26,15 @@ VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)
     values.cutDialogAfterSingleAdd = true;
     values.addFilesPadding = 12;
     values.listBottomMargin = 44;
-    initFrame(m_list, values);
+    initFrame(ui.get(), m_list, values);
 }
 
 VideoToGifPage::~VideoToGifPage() { }
+
+void VideoToGifPage::onItemConvertFinished(VideoToGifListItemWidget *item)
+{
+    ToolPageFrame::onItemConvertFinished(item);
+}
 
 void VideoToGifPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
@@ -51,5 +57,6 @@ void VideoToGifPage::addItemToList(AVConverterListWidgetItem *item)
     m_list->setItemWidget(item, row);
     connect(row, &VideoToGifListItemWidget::removeClicked, this,
             &VideoToGifPage::removeItemFromList);
-    connect(row, &VideoToGifListItemWidget::finished, this, &VideoToGifPage::onItemConvertFinished);
+    connect(row, &VideoToGifListItemWidget::finished, this,
+            qOverload<VideoToGifListItemWidget *>(&VideoToGifPage::onItemConvertFinished));
 }

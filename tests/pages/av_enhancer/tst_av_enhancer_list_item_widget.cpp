@@ -214,6 +214,7 @@ private slots:
     void enhanceExportsThroughOneJob_data();
     void enhanceExportsThroughOneJob();
     void audioSettingChoiceReachesTheExport();
+    void rowShowsWhatTheExportWrites();
     void formatIgnoredWhileExportJobIsUnderWay_data();
     void formatIgnoredWhileExportJobIsUnderWay();
     void sharedFormatDialogReachesRowsOnlyThroughThePage();
@@ -388,7 +389,9 @@ void TestAVEnhancerListItemWidget::lookPerState()
     QCOMPARE(row->text("duration"), QString("00:00:02"));
     QCOMPARE(row->text("lblOutputFormat"), QString("MP3"));
     QCOMPARE(row->part<QLabel>("fileName")->toolTip(), QString("voice"));
-    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), row->record->getAudioText());
+    // What the export writes: the output codec at the added file's rate (with the added file's
+    // bit rate, as for a choice of the user).
+    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), QString("mp3 768kbps 48000Hz"));
 }
 
 void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob_data()
@@ -399,7 +402,7 @@ void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob_data()
     QTest::addColumn<QString>("filed");
 
     QTest::newRow("MP3") << "MP3"
-                         << "mp3"
+                         << "libmp3lame"
                          << "mp3"
                          << "mp3";
     QTest::newRow("WAV") << "WAV"
@@ -443,15 +446,21 @@ void TestAVEnhancerListItemWidget::enhanceExportsThroughOneJob()
     QVERIFY(row->shows("widget_finished") && row->shows("btnOpen") && row->shows("iconFinished"));
     QCOMPARE(decodeCalls(), 1);
 
-    // One export, of the enhanced WAV, with the container's codec and nothing of its own.
+    // One export, of the enhanced WAV.
     const QStringList call = onlyExportCall();
     QVERIFY2(!call.isEmpty(), qPrintable(QString::number(exportCalls().size())));
     const QString source = row->record->getSourceFileName();
     QVERIFY(source.endsWith(".out.wav"));
     QVERIFY(source.startsWith(temp() + ".voice_"));
     QVERIFY(contains_run(call, {"-i", source}));
+    // The container's codec at the added file's rate and channel count (48 kHz, mono), as the row
+    // shows; the ringtone's own command keeps the enhanced result's.
     QVERIFY(contains_run(call, {"-c:a", codec}));
-    QVERIFY(!call.contains("-ar") && !call.contains("-ab"));
+    if (format != QLatin1String("M4R"))
+        QVERIFY(contains_run(call, {"-ar", "48000", "-ac", "1"}));
+    else
+        QVERIFY(!call.contains("-ar"));
+    QVERIFY(!call.contains("-ab"));
     QVERIFY(qobject_cast<FfmpegJob *>(row->job())->getSecondStageArguments().isEmpty());
     QVERIFY(call.last().startsWith(temp() + ".pending_"));
     QCOMPARE(QFileInfo(call.last()).suffix(), written);
@@ -536,6 +545,47 @@ void TestAVEnhancerListItemWidget::audioSettingChoiceReachesTheExport()
     QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
     QCOMPARE(probe.audioSampleRate(), 44100);
     QCOMPARE(probe.audioChannels(), 2);
+}
+
+// A mono 44.1 kHz WAV exported as MP3 without a choice: the audio button names the output codec at
+// the file's rate, the audio settings offer the file's rate and Mono, and the export writes that.
+// Another page format shows what it writes in turn.
+void TestAVEnhancerListItemWidget::rowShowsWhatTheExportWrites()
+{
+    const QString mono = m_media->toneInNoise("mono take.wav", 220.0, 1.0, 44100, 1, 0.05);
+    QVERIFY2(!mono.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = makeRow("MP3", mono);
+    QCOMPARE(row->part<QPushButton>("btnAudio")->toolTip(), QString("mp3 705kbps 44100Hz"));
+
+    QStringList offered;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<AudioSettingDlg *>(QApplication::activeModalWidget());
+        if (!dialog || !offered.isEmpty())
+            return;
+        offered << child<QComboBox>(dialog, "com_codex")->currentText()
+                << child<QComboBox>(dialog, "com_sample_rate")->currentText()
+                << child<QComboBox>(dialog, "com_channels")->currentText();
+        child<QPushButton>(dialog, "cancel_btn")->click();
+    });
+    poll.start();
+    row->widget->audioSettings()->showDialog();
+    poll.stop();
+    QCOMPARE(offered, QStringList({"MP3", "44100", "Mono"}));
+
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitFor("finished"));
+    QVERIFY(contains_run(onlyExportCall(), {"-c:a", "libmp3lame", "-ar", "44100", "-ac", "1"}));
+    FFProbe probe;
+    QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
+    QCOMPARE(probe.getMediaInfo().audio.codec, QString("mp3"));
+    QCOMPARE(probe.audioSampleRate(), 44100);
+    QCOMPARE(probe.audioChannels(), 1);
+
+    auto flac = makeRow("MP3", mono);
+    flac->widget->setOutputFormat(page_format("FLAC"));
+    QCOMPARE(flac->part<QPushButton>("btnAudio")->toolTip(), QString("flac 705kbps 44100Hz"));
 }
 
 void TestAVEnhancerListItemWidget::formatIgnoredWhileExportJobIsUnderWay_data()
@@ -1237,8 +1287,11 @@ void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
         else if (c.state != AbstractJob::New)
             widget->onJobStateChanged(-1, AbstractJob::JobState(c.state));
     }
-    for (const auto &row : rows)
+    QStringList before;
+    for (const auto &row : rows) {
+        before << row->part<QPushButton>("btnAudio")->toolTip();
         row->widget->setAudioOutFmt("mp3", "44100", "2", true);
+    }
 
     for (int i = 0; i < cases.size(); ++i) {
         const AudioFormat audio = rows[i]->record->getOutputFormat().audioFormat;
@@ -1249,8 +1302,7 @@ void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()
             QCOMPARE(audio.channels, QString("2"));
             QVERIFY(rows[i]->part<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
         } else {
-            QCOMPARE(rows[i]->part<QPushButton>("btnAudio")->toolTip(),
-                     rows[i]->record->getAudioText());
+            QCOMPARE(rows[i]->part<QPushButton>("btnAudio")->toolTip(), before.at(i));
         }
     }
 }

@@ -287,8 +287,9 @@ void TestEnhancerRoad::exportLandsEverywhere()
     QFETCH(QString, codec);
     QFETCH(bool, fromDialog);
     QFETCH(QString, audioRate);
-    // Both modes work at 48 kHz; a chosen rate is the export's.
-    const int rate = audioRate.isEmpty() ? 48000 : audioRate.toInt();
+    // The export keeps the added file's rate (the voice's 48 kHz, the song's 44.1 kHz), which the
+    // row shows; a chosen rate is the export's.
+    const int rate = audioRate.isEmpty() ? (music ? 44100 : 48000) : audioRate.toInt();
     const QString source = music ? m_song : m_voice;
     const double seconds = music ? kSongMusic + 2 * kSongRest : kSeconds;
 

@@ -84,6 +84,42 @@ private slots:
         QCOMPARE(folders.count(), 0);
     }
 
+    // Esc closes the popup, and so does a press elsewhere that moves no keyboard focus (without a
+    // window manager a press on another window leaves the focus where it was); the press still
+    // reaches its widget.
+    void closesWithoutTheFocus_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("press elsewhere") << false;
+    }
+
+    void closesWithoutTheFocus()
+    {
+        QFETCH(bool, escape);
+        QPushButton elsewhere(QStringLiteral("Elsewhere"), &m_page);
+        elsewhere.setGeometry(200, 200, 120, 30);
+        elsewhere.show();
+        QSignalSpy pressed(&elsewhere, &QPushButton::clicked);
+        m_page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_page));
+
+        QPointer<AddFileMenu> menu = new AddFileMenu(&m_page);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->move(m_page.mapToGlobal(QPoint(40, 60)));
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QSignalSpy files(menu.data(), &AddFileMenu::sMenuAddFile);
+
+        if (escape)
+            QTest::keyClick(menu.data(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(menu.isNull(), 2000);
+        QCOMPARE(files.count(), 0);
+        QCOMPARE(pressed.count(), escape ? 0 : 1);
+    }
+
     void areaOffersAddFilesAndTakesNoDrops()
     {
         AddFileWd area;

@@ -45,14 +45,16 @@ public slots:
     {
         emit sProgressUpdated("/in/held.mp4", 1, 1);
         m_gate.acquire();
-        emit sFinished(m_unsupported, {}, {});
+        emit sFinishedWithReasons(m_unsupported, {}, {});
+        emit sFinished(m_unsupported, {});
         m_returned = true;
     }
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
-                   QStringList cantParseReasons);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    void sFinishedWithReasons(QStringList unsupportedFileList, QStringList cantParseFileList,
+                              QStringList cantParseReasons);
 
 private:
     std::atomic<int> *m_fate;
@@ -78,14 +80,16 @@ public slots:
     {
         for (int i = 0; i < m_count; ++i)
             emit sFileAdded(QString::number(i));
-        emit sFinished({}, {}, {});
+        emit sFinishedWithReasons({}, {}, {});
+        emit sFinished({}, {});
     }
 
 signals:
     void sProgressUpdated(QString fileName, int current, int total);
     void sFileAdded(QString file);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList,
-                   QStringList cantParseReasons);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    void sFinishedWithReasons(QStringList unsupportedFileList, QStringList cantParseFileList,
+                              QStringList cantParseReasons);
 
 private:
     const int m_count;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "add_file_test_helpers.h"
+#include "enhancer_test_helpers.h"
 #include "filing_test_helpers.h"
 #include "job_test_helpers.h"
 #include "media_factory.h"
@@ -58,6 +59,9 @@ class TestAVFileParseWorker : public QObject
 
     QTemporaryDir m_work;
     QString m_files; // single files of every kind
+    // The real ffmpeg behind a recorder of its calls, in a folder of its own.
+    QString m_ffmpegDir;
+    std::unique_ptr<FfmpegRecorder> m_ffmpeg;
 
 private slots:
     void initTestCase()
@@ -75,6 +79,9 @@ private slots:
         // ffprobe and ffmpeg read this relative name as the concat protocol, not as a file.
         QVERIFY(!media.video("concat:named.mp4", QSize(160, 120), 25, 2.0, false).isEmpty());
         QVERIFY(write_text(m_files + "/notes.txt"));
+        m_ffmpegDir = m_work.filePath("app");
+        m_ffmpeg = std::make_unique<FfmpegRecorder>(m_ffmpegDir, media.ffmpegPath());
+        QVERIFY(!m_ffmpeg->path().isEmpty());
     }
 
     // A leftover of one case must not fail the next.
@@ -89,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("frameRequired");
         QTest::addColumn<QString>("outcome");   // added, unsupported, cantParse
-        QTest::addColumn<QString>("thumbnail"); // frame, white, music
+        QTest::addColumn<QString>("thumbnail"); // frame, white, music (no ffmpeg run for it)
 
         QTest::newRow("video") << "clip.mp4" << false << "added"
                                << "frame";
@@ -127,10 +134,18 @@ private slots:
         if (frameRequired)
             worker.setVideoFrameRequired();
         const int eventsBefore = queued_event_names().size();
+        m_ffmpeg->clear();
+        set_external_program_dir(m_ffmpegDir);
         const Run run = run_on_relative_name<AVFileParseWorker::AVFileInfo>(worker, m_files, name);
+        set_external_program_dir(QString());
         verify_one_file_run(run, m_files, name, outcome);
         if (QTest::currentTestFailed())
             return;
+        // ffmpeg makes the thumbnail of a file with video, and runs for no other file.
+        int thumbnailRuns = 0;
+        for (const QStringList &call : m_ffmpeg->calls())
+            thumbnailRuns += call.value(call.size() - 1).endsWith("thumbnail.png") ? 1 : 0;
+        QCOMPARE(thumbnailRuns, thumbnail == "frame" || thumbnail == "white" ? 1 : 0);
         // Nothing of the thumbnail step stays behind, the picture under the music icon neither.
         QCOMPARE(cache_pictures(), QStringList());
 
@@ -237,6 +252,35 @@ private slots:
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(run.unsupported, QStringList());
         QCOMPARE(run.cantParse, QStringList());
+    }
+
+    // The run ends with sFinished and its two lists, just after sFinishedWithReasons with the same
+    // lists and the reason for each file that could not be added.
+    void endSignals()
+    {
+        QVERIFY(
+            AVFileParseWorker::staticMetaObject.indexOfSignal("sFinished(QStringList,QStringList)")
+            >= 0);
+        AVFileParseWorker worker;
+        worker.setSupportedFileSuffixList(FileFilter::mediaSuffixList());
+        const QString missing = m_work.filePath("missing.mp4");
+        worker.setFolderOrFileList({m_files + "/notes.txt", missing});
+        QList<QStringList> ends;
+        QObject context;
+        connect(&worker, &AVFileParseWorker::sFinishedWithReasons, &context,
+                [&](const QStringList &unsupported, const QStringList &cantParse,
+                    const QStringList &reasons) {
+                    ends << QStringList {"with reasons"} + unsupported + cantParse + reasons;
+                });
+        connect(&worker, &AVFileParseWorker::sFinished, &context,
+                [&](const QStringList &unsupported, const QStringList &cantParse) {
+                    ends << QStringList {"finished"} + unsupported + cantParse;
+                });
+        worker.process();
+        const QStringList lists {m_files + "/notes.txt", missing};
+        QCOMPARE(ends, QList<QStringList>({QStringList {"with reasons"} + lists
+                                               + QStringList {"The file does not exist."},
+                                           QStringList {"finished"} + lists}));
     }
 
     void canceledAfterSomeFilesKeepsTheirResults()

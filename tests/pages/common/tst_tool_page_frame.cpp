@@ -20,6 +20,7 @@
 #include "pages/common/add_file_menu.h"
 #include "pages/common/add_file_runner.h"
 #include "pages/common/add_file_wd.h"
+#include "pages/common/av_media_list_widget.h"
 #include "pages/common/finished_wd.h"
 #include "widgets/std_button.h"
 
@@ -41,6 +42,8 @@ class TestToolPageFrame : public QObject
     QTemporaryDir m_stubDir;
     std::unique_ptr<CompressorFfmpeg> m_ffmpeg;
     QString m_video;
+    QString m_tone;
+    QString m_image;
 
     static AVCompressorPage *compressor()
     {
@@ -86,6 +89,9 @@ private slots:
         QVERIFY2(media.isValid(), qPrintable(media.lastError()));
         m_video = media.video("clip.mp4", QSize(160, 120), 25, 1.0, true);
         QVERIFY(!m_video.isEmpty());
+        m_tone = media.tone("tone.wav");
+        m_image = media.image("picture.png");
+        QVERIFY(!m_tone.isEmpty() && !m_image.isEmpty());
         m_ffmpeg = std::make_unique<CompressorFfmpeg>(m_stubDir.path(), media.ffmpegPath());
         QVERIFY(m_ffmpeg->isValid());
         set_external_program_dir(m_stubDir.path());
@@ -171,6 +177,45 @@ private slots:
         auto *path = child<QLineEdit>(p, "path_edit");
         QCOMPARE(path->text(), StoragePath::storagePath());
         QCOMPARE(path->cursorPosition(), 0);
+    }
+
+    // An add action brings its page to the front once, however many files it brings, and so does
+    // the next action.
+    void addActionShowsThePageOnce_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("compressor") << "avCompressorPage" << int(WindowPage::Compressor) << "video";
+        QTest::newRow("merger") << "videoMergerPage" << int(WindowPage::Merger) << "video";
+        QTest::newRow("trimmer") << "videoTrimmerPage" << int(WindowPage::Trimmer) << "video";
+        QTest::newRow("gif") << "videoToGifPage" << int(WindowPage::VideoToGif) << "video";
+        QTest::newRow("converter") << "videoConvertPage" << int(WindowPage::Converter) << "video";
+        QTest::newRow("enhancer") << "audioEnhancerPage" << int(WindowPage::Enhancer) << "audio";
+        QTest::newRow("image") << "imageConverterPage" << int(WindowPage::ImageConverter)
+                               << "image";
+    }
+
+    void addActionShowsThePageOnce()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, shown);
+        QFETCH(QString, kind);
+        const QString file = kind == "audio" ? m_tone : kind == "image" ? m_image : m_video;
+        auto *p = tool_page<ToolPageFrame>(page);
+        auto *list = p->findChild<AVMediaListWidget *>();
+        QVERIFY(list);
+        const auto clear = qScopeGuard([&] {
+            list->removeAll();
+            p->updateUI();
+        });
+        test_window().shownPages.clear();
+        for (int action = 1; action <= 2; ++action) {
+            QVERIFY(add_and_close_boxes(p, [&] { p->doAddFileAsync({file, file}); }));
+            QCOMPARE(list->count(), 2 * action);
+            QCOMPARE(test_window().shownPages,
+                     QVector<WindowPage>(action, WindowPage(shown)).toList());
+        }
     }
 
     // One accepted file turns the drop area into the list; removing it turns it back.

@@ -99,6 +99,30 @@ private slots:
         QVERIFY(!formats && !cut && !images);
     }
 
+    // OutputFormatDialog::instance() answers the shared format dialog of the latest window that
+    // still exists, made over that window when asked first; with no window there is none.
+    void formatDialogInstanceIsTheWindows()
+    {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "[format] no window holds the shared output format dialog");
+        QCOMPARE(OutputFormatDialog::instance(), nullptr);
+
+        StandInWindow window;
+        QVERIFY(!window.findChild<OutputFormatDialog *>());
+        OutputFormatDialog *formats = OutputFormatDialog::instance();
+        QVERIFY(formats);
+        QCOMPARE(formats->parentWidget(), static_cast<QWidget *>(&window));
+        QCOMPARE(window.outputFormatDialog(), formats);
+        QCOMPARE(OutputFormatDialog::instance(), formats);
+        QCOMPARE(window.findChildren<OutputFormatDialog *>().size(), 1);
+        {
+            StandInWindow later;
+            QCOMPARE(OutputFormatDialog::instance(), later.outputFormatDialog());
+            QVERIFY(OutputFormatDialog::instance() != formats);
+        }
+        QCOMPARE(OutputFormatDialog::instance(), formats);
+    }
+
     // A widget finds the services of the window that holds it through its parents; one outside
     // any such window finds none.
     void servicesOfAWidget()

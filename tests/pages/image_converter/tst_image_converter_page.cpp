@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -419,8 +420,10 @@ private slots:
         connect(&answer, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                files->selectFile(empty);
-                // Past the dialog's own checks of what was typed, which may still be loading.
+                // Typed into the name field, which the dialog takes over what its (slowly
+                // loading) view shows; past its own checks of what was typed.
+                if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(empty);
                 QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
             } else if (auto *box = qobject_cast<MessageDialog *>(modal)) {
                 message = child<QLabel>(box, "lblMessage")->text();

@@ -135,7 +135,8 @@ inline void reject_visible_dialogs()
 }
 
 // Runs dialog->exec(); once the dialog is visible `action` runs on it. Returns exec()'s result.
-// A dialog that does not show fails the test (and is rejected) instead of blocking it.
+// A dialog that does not show fails the test (and is rejected) instead of blocking it; so does
+// every dialog still open after a check of `action` failed, so the test ends at once.
 inline int exec_with(QDialog *dialog, const std::function<void()> &action,
                      int waitMs = kDialogWaitMs)
 {
@@ -147,6 +148,8 @@ inline int exec_with(QDialog *dialog, const std::function<void()> &action,
             action();
         else if (guard)
             guard->reject();
+        if (QTest::currentTestFailed())
+            reject_visible_dialogs();
     });
     const int result = dialog->exec();
     if (!shown)
@@ -156,7 +159,8 @@ inline int exec_with(QDialog *dialog, const std::function<void()> &action,
 
 // Runs `call` (which opens a modal box itself) and acts on the box that becomes the active modal
 // widget. When no box shows, the test fails (and open dialogs are rejected so that `call`
-// returns) instead of waiting for the test's time-out; the result is false then.
+// returns) instead of waiting for the test's time-out; the result is false then. A check of
+// `action` that fails rejects the open dialogs too.
 inline bool with_modal(const std::function<void(QWidget *)> &action,
                        const std::function<void()> &call, int waitMs = kDialogWaitMs)
 {
@@ -174,9 +178,9 @@ inline bool with_modal(const std::function<void(QWidget *)> &action,
         if (shown) {
             acted = true;
             action(modal);
-        } else {
-            reject_visible_dialogs();
         }
+        if (!shown || QTest::currentTestFailed())
+            reject_visible_dialogs();
     });
     call();
     if (!acted)

@@ -37,6 +37,8 @@ template<class Page = QWidget> Page *tool_page(const QString &name)
 
 // Answers each modal box that becomes active while it lives with `answer`, which gets the box and
 // returns a note (kept in `notes`, in order). A file dialog the answer leaves open is cancelled.
+// Once a check of the test has failed (in `answer` or elsewhere), every modal box is rejected at
+// once, so the test ends instead of waiting in the box.
 //   ModalAnswerer answerer([](QWidget *box) { ...; return QString("question"); });
 class ModalAnswerer
 {
@@ -47,12 +49,16 @@ public:
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget *box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible() || box == m_last)
+            if (!box || !box->isVisible())
                 return;
-            m_last = box;
-            notes << m_answer(box);
-            if (auto *files = qobject_cast<QFileDialog *>(box); files && files->isVisible())
-                files->reject();
+            if (box != m_last && !QTest::currentTestFailed()) {
+                m_last = box;
+                notes << m_answer(box);
+                if (auto *files = qobject_cast<QFileDialog *>(box); files && files->isVisible())
+                    files->reject();
+            }
+            if (QTest::currentTestFailed())
+                widget_test::reject_visible_dialogs();
         });
         m_timer.start();
     }

@@ -122,6 +122,26 @@ inline QString black_pixel_fault(const QImage &screen, const QRect &window)
     return QString();
 }
 
+// No black pixel in the 8 x 8 squares at the rectangle's corners, where a rounded form leaves what
+// lies below it (the window's fill where nothing composites, the backdrop where something does).
+// Empty when so.
+inline QString black_corner_fault(const QImage &screen, const QRect &rect)
+{
+    constexpr int side = 8;
+    for (const QPoint &corner : {rect.topLeft(), rect.topRight() - QPoint(side - 1, 0),
+                                 rect.bottomLeft() - QPoint(0, side - 1),
+                                 rect.bottomRight() - QPoint(side - 1, side - 1)}) {
+        const QRect square = QRect(corner, QSize(side, side)).intersected(screen.rect());
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            for (int x = square.left(); x <= square.right(); ++x) {
+                if (is_black(screen.pixel(x, y)))
+                    return describe("corner pixel", QPoint(x, y), screen.pixel(x, y));
+            }
+        }
+    }
+    return QString();
+}
+
 // A compositing manager runs: the corners of the window (of its part on the screen) show the
 // backdrop through its clear margin or corners, and with `shadow` the margin below the content is
 // shaded (neither the backdrop nor black). Empty when so.
