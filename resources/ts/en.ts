@@ -581,6 +581,7 @@
     </message>
     <message>
         <source>The file took too long to read</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file does not exist.</source>

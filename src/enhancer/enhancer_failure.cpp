@@ -6,14 +6,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EnhancerFailure", text);
-}
-
+// `line` is marked for translation where it is written.
 EnhancerFailure said(const char *line, const QString &detail)
 {
-    return {tr(line), detail};
+    return {QCoreApplication::translate("EnhancerFailure", line), detail};
 }
 
 } // namespace
@@ -21,55 +17,63 @@ EnhancerFailure said(const char *line, const QString &detail)
 EnhancerFailure EnhancerFailure::noSpace(const QString &folder)
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "No space left >"),
-                tr("There is no space left in %1.").arg(QDir::toNativeSeparators(folder)));
+                QCoreApplication::translate("EnhancerFailure", "There is no space left in %1.")
+                    .arg(QDir::toNativeSeparators(folder)));
 }
 
 EnhancerFailure EnhancerFailure::noSound()
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "No sound >"),
-                tr("The result holds no sound; the file may be too short."));
+                QCoreApplication::translate(
+                    "EnhancerFailure", "The result holds no sound; the file may be too short."));
 }
 
 EnhancerFailure EnhancerFailure::sourceGone(const QString &file)
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "File not found >"),
-                tr("The file is no longer there: %1").arg(QDir::toNativeSeparators(file)));
+                QCoreApplication::translate("EnhancerFailure", "The file is no longer there: %1")
+                    .arg(QDir::toNativeSeparators(file)));
 }
 
 EnhancerFailure EnhancerFailure::sourceUnreadable(const QString &file)
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "File cannot be read >"),
-                tr("The file cannot be read: %1").arg(QDir::toNativeSeparators(file)));
+                QCoreApplication::translate("EnhancerFailure", "The file cannot be read: %1")
+                    .arg(QDir::toNativeSeparators(file)));
 }
 
 EnhancerFailure EnhancerFailure::noSoundStream()
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "No sound track >"),
-                tr("The file has no sound track."));
+                QCoreApplication::translate("EnhancerFailure", "The file has no sound track."));
 }
 
 EnhancerFailure EnhancerFailure::toolCannotRun()
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "Tool did not start >"),
-                tr("ffmpeg, which the enhancer needs, could not be started."));
+                QCoreApplication::translate(
+                    "EnhancerFailure", "ffmpeg, which the enhancer needs, could not be started."));
 }
 
 EnhancerFailure EnhancerFailure::stoppedFromOutside()
 {
-    return said(QT_TRANSLATE_NOOP("EnhancerFailure", "Stopped from outside >"),
-                tr("The work was stopped by another program."));
+    return said(
+        QT_TRANSLATE_NOOP("EnhancerFailure", "Stopped from outside >"),
+        QCoreApplication::translate("EnhancerFailure", "The work was stopped by another program."));
 }
 
 EnhancerFailure EnhancerFailure::sourceChanged()
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "File changed >"),
-                tr("The file changed while it was being read."));
+                QCoreApplication::translate("EnhancerFailure",
+                                            "The file changed while it was being read."));
 }
 
 EnhancerFailure EnhancerFailure::resultShort(double seconds, double of)
 {
     return said(QT_TRANSLATE_NOOP("EnhancerFailure", "Result too short >"),
-                tr("The result is shorter than the file (%1 s of %2 s).")
+                QCoreApplication::translate("EnhancerFailure",
+                                            "The result is shorter than the file (%1 s of %2 s).")
                     .arg(seconds, 0, 'f', 1)
                     .arg(of, 0, 'f', 1));
 }
