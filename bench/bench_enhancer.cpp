@@ -22,9 +22,9 @@
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
-#include "pages/common/add_file_runner.h"
 
 #include "base/config.h"
 #include "common/external_program.h"

@@ -21,11 +21,11 @@
 #include "media/ffmpeg_command.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
-#include "pages/common/add_file_runner.h"
 #include "platform/cef_view_widget.h"
 #include "widgets/base_dialog.h"
 

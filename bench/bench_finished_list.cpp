@@ -17,7 +17,7 @@
 #include "base/database.h"
 #include "main_window/main_window.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
-#include "pages/common/finished_wd.h"
+#include "pages/finished/finished_wd.h"
 
 #include "client_configuration.h"
 #include "test_http_server.h"

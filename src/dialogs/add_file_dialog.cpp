@@ -1,7 +1,7 @@
 #include "dialogs/add_file_dialog.h"
 
 #include "common/utils_format.h"
-#include "pages/common/add_file_cancel_delegate.h"
+#include "media/add_file_cancel_delegate.h"
 
 #include "ui_add_file_dialog.h"
 

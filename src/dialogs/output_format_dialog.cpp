@@ -12,9 +12,9 @@
 
 #include "dialogs/custom_output_settings_dialog.h"
 #include "dialogs/format_dialog_tables.h"
+#include "interfaces/window_services.h"
 #include "media/output_format_presets.h"
 #include "media/output_format_recently.h"
-#include "pages/common/window_services.h"
 #include "ui_output_format_dialog.h"
 #include "widgets/opaque_window_frame.h"
 

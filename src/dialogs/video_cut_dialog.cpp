@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "common/utils_format.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "player/player_panel.h"
 #include "ui_video_cut_dialog.h"
 #include "widgets/resizable_widget.h"

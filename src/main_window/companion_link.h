@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "pages/common/window_services.h"
+#include "interfaces/window_services.h"
 
 class QTimer;
 

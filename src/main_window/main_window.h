@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "interfaces/window_services.h"
 #include "main_window/shared_dialogs.h"
-#include "pages/common/window_services.h"
 #include "pages/home/home_page.h"
 
 namespace Ui {

@@ -2,7 +2,7 @@
 
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
-#include "pages/common/window_services.h"
+#include "interfaces/window_services.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 
 SharedDialogs::SharedDialogs(QWidget *window)

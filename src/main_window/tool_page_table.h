@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVector>
 
-#include "pages/common/window_services.h"
+#include "interfaces/window_services.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include "common/utils_format.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/add_file_failed_dialog.h"
-#include "pages/common/add_file_cancel_delegate.h"
+#include "media/add_file_cancel_delegate.h"
 
 #include <QLabel>
 #include <QListView>

@@ -18,7 +18,7 @@
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "media_factory.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "player/mpv_player_widget.h"
 #include "player/player_panel.h"
 #include "player_test_helpers.h"

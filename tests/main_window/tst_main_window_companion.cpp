@@ -16,7 +16,7 @@
 #include "main_window/main_window.h"
 #include "main_window_test_helpers.h"
 #include "media_factory.h"
-#include "pages/common/add_file_runner.h"
+#include "pages/add_files/add_file_runner.h"
 #include "private_display.h"
 #include "tray_test_helpers.h"
 #include "widget_test_helpers.h"

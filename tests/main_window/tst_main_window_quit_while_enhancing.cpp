@@ -16,10 +16,10 @@
 #include "enhancer/enhance_run.h"
 #include "main_window/main_window.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
-#include "pages/common/add_file_runner.h"
 
 #include "enhancer_test_helpers.h"
 #include "main_window_test_helpers.h"

@@ -3,7 +3,7 @@
 #include "base/storage_path.h"
 #include "downloader/ui/downloader_wd.h"
 #include "downloader/ui/engine_cookie_store.h"
-#include "pages/common/window_services.h"
+#include "interfaces/window_services.h"
 
 #include "ui_av_downloader_page.h"
 

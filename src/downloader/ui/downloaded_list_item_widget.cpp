@@ -13,7 +13,7 @@
 #include "downloader/downloader_data_manage.h"
 #include "downloader/row_picture_fetch.h"
 #include "downloader/ui/downloaded_menu.h"
-#include "pages/common/add_to_other_menu.h"
+#include "pages/rows/add_to_other_menu.h"
 #include "widgets/style_sheets.h"
 
 #include "ui_downloaded_list_item_widget.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "pages/common/row_popup_menu.h"
+#include "pages/rows/row_popup_menu.h"
 
 namespace Ui {
 class DownloadingMenu;

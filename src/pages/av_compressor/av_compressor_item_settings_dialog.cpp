@@ -7,7 +7,7 @@
 #include "dialogs/video_preview_dialog.h"
 #include "media/ffmpeg_command.h"
 #include "network/ganalytics.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "widgets/opaque_window_frame.h"
 #include "widgets/style_sheets.h"
 

@@ -11,8 +11,8 @@
 #include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/job_row_parts.h"
+#include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/job_row_parts.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
-#include "pages/common/job_row_widget.h"
+#include "pages/rows/job_row_widget.h"
 
 #include <QString>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
-#include "pages/common/av_media_list_widget.h"
+#include "pages/rows/av_media_list_widget.h"
 
 class AVCompressorListItemWidget;
 

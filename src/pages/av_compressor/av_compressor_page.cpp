@@ -4,13 +4,13 @@
 #include <QPointer>
 #include <cmath>
 
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
 #include "pages/av_compressor/av_compressor_list_item_widget.h"
 #include "pages/av_compressor/av_compressor_list_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/tool_page_form.h"
-#include "pages/common/ui_tool_page_frame.h"
-#include "pages/common/window_services.h"
+#include "pages/frame/tool_page_form.h"
+#include "pages/frame/ui_tool_page_frame.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "ui_av_compressor_page.h"
 #include "widgets/style_sheets.h"
 

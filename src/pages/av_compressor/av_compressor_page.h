@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "pages/av_compressor/av_compressor_item_settings_dialog.h"
-#include "pages/common/tool_page_frame.h"
+#include "pages/frame/tool_page_frame.h"
 
 class AVCompressorListItemWidget;
 class AVCompressorListWidget;

@@ -2,15 +2,15 @@
 
 #include "base/config.h"
 #include "dialogs/hardware_acceleration_dialog.h"
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
 #include "network/ganalytics.h"
-#include "pages/common/av_converter_list_item_widget.h"
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/page_add_files.h"
-#include "pages/common/row_audio_settings.h"
-#include "pages/common/ui_tool_page_frame.h"
-#include "pages/common/window_services.h"
+#include "pages/add_files/page_add_files.h"
+#include "pages/frame/ui_tool_page_frame.h"
+#include "pages/rows/av_converter_list_item_widget.h"
+#include "pages/rows/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/row_audio_settings.h"
 #include "ui_av_converter_page.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/common/tool_page_frame.h"
+#include "pages/frame/tool_page_frame.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 
-#include "pages/common/ui_job_row_form.h"
+#include "pages/rows/ui_job_row_form.h"
 
 #include "base/config.h"
 #include "base/storage_path.h"
@@ -17,8 +17,8 @@
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/job_row_parts.h"
-#include "pages/common/row_audio_settings.h"
+#include "pages/rows/job_row_parts.h"
+#include "pages/rows/row_audio_settings.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "common/av_output_format.h"
 #include "enhancer/enhance_run.h"
 #include "media/abstract_job.h"
-#include "pages/common/job_row_widget.h"
+#include "pages/rows/job_row_widget.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/common/av_media_list_widget_item.h"
+#include "pages/rows/av_media_list_widget_item.h"
 
 // The enhancer list's row: a media row that also names the file its export job reads (the
 // enhanced WAV, not the added file).

@@ -1,17 +1,17 @@
 #include "pages/av_enhancer/av_enhancer_page.h"
 
 #include "dialogs/output_format_dialog.h"
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/audio_export_all_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/window_services.h"
 
 #include "pages/av_enhancer/ui_enhancer_format_bar.h"
-#include "pages/common/tool_page_form.h"
-#include "pages/common/ui_tool_page_frame.h"
+#include "pages/frame/tool_page_form.h"
+#include "pages/frame/ui_tool_page_frame.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/av_output_format.h"
-#include "pages/common/tool_page_frame.h"
+#include "pages/frame/tool_page_frame.h"
 
 #include <QString>
 #include <QStringList>

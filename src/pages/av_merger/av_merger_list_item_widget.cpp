@@ -4,7 +4,7 @@
 
 #include "common/utils_file.h"
 #include "common/utils_format.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "widgets/style_sheets.h"
 
 #include <QEvent>

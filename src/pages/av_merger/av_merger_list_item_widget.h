@@ -1,8 +1,8 @@
 #pragma once
 
 #include "media/abstract_job.h"
-#include "pages/common/av_converter_list_row.h"
-#include "pages/common/job_row_widget.h"
+#include "pages/rows/av_converter_list_row.h"
+#include "pages/rows/job_row_widget.h"
 
 #include <QString>
 #include <memory>

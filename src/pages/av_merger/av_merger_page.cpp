@@ -1,18 +1,18 @@
 #include "pages/av_merger/av_merger_page.h"
 
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/tool_page_form.h"
-#include "pages/common/ui_tool_page_frame.h"
+#include "pages/frame/tool_page_form.h"
+#include "pages/frame/ui_tool_page_frame.h"
+#include "pages/rows/av_converter_list_widget.h"
 
 #include "dialogs/question_dialog.h"
+#include "interfaces/window_services.h"
 #include "media/ffmpeg_job.h"
 #include "media/file_filter.h"
 #include "media/job_manager.h"
 #include "media/merge_job.h"
 #include "pages/av_merger/av_merger_list_item_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/job_row_parts.h"
-#include "pages/common/window_services.h"
+#include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/job_row_parts.h"
 
 #include <utility>
 

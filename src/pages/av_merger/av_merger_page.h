@@ -1,7 +1,7 @@
 #pragma once
 
 #include "media/abstract_job.h"
-#include "pages/common/tool_page_frame.h"
+#include "pages/frame/tool_page_frame.h"
 
 #include <QList>
 

@@ -1,18 +1,18 @@
 #include "pages/image_converter/image_converter_page.h"
 
 #include "base/config.h"
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
-#include "pages/common/page_add_files.h"
-#include "pages/common/window_services.h"
+#include "pages/add_files/page_add_files.h"
 #include "pages/image_converter/converting_list/image_converter_list_item_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
 
-#include "pages/common/tool_page_form.h"
-#include "pages/common/ui_tool_page_frame.h"
+#include "pages/frame/tool_page_form.h"
+#include "pages/frame/ui_tool_page_frame.h"
 #include "ui_image_format_bar.h"
 
 ImageConverterPage::ImageConverterPage(WindowServices &services, QWidget *parent)

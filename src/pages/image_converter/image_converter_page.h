@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/image_output_format.h"
-#include "pages/common/tool_page_frame.h"
+#include "pages/frame/tool_page_frame.h"
 #include "pages/image_converter/image_file_parse_worker.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "media/add_file_parse_worker.h"
 #include "media/image_probe.h"
-#include "pages/common/add_file_parse_worker.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -11,7 +11,7 @@
 // Adds images to the image converter page in the background: walks the given folders, refuses
 // suffixes the page does not take, measures each image with identify, makes its 130x84 thumbnail
 // with convert and hands every accepted image to the page. One worker per add action, on a thread
-// of its own; the page runs it through AddFileRunner (pages/common/add_file_runner.h). A run
+// of its own; the page runs it through AddFileRunner (pages/add_files/add_file_runner.h). A run
 // canceled while counting still looks at its first entry (see AddFileParseWorker).
 class ImageFileParseWorker : public AddFileParseWorker
 {

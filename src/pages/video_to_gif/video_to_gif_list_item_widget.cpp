@@ -6,14 +6,14 @@
 #include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "dialogs/video_cut_dialog.h"
+#include "interfaces/window_services.h"
 #include "media/av_converter_post_job_action.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/job_row_parts.h"
-#include "pages/common/window_services.h"
+#include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/job_row_parts.h"
 #include "widgets/style_sheets.h"
 
 #include <QEvent>

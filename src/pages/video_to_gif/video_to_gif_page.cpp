@@ -1,10 +1,10 @@
 #include "pages/video_to_gif/video_to_gif_page.h"
 
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
-#include "pages/common/tool_page_form.h"
-#include "pages/common/window_services.h"
+#include "pages/frame/tool_page_form.h"
+#include "pages/rows/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
 
 VideoToGifPage::VideoToGifPage(WindowServices &services, QWidget *parent)

@@ -8,7 +8,7 @@
 #include "downloader/ormelmobileutil.h"
 #include "downloader/ui/downloaded_list_item_widget.h"
 #include "downloader/ui/downloaded_menu.h"
-#include "pages/common/add_to_other_menu.h"
+#include "pages/rows/add_to_other_menu.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

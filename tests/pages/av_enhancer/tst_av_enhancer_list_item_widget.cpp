@@ -5,7 +5,7 @@
 // removal while work goes on, failures and what they say, renaming and the row's messages.
 
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
-#include "pages/common/row_audio_settings.h"
+#include "pages/rows/row_audio_settings.h"
 
 #include "app/startup_services.h"
 #include "base/config.h"

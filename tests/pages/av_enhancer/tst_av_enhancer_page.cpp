@@ -14,11 +14,11 @@
 #include "enhancer/enhancer_scheduler.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/add_file_runner.h"
-#include "pages/common/finished_wd.h"
+#include "pages/finished/finished_wd.h"
 #include "widgets/std_button.h"
 #include "widgets/std_icon_dropdown.h"
 

@@ -10,10 +10,10 @@
 #include "dialogs/add_file_failed_dialog.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/add_file_runner.h"
 #include "widgets/std_button.h"
 
 #include "filing_test_helpers.h"

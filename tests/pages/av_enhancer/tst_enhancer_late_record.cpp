@@ -9,11 +9,11 @@
 
 #include "base/database.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
-#include "pages/common/add_file_runner.h"
-#include "pages/common/finished_list_widget.h"
+#include "pages/finished/finished_list_widget.h"
 #include "widgets/std_button.h"
 
 #include "filing_test_helpers.h"

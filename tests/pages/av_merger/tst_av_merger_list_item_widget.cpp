@@ -3,7 +3,7 @@
 #include "widget_test_helpers.h"
 
 #include "pages/av_merger/av_merger_list_item_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -11,11 +11,11 @@
 #include "common/external_program.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_merger/av_merger_list_item_widget.h"
 #include "pages/av_merger/av_merger_page.h"
-#include "pages/common/add_file_runner.h"
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "widgets/std_button.h"
 
 using namespace widget_test;

@@ -13,11 +13,11 @@
 #include "common/external_program.h"
 #include "dialogs/add_file_dialog.h"
 #include "dialogs/video_cut_dialog.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/av_trimmer/av_trimmer_page.h"
-#include "pages/common/add_file_runner.h"
-#include "pages/common/av_converter_list_item_widget.h"
-#include "pages/common/av_converter_list_widget.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_item_widget.h"
+#include "pages/rows/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 
 #include <QPushButton>
 

@@ -9,7 +9,7 @@
 #include "common/external_program.h"
 #include "media/file_filter.h"
 #include "network/ga_events.h"
-#include "pages/common/add_file_runner.h"
+#include "pages/add_files/add_file_runner.h"
 #include "pages/image_converter/image_file_parse_worker.h"
 
 #include <QDir>

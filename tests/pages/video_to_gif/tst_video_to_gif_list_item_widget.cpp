@@ -16,7 +16,7 @@
 #include "dialogs/video_cut_dialog.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "pages/common/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget.h"
 #include "pages/video_to_gif/video_to_gif_list_item_widget.h"
 #include "widgets/std_label.h"
 

@@ -4,7 +4,7 @@
 
 #include "compressor_ffmpeg.h"
 #include "media/ffprobe.h"
-#include "pages/common/av_converter_list_widget_item.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // modal boxes they open.
 
 #include "dialogs/add_file_dialog.h"
-#include "pages/common/add_file_runner.h"
-#include "pages/common/tool_page_frame.h"
+#include "pages/add_files/add_file_runner.h"
+#include "pages/frame/tool_page_frame.h"
 #include "widget_test_helpers.h"
 #include "window_stand_in.h"
 

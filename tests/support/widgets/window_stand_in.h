@@ -11,8 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "interfaces/window_services.h"
 #include "main_window/shared_dialogs.h"
-#include "pages/common/window_services.h"
 
 class QStackedWidget;
 

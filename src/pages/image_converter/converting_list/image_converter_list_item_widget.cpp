@@ -5,16 +5,16 @@
 #include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "dialogs/message_dialog.h"
+#include "interfaces/window_services.h"
 #include "media/file_filter.h"
 #include "media/image_convert_job.h"
 #include "media/job_manager.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
-#include "pages/common/job_row_parts.h"
-#include "pages/common/window_services.h"
 #include "pages/image_converter/converting_list/image_converter_list_widget_item.h"
 #include "pages/image_converter/image_converter_post_job_action.h"
 #include "pages/image_converter/output_format/image_output_format_dialog.h"
+#include "pages/rows/job_row_parts.h"
 
 #include "ui_image_converter_list_item_widget.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/image_output_format.h"
 #include "media/abstract_job.h"
-#include "pages/common/job_row_widget.h"
+#include "pages/rows/job_row_widget.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/common/av_media_list_widget.h"
+#include "pages/rows/av_media_list_widget.h"
 
 class ImageConverterListItemWidget;
 class ImageOutputFormat;
