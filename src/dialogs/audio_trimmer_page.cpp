@@ -5,7 +5,6 @@
 #include "common/audio_preview_copy.h"
 #include "common/utils_net.h"
 #include "common/web_page_script.h"
-#include "pages/rows/av_converter_list_widget_item.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 
@@ -119,6 +118,11 @@ AudioTrimmerPage::~AudioTrimmerPage() { }
 void AudioTrimmerPage::setEditingItem(AVConverterListWidgetItem *item)
 {
     m_editingItem = item;
+}
+
+void AudioTrimmerPage::setVideoCutInfo(const AVCutInfo &info)
+{
+    m_editingCut = info;
 }
 
 void AudioTrimmerPage::loadView()
@@ -366,7 +370,7 @@ void AudioTrimmerPage::onSave()
     clickPlayBtn();
 
     // A fresh record for the source: its size and length stay, every other edit is replaced.
-    const AVCutInfo previous = m_editingItem->getVideoCutInfo();
+    const AVCutInfo &previous = m_editingCut;
     AVCutInfo info;
     info.sourceWidth = previous.sourceWidth;
     info.sourceHeight = previous.sourceHeight;
@@ -392,7 +396,7 @@ void AudioTrimmerPage::onSave()
     audio.reverse = ui->reverse_audio_check->isChecked();
     audio.autoLevel = false;
 
-    m_editingItem->setVideoCutInfo(info);
+    m_editingCut = info;
     emit videoCutInfoChanged(info);
     close();
 }

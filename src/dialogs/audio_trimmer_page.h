@@ -15,9 +15,9 @@ class QSlider;
 class Ui_audio_trimmer_pageClass;
 
 // The modal "Trim Audio" dialog of one audio-only row: the range to keep, fades, reversal, speed
-// and volume, over the waveform page that plays and previews them. Save writes the audio edits
-// into the row record's AVCutInfo and emits videoCutInfoChanged; the dialog is kept by its row
-// and keeps its state between openings.
+// and volume, over the waveform page that plays and previews them. Save reports the row's edit
+// record with the new audio edits in videoCutInfoChanged, which the row stores; the dialog holds
+// nothing of the row's, is kept by its row and keeps its state between openings.
 //
 // The page starts loading when the dialog is built. Save stays disabled until the page reported
 // the audio ready; a source the page cannot load (also a WMA or AC3 source whose MP3 copy failed)
@@ -30,8 +30,11 @@ public:
     AudioTrimmerPage(QString filePath, QWidget *parent = nullptr);
     ~AudioTrimmerPage() override;
 
-    // The record Save writes into; not owned. Set before every exec().
+    // The row the dialog edits for; only compared, never read (null: none, and Save saves
+    // nothing). Set before every exec(), with the row's edit record.
     void setEditingItem(AVConverterListWidgetItem *item);
+    // The row's edit record: its source size and length stay in what Save reports.
+    void setVideoCutInfo(const AVCutInfo &info);
 
     CefViewWidget *webView() const { return m_webView; }
     bool isAudioReady() const { return m_audioReady; }
@@ -84,7 +87,8 @@ private:
     qint64 m_audioSeconds = 0;
     QString m_durationText;
     QString m_filePath;
-    AVConverterListWidgetItem *m_editingItem = nullptr;
+    AVConverterListWidgetItem *m_editingItem = nullptr; // compared only
+    AVCutInfo m_editingCut;
     float m_speedFactor = 1.0f;
     bool m_isPlaying = false;
     bool m_audioReady = false;

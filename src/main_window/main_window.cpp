@@ -16,6 +16,7 @@
 #include <numeric>
 
 #include "app/ormel_translator_manage.h"
+#include "app/qt_single_application.h"
 #include "base/storage_path.h"
 #include "base/url_config.h"
 #include "common/utils_file.h"
@@ -83,6 +84,10 @@ MainWindow::MainWindow(QWidget *parent)
     userInfoWaiter = new ModalWaiter(this);
     startDockClickListener(&MainWindow::macDockClickApp, this);
     if (DockReopenListener *dock = DockReopenListener::instance()) {
+        // A second launch of the program is a reopen request too.
+        if (auto *single = qobject_cast<QtSingleApplication *>(QCoreApplication::instance()))
+            connect(single, &QtSingleApplication::messageReceived, dock,
+                    &DockReopenListener::reopen, Qt::UniqueConnection);
         connect(dock, &DockReopenListener::sQuitRequested, this, [this] {
             hide();
             close();

@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "app/qt_single_application.h"
-
 namespace {
 DockClickCallback globalDockClickCallback = nullptr;
 void *globalUserData = nullptr;
@@ -34,8 +32,6 @@ DockReopenListener *DockReopenListener::instance()
 DockReopenListener::DockReopenListener(QObject *parent)
     : QObject(parent)
 {
-    if (auto *single = qobject_cast<QtSingleApplication *>(QCoreApplication::instance()))
-        connect(single, &QtSingleApplication::messageReceived, this, &DockReopenListener::reopen);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         makeTrayIcon();
 }

@@ -17,9 +17,10 @@ void startDockClickListener(DockClickCallback callback, void *userData);
 }
 
 // What stands in for the Dock here, made by the first registration and kept for the process: a
-// second launch of the program (the single-instance message) and a click or "Show" on the
-// program's tray icon are reopen requests; the tray icon's "Quit" is a quit request. The tray
-// icon is made only where the application has widgets. GUI thread only.
+// second launch of the program (the single-instance message, which the application side connects
+// to reopen) and a click or "Show" on the program's tray icon are reopen requests; the tray icon's
+// "Quit" is a quit request. The tray icon is made only where the application has widgets. GUI
+// thread only.
 class DockReopenListener : public QObject
 {
     Q_OBJECT

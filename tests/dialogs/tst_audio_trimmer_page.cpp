@@ -14,15 +14,18 @@
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
+#include "pages/rows/av_converter_list_item_widget.h"
 #include "pages/rows/av_converter_list_widget_item.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_view.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"
+#include "tool_page_test_helpers.h"
 #include "web_view_probe.h"
 #include "webengine_test_setup.h"
 #include "widget_test_helpers.h"
+#include "window_stand_in.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -95,6 +98,10 @@ public:
         row->setMediaInfo(probe(source));
         dialog = std::make_unique<AudioTrimmerPage>(source, nullptr);
         dialog->setEditingItem(row.get());
+        dialog->setVideoCutInfo(row->getVideoCutInfo());
+        QObject::connect(
+            dialog.get(), &AudioTrimmerPage::videoCutInfoChanged,
+            [record = row.get()](const AVCutInfo &info) { record->setVideoCutInfo(info); });
         saved = std::make_unique<QSignalSpy>(dialog.get(), &AudioTrimmerPage::videoCutInfoChanged);
     }
 
@@ -204,6 +211,7 @@ private slots:
     void unloadableSourcesLeaveSaveDisabled_data();
     void unloadableSourcesLeaveSaveDisabled();
     void languageChange();
+    void rowHandsItsRecordAndStoresTheSave();
 
 private:
     Harness &shared();
@@ -764,6 +772,45 @@ void TestAudioTrimmerPage::languageChange()
     QCOMPARE(h.text("speed_lab"), QString("1x"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(h.text("label"), QString("Trim Audio"), kPageMs);
+}
+
+// The converter row opens its trimmer on its own edit record and stores what Save reports: the
+// record's source size stays, the audio edits are the dialog's, on every opening.
+void TestAudioTrimmerPage::rowHandsItsRecordAndStoresTheSave()
+{
+    AVConverterListWidgetItem record(Database::Convert);
+    record.setFileName(m_long);
+    record.setMediaInfo(probe(m_long));
+    AVConverterListItemWidget row(test_window());
+    row.setItem(&record);
+    row.updateUI();
+    // Sizes that only the record has, to show that what Save reports starts from it.
+    AVCutInfo marked = record.getVideoCutInfo();
+    marked.sourceWidth = 320;
+    marked.sourceHeight = 240;
+    record.setVideoCutInfo(marked);
+
+    for (int start : {10, 20}) {
+        ModalAnswerer answerer([start](QWidget *box) {
+            auto *dialog = qobject_cast<AudioTrimmerPage *>(box);
+            if (!dialog) {
+                QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+                return QString(box->metaObject()->className());
+            }
+            dialog->onWebCall(R"({"type":"audioReady","duration":60})", -1, -1);
+            child<QTimeEdit>(dialog, "start_time_edit")->setTime(QTime(0, 0, start));
+            child<QPushButton>(dialog, "ok_btn")->click();
+            return QString("trimmer");
+        });
+        child<QPushButton>(&row, "btnVideoCut")->click();
+        QCOMPARE(answerer.notes, QStringList {"trimmer"});
+        const AVCutInfo stored = record.getVideoCutInfo();
+        QVERIFY(stored.audioCropOptions.edited);
+        QCOMPARE(stored.audioCropOptions.trimStart, double(start));
+        QCOMPARE(stored.sourceWidth, 320);
+        QCOMPARE(stored.sourceHeight, 240);
+        QCOMPARE(stored.sourceDuration, marked.sourceDuration);
+    }
 }
 
 int main(int argc, char **argv)

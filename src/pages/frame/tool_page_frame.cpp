@@ -27,7 +27,9 @@
 #include "pages/add_files/page_add_files.h"
 #include "pages/finished/finished_wd.h"
 #include "pages/frame/tool_page_form.h"
+#include "pages/rows/av_converter_list_item_widget.h"
 #include "pages/rows/av_converter_list_widget.h"
+#include "pages/rows/av_converter_list_widget_item.h"
 #include "pages/rows/av_media_list_widget.h"
 #include "pages/rows/av_media_list_widget_item.h"
 #include "ui_output_format_bar.h"
@@ -55,10 +57,7 @@ ToolPageFrame::ToolPageFrame(WindowServices &services, QWidget *parent)
 {
 }
 
-ToolPageFrame::~ToolPageFrame()
-{
-    delete m_formatBar;
-}
+ToolPageFrame::~ToolPageFrame() = default;
 
 void ToolPageFrame::initFrame(AVMediaListWidget *list, const PageValues &values,
                               QWidget *settingsBar)
@@ -81,7 +80,7 @@ void ToolPageFrame::initFrame(ToolPageForm *form, AVMediaListWidget *list, const
     m_ui->layout_5->setContentsMargins(0, 0, 0, m_values.listBottomMargin);
     if (m_values.formatButton) {
         auto *bar = new QWidget(m_ui->widget1);
-        m_formatBar = new Ui::OutputFormatBar;
+        m_formatBar = std::make_unique<Ui::OutputFormatBar>();
         m_formatBar->setupUi(bar);
         m_ui->layout_6->insertWidget(0, bar);
     }
@@ -491,4 +490,27 @@ void ToolPageFrame::changeEvent(QEvent *event)
         updateUI();
     }
     QWidget::changeEvent(event);
+}
+
+AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
+                                                 AVConverterListWidgetItem *record)
+{
+    auto *row = new AVConverterListItemWidget(page->windowServices());
+    row->setItem(record);
+    row->updateUI();
+    list->setItemWidget(record, row);
+    QObject::connect(row, &AVConverterListItemWidget::sRemoveItem, page,
+                     &ToolPageFrame::removeItemFromList);
+    QObject::connect(row, &AVConverterListItemWidget::sItemFinished, page,
+                     &ToolPageFrame::onItemConvertFinished);
+    QObject::connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, list,
+                     [list](QString codec, QString sampleRate, QString channel, bool differs) {
+                         for (int i = 0; i < list->count(); ++i) {
+                             auto *other = dynamic_cast<AVConverterListItemWidget *>(
+                                 list->itemWidget(list->item(i)));
+                             if (other)
+                                 other->setAudioOutFmt(codec, sampleRate, channel, differs);
+                         }
+                     });
+    return row;
 }

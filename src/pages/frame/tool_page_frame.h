@@ -12,6 +12,9 @@
 class AddFileDialog;
 class AddFileRunner;
 class AddFileWd;
+class AVConverterListItemWidget;
+class AVConverterListWidget;
+class AVConverterListWidgetItem;
 class AVMediaListWidget;
 class AVMediaListWidgetItem;
 class FinishedWd;
@@ -192,10 +195,18 @@ private:
     WindowServices &m_services;
     // The form the page handed over, or one of the frame's own.
     std::unique_ptr<ToolPageForm> m_ownForm;
+    // The shared part of the form, owned by the form.
     Ui::ToolPageFrame *m_ui = nullptr;
-    Ui::OutputFormatBar *m_formatBar = nullptr;
+    // The page-wide output-format bar, when the page has one.
+    std::unique_ptr<Ui::OutputFormatBar> m_formatBar;
     AVMediaListWidget *m_list = nullptr;
     PageValues m_values;
     AddFileRunner *m_addFileRunner = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
 };
+
+// Makes the row of `record` (already in `list`) with the page's window services, installs it as
+// the record's item widget and wires it to `page`: a removed or finished row leaves the list, and a
+// list-wide audio choice reaches every idle row of the list.
+AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
+                                                 AVConverterListWidgetItem *record);

@@ -13,7 +13,6 @@
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
-#include "pages/frame/tool_page_frame.h"
 #include "pages/rows/av_converter_list_widget.h"
 #include "pages/rows/av_converter_list_widget_item.h"
 #include "pages/rows/job_row_parts.h"
@@ -214,6 +213,7 @@ void AVConverterListItemWidget::onBtnCutClicked()
                     &AVConverterListItemWidget::onAudioCutInfoChanged);
         }
         m_audioTrimmer->setEditingItem(item);
+        m_audioTrimmer->setVideoCutInfo(item->getVideoCutInfo());
         m_audioTrimmer->exec();
         return;
     }
@@ -320,27 +320,4 @@ void AVConverterListItemWidget::resizeEvent(QResizeEvent *event)
     JobRowWidget::resizeEvent(event);
     if (item)
         setFileBaseName(getFileBaseName());
-}
-
-AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
-                                                 AVConverterListWidgetItem *record)
-{
-    auto *row = new AVConverterListItemWidget(page->windowServices());
-    row->setItem(record);
-    row->updateUI();
-    list->setItemWidget(record, row);
-    QObject::connect(row, &AVConverterListItemWidget::sRemoveItem, page,
-                     &ToolPageFrame::removeItemFromList);
-    QObject::connect(row, &AVConverterListItemWidget::sItemFinished, page,
-                     &ToolPageFrame::onItemConvertFinished);
-    QObject::connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, list,
-                     [list](QString codec, QString sampleRate, QString channel, bool differs) {
-                         for (int i = 0; i < list->count(); ++i) {
-                             auto *other = dynamic_cast<AVConverterListItemWidget *>(
-                                 list->itemWidget(list->item(i)));
-                             if (other)
-                                 other->setAudioOutFmt(codec, sampleRate, channel, differs);
-                         }
-                     });
-    return row;
 }

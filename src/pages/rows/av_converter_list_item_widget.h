@@ -94,12 +94,3 @@ private:
     QPointer<VideoCutDialog> m_openedCutDialog;
     QPointer<OutputFormatDialog> m_openedFormatDialog;
 };
-
-class AVConverterListWidget;
-class ToolPageFrame;
-
-// Makes the row of `record` (already in `list`) with the page's window services, installs it as
-// the record's item widget and wires it to `page`: a removed or finished row leaves the list, and a
-// list-wide audio choice reaches every idle row of the list.
-AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverterListWidget *list,
-                                                 AVConverterListWidgetItem *record);
