@@ -189,6 +189,7 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     job->setArguments(FFmpegCommand::convertVideo(item->getFileName(), tempPath,
                                                   item->getOutputFormat(), item->getVideoCutInfo(),
                                                   &compressSetting));
+    send_audio_quality_event(item->getOutputFormat());
     job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),
                                                        false, item->getThumbnail()));

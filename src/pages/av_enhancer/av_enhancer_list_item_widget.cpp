@@ -412,6 +412,7 @@ void AVEnhancerListItemWidget::doConverter()
     });
     job->setPostJobAction(filing);
     set_conversion_arguments(job, m_item->getSourceFileName(), output, format, cut, fast);
+    send_audio_quality_event(format);
     job->setObjectName(output);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     // The row follows the job from its first report; the previous job's stop is not its own.

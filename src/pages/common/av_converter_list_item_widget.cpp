@@ -180,6 +180,7 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     job->setObjectName(tempPath);
     set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(),
                              fast);
+    send_audio_quality_event(format);
     job->setDurationMS(outputDurationMs(*item));
     job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),

@@ -9,6 +9,7 @@
 #include "media/ffmpeg_job.h"
 #include "media/filing_outcome.h"
 #include "media/job_output_filing.h"
+#include "network/ganalytics.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -203,4 +204,11 @@ void set_conversion_arguments(FfmpegJob *job, const QString &source, const QStri
     job->setArguments(FFmpegCommand::convertVideoFast(source, output, cut, audio,
                                                       !ringtone && format.disableAudio));
     job->setSecondStageArguments(full);
+}
+
+void send_audio_quality_event(const AVOutputFormat &format)
+{
+    const QString event = FFmpegCommand::audioQualityEvent(format);
+    if (!event.isEmpty())
+        GAnalytics::instance()->sendEvent(event);
 }

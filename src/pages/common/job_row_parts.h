@@ -91,3 +91,7 @@ QString conversion_temp_path(const FfmpegJob &job, const QString &suffix);
 // the second stage. GUI thread.
 void set_conversion_arguments(FfmpegJob *job, const QString &source, const QString &output,
                               const AVOutputFormat &format, const AVCutInfo &cut, bool fast);
+// Sends the analytics event of the audio quality a job converting to `format` encodes with
+// (FFmpegCommand::audioQualityEvent), if it has one: the row that builds the job for the user
+// calls it. GUI thread.
+void send_audio_quality_event(const AVOutputFormat &format);
