@@ -6,6 +6,11 @@
 // The denoise stage also reports the peak memory of the process before and after it: the frame
 // loop streams through one frame buffer, so the peak does not grow with the file's length.
 //
+// BM_MusicPageVsPlainEncode exports a 10-minute 44.1 kHz stereo MP3 song in Music mode (Auto
+// Volume off) to MP3 through the enhancer page's Export All, from the click until the row has
+// left the list (filed and recorded), and then encodes the same song plainly to a 48 kHz stereo
+// MP3 with the export's own encoder settings: "ratio" is the first time over the second.
+//
 // Run by hand: build-x/bench/bin/bench_enhancer [--benchmark_filter=...]
 #include "base/storage_path.h"
 #include "enhancer/enhancer_mode.h"
@@ -17,20 +22,28 @@
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
+#include "pages/av_enhancer/av_enhancer_list_widget.h"
+#include "pages/av_enhancer/av_enhancer_page.h"
+#include "pages/common/add_file_runner.h"
 
+#include "base/config.h"
 #include "common/external_program.h"
 #include "media_factory.h"
+#include "window_stand_in.h"
 
 #include "rnnoise.h"
 #include <speex/speex_preprocess.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,6 +70,7 @@ struct Fixture
     std::map<int, QString> pcm;      // decoded, by mode
     std::map<int, QString> denoised; // by mode
     std::map<int, QString> wav;      // by mode
+    QString songMp3;                 // the song as an MP3, for the page
 };
 
 Fixture &fixture()
@@ -354,6 +368,110 @@ void BM_EnhanceRun(benchmark::State &state)
     state.counters["cpu_realtime_factor"] = kSeconds * double(state.iterations()) / qMax(cpu, 1e-3);
 }
 
+// Runs the event loop until `done` holds.
+void wait_until(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(kLongWaitMs, &loop, &QEventLoop::quit);
+    poll.start(5);
+    if (!done())
+        loop.exec();
+}
+
+// The song as an MP3, made once.
+QString song_mp3()
+{
+    Fixture &f = fixture();
+    if (f.songMp3.isEmpty()) {
+        const QString mp3 = path("song.mp3");
+        if (run_ffmpeg({"-y", "-i", f.input, "-c:a", "libmp3lame", mp3}))
+            f.songMp3 = mp3;
+    }
+    return f.songMp3;
+}
+
+void BM_MusicPageVsPlainEncode(benchmark::State &state)
+{
+    const QString mp3 = song_mp3();
+    if (mp3.isEmpty()) {
+        state.SkipWithError("no MP3 of the song");
+        return;
+    }
+    Config::instance()->setEnhancerSetting(true, false);
+    Config::instance()->enableUltrafastConversion(false);
+    StandInWindow window;
+    AVEnhancerPage page(window);
+    page.show();
+    double pageSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const QString out = path(QString("out %1").arg(state.iterations()));
+        QDir().mkpath(out);
+        StoragePath::setStoragePath(out);
+        bool added = false;
+        QObject context;
+        QObject::connect(page.addFileRunner(), &AddFileRunner::sActionFinished, &context,
+                         [&] { added = true; });
+        page.doAddFileAsync({mp3});
+        wait_until([&] { return added; });
+        if (page.listWidget()->count() != 1) {
+            state.SkipWithError("the song was not added");
+            return;
+        }
+        // The export job's arguments, for the plain encode.
+        QStringList exportArgs;
+        QObject::connect(
+            JobManager::instance(), &JobManager::jobStateChanged, &context,
+            [&](int id, AbstractJob::JobState jobState) {
+                auto *job = qobject_cast<FfmpegJob *>(JobManager::instance()->getJob(id));
+                if (job && jobState == AbstractJob::Running && job->objectName().endsWith(".mp3"))
+                    exportArgs = job->getArguments();
+            });
+        QElapsedTimer clock;
+        clock.start();
+        page.findChild<QPushButton *>("btnConvertAll")->click();
+        wait_until([&] { return page.listWidget()->count() == 0; });
+        pageSeconds = double(clock.elapsed()) / 1000.0;
+        if (QDir(out).entryList({"*.mp3"}, QDir::Files).size() != 1 || exportArgs.size() < 2) {
+            state.SkipWithError("the export did not file its MP3");
+            return;
+        }
+        // The same encoder settings on the song itself, at 48 kHz in two channels.
+        QStringList plain;
+        for (int i = 0; i + 1 < exportArgs.size(); ++i) {
+            if (exportArgs.at(i) == "-i") {
+                plain << "-i" << mp3;
+                ++i;
+                // What followed the input in a growing read is gone with it.
+                continue;
+            }
+            if (exportArgs.at(i) == "-follow" || exportArgs.at(i) == "-rw_timeout") {
+                ++i;
+                continue;
+            }
+            plain << exportArgs.at(i);
+        }
+        plain << "-ar"
+              << "48000"
+              << "-ac"
+              << "2" << path("plain.mp3");
+        clock.restart();
+        if (!run_ffmpeg(plain)) {
+            state.SkipWithError("the plain encode failed");
+            return;
+        }
+        plainSeconds = double(clock.elapsed()) / 1000.0;
+    }
+    state.counters["page_s"] = pageSeconds;
+    state.counters["plain_s"] = plainSeconds;
+    state.counters["ratio"] = pageSeconds / qMax(plainSeconds, 1e-3);
+}
+
 void modes(benchmark::internal::Benchmark *b)
 {
     b->ArgName("music")->Arg(Voice)->Arg(Music);
@@ -368,6 +486,7 @@ BENCHMARK(BM_StageDecode)->Apply(modes);
 BENCHMARK(BM_StageWav)->Apply(modes);
 BENCHMARK(BM_StageLoudness)->Apply(modes);
 BENCHMARK(BM_EnhanceRun)->Apply(modes);
+BENCHMARK(BM_MusicPageVsPlainEncode)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -379,7 +498,7 @@ int main(int argc, char **argv)
         if (type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(text));
     });
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     Fixture &f = fixture();
     f.dir = std::make_unique<QTemporaryDir>();
     f.media = std::make_unique<MediaFactory>(f.dir->filePath("media"));

@@ -5,12 +5,17 @@
 // peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
 // (wall time, memory per row, CPU of the window at rest with the 1000 rows); building 1000 rows
 // alone, without the add pipeline (wall time, memory per row, rows with a form, dialogs and
-// browser views made, CPU used by the idle window afterwards). Every benchmark reports the GUI
-// thread's longest stall while it ran: the worst lateness of a 10 ms timer.
+// browser views made, CPU used by the idle window afterwards); Export All, Cancel All, Export All
+// again and Clear List over 1000 rows, each through its button (the questions answered Yes), with
+// the worst lateness of each and the most denoise runs, loudness children and threads at once
+// meanwhile; Export All of 120 rows with Auto Volume, with the most denoise runs, loudness
+// children, children and threads at once. Every benchmark reports the GUI thread's longest stall
+// while it ran: the worst lateness of a 10 ms timer.
 //
 // Run by hand: build/bench/bin/bench_enhancer_page [--benchmark_filter=...]
 #include "base/config.h"
 #include "common/external_program.h"
+#include "dialogs/question_dialog.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
 #include "media/ffmpeg_command.h"
@@ -24,6 +29,7 @@
 #include "platform/cef_view_widget.h"
 #include "widgets/base_dialog.h"
 
+#include "enhancer_work_sampler.h"
 #include "media_factory.h"
 #include "window_stand_in.h"
 
@@ -42,9 +48,12 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -400,6 +409,154 @@ void BM_PageAddThousandFiles(benchmark::State &state)
     state.counters["rest_cpu_percent"] = restShare * 100.0;
 }
 
+// Answers Yes to the next question dialog as soon as it shows.
+void answer_yes_soon()
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *question = dynamic_cast<QuestionDialog *>(widget);
+            if (question && question->isVisible()) {
+                question->done(1);
+                poll->deleteLater();
+                return;
+            }
+        }
+    });
+    poll->start(5);
+}
+
+// 1000 rows: Export All (with Auto Volume), 3 s of work, Cancel All, Export All again, 3 s, Clear
+// List; the worst lateness of the GUI thread over each action and the 3 s after it, and at most
+// how many denoise runs, loudness children and threads there were at once.
+void BM_PageThousandRowsActions(benchmark::State &state)
+{
+    constexpr int kRows = 1000;
+    FFProbe probe;
+    if (!probe.run(fixture().oneMinute.first(), 10000)) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    AVEnhancerPage *page = fixture().page;
+    QPushButton *action = page->findChild<QPushButton *>("btnConvertAll");
+    QPushButton *clear = page->findChild<QPushButton *>("btnClearList");
+    double exportMs = 0, cancelMs = 0, againMs = 0, clearMs = 0;
+    int runs = 0, loudness = 0, threads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        Config::instance()->setEnhancerSetting(false, true);
+        for (int i = 0; i < kRows; ++i) {
+            auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
+            record->setSizeHint(QSize(600, 116));
+            record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
+            QPixmap thumbnail(130, 84);
+            thumbnail.fill(Qt::white);
+            record->setThumbnail(thumbnail);
+            record->setMediaInfo(info);
+            list()->addItem(record);
+            auto *row = new AVEnhancerListItemWidget(list()->viewport());
+            row->setItem(record);
+            row->updateUI();
+            list()->setItemWidget(record, row);
+            row->setOutputFormat(page->outputFormat());
+        }
+        list()->updateAllSetting();
+        page->updateUI();
+        cpu_share_at_rest(1000);
+        state.ResumeTiming();
+
+        // Counted beside the GUI thread, which reading /proc would make late.
+        EnhancerWorkSampler sampler(20);
+        const auto timed = [](const std::function<void()> &act) {
+            auto stall = std::make_unique<StallMeter>();
+            act();
+            cpu_share_at_rest(3000);
+            return stall->worstMs();
+        };
+        exportMs = timed([&] { action->click(); });
+        cancelMs = timed([&] {
+            answer_yes_soon();
+            action->click();
+        });
+        againMs = timed([&] { action->click(); });
+        clearMs = timed([&] {
+            answer_yes_soon();
+            clear->click();
+        });
+        sampler.stop();
+        runs = sampler.mostDenoiseRuns();
+        loudness = sampler.mostLoudnessChildren();
+        threads = sampler.mostThreads();
+        wait_until([] { return JobManager::instance()->jobs().isEmpty(); });
+    }
+    state.counters["export_all_worst_ms"] = exportMs;
+    state.counters["cancel_all_worst_ms"] = cancelMs;
+    state.counters["export_again_worst_ms"] = againMs;
+    state.counters["clear_list_worst_ms"] = clearMs;
+    state.counters["most_denoise_runs"] = runs;
+    state.counters["most_loudness_children"] = loudness;
+    state.counters["most_threads"] = threads;
+}
+
+// Export All of 120 one-minute rows with Auto Volume (Voice), from the click until every row has
+// left the list: the most denoise runs, loudness children, children in all and threads there
+// were at once, and the worst lateness of the GUI thread.
+void BM_PageExportAllHundredTwenty(benchmark::State &state)
+{
+    constexpr int kRows = 120;
+    FFProbe probe;
+    if (!probe.run(fixture().oneMinute.first(), 10000)) {
+        state.SkipWithError("the probe failed");
+        return;
+    }
+    const FFProbe::MediaInfo info = probe.getMediaInfo();
+    AVEnhancerPage *page = fixture().page;
+    int runs = 0, loudness = 0, children = 0, threads = 0;
+    double stallMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_page();
+        Config::instance()->setEnhancerSetting(false, true);
+        for (int i = 0; i < kRows; ++i) {
+            AVFileParseWorker::AVFileInfo file;
+            file.path = fixture().oneMinute.at(i % fixture().oneMinute.size());
+            file.mediaInfo = info;
+            page->onFileAdded(file);
+        }
+        list()->updateAllSetting();
+        page->updateUI();
+        cpu_share_at_rest(1000);
+        state.ResumeTiming();
+        EnhancerWorkSampler sampler(20);
+        std::atomic_int mostChildren {0};
+        std::atomic_bool counting {true};
+        std::thread childCounter([&] {
+            while (counting.load()) {
+                mostChildren = qMax(mostChildren.load(), children_running(""));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        StallMeter stall;
+        page->findChild<QPushButton *>("btnConvertAll")->click();
+        wait_until([] { return list()->count() == 0; });
+        stallMs = stall.worstMs();
+        counting = false;
+        childCounter.join();
+        sampler.stop();
+        runs = sampler.mostDenoiseRuns();
+        loudness = sampler.mostLoudnessChildren();
+        threads = sampler.mostThreads();
+        children = mostChildren;
+    }
+    state.counters["most_denoise_runs"] = runs;
+    state.counters["most_loudness_children"] = loudness;
+    state.counters["most_children"] = children;
+    state.counters["most_threads"] = threads;
+    state.counters["max_stall_ms"] = stallMs;
+}
+
 BENCHMARK(BM_PageExportTenMinutes)
     ->Arg(0)
     ->Arg(1)
@@ -421,6 +578,11 @@ BENCHMARK(BM_PageAddFiles)
     ->UseRealTime();
 BENCHMARK(BM_PageBuildRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PageAddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PageExportAllHundredTwenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_PageThousandRowsActions)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -580,6 +580,10 @@
         <translation>Dateien in %1 werden gezählt</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>Das Lesen der Datei dauerte zu lange</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Konnte nicht im Ausgabeordner gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Kein Speicherplatz &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>In %1 ist kein Speicherplatz mehr frei.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Kein Ton &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Das Ergebnis enthält keinen Ton; die Datei ist vielleicht zu kurz.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Datei nicht gefunden &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Die Datei ist nicht mehr vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Datei nicht lesbar &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Keine Tonspur &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Die Datei hat keine Tonspur.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>Werkzeug startet nicht &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>ffmpeg, das der Enhancer braucht, konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Von außen beendet &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Die Arbeit wurde von einem anderen Programm beendet.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Datei geändert &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Die Datei hat sich geändert, während sie gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Ergebnis zu kurz &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Das Ergebnis ist kürzer als die Datei (%1 s von %2 s).</translation>
     </message>
 </context>
 <context>

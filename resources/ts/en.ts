@@ -580,6 +580,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1054,6 +1058,81 @@
     </message>
     <message>
         <source>Could not be saved in the output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

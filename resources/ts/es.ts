@@ -580,6 +580,10 @@
         <translation>Contando los archivos de %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>La lectura del archivo tardó demasiado</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>No se pudo guardar en la carpeta de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Sin espacio libre &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>No queda espacio libre en %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Sin sonido &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>El resultado no contiene sonido; puede que el archivo sea demasiado corto.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Archivo no encontrado &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>El archivo ya no está: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Archivo ilegible &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Sin pista de sonido &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>El archivo no tiene pista de sonido.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>La herramienta no arrancó &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>No se pudo iniciar ffmpeg, que el optimizador necesita.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Detenido desde fuera &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Otro programa detuvo el trabajo.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Archivo modificado &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>El archivo cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Resultado demasiado corto &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>El resultado es más corto que el archivo (%1 s de %2 s).</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <translation>Comptage des fichiers de %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>La lecture du fichier a pris trop de temps</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Impossible d&apos;enregistrer dans le dossier de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Plus d&apos;espace libre &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre dans %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Aucun son &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Le résultat ne contient aucun son ; le fichier est peut-être trop court.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Fichier introuvable &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Le fichier n&apos;est plus là : %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Fichier illisible &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Aucune piste audio &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Le fichier n&apos;a pas de piste audio.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>L&apos;outil n&apos;a pas démarré &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>ffmpeg, dont l&apos;optimiseur a besoin, n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Arrêté de l&apos;extérieur &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Le travail a été arrêté par un autre programme.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Fichier modifié &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Le fichier a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Résultat trop court &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Le résultat est plus court que le fichier (%1 s sur %2 s).</translation>
     </message>
 </context>
 <context>

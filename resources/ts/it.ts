@@ -580,6 +580,10 @@
         <translation>Conteggio dei file in %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>La lettura del file ha richiesto troppo tempo</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Il file non esiste.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Impossibile salvare nella cartella di destinazione.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Spazio esaurito &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>Non c&apos;è più spazio libero in %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Nessun suono &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Il risultato non contiene suono; il file potrebbe essere troppo corto.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>File non trovato &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Il file non c&apos;è più: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>File illeggibile &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Il file non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Nessuna traccia audio &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Il file non ha una traccia audio.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>Lo strumento non è partito &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>Non è stato possibile avviare ffmpeg, necessario all&apos;ottimizzatore.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Interrotto dall&apos;esterno &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Il lavoro è stato interrotto da un altro programma.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>File modificato &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Il file è cambiato durante la lettura.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Risultato troppo corto &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Il risultato è più corto del file (%1 s su %2 s).</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <translation>%1 のファイル数を数えています</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>ファイルの読み込みに時間がかかりすぎました</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>出力フォルダーに保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>空き容量がありません &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>%1 に空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>音声がありません &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>結果に音声が含まれていません。ファイルが短すぎる可能性があります。</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>ファイルが見つかりません &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>ファイルがもうありません: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>ファイルを読めません &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>音声トラックがありません &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>このファイルには音声トラックがありません。</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>ツールを起動できません &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>エンハンサーに必要な ffmpeg を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>外部から停止されました &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>処理が別のプログラムによって停止されました。</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>ファイルが変更されました &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>読み込み中にファイルが変更されました。</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>結果が短すぎます &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>結果がファイルより短くなっています（%2 秒中 %1 秒）。</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <translation>%1의 파일 수를 세는 중</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>파일을 읽는 데 너무 오래 걸렸습니다</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>파일이 없습니다.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>출력 폴더에 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>공간이 부족합니다 &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>%1에 남은 공간이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>소리가 없습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>결과에 소리가 없습니다. 파일이 너무 짧을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>파일을 찾을 수 없습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>파일이 더 이상 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>파일을 읽을 수 없습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>오디오 트랙이 없습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>파일에 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>도구를 시작할 수 없습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>인핸서에 필요한 ffmpeg를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>외부에서 중지됨 &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>다른 프로그램이 작업을 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>파일이 변경됨 &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>파일을 읽는 동안 파일이 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>결과가 너무 짧습니다 &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>결과가 파일보다 짧습니다(%2초 중 %1초).</translation>
     </message>
 </context>
 <context>

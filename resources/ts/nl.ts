@@ -580,6 +580,10 @@
         <translation>Bestanden tellen in %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>Het lezen van het bestand duurde te lang</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Het bestand bestaat niet.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Kon niet in de uitvoermap worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Geen ruimte meer &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>Er is geen ruimte meer in %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Geen geluid &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Het resultaat bevat geen geluid; het bestand is misschien te kort.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Bestand niet gevonden &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Het bestand is er niet meer: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Bestand onleesbaar &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Het bestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Geen geluidsspoor &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Het bestand heeft geen geluidsspoor.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>Hulpprogramma start niet &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>ffmpeg, dat de verbeteraar nodig heeft, kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Van buitenaf gestopt &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Het werk is door een ander programma gestopt.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Bestand gewijzigd &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Het bestand veranderde terwijl het werd gelezen.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Resultaat te kort &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Het resultaat is korter dan het bestand (%1 s van %2 s).</translation>
     </message>
 </context>
 <context>

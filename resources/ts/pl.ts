@@ -580,6 +580,10 @@
         <translation>Liczenie plików w %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>Odczyt pliku trwał zbyt długo</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Plik nie istnieje.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Nie udało się zapisać w folderze wyjściowym.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Brak miejsca &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>W %1 nie ma już wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Brak dźwięku &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Wynik nie zawiera dźwięku; plik może być za krótki.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Nie znaleziono pliku &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Pliku już nie ma: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Nie można odczytać pliku &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Brak ścieżki dźwiękowej &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Plik nie ma ścieżki dźwiękowej.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>Narzędzie nie uruchomiło się &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>Nie można uruchomić programu ffmpeg, którego potrzebuje ulepszacz.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Zatrzymano z zewnątrz &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Praca została zatrzymana przez inny program.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Plik się zmienił &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Plik zmienił się podczas odczytu.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Wynik za krótki &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Wynik jest krótszy niż plik (%1 s z %2 s).</translation>
     </message>
 </context>
 <context>

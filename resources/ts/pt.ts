@@ -580,6 +580,10 @@
         <translation>Contando arquivos em %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>A leitura do arquivo demorou demais</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>O arquivo não existe.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Não foi possível salvar na pasta de saída.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Sem espaço livre &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>Não há mais espaço livre em %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Sem som &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>O resultado não contém som; o arquivo pode ser curto demais.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Arquivo não encontrado &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>O arquivo não está mais lá: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Arquivo ilegível &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Sem faixa de som &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>O arquivo não tem faixa de som.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>A ferramenta não iniciou &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>Não foi possível iniciar o ffmpeg, de que o otimizador precisa.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Interrompido de fora &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>O trabalho foi interrompido por outro programa.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Arquivo alterado &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>O arquivo mudou enquanto era lido.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Resultado curto demais &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>O resultado é mais curto que o arquivo (%1 s de %2 s).</translation>
     </message>
 </context>
 <context>

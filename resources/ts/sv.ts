@@ -580,6 +580,10 @@
         <translation>Räknar filer i %1</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>Det tog för lång tid att läsa filen</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Filen finns inte.</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>Kunde inte sparas i utdatamappen.</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>Inget utrymme kvar &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>Det finns inget utrymme kvar i %1.</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>Inget ljud &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>Resultatet innehåller inget ljud; filen kan vara för kort.</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>Filen hittades inte &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>Filen finns inte längre: %1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>Filen kan inte läsas &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Filen kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>Inget ljudspår &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>Filen har inget ljudspår.</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>Verktyget startade inte &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>ffmpeg, som förbättraren behöver, kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>Stoppad utifrån &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>Arbetet stoppades av ett annat program.</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>Filen ändrades &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>Filen ändrades medan den lästes.</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>Resultatet är för kort &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>Resultatet är kortare än filen (%1 s av %2 s).</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <translation>正在统计 %1 中的文件数</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>读取文件用时过长</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>无法保存到输出文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>空间不足 &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>%1 中已没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>没有声音 &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>结果中没有声音，文件可能太短。</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>找不到文件 &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>文件已不存在：%1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>无法读取文件 &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>没有音轨 &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>该文件没有音轨。</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>工具未能启动 &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>无法启动增强功能所需的 ffmpeg。</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>被外部停止 &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>处理被另一个程序停止了。</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>文件已更改 &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>文件在读取时发生了变化。</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>结果太短 &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>结果比文件短（%2 秒中的 %1 秒）。</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <translation>正在計算 %1 中的檔案數</translation>
     </message>
     <message>
+        <source>The file took too long to read</source>
+        <translation>讀取檔案用時過長</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>檔案不存在。</translation>
     </message>
@@ -1058,6 +1062,81 @@
     <message>
         <source>Could not be saved in the output folder.</source>
         <translation>無法儲存到輸出資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>EnhancerFailure</name>
+    <message>
+        <source>No space left &gt;</source>
+        <translation>空間不足 &gt;</translation>
+    </message>
+    <message>
+        <source>There is no space left in %1.</source>
+        <translation>%1 中已沒有剩餘空間。</translation>
+    </message>
+    <message>
+        <source>No sound &gt;</source>
+        <translation>沒有聲音 &gt;</translation>
+    </message>
+    <message>
+        <source>The result holds no sound; the file may be too short.</source>
+        <translation>結果中沒有聲音，檔案可能太短。</translation>
+    </message>
+    <message>
+        <source>File not found &gt;</source>
+        <translation>找不到檔案 &gt;</translation>
+    </message>
+    <message>
+        <source>The file is no longer there: %1</source>
+        <translation>檔案已不存在：%1</translation>
+    </message>
+    <message>
+        <source>File cannot be read &gt;</source>
+        <translation>無法讀取檔案 &gt;</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>No sound track &gt;</source>
+        <translation>沒有音軌 &gt;</translation>
+    </message>
+    <message>
+        <source>The file has no sound track.</source>
+        <translation>該檔案沒有音軌。</translation>
+    </message>
+    <message>
+        <source>Tool did not start &gt;</source>
+        <translation>工具未能啟動 &gt;</translation>
+    </message>
+    <message>
+        <source>ffmpeg, which the enhancer needs, could not be started.</source>
+        <translation>無法啟動增強功能所需的 ffmpeg。</translation>
+    </message>
+    <message>
+        <source>Stopped from outside &gt;</source>
+        <translation>被外部停止 &gt;</translation>
+    </message>
+    <message>
+        <source>The work was stopped by another program.</source>
+        <translation>處理被另一個程式停止了。</translation>
+    </message>
+    <message>
+        <source>File changed &gt;</source>
+        <translation>檔案已變更 &gt;</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read.</source>
+        <translation>檔案在讀取時發生了變化。</translation>
+    </message>
+    <message>
+        <source>Result too short &gt;</source>
+        <translation>結果太短 &gt;</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the file (%1 s of %2 s).</source>
+        <translation>結果比檔案短（%2 秒中的 %1 秒）。</translation>
     </message>
 </context>
 <context>

@@ -18,22 +18,35 @@ AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath, MediaR
 {
 }
 
-bool AVEnhancerPostJobAction::accept(const QString &problem, QString *logLine)
+bool AVEnhancerPostJobAction::accept(const EnhancerFailure &problem, QString *logLine)
 {
-    if (problem.isEmpty())
+    if (!problem.isKnown())
         return true;
-    qWarning().noquote() << "[enhancer] export result" << tempPath() << "refused:" << problem;
+    qWarning().noquote() << "[enhancer] export result" << tempPath()
+                         << "refused:" << problem.detail;
     if (logLine)
-        *logLine = QStringLiteral("Result refused: %1").arg(problem);
+        *logLine = QStringLiteral("Result refused: %1").arg(problem.detail);
     if (m_onRefused)
         m_onRefused(problem);
     return false;
 }
 
+ExportSource AVEnhancerPostJobAction::source() const
+{
+    ExportSource source;
+    if (!m_row)
+        return source;
+    source.wav = m_row->getSourceFileName();
+    source.addedFile = m_row->getFileName();
+    const FFProbe::MediaInfo info = m_row->getMediaInfo();
+    source.addedSeconds = info.meta.duration;
+    source.addedSize = info.meta.size > 0 ? info.meta.size : -1;
+    return source;
+}
+
 bool AVEnhancerPostJobAction::doAction()
 {
-    const QString input = m_row ? m_row->getSourceFileName() : QString();
-    if (!accept(check_export_result(find_external_program(QStringLiteral("ffprobe")), input,
+    if (!accept(check_export_result(find_external_program(QStringLiteral("ffprobe")), source(),
                                     tempPath()),
                 nullptr))
         return false;
@@ -43,14 +56,14 @@ bool AVEnhancerPostJobAction::doAction()
 void AVEnhancerPostJobAction::startAction(Done done)
 {
     const QString ffprobe = find_external_program(QStringLiteral("ffprobe"));
-    const QString input = m_row ? m_row->getSourceFileName() : QString();
+    const ExportSource input = source();
     const QString result = tempPath();
     auto cancelled = std::make_shared<std::atomic_bool>(false);
     m_checkCancelled = cancelled;
     run_in_background(
         &m_checkReceiver,
         [ffprobe, input, result] { return check_export_result(ffprobe, input, result); },
-        [this, cancelled, done = std::move(done)](const QString &problem) mutable {
+        [this, cancelled, done = std::move(done)](const EnhancerFailure &problem) mutable {
             m_checkCancelled.reset();
             if (cancelled->load()) {
                 done(false, QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enhancer/av_pcm_post_job_action.h"
+#include "enhancer/export_result_check.h"
 #include "media/job_output_filing.h"
 #include "media/post_job_action.h"
 
@@ -16,9 +17,10 @@ class MediaRowRecord;
 
 // Success action of an enhancer row's export job: files the output for the row (see
 // JobOutputFilingAction) once the result has passed its check (check_export_result: it holds
-// sound, about as long as the enhanced file the export read). A result that fails the check is
-// not filed and nothing is recorded; the job fails with the reason in its log. The row is not
-// owned and must outlive the job.
+// sound, about as long as the enhanced file the export read, which is as long as the row showed
+// the added file unless that changed meanwhile). A result that fails the check is not filed and
+// nothing is recorded; the job fails with the reason in its log. The row is not owned and must
+// outlive the job.
 class AVEnhancerPostJobAction : public JobOutputFilingAction
 {
 public:
@@ -28,7 +30,7 @@ public:
                             bool flag, const QPixmap &thumbnail);
 
     // Told, on the job's thread, why a result was refused.
-    void setRefusedHandler(std::function<void(const QString &reason)> handler)
+    void setRefusedHandler(std::function<void(const EnhancerFailure &reason)> handler)
     {
         m_onRefused = std::move(handler);
     }
@@ -38,12 +40,14 @@ public:
     void cancelAction() override;
 
 private:
-    // True when `problem` is empty; else it is logged and told, and `logLine` gets it.
-    bool accept(const QString &problem, QString *logLine);
+    // True when `problem` is unknown; else it is logged and told, and `logLine` gets it.
+    bool accept(const EnhancerFailure &problem, QString *logLine);
+    // What the export read, from the row (GUI thread).
+    ExportSource source() const;
 
     bool m_flag;
     MediaRowRecord *m_row;
-    std::function<void(const QString &)> m_onRefused;
+    std::function<void(const EnhancerFailure &)> m_onRefused;
     std::shared_ptr<std::atomic_bool> m_checkCancelled;
     QObject m_checkReceiver; // of the check's result; goes with the action
 };

@@ -57,14 +57,26 @@ void DenoiseThread::run()
     int outcome = 0;
     m_mode->toPcm(m_pcmFormat);
     waitForEvent();
-    if (!isCancelled() && m_mode->getJobState() == AbstractJob::Finished && doEnhancer()
-        && !isCancelled())
+    if (isCancelled()) {
+    } else if (m_mode->getJobState() != AbstractJob::Finished || m_mode->pcmFailure().isKnown()) {
+        m_failure = m_mode->pcmFailure();
+    } else if (!doEnhancer()) {
+        m_failure = m_enhanceFailure;
+    } else if (writesWav()) {
+        outcome = 1;
+    } else if (!isCancelled()) {
         outcome = m_mode->toWav(cancelFlag());
-    // A run cancelled while its WAV was being finished leaves no WAV either.
-    if (outcome && isCancelled()) {
+        if (!outcome)
+            m_failure = m_mode->wavFailure();
+    }
+    // A run cancelled while its WAV was being finished leaves no WAV either, nor does a WAV of
+    // its own that the run did not finish.
+    if (isCancelled() || (!outcome && writesWav())) {
         QFile::remove(m_mode->getWavFile());
         outcome = 0;
     }
+    if (isCancelled())
+        m_failure = EnhancerFailure();
     m_mode->removePcmFiles();
     emit sRunState(outcome);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enhancer/enhancer_failure.h"
 #include "enhancer/enhancer_mode.h"
 #include "media/abstract_job.h"
 
@@ -10,9 +11,10 @@
 #include <atomic>
 
 // One denoise run on a thread of its own: the row's file is decoded to PCM by a job of the job
-// queue, denoised frame by frame by the subclass, and converted back to a WAV. The outcome
-// is reported once with sRunState: 1 when the WAV file is ready, 0 when the run failed or was
-// cancelled. The PCM files, and the WAV of a cancelled run, are removed before the report.
+// queue, denoised frame by frame by the subclass, and converted back to a WAV (or written as one
+// by the subclass itself, writesWav). The outcome is reported once with sRunState: 1 when the WAV
+// file is ready, 0 when the run failed or was cancelled; failure() then says why, as far as a step
+// knows. The PCM files, and the WAV of a failed or cancelled run, are removed before the report.
 //
 // The thread object and its EnhancerMode live on the GUI thread; run() works on the new thread
 // and waits there for the PCM job. The creator connects finished() to deleteLater(); a thread
@@ -30,6 +32,10 @@ public:
     // The PCM the run works on, as the subclass chose it for the input.
     PcmFormat pcmFormat() const { return m_pcmFormat; }
 
+    // Why the run reported 0 (unknown when nothing said why, and after a cancel). Read it once
+    // sRunState has arrived.
+    EnhancerFailure failure() const { return m_failure; }
+
     // Any thread: the run stops at its next step (the wait for the PCM job, which is stopped, a
     // frame, the WAV conversion) and reports 0, unless it has reported already.
     void cancel();
@@ -45,6 +51,9 @@ public slots:
 
 signals:
     void sRunState(int st);
+    // A subclass that writes the WAV itself has begun it, its final length (`bytes`, the whole
+    // file) declared in its header: a reader may follow it while it grows.
+    void sWavStarted(qint64 bytes);
 
 protected:
     // GUI thread.
@@ -55,6 +64,10 @@ protected:
     // Worker thread: the denoised PCM from the decoded PCM; false when the run must end (also when
     // it was cancelled part-way, see cancelFlag).
     virtual bool doEnhancer() = 0;
+    // The subclass's doEnhancer() writes the run's WAV itself (no conversion follows).
+    virtual bool writesWav() const { return false; }
+    // Why doEnhancer() failed, when it knows (a subclass sets it).
+    void setEnhanceFailure(const EnhancerFailure &failure) { m_enhanceFailure = failure; }
     // True once the run is cancelled; the frame loops look at it.
     const std::atomic_bool *cancelFlag() const { return &m_cancelled; }
     // Cancels the run and waits for its end. Subclass destructors call it first, so that the run
@@ -70,4 +83,6 @@ private:
     QWaitCondition m_condition;
     int m_state = AbstractJob::New;
     std::atomic_bool m_cancelled {false};
+    EnhancerFailure m_failure;
+    EnhancerFailure m_enhanceFailure;
 };

@@ -2,9 +2,10 @@
 
 #include "base/config.h"
 #include "base/storage_path.h"
-#include "enhancer/loudnor_mmode.h"
-#include "enhancer/rnnoise_mode.h"
-#include "enhancer/speexdsp_mode.h"
+#include "enhancer/denoise_unit.h"
+#include "enhancer/loudness_unit.h"
+#include "enhancer/wav_file.h"
+#include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
 #include "network/ganalytics.h"
 
@@ -81,6 +82,15 @@ void EnhanceRun::setAutoVolume(bool on)
     m_autoVolume = on;
 }
 
+void EnhanceRun::offerStoredSetting(bool music, bool autoVolume)
+{
+    if (m_settingRead)
+        return;
+    m_settingRead = true;
+    m_mode = music ? Music : Voice;
+    m_autoVolume = autoVolume;
+}
+
 void EnhanceRun::reloadStoredSetting()
 {
     m_applyToAll = false;
@@ -152,16 +162,14 @@ QString EnhanceRun::startEnhancer(bool interactive)
     const int runMode = m_mode;
     const QString runStem = newStem(runMode);
     const QString wav = runStem + QLatin1String(kWavSuffix);
-    DenoiseThread *worker = nullptr;
     if (runMode == Music) {
         GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_music"));
         m_musicStem = runStem;
-        worker = new SpeexdspMode(wav, m_input);
     } else {
         GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_voice"));
         m_voiceStem = runStem;
-        worker = new RnnoiseMode(wav, m_input);
     }
+    auto *unit = new DenoiseUnit(runMode, wav, m_input, interactive, this);
     m_stems.insert(runStem);
     const int runId = m_nextRunId++;
     Run run;
@@ -169,20 +177,22 @@ QString EnhanceRun::startEnhancer(bool interactive)
     run.stem = runStem;
     run.forExport = !interactive;
     run.autoVolume = m_autoVolume;
-    run.worker = worker;
+    run.unit = unit;
     m_runs.insert(runId, run);
     if (!interactive) {
         // This run's result is exported instead of whatever an earlier export was doing.
         m_latestExportRun = runId;
+        m_streamingRun = 0;
         removeExportJob();
         m_exportStem.clear();
         m_failure = Failure::None;
-        m_failureReason.clear();
+        m_failureReason = EnhancerFailure();
     }
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &DenoiseThread::sRunState, this,
+    connect(unit, &DenoiseUnit::sRunState, this,
             [this, runId](int state) { onSpeedxpState(runId, state); });
-    worker->start();
+    connect(unit, &DenoiseUnit::sWavStarted, this,
+            [this, runId](qint64 bytes) { onWavStarted(runId, bytes); });
+    unit->queue();
     dropRunsWithoutDuty();
     sweepStems();
     if (!interactive)
@@ -196,9 +206,10 @@ void EnhanceRun::onSpeedxpState(int runId, int state)
     if (it == m_runs.end())
         return;
     const Run run = *it;
+    const bool streaming = runId == m_streamingRun;
     const bool commitDuty = run.forExport && runId == m_latestExportRun;
     const bool displayDuty = run.stem == stem(run.mode);
-    if (!commitDuty && !displayDuty) {
+    if (!commitDuty && !displayDuty && !streaming) {
         qDebug().noquote() << "[enhancer] ignoring the outcome of a replaced run" << run.stem;
         m_runs.erase(it);
         sweepStems();
@@ -207,13 +218,29 @@ void EnhanceRun::onSpeedxpState(int runId, int state)
     if (state != 1) {
         m_runs.erase(it);
         m_failedStems.insert(run.stem);
-        if (commitDuty) {
+        if (commitDuty || streaming) {
             m_latestExportRun = 0;
+            if (streaming) {
+                // The export read a WAV that will never be whole.
+                m_streamingRun = 0;
+                removeExportJob();
+                m_exportStem.clear();
+            }
+            m_failureReason = run.unit ? run.unit->failure() : EnhancerFailure();
             fail(Failure::Denoise);
         }
         if (displayDuty)
             emit sRunEnded(run.mode, run.stem, false);
         emit sEnhancerFinish(false);
+        sweepStems();
+        return;
+    }
+    if (streaming) {
+        // Its export has been reading it all along.
+        m_streamingRun = 0;
+        m_runs.erase(it);
+        if (displayDuty)
+            emit sRunEnded(run.mode, run.stem, true);
         sweepStems();
         return;
     }
@@ -226,6 +253,22 @@ void EnhanceRun::onSpeedxpState(int runId, int state)
     }
     m_runs.erase(it);
     onDisplayOrSaveFile(runId, run);
+}
+
+void EnhanceRun::onWavStarted(int runId, qint64 bytes)
+{
+    const auto it = m_runs.constFind(runId);
+    if (it == m_runs.cend() || !it->forExport || it->autoVolume || runId != m_latestExportRun)
+        return;
+    const Run run = *it;
+    m_latestExportRun = 0;
+    m_streamingRun = runId;
+    m_streamingWav = run.stem + QLatin1String(kWavSuffix);
+    m_streamingBytes = bytes;
+    commit(run.stem, m_streamingWav, run.mode, false);
+    // Nobody took it for export: nothing reads it while it grows.
+    if (m_stage != Stage::Exporting)
+        m_streamingRun = 0;
 }
 
 void EnhanceRun::onDisplayOrSaveFile(int runId, const Run &run)
@@ -246,9 +289,9 @@ bool EnhanceRun::takeLatestReport()
     if (it == m_runs.cend())
         return false;
     // The report given stands for the worker's own, which then counts no more.
-    if (DenoiseThread *worker = it->worker) {
-        disconnect(worker, &DenoiseThread::sRunState, this, nullptr);
-        worker->cancel();
+    if (DenoiseUnit *unit = it->unit) {
+        disconnect(unit, &DenoiseUnit::sRunState, this, nullptr);
+        unit->stop();
     }
     return true;
 }
@@ -280,14 +323,15 @@ void EnhanceRun::startLoudness()
 
 void EnhanceRun::startLoudnessStep(const QString &stepStem, int runId)
 {
-    // One step per stem: a step of another stem may still be going.
-    auto *worker = new LoudnorMmode(this);
-    m_loudness.insert(stepStem, LoudnessStep {worker, runId});
-    connect(worker, &LoudnorMmode::finish, this,
-            [this, stepStem](const QString &, bool ok) { onLoudnessFinished(stepStem, ok); });
-    QString out = stepStem + QLatin1String(kLoudnorSuffix);
-    worker->setParams(stepStem + QLatin1String(kWavSuffix), out);
-    worker->start();
+    // One step per stem: a step of another stem may still be going. A step for display, or for a
+    // run for display, is the preview of an open dialog.
+    const bool preview = runId == 0 || !m_runs.value(runId).forExport;
+    auto *unit = new LoudnessUnit(stepStem + QLatin1String(kWavSuffix),
+                                  stepStem + QLatin1String(kLoudnorSuffix), preview, this);
+    m_loudness.insert(stepStem, LoudnessStep {unit, runId});
+    connect(unit, &LoudnessUnit::sFinished, this,
+            [this, stepStem](bool ok) { onLoudnessFinished(stepStem, ok); });
+    unit->queue();
 }
 
 void EnhanceRun::onLoudnessFinished(const QString &stepStem, bool ok)
@@ -297,7 +341,9 @@ void EnhanceRun::onLoudnessFinished(const QString &stepStem, bool ok)
         return;
     const LoudnessStep step = *it;
     m_loudness.erase(it);
-    step.worker->deleteLater();
+    const EnhancerFailure failure = step.unit ? step.unit->failure() : EnhancerFailure();
+    if (step.unit)
+        step.unit->deleteLater();
 
     bool commitDuty = false;
     int runMode = mode();
@@ -312,8 +358,10 @@ void EnhanceRun::onLoudnessFinished(const QString &stepStem, bool ok)
     if (commitDuty)
         m_latestExportRun = 0;
     if (!ok) {
-        if (commitDuty)
+        if (commitDuty) {
+            m_failureReason = failure;
             fail(Failure::Loudness);
+        }
         emit sEnhancerFinish(false);
         sweepStems();
         return;
@@ -338,6 +386,7 @@ void EnhanceRun::exportSelected()
         && QFileInfo(path).isFile()) {
         // An export run still going commits nothing any more.
         m_latestExportRun = 0;
+        m_streamingRun = 0;
         dropRunsWithoutDuty();
         commit(current, path, m_mode, m_autoVolume);
     } else {
@@ -373,7 +422,17 @@ bool EnhanceRun::startExport(AbstractJob *job)
     }
     removeExportJob();
     m_failure = Failure::None;
-    m_failureReason.clear();
+    m_failureReason = EnhancerFailure();
+    if (m_streamingRun) {
+        // Read while the run writes it, up to its declared end.
+        if (auto *ffmpeg = qobject_cast<FfmpegJob *>(job)) {
+            ffmpeg->setArguments(
+                read_while_written(ffmpeg->getArguments(), m_streamingWav, m_streamingBytes));
+            if (!ffmpeg->getSecondStageArguments().isEmpty())
+                ffmpeg->setSecondStageArguments(read_while_written(
+                    ffmpeg->getSecondStageArguments(), m_streamingWav, m_streamingBytes));
+        }
+    }
     JobManager *jobs = JobManager::instance();
     jobs->addJob(job);
     m_exportJob = job;
@@ -393,17 +452,41 @@ bool EnhanceRun::startExport(AbstractJob *job)
     return true;
 }
 
+EnhancerFailure EnhanceRun::exportFailure() const
+{
+    const AbstractJob *job = m_exportJob;
+    if (!job || job->failure() == AbstractJob::FilingFailure)
+        return {};
+    ToolEnd end;
+    end.started = job->failure() != AbstractJob::StartFailure;
+    end.exitStatus = job->exitStatus();
+    end.exitCode = job->exitCode();
+    end.messages = job->log();
+    return tool_failure(end, QString(), QFileInfo(job->objectName()).absolutePath());
+}
+
 void EnhanceRun::onExportJobState(AbstractJob::JobState state)
 {
     switch (state) {
     case AbstractJob::Finished:
         m_exportStem.clear();
+        m_streamingRun = 0;
         setStage(Stage::Finished);
+        dropRunsWithoutDuty();
         sweepStems();
         break;
     case AbstractJob::Failed:
         m_exportStem.clear();
+        m_streamingRun = 0;
+        // A result the check refused has said why already, unless the export could not write
+        // it all (ffmpeg may still end well); a result not filed says so through its outcome.
+        if (!m_failureReason.isKnown())
+            m_failureReason = exportFailure();
+        else if (m_exportJob && tool_ran_out_of_space(m_exportJob->log()))
+            m_failureReason =
+                EnhancerFailure::noSpace(QFileInfo(m_exportJob->objectName()).absolutePath());
         fail(Failure::Export);
+        dropRunsWithoutDuty();
         sweepStems();
         break;
     case AbstractJob::Stopped:
@@ -431,17 +514,19 @@ void EnhanceRun::removeExportJob()
 
 void EnhanceRun::dropRun(const Run &run)
 {
-    if (run.worker) {
-        disconnect(run.worker, nullptr, this, nullptr);
+    if (DenoiseUnit *unit = run.unit) {
+        disconnect(unit, nullptr, this, nullptr);
         // The thread removes what it wrote and deletes itself.
-        run.worker->cancel();
+        unit->stop();
+        unit->deleteLater();
     }
 }
 
 void EnhanceRun::dropRunsWithoutDuty()
 {
     for (auto it = m_runs.begin(); it != m_runs.end();) {
-        const bool commitDuty = it->forExport && it.key() == m_latestExportRun;
+        const bool commitDuty =
+            it->forExport && (it.key() == m_latestExportRun || it.key() == m_streamingRun);
         if (commitDuty || it->stem == stem(it->mode)) {
             ++it;
             continue;
@@ -450,7 +535,7 @@ void EnhanceRun::dropRunsWithoutDuty()
         dropRun(*it);
         const auto step = m_loudness.find(it->stem);
         if (step != m_loudness.end() && step->runId == it.key()) {
-            delete step->worker;
+            dropStep(*step);
             m_loudness.erase(step);
         }
         it = m_runs.erase(it);
@@ -461,8 +546,18 @@ void EnhanceRun::dropRunsWithoutDuty()
             ++it;
             continue;
         }
-        delete it->worker;
+        dropStep(*it);
         it = m_loudness.erase(it);
+    }
+}
+
+void EnhanceRun::dropStep(const LoudnessStep &step)
+{
+    if (LoudnessUnit *unit = step.unit) {
+        disconnect(unit, nullptr, this, nullptr);
+        // Ends its ffmpeg and removes the output it had begun.
+        unit->stop();
+        unit->deleteLater();
     }
 }
 
@@ -485,15 +580,17 @@ void EnhanceRun::sweepStems()
 
 void EnhanceRun::endEverything()
 {
-    for (const Run &run : qAsConst(m_runs))
+    for (const Run &run : qAsConst(m_runs)) {
+        // A run that never began wrote nothing.
+        if (run.unit && run.unit->state() == EnhancerUnit::State::Waiting)
+            m_stems.remove(run.stem);
         dropRun(run);
-    m_runs.clear();
-    for (const LoudnessStep &step : qAsConst(m_loudness)) {
-        disconnect(step.worker, nullptr, this, nullptr);
-        // Ends its ffmpeg and removes the output it had begun.
-        delete step.worker;
     }
+    m_runs.clear();
+    for (const LoudnessStep &step : qAsConst(m_loudness))
+        dropStep(step);
     m_loudness.clear();
+    m_streamingRun = 0;
     removeExportJob();
     m_exportStem.clear();
     for (const QString &known : qAsConst(m_stems))
@@ -510,7 +607,7 @@ void EnhanceRun::cancel()
     m_interactive = false;
     m_latestExportRun = 0;
     m_failure = Failure::None;
-    m_failureReason.clear();
+    m_failureReason = EnhancerFailure();
     reloadStoredSetting();
     setStage(Stage::Idle);
 }

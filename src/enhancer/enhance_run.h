@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enhancer/enhancer_failure.h"
 #include "enhancer/enhancer_mode.h"
 #include "media/abstract_job.h"
 
@@ -9,14 +10,25 @@
 #include <QSet>
 #include <QString>
 
-class DenoiseThread;
-class LoudnorMmode;
+class DenoiseUnit;
+class LoudnessUnit;
 
 // The work of one enhancer row, outside the widgets that show it: denoise runs (decode, denoise,
 // stereo WAV) in Music or Voice mode, the loudness step with Auto Volume, the latest result of
 // each mode, and the export of a result by an export job of the job queue. The row and its
 // settings dialog observe it; the dialog may be made, closed and made again while the work goes
 // on. GUI thread only.
+//
+// Denoise runs and loudness steps are units of the enhancer's scheduler (EnhancerScheduler), which
+// bounds how many run at once over every row: a run started here may first wait its turn (the row
+// shows it as waiting). A run for display counts as the preview of an open dialog and goes first.
+// A unit that was stopped reports nothing: no late report of a cancelled or replaced run changes
+// anything.
+//
+// An export run whose WAV is written as it is denoised (Music mode without Auto Volume) commits
+// it as soon as the WAV's header is there: the export job then reads the WAV as it grows, up to
+// its declared end, so the encoder works beside the frame loop. Should the run fail afterwards,
+// the export goes with it.
 //
 // Each denoise run writes the files of a fresh stem (temporary folder + ".music_"/".voice_" +
 // UUID + ".pcm"): stem + ".out.wav", and with Auto Volume stem + "_loudnor.wav". A run remembers
@@ -60,6 +72,9 @@ public:
     void setApplyToAll(bool on) { m_applyToAll = on; }
     // Mode and Auto Volume are read again from the stored setting; "Apply to entire list" is off.
     void reloadStoredSetting();
+    // The stored setting as the caller has just read it: a run that would read it next takes
+    // these values instead (a list of rows reads it once, not once a row).
+    void offerStoredSetting(bool music, bool autoVolume);
 
     // Stem of the latest run of `mode`, empty before the first.
     QString stem(int mode) const;
@@ -108,9 +123,11 @@ public:
     // From the start of an export run until its export job has ended.
     bool isWorking() const;
     Failure failure() const { return m_failure; }
-    // Why the work failed, in the user's words, as far as a step said so (empty otherwise).
-    QString failureReason() const { return m_failureReason; }
-    void setFailureReason(const QString &reason) { m_failureReason = reason; }
+    // Why the work failed, in the user's words, as far as a step said so (empty otherwise): the
+    // whole text, and the short line for the row.
+    QString failureReason() const { return m_failureReason.detail; }
+    QString failureLine() const { return m_failureReason.line; }
+    void setFailureReason(const EnhancerFailure &reason) { m_failureReason = reason; }
 
 signals:
     // Export this file: the enhanced WAV, or the loudness-levelled WAV with Auto Volume.
@@ -134,11 +151,11 @@ private:
         QString stem;
         bool forExport = false;
         bool autoVolume = false;
-        QPointer<DenoiseThread> worker;
+        QPointer<DenoiseUnit> unit;
     };
     struct LoudnessStep
     {
-        LoudnorMmode *worker = nullptr;
+        QPointer<LoudnessUnit> unit;
         int runId = 0; // 0: a step for display
     };
 
@@ -152,15 +169,20 @@ private:
     void onSpeedxpState(int runId, int state);
     // A ready run without its own loudness step: shown (sRunEnded) and, for export, committed.
     void onDisplayOrSaveFile(int runId, const Run &run);
+    // The export run `runId` writes its WAV as it denoises: committed now (see above).
+    void onWavStarted(int runId, qint64 bytes);
     void startLoudnessStep(const QString &stem, int runId);
     void onLoudnessFinished(const QString &stem, bool ok);
     void commit(const QString &stem, const QString &path, int mode, bool autoVolume);
     void onExportJobState(AbstractJob::JobState state);
+    // Why the export job failed, when its end tells (the result check says so itself).
+    EnhancerFailure exportFailure() const;
     void removeExportJob();
     // An export run that no longer commits, a display run that is no longer the latest of its
     // mode: cancelled and forgotten.
     void dropRunsWithoutDuty();
     void dropRun(const Run &run);
+    void dropStep(const LoudnessStep &step);
     // Removes the files of every stem that nothing needs any more.
     void sweepStems();
     void endEverything();
@@ -182,9 +204,14 @@ private:
     // Every stem whose files may still exist.
     QSet<QString> m_stems;
 
+    // The export run whose WAV the export job reads while it is written, and that WAV's length.
+    int m_streamingRun = 0;
+    QString m_streamingWav;
+    qint64 m_streamingBytes = 0;
+
     Stage m_stage = Stage::Idle;
     Failure m_failure = Failure::None;
-    QString m_failureReason;
+    EnhancerFailure m_failureReason;
     int m_exportJobId = -1;
     QPointer<AbstractJob> m_exportJob;
     // The stem whose result the export job reads.

@@ -1,6 +1,7 @@
 #include "enhancer/enhancer_mode.h"
 
 #include "base/storage_path.h"
+#include "common/child_process.h"
 #include "common/external_program.h"
 #include "enhancer/av_pcm_post_job_action.h"
 #include "media/ffmpeg_command.h"
@@ -8,7 +9,6 @@
 #include "media/job_manager.h"
 #include "media/media_row_record.h"
 #include "media/post_job_action.h"
-#include "media/tied_process.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -27,7 +27,9 @@ constexpr int kCancelPollMs = 50;
 
 EnhancerInput enhancer_input(const MediaRowRecord &row)
 {
-    return {row.getFileName(), row.getDurationSeconds(), row.getMediaInfo().audio.channels};
+    const FFProbe::MediaInfo info = row.getMediaInfo();
+    return {row.getFileName(), row.getDurationSeconds(), info.audio.channels, info.audio.hasAudio,
+            info.meta.size > 0 ? info.meta.size : -1};
 }
 
 EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, QObject *parent)
@@ -35,6 +37,8 @@ EnhancerMode::EnhancerMode(const QString &wavPath, const EnhancerInput &input, Q
     , m_wavPath(wavPath)
     , m_inputFile(input.fileName)
     , m_durationSeconds(input.durationSeconds)
+    , m_inputHasAudio(input.hasAudio)
+    , m_inputSize(input.size)
 {
     JobManager *manager = JobManager::instance();
     connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);
@@ -118,8 +122,36 @@ void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (jobId != m_jobId || int(jobState) == m_jobState.loadAcquire())
         return;
+    notePcmFailure(jobState);
     m_jobState.storeRelease(jobState);
     emit sChangeState(jobState);
+}
+
+void EnhancerMode::notePcmFailure(AbstractJob::JobState state)
+{
+    const FfmpegJob *job = m_job;
+    if (!job || (state != AbstractJob::Failed && state != AbstractJob::Finished))
+        return;
+    const QString folder = QFileInfo(m_sourceFile).absolutePath();
+    if (state == AbstractJob::Finished) {
+        // ffmpeg ends well although it could not write all of the PCM.
+        if (tool_ran_out_of_space(job->log()))
+            m_pcmFailure = EnhancerFailure::noSpace(folder);
+        return;
+    }
+    ToolEnd end;
+    end.started = job->failure() != AbstractJob::StartFailure;
+    end.exitStatus = job->exitStatus();
+    end.exitCode = job->exitCode();
+    end.messages = job->log();
+    m_pcmFailure = tool_failure(end, m_inputFile, folder);
+    const QFileInfo input(m_inputFile);
+    // Replaced by something else (or cut) since it was added: that is why it could not be read.
+    if (end.started && end.exitStatus == QProcess::NormalExit && input.isFile() && m_inputSize >= 0
+        && input.size() != m_inputSize)
+        m_pcmFailure = EnhancerFailure::sourceChanged();
+    if (!m_pcmFailure.isKnown() && !m_inputHasAudio)
+        m_pcmFailure = EnhancerFailure::noSoundStream();
 }
 
 void EnhancerMode::releaseJob()
@@ -154,51 +186,68 @@ int EnhancerMode::wavTimeLimitMs(qint64 durationMs, int baseMs)
 
 int EnhancerMode::toWav(const std::atomic_bool *cancel)
 {
+    m_wavFailure = EnhancerFailure();
     int outcome = 0;
     const QFileInfo denoised(m_destFile);
-    if (denoised.exists()) {
-        const qint64 bytesPerSecond =
-            2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
-        const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
-        TiedProcess process;
-        connect(&process, &QProcess::errorOccurred, [&process](QProcess::ProcessError) {
-            qDebug().noquote() << "FFmpeg error: " + process.errorString();
-        });
-        connect(&process, &QProcess::readyReadStandardError, [&process] {
-            qDebug().noquote() << "Error Output: "
-                                      + QString::fromUtf8(process.readAllStandardError());
-        });
-        // A WAV left half-written by a failed conversion would later pass for a result.
-        const bool wavExisted = QFileInfo::exists(m_wavPath);
-        process.start(find_external_program("ffmpeg"), wavArguments(), QIODevice::ReadWrite);
-        // Nothing is typed in: should ffmpeg ask to overwrite, it reads "no" at once.
-        process.closeWriteChannel();
-        const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
-        bool finished = false;
-        while (!finished && process.state() != QProcess::NotRunning) {
-            if (cancel && cancel->load()) {
-                qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
-                break;
-            }
-            if (deadline.hasExpired()) {
-                qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
-                break;
-            }
-            finished = process.waitForFinished(
-                int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
-        }
-        if (finished) {
-            outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-                      && QFileInfo::exists(m_wavPath);
-            if (!outcome)
-                qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
-                                     << process.exitCode() << "for" << m_wavPath;
-        } else if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-        if (!outcome && !wavExisted)
+    if (!denoised.exists())
+        return outcome;
+    const qint64 bytesPerSecond = 2LL * qMax(1, m_format.channels) * qMax(1, m_format.sampleRate);
+    const qint64 durationMs = denoised.size() * 1000 / bytesPerSecond;
+    const QString folder = QFileInfo(m_wavPath).absolutePath();
+    // A WAV left half-written by a failed conversion would later pass for a result.
+    const bool wavExisted = QFileInfo::exists(m_wavPath);
+    // Started without copying this program (which forking would, holding up every other
+    // thread meanwhile); it reads nothing, so should ffmpeg ask to overwrite, it hears "no".
+    ChildProcess process;
+    ToolEnd end;
+    const QString ffmpeg = find_external_program("ffmpeg");
+    end.started = !ffmpeg.isEmpty() && process.start(ffmpeg, wavArguments());
+    if (!end.started) {
+        qDebug().noquote() << "FFmpeg error: " + process.errorString();
+        m_wavFailure = EnhancerFailure::toolCannotRun();
+        if (!wavExisted)
             QFile::remove(m_wavPath);
+        return outcome;
     }
+    const auto readErrors = [&process, &end] {
+        const QString text = QString::fromUtf8(process.readAllStandardError());
+        if (text.isEmpty())
+            return;
+        end.messages += text;
+        qDebug().noquote() << "Error Output: " + text;
+    };
+    const QDeadlineTimer deadline(wavTimeLimitMs(durationMs, m_wavBaseTimeLimitMs));
+    bool finished = false;
+    while (!finished) {
+        if (cancel && cancel->load()) {
+            qDebug().noquote() << "[enhancer] WAV conversion cancelled:" << m_wavPath;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            qWarning().noquote() << "[enhancer] WAV conversion took too long:" << m_wavPath;
+            break;
+        }
+        finished = process.waitForFinished(
+            int(qBound<qint64>(1, deadline.remainingTime(), kCancelPollMs)));
+        readErrors();
+    }
+    if (finished) {
+        end.exitStatus = process.exitStatus();
+        end.exitCode = process.exitCode();
+        outcome = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                  && QFileInfo::exists(m_wavPath) && !tool_ran_out_of_space(end.messages);
+        if (!outcome) {
+            qWarning().noquote() << "[enhancer] WAV conversion failed with exit code"
+                                 << process.exitCode() << "for" << m_wavPath;
+            m_wavFailure = tool_ran_out_of_space(end.messages)
+                               ? EnhancerFailure::noSpace(folder)
+                               : tool_failure(end, QString(), folder);
+        }
+    } else {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (!outcome && !wavExisted)
+        QFile::remove(m_wavPath);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enhancer/enhancer_failure.h"
 #include "media/abstract_job.h"
 
 #include <QAtomicInt>
@@ -19,6 +20,10 @@ struct EnhancerInput
     qint64 durationSeconds = 0;
     // As probed; 0 when unknown.
     int channels = 0;
+    // The probe found a sound stream (true when unknown).
+    bool hasAudio = true;
+    // The file's size when it was added; -1 when unknown.
+    qint64 size = -1;
 };
 
 // The row's file, duration and channels, as a denoise run copies them.
@@ -63,6 +68,11 @@ public:
     // code 0 within the time limit and the WAV exists, else 0 (and a WAV the failed conversion
     // began is removed). When `cancel` becomes true the conversion is killed and the result is 0.
     int toWav(const std::atomic_bool *cancel = nullptr);
+    // Why the PCM job failed, or why its output is no good although it finished (the disk was
+    // full); unknown otherwise. Set on the GUI thread before the job's end is told.
+    EnhancerFailure pcmFailure() const { return m_pcmFailure; }
+    // Worker thread, after toWav() gave 0: why, as far as ffmpeg said.
+    EnhancerFailure wavFailure() const { return m_wavFailure; }
     // Any thread: removes the decoded and the denoised PCM (nothing reads them once the WAV is
     // made or the run failed).
     void removePcmFiles() const;
@@ -97,9 +107,16 @@ private:
     // The PCM job went away without ending: the waiting worker is released as if it had stopped.
     void releaseJob();
 
+    // Why the finished or failed PCM job is no good (GUI thread, before the end is told).
+    void notePcmFailure(AbstractJob::JobState state);
+
     const QString m_wavPath;
     const QString m_inputFile;
     const qint64 m_durationSeconds;
+    const bool m_inputHasAudio;
+    const qint64 m_inputSize;
+    EnhancerFailure m_pcmFailure;
+    EnhancerFailure m_wavFailure;
     QString m_sourceFile;
     QString m_destFile;
     QPointer<FfmpegJob> m_job;

@@ -1,8 +1,8 @@
 #include "enhancer/export_result_check.h"
 
 #include "common/child_process.h"
+#include "enhancer/wav_file.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -56,26 +56,41 @@ ExportResultSound read_export_result_sound(const QString &ffprobe, const QString
     return sound;
 }
 
-QString export_result_problem(const ExportResultSound &sound, double inputSeconds)
+namespace {
+
+double shortfall_tolerance(double seconds)
 {
-    if (!sound.read || sound.audioPackets <= 0 || sound.seconds <= 0)
-        return QCoreApplication::translate("ExportResultCheck",
-                                           "The result holds no sound; the file may be too short.");
-    const double tolerance =
-        std::max(kExportShortfallSeconds, inputSeconds * kExportShortfallShare);
-    if (inputSeconds > 0 && sound.seconds < inputSeconds - tolerance) {
-        return QCoreApplication::translate("ExportResultCheck",
-                                           "The result is shorter than the file (%1 s of %2 s).")
-            .arg(sound.seconds, 0, 'f', 1)
-            .arg(inputSeconds, 0, 'f', 1);
-    }
-    return QString();
+    return std::max(kExportShortfallSeconds, seconds * kExportShortfallShare);
 }
 
-QString check_export_result(const QString &ffprobe, const QString &input, const QString &result)
+// The added file is no longer what the row was made of.
+bool added_file_changed(const ExportSource &source)
+{
+    if (source.addedFile.isEmpty())
+        return false;
+    const QFileInfo now(source.addedFile);
+    return !now.isFile() || (source.addedSize >= 0 && now.size() != source.addedSize);
+}
+
+} // namespace
+
+EnhancerFailure export_result_problem(const ExportResultSound &sound, double inputSeconds)
+{
+    if (!sound.read || sound.audioPackets <= 0 || sound.seconds <= 0)
+        return EnhancerFailure::noSound();
+    if (inputSeconds > 0 && sound.seconds < inputSeconds - shortfall_tolerance(inputSeconds))
+        return EnhancerFailure::resultShort(sound.seconds, inputSeconds);
+    return {};
+}
+
+EnhancerFailure check_export_result(const QString &ffprobe, const ExportSource &source,
+                                    const QString &result)
 {
     // An input that is gone gives no length to compare with.
-    const double inputSeconds =
-        QFileInfo(input).isFile() ? read_export_result_sound(ffprobe, input).seconds : 0.0;
-    return export_result_problem(read_export_result_sound(ffprobe, result), inputSeconds);
+    const double wavSeconds = wav_seconds(source.wav);
+    if (wavSeconds >= 0 && source.addedSeconds > 0
+        && wavSeconds < source.addedSeconds - shortfall_tolerance(source.addedSeconds)
+        && added_file_changed(source))
+        return EnhancerFailure::sourceChanged();
+    return export_result_problem(read_export_result_sound(ffprobe, result), qMax(0.0, wavSeconds));
 }

@@ -5,6 +5,7 @@
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
+#include "media/start_pacer.h"
 
 #include <QDebug>
 #include <QFile>
@@ -83,11 +84,14 @@ bool LoudnorMmode::start()
             return probe.run(in, ProbeTimeLimitMs) ? probe.audioSampleRate() : -1;
         },
         [this](int sampleRate) {
-            m_probing = false;
             if (sampleRate < 0)
                 qWarning().noquote() << "[loudnorm] cannot read the sample rate of" << m_runInFile;
             m_job->setArguments(arguments(m_runInFile, m_runOutFile, qMax(0, sampleRate)));
-            m_job->start();
+            // Started in its turn: a start forks this program.
+            StartPacer::instance()->add(this, [this] {
+                m_probing = false;
+                m_job->start();
+            });
         });
     return true;
 }

@@ -19,8 +19,8 @@ public:
 
     void setParams(const QString &inFile, QString &outFile);
     // Starts one run with the stored paths and returns at once: the job starts once the input's
-    // sample rate is read. The output keeps that rate; a failed run leaves no output file. Refused
-    // (false, no second finish) while a run is still going.
+    // sample rate is read, in its turn (StartPacer). The output keeps that rate; a failed run
+    // leaves no output file. Refused (false, no second finish) while a run is still going.
     bool start();
 
     // The arguments of a run from `inFile` (of `sampleRate` Hz; 0 when unknown) to `outFile`.
@@ -39,5 +39,5 @@ private:
     QString m_runInFile;
     QString m_runOutFile;
     FfmpegJob *m_job = nullptr;
-    bool m_probing = false; // a run is reading its input's rate
+    bool m_probing = false; // a run is reading its input's rate, or waits for its turn to start
 };

@@ -5,7 +5,9 @@
 #include "rnnoise.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -31,8 +33,12 @@ RnnoiseMode::~RnnoiseMode()
 
 bool RnnoiseMode::doEnhancer()
 {
-    return denoiseFile(enhancerMode()->getSourceFile(), enhancerMode()->getDestFile(),
-                       cancelFlag());
+    int writeError = 0;
+    const QString out = enhancerMode()->getDestFile();
+    const bool ok = denoiseFile(enhancerMode()->getSourceFile(), out, cancelFlag(), &writeError);
+    if (!ok && writeError == ENOSPC)
+        setEnhanceFailure(EnhancerFailure::noSpace(QFileInfo(out).absolutePath()));
+    return ok;
 }
 
 qint16 RnnoiseMode::toSample(float value)
@@ -48,8 +54,10 @@ qint16 RnnoiseMode::toSample(float value)
 }
 
 bool RnnoiseMode::denoiseFile(const QString &input, const QString &output,
-                              const std::atomic_bool *cancel)
+                              const std::atomic_bool *cancel, int *writeError)
 {
+    if (writeError)
+        *writeError = 0;
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);
     DenoiseState *state = rnnoise_create(nullptr);
@@ -93,13 +101,20 @@ bool RnnoiseMode::denoiseFile(const QString &input, const QString &output,
         for (int i = 0; i < FrameSize; ++i)
             samples[i] = toSample(frame[i]);
         // The network's first frame is its warm-up.
-        if (!first)
+        if (!first) {
             written = fwrite(samples, sizeof(qint16), FrameSize, out) == size_t(FrameSize);
+            if (!written && writeError)
+                *writeError = errno;
+        }
         first = false;
     }
     rnnoise_destroy(state);
     fclose(in);
-    written = fclose(out) == 0 && written;
+    if (fclose(out) != 0 && written) {
+        written = false;
+        if (writeError)
+            *writeError = errno;
+    }
     if (!written)
         fprintf(stderr, "err write: %s\n", outputName.constData());
     return written && !cancelled;

@@ -27,9 +27,10 @@ public:
     // first frame's output is not written, so k full frames give (k - 1) * 480 samples. False
     // (with a line on standard error) when a file cannot be opened or written or the network
     // cannot be made; a read error ends the loop and keeps the frames written so far. When `cancel`
-    // becomes true the loop ends at the next frame and the result is false.
+    // becomes true the loop ends at the next frame and the result is false. `writeError` gets the
+    // error number of a write that failed (0 otherwise).
     static bool denoiseFile(const QString &input, const QString &output,
-                            const std::atomic_bool *cancel = nullptr);
+                            const std::atomic_bool *cancel = nullptr, int *writeError = nullptr);
 
     // A network output back to a sample: truncated toward zero, limited to the 16-bit range.
     static qint16 toSample(float value);

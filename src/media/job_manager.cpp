@@ -1,9 +1,11 @@
 #include "media/job_manager.h"
 
 #include "media/post_job_action.h"
+#include "media/start_pacer.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ JobManager::JobManager(QObject *parent)
 
 JobManager::~JobManager()
 {
+    m_keys.clear();
     qDeleteAll(std::exchange(m_jobs, {}));
 }
 
@@ -34,16 +37,18 @@ void JobManager::addJob(AbstractJob *job)
     connect(job, &AbstractJob::jobStateChanged, this, &JobManager::onJobStateChanged);
     connect(job, &AbstractJob::progressUpdated, this,
             [this, job](double percent) { emit jobProgressUpdated(job->getJobId(), percent); });
-    m_jobs.append(job);
+    const quint64 key = m_nextKey++;
+    m_jobs.insert(key, job);
+    m_keys[job->getJobId()].append(key);
     startNewJob();
 }
 
 AbstractJob *JobManager::getJob(int jobId) const
 {
-    for (AbstractJob *job : m_jobs)
-        if (job->getJobId() == jobId)
-            return job;
-    return nullptr;
+    const auto keys = m_keys.constFind(jobId);
+    if (keys == m_keys.cend() || keys->isEmpty())
+        return nullptr;
+    return m_jobs.value(keys->first());
 }
 
 bool JobManager::hasIncomplete() const
@@ -68,23 +73,38 @@ void JobManager::releaseWork(const QObject *holder)
     m_workHolders.remove(holder);
 }
 
+void JobManager::unlist(quint64 key, int jobId)
+{
+    m_jobs.remove(key);
+    const auto keys = m_keys.find(jobId);
+    if (keys == m_keys.end())
+        return;
+    keys->removeOne(key);
+    if (keys->isEmpty())
+        m_keys.erase(keys);
+}
+
 void JobManager::stopJob(int jobId)
 {
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs)
-        if (m_jobs.contains(job) && job->getJobId() == jobId)
+    // A stop's handlers may add or remove jobs: each entry is looked up again.
+    const QVector<quint64> keys = m_keys.value(jobId);
+    for (quint64 key : keys) {
+        if (AbstractJob *job = m_jobs.value(key))
             job->stop();
+    }
 }
 
 void JobManager::removeAndDeleteJob(int jobId)
 {
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job) || job->getJobId() != jobId)
+    const QVector<quint64> keys = m_keys.value(jobId);
+    for (quint64 key : keys) {
+        AbstractJob *job = m_jobs.value(key);
+        if (!job)
             continue;
         job->setPostJobAction(nullptr);
         job->stop();
-        m_jobs.removeAll(job);
+        if (m_jobs.contains(key))
+            unlist(key, jobId);
         job->deleteLater();
     }
 }
@@ -93,14 +113,17 @@ void JobManager::cleanup()
 {
     emit sCleanup();
     // Everyone following a waiting or running job learns that it stopped before it goes away.
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job))
+    const QList<quint64> keys = m_jobs.keys();
+    for (quint64 key : keys) {
+        AbstractJob *job = m_jobs.value(key);
+        if (!job)
             continue;
         const AbstractJob::JobState state = job->getJobState();
         if (state == AbstractJob::Waiting || state == AbstractJob::Running)
             job->stop();
     }
+    m_keys.clear();
+    m_starting.clear();
     qDeleteAll(std::exchange(m_jobs, {}));
     m_workHolders.clear();
 }
@@ -119,19 +142,29 @@ void JobManager::schedulingPass()
 {
     if (m_jobs.isEmpty())
         return;
-    int running = 0;
+    // Jobs handed to the pacer count as running: they start in a moment.
+    int running = m_starting.size();
     for (AbstractJob *job : qAsConst(m_jobs)) {
-        if (job->getJobState() == AbstractJob::Running && ++running >= MaxRunningJobs)
+        if (running >= MaxRunningJobs)
             return;
+        if (job->getJobState() == AbstractJob::Running)
+            ++running;
     }
-    // Starting a job emits signals whose handlers may add or remove jobs.
-    const QList<AbstractJob *> jobs = m_jobs;
-    for (AbstractJob *job : jobs) {
-        if (!m_jobs.contains(job) || job->getJobState() != AbstractJob::Waiting)
-            continue;
-        job->start();
-        if (++running >= MaxRunningJobs)
+    for (AbstractJob *job : qAsConst(m_jobs)) {
+        if (running >= MaxRunningJobs)
             break;
+        if (job->getJobState() != AbstractJob::Waiting || m_starting.contains(job))
+            continue;
+        ++running;
+        m_starting.insert(job);
+        // A start forks this program, which takes longer the larger it is: the starts of a pass
+        // come one a turn of the event loop.
+        QPointer<AbstractJob> starting(job);
+        StartPacer::instance()->add(this, [this, job, starting] {
+            m_starting.remove(job);
+            if (starting && starting->getJobState() == AbstractJob::Waiting)
+                starting->start();
+        });
     }
 }
 

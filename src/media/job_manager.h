@@ -2,9 +2,12 @@
 
 #include "media/abstract_job.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QVector>
 
 // The process-wide queue that owns every queued job, starts waiting jobs in the order they were
 // added with at most three running, re-publishes each job's state and progress under its id and
@@ -13,6 +16,9 @@
 //
 // Calling order of a tool row: create the job; addJob; remember getJobId(); set objectName to
 // the temporary output path, the arguments and both actions; waitToStart(); startNewJob().
+//
+// A job is found by its id in a hash: looking one up, stopping or removing it costs the same in a
+// queue of thousands as in a short one.
 class JobManager : public QObject
 {
     Q_OBJECT
@@ -31,7 +37,8 @@ public:
     void addJob(AbstractJob *job);
     // The first listed job with that id, or null.
     AbstractJob *getJob(int jobId) const;
-    QList<AbstractJob *> jobs() const { return m_jobs; }
+    // Every listed job, in the order they were added.
+    QList<AbstractJob *> jobs() const { return m_jobs.values(); }
     // True while any listed job is waiting or running, or some work is held (below).
     bool hasIncomplete() const;
     // Work of a tool that is under way between its jobs (a denoise run of the enhancer) counts
@@ -47,7 +54,8 @@ public:
     void cleanup();
 
 public slots:
-    // Requests a scheduling pass in 1000 ms; every request makes its own pass.
+    // Requests a scheduling pass in 1000 ms; every request makes its own pass. The jobs a pass
+    // starts start one a turn of the event loop (StartPacer).
     void startNewJob();
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
 
@@ -58,7 +66,15 @@ signals:
 
 private:
     void schedulingPass();
+    // Unlists the entry `key` (of a job of that id).
+    void unlist(quint64 key, int jobId);
 
-    QList<AbstractJob *> m_jobs;
+    // The listed jobs by the order they were added (a job added twice is listed twice).
+    QMap<quint64, AbstractJob *> m_jobs;
+    // The keys of the entries of each job id, in that order.
+    QHash<int, QVector<quint64>> m_keys;
+    quint64 m_nextKey = 0;
+    // Jobs a pass has handed to the start pacer, not started yet.
+    QSet<AbstractJob *> m_starting;
     QSet<const QObject *> m_workHolders;
 };

@@ -216,7 +216,8 @@ private slots:
         const QString pending =
             make_pending(temp(), "mp3", result == "silent" ? m_silentMp3 : m_short);
         MediaRowRecord row(Database::Enhancer);
-        fillRow(row, "/in/brief.wav");
+        // The added file is still as it was: the result is checked against the enhanced WAV.
+        fillRow(row, m_wav);
         row.setSourceFileName(m_wav);
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
@@ -228,7 +229,7 @@ private slots:
 
         AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
         QStringList told;
-        action.setRefusedHandler([&told](const QString &why) { told << why; });
+        action.setRefusedHandler([&told](const EnhancerFailure &why) { told << why.detail; });
         bool ok = true;
         QString logLine;
         if (started) {

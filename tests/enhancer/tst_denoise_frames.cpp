@@ -1,16 +1,59 @@
 // The frame loops of both denoise modes on raw PCM files: output lengths, the frame count line,
-// the partial last frame, sample limits, the channels of Music mode kept apart, preprocessor
-// controls and file failures.
+// the partial last frame, sample limits, the channels of Music mode kept apart (and the samples
+// its loop and its WAV hold: those of one 48 kHz preprocessor a channel), preprocessor controls and
+// file failures.
 
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
 
 #include "enhancer_test_helpers.h"
+#include "filing_test_helpers.h"
 
 #include <speex/speex_preprocess.h>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// What Music mode makes of `input` (`channels` interleaved), worked out here frame by frame: each
+// channel through a preprocessor of its own, told the 48 kHz it is fed, with the Music controls; a
+// final partial frame is processed with what the frame before left in the buffer.
+QVector<qint16> music_reference(const QVector<qint16> &input, int channels)
+{
+    constexpr int kFrame = 480;
+    const int perChannel = input.size() / channels;
+    QVector<qint16> output(perChannel * channels);
+    for (int c = 0; c < channels; ++c) {
+        SpeexPreprocessState *state = speex_preprocess_state_init(kFrame, 48000);
+        spx_int32_t on = 1, off = 0, maxGain = 30;
+        float level = 8000.0f, none = 0.0f;
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DENOISE, &on);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC, &off);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC_LEVEL, &level);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DEREVERB, &on);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DEREVERB_DECAY, &none);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DEREVERB_LEVEL, &none);
+        speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC_MAX_GAIN, &maxGain);
+        spx_int16_t frame[kFrame] = {};
+        for (int at = 0; at < perChannel; at += kFrame) {
+            const int n = qMin(kFrame, perChannel - at);
+            for (int i = 0; i < n; ++i)
+                frame[i] = input[(at + i) * channels + c];
+            speex_preprocess_run(state, frame);
+            for (int i = 0; i < n; ++i)
+                output[(at + i) * channels + c] = frame[i];
+        }
+        speex_preprocess_state_destroy(state);
+    }
+    return output;
+}
+
+} // namespace
 
 class TestDenoiseFrames : public QObject
 {
@@ -32,6 +75,8 @@ private slots:
     void musicKeepsChannelsApart_data();
     void musicKeepsChannelsApart();
     void musicPreprocessorControls();
+    void musicSamplesAreThoseOfOnePreprocessorAChannel_data();
+    void musicSamplesAreThoseOfOnePreprocessorAChannel();
 
     void fileFailures_data();
     void fileFailures();
@@ -250,6 +295,59 @@ void TestDenoiseFrames::musicPreprocessorControls()
     QCOMPARE(maxGain, 30);
     // One bin per sample of the 480-sample frame.
     QCOMPARE(spectrum, SpeexdspMode::FrameSize);
+}
+
+void TestDenoiseFrames::musicSamplesAreThoseOfOnePreprocessorAChannel_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("rest");
+    // Longer than the loop's blocks of a second, with a partial last frame.
+    QTest::newRow("mono") << 1 << 250 << 123;
+    QTest::newRow("stereo") << 2 << 250 << 123;
+    QTest::newRow("stereo, shorter than a frame") << 2 << 0 << 77;
+}
+
+void TestDenoiseFrames::musicSamplesAreThoseOfOnePreprocessorAChannel()
+{
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+    QFETCH(int, rest);
+    // A different sound in each channel: a swelling tone over noise, and noise alone.
+    const int perChannel = frames * SpeexdspMode::FrameSize + rest;
+    const QVector<qint16> noise = noise_samples(perChannel * channels, 0.05, 5);
+    QVector<qint16> input(perChannel * channels);
+    for (int i = 0; i < perChannel; ++i) {
+        const double t = double(i) / SpeexdspMode::SampleRate;
+        const double note =
+            0.3 * std::sin(2 * M_PI * 440 * t) * (0.5 - 0.5 * std::cos(2 * M_PI * 3 * t));
+        for (int c = 0; c < channels; ++c)
+            input[i * channels + c] = qint16(qBound(
+                -32768.0, noise[i * channels + c] + (c == 0 ? note * 32767.0 : 0.0), 32767.0));
+    }
+    const QString in = path("same.pcm");
+    QVERIFY(write_pcm(in, input));
+    const QVector<qint16> expected = music_reference(input, channels);
+
+    // The raw loop.
+    const QString out = path("same.out.pcm");
+    QVERIFY(SpeexdspMode::denoiseFile(in, out, channels));
+    QVERIFY(read_pcm(out) == expected);
+
+    // The WAV the run writes: a header that says its length before any sample is there, then the
+    // same samples.
+    const QString wav = path("same.out.wav");
+    qint64 declared = -1;
+    QVERIFY(SpeexdspMode::denoiseToWav(in, wav, channels, nullptr,
+                                       [&](qint64 bytes) { declared = bytes; }));
+    const QByteArray file = read_all(wav);
+    QCOMPARE(declared, qint64(file.size()));
+    QCOMPARE(file.size(), 44 + expected.size() * 2);
+    QCOMPARE(file.left(4), QByteArray("RIFF"));
+    QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 22), quint16(channels));
+    QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 24), quint32(48000));
+    QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 40), quint32(expected.size() * 2));
+    QVERIFY(memcmp(file.constData() + 44, expected.constData(), size_t(expected.size()) * 2) == 0);
 }
 
 void TestDenoiseFrames::fileFailures_data()

@@ -246,17 +246,17 @@ void TestDenoiseRun::runWritesWav()
     // Nothing reads the PCM files once the WAV is made.
     QCOMPARE(watch.pcmExisted, QList<bool> {false});
 
-    // The exact command lines: decoding through the job queue, then the WAV conversion.
+    // The exact command lines: decoding through the job queue, then, in Voice mode, the WAV
+    // conversion; Music writes its WAV itself as it denoises.
     const QString pcmChannels = QString::number(voice ? 1 : wavChannels);
     QCOMPARE(m_recorder->callsWith("-vn"),
              (QList<QStringList> {{"-i", input, "-f", "s16le", "-ar", "48000", "-ac", pcmChannels,
                                    "-vn", watch.pcm}}));
     QStringList wav {"-f",  "s16le",     "-ar", "48000",
                      "-ac", pcmChannels, "-i",  watch.pcm + ".out.pcm"};
-    if (voice)
-        wav << "-filter:a"
-            << "pan=stereo|c0=c0|c1=c0";
-    QCOMPARE(wavCalls(watch), (QList<QStringList> {wav << watch.wav}));
+    wav << "-filter:a"
+        << "pan=stereo|c0=c0|c1=c0";
+    QCOMPARE(wavCalls(watch), voice ? QList<QStringList> {wav << watch.wav} : QList<QStringList>());
     QVERIFY(QFileInfo(watch.pcm).isAbsolute());
     QVERIFY(watch.pcm.startsWith(StoragePath::defaultTempPath() + ".pending_"));
 }
@@ -310,8 +310,8 @@ void TestDenoiseRun::failedRunsReportZeroOnce_data()
     QTest::newRow("no sound in the file") << "silent video" << true << false;
     QTest::newRow("decoder cannot start") << "broken" << false << false;
     QTest::newRow("WAV conversion fails") << "wav exit 1" << true << true;
-    QTest::newRow("WAV conversion writes nothing") << "wav exit 0" << false << true;
-    QTest::newRow("WAV conversion fails half-way") << "wav partial" << false << true;
+    QTest::newRow("WAV conversion writes nothing") << "wav exit 0" << true << true;
+    QTest::newRow("WAV conversion fails half-way") << "wav partial" << true << true;
     QTest::newRow("WAV name taken") << "wav exists" << true << true;
 }
 

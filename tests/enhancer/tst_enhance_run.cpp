@@ -5,6 +5,10 @@
 
 #include "enhancer/enhance_run.h"
 
+#include "enhancer/denoise_thread.h"
+#include "enhancer/denoise_unit.h"
+#include "enhancer/enhancer_scheduler.h"
+
 #include "base/config.h"
 #include "base/storage_path.h"
 #include "common/external_program.h"
@@ -14,6 +18,8 @@
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"
 
+#include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +53,8 @@ private slots:
     void exportChainFollowsItsJob();
     void workCountsForTheQuitInEveryStage_data();
     void workCountsForTheQuitInEveryStage();
+    void lateReportOfAnEndedRunChangesNothing_data();
+    void lateReportOfAnEndedRunChangesNothing();
 
 private:
     // The runs' reports, in order.
@@ -276,6 +284,74 @@ void TestEnhanceRun::workCountsForTheQuitInEveryStage()
     for (qint64 pid : pids)
         QTRY_VERIFY2(process_ended(pid), qPrintable(QString::number(pid)));
     QFile::remove(m_dir.filePath("held.wav"));
+}
+
+void TestEnhanceRun::lateReportOfAnEndedRunChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancelled") << "cancel";
+    QTest::newRow("replaced by a newer export") << "replace";
+}
+
+void TestEnhanceRun::lateReportOfAnEndedRunChangesNothing()
+{
+    QFETCH(QString, how);
+    // An export run whose decoding fails: it reports 0 as soon as the decoding has ended.
+    EnhancerInput gone = m_input;
+    gone.fileName = m_dir.filePath("gone.wav");
+    auto run = std::make_unique<EnhanceRun>(gone);
+    Watch w;
+    watch(*run, w);
+
+    // When its decoding has ended, this thread waits until the run's report is on its way to
+    // it, and only then ends the run: the report arrives after the end.
+    QSemaphore reported;
+    QPointer<DenoiseThread> worker;
+    bool ended = false;
+    QObject context;
+    connect(EnhancerScheduler::instance(), &EnhancerScheduler::sUnitStarted, &context,
+            [&](EnhancerUnit *unit) {
+                auto *denoise = qobject_cast<DenoiseUnit *>(unit);
+                if (!denoise || unit->parent() != run.get() || worker)
+                    return;
+                worker = denoise->worker();
+                connect(
+                    worker, &DenoiseThread::sRunState, worker,
+                    [&reported](int) { reported.release(); }, Qt::DirectConnection);
+                const int decoding = worker->enhancerMode()->getJobId();
+                connect(JobManager::instance(), &JobManager::jobStateChanged, &context,
+                        [&, decoding](int id, AbstractJob::JobState state) {
+                            if (id != decoding || state != AbstractJob::Failed || ended)
+                                return;
+                            QVERIFY(reported.tryAcquire(1, kRunMs));
+                            ended = true;
+                            if (how == "cancel") {
+                                run->cancel();
+                            } else {
+                                run->setInput(m_input);
+                                run->startEnhancer(false);
+                            }
+                        });
+            });
+    run->startEnhancer(false);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, kRunMs);
+    // The thread goes after its report was delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(!worker, kRunMs);
+    QVERIFY(!w.reports.contains("stage Failed"));
+    QCOMPARE(run->failure(), EnhanceRun::Failure::None);
+    QVERIFY(run->failureReason().isEmpty());
+    if (how == "cancel") {
+        QCOMPARE(run->stage(), EnhanceRun::Stage::Idle);
+        QCOMPARE(w.reports, QStringList({"stage Denoising", "stage Idle"}));
+        return;
+    }
+    // The newer export goes on to its own end: its result, which nobody takes here.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no export was started"));
+    QTRY_COMPARE_WITH_TIMEOUT(run->stage(), EnhanceRun::Stage::Idle, kRunMs);
+    QVERIFY(!w.reports.contains("stage Failed"));
+    QVERIFY(w.reports.last().startsWith("stage Idle"));
+    QVERIFY(std::any_of(w.reports.cbegin(), w.reports.cend(),
+                        [](const QString &report) { return report.startsWith("commit "); }));
 }
 
 QTEST_GUILESS_MAIN(TestEnhanceRun)

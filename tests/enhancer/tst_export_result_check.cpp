@@ -107,7 +107,9 @@ private slots:
         if (result == "empty.mp3")
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^\\[enhancer\\] ffprobe cannot read"));
-        const QString found = check_export_result(m_ffprobe, inputPath, resultPath);
+        ExportSource source;
+        source.wav = inputPath;
+        const QString found = check_export_result(m_ffprobe, source, resultPath).detail;
         if (problem.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));
         else
@@ -119,7 +121,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[enhancer\\] no ffprobe"));
         const ExportResultSound sound = read_export_result_sound(QString(), file("2s.mp3"));
         QVERIFY(!sound.read);
-        QVERIFY(!export_result_problem(sound, 2.0).isEmpty());
+        QVERIFY(export_result_problem(sound, 2.0).isKnown());
     }
 };
 

@@ -134,7 +134,9 @@ private:
 // "pcm_hang", "wav_hang" and "loudnorm_hang" make the decoding call (the one with "s16le" output),
 // the WAV conversion and the loudness step sleep until they are killed; the file "export_hang"
 // makes an export call (one that begins with "-hide_banner") write a byte to its output and then
-// sleep until it is killed.
+// sleep until it is killed; the files "pcm_full", "loudnorm_full" and "export_full" make the
+// decoding call, the loudness step and the export write their output to /dev/full, as if the disk
+// were full.
 class FfmpegRecorder
 {
 public:
@@ -144,22 +146,32 @@ public:
         QDir().mkpath(dir + "/calls");
         const QByteArray d = QFile::encodeName(dir);
         // clang-format off
+        const QByteArray real = "'" + QFile::encodeName(realFfmpeg) + "'";
         m_path = write_stub(dir, "ffmpeg",
                             "d='" + d + "'\n"
                             "printf '%s\\n' \"$@\" > \"$d/calls/$$\"\n"
+                            // The output, /dev/full, in the format its name gave.
+                            "to_full() { n=$#; i=0; for a; do i=$((i+1)); shift; "
+                            "if [ $i -lt $n ]; then set -- \"$@\" \"$a\"; continue; fi; "
+                            "case \"$a\" in *.wav) set -- \"$@\" -f wav ;; *.mp3) set -- \"$@\" -f mp3 ;; esac; "
+                            "set -- \"$@\" /dev/full; "
+                            "done; exec " + real + " -y \"$@\"; }\n"
                             "case \"$*\" in *.out.pcm*)\n"
                             "  if [ -f \"$d/wav_hang\" ]; then exec sleep 600; fi\n"
                             "  if [ -f \"$d/wav_delay\" ]; then sleep \"$(cat \"$d/wav_delay\")\"; fi\n"
                             "  if [ -f \"$d/wav_partial\" ]; then for last; do :; done; printf RIFF > \"$last\"; fi\n"
                             "  if [ -f \"$d/wav_exit\" ]; then exit \"$(cat \"$d/wav_exit\")\"; fi ;;\n"
                             "-hide_banner*)\n"
-                            "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > \"$last\"; exec sleep 600; fi ;;\n"
+                            "  if [ -f \"$d/export_hang\" ]; then for last; do :; done; printf x > \"$last\"; exec sleep 600; fi\n"
+                            "  if [ -f \"$d/export_full\" ]; then to_full \"$@\"; fi ;;\n"
                             "*loudnorm=*)\n"
-                            "  if [ -f \"$d/loudnorm_hang\" ]; then exec sleep 600; fi ;;\n"
+                            "  if [ -f \"$d/loudnorm_hang\" ]; then exec sleep 600; fi\n"
+                            "  if [ -f \"$d/loudnorm_full\" ]; then to_full \"$@\"; fi ;;\n"
                             "*s16le*)\n"
-                            "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi ;;\n"
+                            "  if [ -f \"$d/pcm_hang\" ]; then exec sleep 600; fi\n"
+                            "  if [ -f \"$d/pcm_full\" ]; then to_full \"$@\"; fi ;;\n"
                             "esac\n"
-                            "exec '" + QFile::encodeName(realFfmpeg) + "' \"$@\"\n");
+                            "exec " + real + " \"$@\"\n");
         // clang-format on
     }
     QString path() const { return m_path; }
@@ -177,6 +189,8 @@ public:
     void setExportHang() { touch_file(m_dir + "/export_hang"); }
     void setWavHang() { touch_file(m_dir + "/wav_hang"); }
     void setLoudnessHang() { touch_file(m_dir + "/loudnorm_hang"); }
+    // "pcm", "loudnorm" or "export": that call writes to /dev/full.
+    void setFull(const char *call) { touch_file(m_dir + "/" + call + "_full"); }
     void clear()
     {
         QFile::remove(m_dir + "/wav_hang");
@@ -186,6 +200,8 @@ public:
         QFile::remove(m_dir + "/wav_partial");
         QFile::remove(m_dir + "/pcm_hang");
         QFile::remove(m_dir + "/export_hang");
+        for (const char *call : {"pcm", "loudnorm", "export"})
+            QFile::remove(m_dir + "/" + call + "_full");
         QDir calls(m_dir + "/calls");
         for (const QString &name : calls.entryList(QDir::Files))
             calls.remove(name);

@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -49,6 +50,38 @@ constexpr int kValueWidth = 80;
 void send_event(const char *name)
 {
     GAnalytics::instance()->sendEvent(QLatin1String(name));
+}
+
+// The failure line as it reads on the row, word-wrapped at `width`: at most four lines (what the
+// row's height holds), the closing ">" kept with the word before it; what does not fit is elided
+// at the end of the last.
+QString failure_line_text(const QString &text, const QFont &font, int width)
+{
+    constexpr int kMostLines = 4;
+    const QString mark = QStringLiteral(" >");
+    const bool marked = text.endsWith(mark);
+    const QString body = marked ? text.left(text.size() - mark.size()) : text;
+    const QString close = marked ? QString(QChar::Nbsp) + QLatin1Char('>') : QString();
+    const QFontMetrics metrics(font);
+    const QStringList words = (body + close).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    for (const QString &word : words) {
+        if (!lines.isEmpty()
+            && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    if (lines.size() <= kMostLines)
+        return lines.join(QLatin1Char(' '));
+    // The last line that fits takes the rest, elided before the mark.
+    QString rest = lines.mid(kMostLines - 1).join(QLatin1Char(' '));
+    if (marked)
+        rest.chop(close.size());
+    lines = lines.mid(0, kMostLines - 1);
+    lines << metrics.elidedText(rest, Qt::ElideRight, width - metrics.horizontalAdvance(close))
+                 + close;
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -288,12 +321,32 @@ void AVEnhancerListItemWidget::resizeEvent(QResizeEvent *event)
 
 void AVEnhancerListItemWidget::updateUI()
 {
+    // Showing a part of the row under the pointer may bring an enter back into the row: the
+    // update in hand then shows the state, once more when it changed meanwhile.
+    if (m_updating) {
+        m_updateAgain = true;
+        return;
+    }
+    m_updating = true;
+    do {
+        m_updateAgain = false;
+        showState();
+    } while (std::exchange(m_updateAgain, false));
+    m_updating = false;
+}
+
+void AVEnhancerListItemWidget::showState()
+{
     // Before its export job the row's work shows as waiting; a failed run as failed.
     AbstractJob::JobState shown = jobState;
     if (m_run->stage() == EnhanceRun::Stage::Denoising
         || m_run->stage() == EnhanceRun::Stage::Levelling)
         shown = AbstractJob::Waiting;
-    showJobStateControls(shown, tr("Waiting"));
+    // A failed row is started again with its own Enhance, shown with the settings while the
+    // pointer is over the row: the failure line then takes one line (whole in its tool tip), as
+    // the row's height has no room for both at rest.
+    const bool retry = shown == AbstractJob::Failed && m_pointerOver;
+    showJobStateControls(shown, tr("Waiting"), retry);
     if (!ui)
         return;
     const bool editable = shown == AbstractJob::New || shown == AbstractJob::Stopped;
@@ -301,33 +354,26 @@ void AVEnhancerListItemWidget::updateUI()
     m_btnOpen->setEnabled(true);
     m_btnOpen->setVisible(shown == AbstractJob::Finished);
     ui->widget_failed->setVisible(shown == AbstractJob::Finished || shown == AbstractJob::Failed);
-    // A failed row is started again with its own Enhance, shown with the settings while the
-    // pointer is over the row: the failure line then takes one line (whole in its tool tip), as
-    // the row's height has no room for both at rest.
-    const bool retry = shown == AbstractJob::Failed && m_pointerOver;
-    if (retry)
-        ui->widget_convert->show();
     // Why, in the user's words: what a step of the run said, else what the job's end said.
     const JobRowFailure said = shownFailure(shown);
     const QString failure =
         said.line.isEmpty() ? tr("Failed to convert. Please contact us >") : said.line;
-    ui->contactSupportTeam->setTextFormat(Qt::PlainText);
-    ui->contactSupportTeam->setWordWrap(!retry);
-    ui->contactSupportTeam->setText(
-        retry
-            ? format_elide_text(failure, ui->contactSupportTeam->font(), ui->widget_right->width())
-            : failure);
-    QString tip = retry ? failure : QString();
-    if (!said.detail.isEmpty())
-        tip = retry ? failure + QLatin1Char('\n') + said.detail : said.detail;
-    ui->contactSupportTeam->setToolTip(tip);
+    StdLabel *line = ui->contactSupportTeam;
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(!retry);
+    const int width = ui->widget_right->width();
+    line->setText(retry ? format_elide_text(failure, line->font(), width)
+                        : failure_line_text(failure, line->font(), width));
+    QString tip = said.detail.isEmpty() ? failure : said.detail;
+    if (retry && !said.detail.isEmpty() && !said.line.isEmpty())
+        tip = said.detail;
+    line->setToolTip(plain_tool_tip(tip));
 }
 
 JobRowFailure AVEnhancerListItemWidget::shownFailure(AbstractJob::JobState shown) const
 {
-    const QString reason = shown == AbstractJob::Failed ? m_run->failureReason() : QString();
-    if (!reason.isEmpty())
-        return {reason, reason};
+    if (shown == AbstractJob::Failed && !m_run->failureReason().isEmpty())
+        return {m_run->failureLine(), m_run->failureReason()};
     return shown == AbstractJob::Failed || shown == AbstractJob::Finished ? failure()
                                                                           : JobRowFailure();
 }
@@ -335,7 +381,10 @@ JobRowFailure AVEnhancerListItemWidget::shownFailure(AbstractJob::JobState shown
 void AVEnhancerListItemWidget::enterEvent(QEvent *event)
 {
     JobRowWidget::enterEvent(event);
-    m_pointerOver = true;
+    // Only a change of the pointer's place changes the look (an enter may come again while the
+    // row shows a part under the pointer).
+    if (std::exchange(m_pointerOver, true))
+        return;
     if (jobState == AbstractJob::Failed)
         updateUI();
 }
@@ -343,7 +392,8 @@ void AVEnhancerListItemWidget::enterEvent(QEvent *event)
 void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
 {
     JobRowWidget::leaveEvent(event);
-    m_pointerOver = false;
+    if (!std::exchange(m_pointerOver, false))
+        return;
     if (jobState == AbstractJob::Failed)
         updateUI();
 }
@@ -406,7 +456,7 @@ void AVEnhancerListItemWidget::doConverter()
                                                ringtone ? QStringLiteral("m4r") : QString(), false,
                                                m_item->getThumbnail());
     QPointer<EnhanceRun> run(m_run.get());
-    filing->setRefusedHandler([run](const QString &reason) {
+    filing->setRefusedHandler([run](const EnhancerFailure &reason) {
         if (run)
             run->setFailureReason(reason);
     });
@@ -416,14 +466,15 @@ void AVEnhancerListItemWidget::doConverter()
     job->setObjectName(output);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     // The row follows the job from its first report; the previous job's stop is not its own.
-    const int previous = std::exchange(jobId, job->getJobId());
+    const int previous = jobId;
+    setJobId(job->getJobId());
     if (!m_run->startExport(job)) {
-        jobId = previous;
+        setJobId(previous);
         return;
     }
-    // Painted at once instead of letting events run, so no other handler runs inside a start.
+    // Shown with the next paint; no events run inside a start.
     updateUI();
-    repaint();
+    update();
 }
 
 void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
@@ -468,7 +519,7 @@ void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
     // Every stage at once: the decoding job, the denoise thread, the loudness step, the export.
     jobState = AbstractJob::Stopped;
     updateUI();
-    repaint();
+    update();
     m_run->cancel();
     JobManager::instance()->startNewJob();
     if (m_enhancerSetting) {

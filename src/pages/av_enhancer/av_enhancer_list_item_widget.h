@@ -110,6 +110,8 @@ private:
     void fitColumns();
     // The texts that are the enhancer's own on the shared form.
     void showOwnTexts();
+    // What updateUI shows, once.
+    void showState();
     // Shows the record on the form (when there is one): the source columns, then showOutput.
     void showRecord();
     // The output columns and the width of every column.
@@ -144,4 +146,6 @@ private:
     bool m_finishWhenClosed = false;
     bool m_wasRunning = false;
     bool m_pointerOver = false;
+    bool m_updating = false;
+    bool m_updateAgain = false;
 };

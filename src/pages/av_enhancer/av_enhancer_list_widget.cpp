@@ -1,5 +1,6 @@
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
 
+#include "base/config.h"
 #include "common/av_output_format.h"
 #include "media/abstract_job.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
@@ -31,9 +32,15 @@ AVEnhancerListItemWidget *AVEnhancerListWidget::rowAt(int index) const
 
 void AVEnhancerListWidget::convertAll()
 {
-    forEachRowWidget([](QWidget *widget) {
-        if (AVEnhancerListItemWidget *row = as_row(widget))
+    // Read once for every row that would read it.
+    bool music = false;
+    bool autoVolume = false;
+    Config::instance()->getEnhancerSetting(music, autoVolume);
+    forEachRowWidget([music, autoVolume](QWidget *widget) {
+        if (AVEnhancerListItemWidget *row = as_row(widget)) {
+            row->enhanceRun()->offerStoredSetting(music, autoVolume);
             row->onBtnConvertClicked();
+        }
     });
 }
 

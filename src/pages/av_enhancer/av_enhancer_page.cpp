@@ -2,6 +2,7 @@
 
 #include "dialogs/output_format_dialog.h"
 #include "media/file_filter.h"
+#include "media/job_manager.h"
 #include "pages/av_enhancer/audio_export_all_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 #include "pages/av_enhancer/av_enhancer_list_widget.h"
@@ -44,6 +45,8 @@ AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     values.fileFilter = FileFilter::audioFilter();
     values.suffixes = FileFilter::audioSuffixList();
     values.styleSheet = QStringLiteral(":/qss/av_enhancer_page.qss");
+    // Followed below, once per turn of the event loop however many jobs changed.
+    values.updateOnJobStateChange = false;
     initFrame(ui.get(), m_list, values, bar);
     // The page's own measures where they differ from the frame's form.
     frame()->btnAddFiles->setMinimumWidth(150);
@@ -62,7 +65,29 @@ AVEnhancerPage::AVEnhancerPage(WindowServices &services, QWidget *parent)
     connect(m_bar->outputformat_cBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AVEnhancerPage::onOutputFormatSelected);
     connect(m_bar->allSettingBtn, &QPushButton::clicked, this, &AVEnhancerPage::onExportSetting);
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+            &AVEnhancerPage::updateUISoon);
     m_outputFormat = audio_output_format(QStringLiteral("MP3"));
+}
+
+void AVEnhancerPage::updateUISoon()
+{
+    // What changes row by row during Export All, Cancel All or Clear List is shown once, when
+    // the event loop turns again (and by the action itself when it ends).
+    if (!m_list->isInBulk()) {
+        updateUI();
+        return;
+    }
+    if (m_updateAsked)
+        return;
+    m_updateAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_updateAsked)
+                updateUI();
+        },
+        Qt::QueuedConnection);
 }
 
 AVEnhancerPage::~AVEnhancerPage()
@@ -73,6 +98,7 @@ AVEnhancerPage::~AVEnhancerPage()
 
 void AVEnhancerPage::updateUI()
 {
+    m_updateAsked = false;
     ToolPageFrame::updateUI();
     // A denoising row has no job yet, yet counts as running.
     const bool running = hasRunningItem();
@@ -143,7 +169,7 @@ void AVEnhancerPage::onFileAdded(const AVFileParseWorker::AVFileInfo &avFileInfo
     connect(row, &AVEnhancerListItemWidget::sApplyAllAudioCodec, this,
             &AVEnhancerPage::onApplyAllAudioCodec);
     // A denoise run is no job: its start and end reach the status display from the row.
-    connect(row, &AVEnhancerListItemWidget::sRunningChanged, this, &AVEnhancerPage::updateUI);
+    connect(row, &AVEnhancerListItemWidget::sRunningChanged, this, &AVEnhancerPage::updateUISoon);
 
     m_list->scrollToBottom();
     updateUI();

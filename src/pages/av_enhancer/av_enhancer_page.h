@@ -47,8 +47,13 @@ protected:
     void retranslatePage() override;
 
 private:
+    // updateUI for a change of a row or job: at once, but during an action over every row, once
+    // afterwards.
+    void updateUISoon();
+
     const std::unique_ptr<Ui::AVEnhancerPage> ui;
     const std::unique_ptr<Ui::EnhancerFormatBar> m_bar;
     AVEnhancerListWidget *m_list = nullptr;
     AVOutputFormat m_outputFormat;
+    bool m_updateAsked = false;
 };

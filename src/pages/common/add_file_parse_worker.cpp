@@ -1,7 +1,10 @@
 #include "pages/common/add_file_parse_worker.h"
 
+#include "media/ffprobe.h"
 #include "network/ga_events.h"
 #include "network/ganalytics.h"
+
+#include <QDebug>
 
 #include <QDir>
 #include <QDirIterator>
@@ -220,4 +223,33 @@ AddFileParseWorker::Outcome AddFileParseWorker::refuse(const QString &path, cons
         m_cantParseFileList << absolute;
         m_cantParseReasons << reason;
     };
+}
+
+AddFileParseWorker::ProbeRead AddFileParseWorker::runProbe(FFProbe &probe,
+                                                           const QString &file) const
+{
+    probe.setNiceness(ProbeNiceness);
+    if (!probe.start(file))
+        return ProbeRead::Failed;
+    if (!probe.wait(m_probeTimeoutMs)) {
+        probe.stop();
+        if (isCanceled())
+            return ProbeRead::Failed;
+        qDebug().noquote() << "[add file] the probe ran out of time; trying again at normal"
+                           << "priority:" << file;
+        probe.setNiceness(0);
+        if (!probe.start(file))
+            return ProbeRead::Failed;
+        if (!probe.wait(m_probeRetryTimeoutMs)) {
+            probe.stop();
+            qWarning().noquote() << "[add file] the probe ran out of time again:" << file;
+            return ProbeRead::TimedOut;
+        }
+    }
+    return probe.error() ? ProbeRead::Failed : ProbeRead::Read;
+}
+
+QString AddFileParseWorker::probeTimedOutReason()
+{
+    return tr("The file took too long to read");
 }

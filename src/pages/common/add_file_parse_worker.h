@@ -22,12 +22,20 @@
 //
 // Configured on the GUI thread before its thread starts; afterwards only setCanceled() may be
 // called from outside. Every signal is emitted on the worker's thread.
+class FFProbe;
+
 class AddFileParseWorker : public QObject, public IAddFileCancelDelegate
 {
     Q_OBJECT
 
 public:
+    // A probe runs this much nicer than the window (which makes the rows) and the jobs (at 3),
+    // beside the others of the add; one that runs out of time is tried once more at the window's
+    // priority with the longer limit before its file is given up (a busy machine starves nice
+    // processes first).
+    static constexpr int ProbeNiceness = 10;
     static constexpr int ProbeTimeoutMs = 3000;
+    static constexpr int ProbeRetryTimeoutMs = 15000;
     static constexpr int ThumbnailTimeoutMs = 30000;
     static constexpr int ThumbnailWidth = 130;
     static constexpr int ThumbnailHeight = 84;
@@ -41,6 +49,13 @@ public:
     void setFolderOrFileList(const QStringList &list) { m_folderOrFileList = list; }
     // Lower-case suffixes the page accepts, without a dot.
     void setSupportedFileSuffixList(const QStringList &list) { m_supportedFileSuffixList = list; }
+
+    // Before the run: other limits for the two tries of a probe (tests shorten them).
+    void setProbeTimeouts(int firstMs, int retryMs)
+    {
+        m_probeTimeoutMs = firstMs;
+        m_probeRetryTimeoutMs = retryMs;
+    }
 
     // Any thread; the run stops at its next check.
     void setCanceled() override;
@@ -79,6 +94,13 @@ protected:
     // Any thread; the listing itself happens on the worker's thread, in order.
     Outcome refuse(const QString &path, const QString &reason);
 
+    enum class ProbeRead { Read, Failed, TimedOut };
+    // Runs `probe` on `file` (see ProbeNiceness): Read when it read the file in time, TimedOut
+    // when the retry ran out of time too, Failed otherwise. A pool thread may call it.
+    ProbeRead runProbe(FFProbe &probe, const QString &file) const;
+    // The reason of a file whose probe ran out of time.
+    static QString probeTimedOutReason();
+
 private:
     template<class Given, class Found> void walk(Given given, Found found);
     // Counts and reports the file and sends its analytics; false when the page does not take its
@@ -95,4 +117,6 @@ private:
     QStringList m_cantParseReasons;
     int m_totalCount = 0;
     int m_currentCount = 0;
+    int m_probeTimeoutMs = ProbeTimeoutMs;
+    int m_probeRetryTimeoutMs = ProbeRetryTimeoutMs;
 };

@@ -16,9 +16,6 @@
 namespace {
 
 const char *const kMusicIcon = ":/image/music.png";
-// The probes of an add action run beside each other on every core: nicer than the window, which
-// makes the rows, and than the jobs (which run at 3).
-constexpr int kProbeNiceness = 10;
 
 QImage white_thumbnail()
 {
@@ -56,8 +53,10 @@ AddFileParseWorker::Outcome AVFileParseWorker::probeFile(const QString &path)
 
     FFProbe probe;
     probe.setProgram(m_ffprobe);
-    probe.setNiceness(kProbeNiceness);
-    if (!probe.run(absolutePath, ProbeTimeoutMs)) {
+    const ProbeRead read = runProbe(probe, absolutePath);
+    if (read == ProbeRead::TimedOut)
+        return refuse(path, probeTimedOutReason());
+    if (read != ProbeRead::Read) {
         qDebug() << "[add file] Probe Media Info failed" << path;
         return refuse(path, tr("No audio or video could be read from the file."));
     }

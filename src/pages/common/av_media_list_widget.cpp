@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <utility>
+
 AVMediaListWidget::AVMediaListWidget(QWidget *parent)
     : QListWidget(parent)
 {
@@ -32,44 +34,64 @@ AVMediaListWidget::~AVMediaListWidget() = default;
 
 void AVMediaListWidget::deleteItemWidget(QWidget *widget)
 {
-    int removed = -1;
-    for (int i = 0; i < count(); ++i) {
-        if (itemWidget(item(i)) == widget) {
-            detachRow(widget);
-            QListWidgetItem *taken = takeItem(i);
-            // Released once control is back in the event loop: the row may be asking for its own
-            // removal from one of its signals.
-            widget->deleteLater();
-            delete taken;
-            removed = i;
-            break;
-        }
+    const int removed = indexOfRowWidget(widget);
+    if (removed >= 0) {
+        detachRow(widget);
+        if (m_walks > 0)
+            m_leftDuringWalk.insert(widget);
+        QListWidgetItem *taken = takeItem(removed);
+        // Released once control is back in the event loop: the row may be asking for its own
+        // removal from one of its signals.
+        widget->deleteLater();
+        delete taken;
     }
     itemWidgetDeleted(removed);
 }
 
-bool AVMediaListWidget::holdsRowWidget(const QWidget *widget) const
+int AVMediaListWidget::indexOfRowWidget(const QWidget *widget) const
 {
+    if (!widget)
+        return -1;
+    // A row the list has laid out lies over its own item.
+    if (widget->parentWidget() == viewport() && widget->testAttribute(Qt::WA_Moved)) {
+        const QModelIndex at = indexAt(widget->geometry().center());
+        if (at.isValid() && indexWidget(at) == widget)
+            return at.row();
+    }
     for (int i = 0; i < count(); ++i) {
         if (itemWidget(item(i)) == widget)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+bool AVMediaListWidget::holdsRowWidget(const QWidget *widget) const
+{
+    return indexOfRowWidget(widget) >= 0;
 }
 
 void AVMediaListWidget::forEachRowWidget(const std::function<void(QWidget *)> &action)
 {
     QList<QPointer<QWidget>> rows;
+    rows.reserve(count());
     for (int i = 0; i < count(); ++i)
         rows << itemWidget(item(i));
+    ++m_walks;
     for (const QPointer<QWidget> &row : qAsConst(rows)) {
-        if (row && holdsRowWidget(row))
+        if (m_clearedDuringWalk)
+            break;
+        if (row && !m_leftDuringWalk.contains(row))
             action(row);
+    }
+    if (--m_walks == 0) {
+        m_leftDuringWalk.clear();
+        m_clearedDuringWalk = false;
     }
 }
 
 void AVMediaListWidget::removeAll()
 {
+    const bool outer = !std::exchange(m_removingAll, true);
     for (int i = 0; i < count(); ++i) {
         const int jobId = rowJobId(itemWidget(item(i)));
         if (jobId >= 0)
@@ -79,7 +101,11 @@ void AVMediaListWidget::removeAll()
         if (QWidget *row = itemWidget(item(i)))
             detachRow(row);
     }
+    if (m_walks > 0)
+        m_clearedDuringWalk = true;
     clear();
+    if (outer)
+        m_removingAll = false;
 }
 
 AbstractJob *AVMediaListWidget::rowJob(QWidget *rowWidget) const

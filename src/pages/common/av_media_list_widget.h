@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QSet>
 
 #include <functional>
 
@@ -63,10 +64,20 @@ protected:
 
     // Calls `action` for every row widget in list order, over the rows there were at the start:
     // a row that left the list meanwhile (its record is gone, its widget may still be) is skipped.
+    // A walk costs the same per row in a list of thousands as in a short one.
     void forEachRowWidget(const std::function<void(QWidget *)> &action);
     // Whether `widget` is the item widget of an item of the list.
     bool holdsRowWidget(const QWidget *widget) const;
+    // The index of the item whose item widget is `widget`, or -1; found by the widget's place
+    // in the view where it can be.
+    int indexOfRowWidget(const QWidget *widget) const;
 
+public:
+    // A walk over every row (forEachRowWidget) or removeAll is under way: what each row changes
+    // meanwhile is better shown once, afterwards.
+    bool isInBulk() const { return m_walks > 0 || m_removingAll; }
+
+protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -82,4 +93,9 @@ private:
     void releaseFarForms();
 
     bool m_releaseAsked = false;
+    // Walks of forEachRowWidget under way, and the rows that left the list during them.
+    int m_walks = 0;
+    QSet<const QWidget *> m_leftDuringWalk;
+    bool m_clearedDuringWalk = false;
+    bool m_removingAll = false;
 };

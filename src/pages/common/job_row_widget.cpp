@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
@@ -30,6 +31,53 @@ bool is_list_viewport(const QWidget *widget)
     return list && list->viewport() == widget;
 }
 
+// Hands JobManager's reports to the rows of the job they are about: one connection for every
+// row, a lookup by id per report.
+class RowReports : public QObject
+{
+public:
+    static RowReports &instance()
+    {
+        static RowReports *reports = new RowReports;
+        return *reports;
+    }
+
+    void follow(JobRowWidget *row, int previousId, int id)
+    {
+        if (previousId >= 0)
+            m_rows.remove(previousId, row);
+        if (id >= 0)
+            m_rows.insert(id, row);
+    }
+
+private:
+    RowReports()
+    {
+        JobManager *jobs = JobManager::instance();
+        moveToThread(jobs->thread());
+        connect(jobs, &JobManager::jobProgressUpdated, this, [this](int id, double progress) {
+            deliver(id,
+                    [id, progress](JobRowWidget *row) { row->onProgressUpdated(id, progress); });
+        });
+        connect(
+            jobs, &JobManager::jobStateChanged, this, [this](int id, AbstractJob::JobState state) {
+                deliver(id, [id, state](JobRowWidget *row) { row->onJobStateChanged(id, state); });
+            });
+    }
+
+    template<class Report> void deliver(int id, Report report)
+    {
+        const QList<JobRowWidget *> rows = m_rows.values(id);
+        for (JobRowWidget *row : rows) {
+            // A report's handler may have let another row of the job go.
+            if (rows.size() == 1 || m_rows.contains(id, row))
+                report(row);
+        }
+    }
+
+    QMultiHash<int, JobRowWidget *> m_rows;
+};
+
 } // namespace
 
 JobRowWidget::JobRowWidget(QWidget *parent)
@@ -38,9 +86,14 @@ JobRowWidget::JobRowWidget(QWidget *parent)
 {
     progressBackground.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     progressBackground.hide();
-    JobManager *jobs = JobManager::instance();
-    connect(jobs, &JobManager::jobProgressUpdated, this, &JobRowWidget::onProgressUpdated);
-    connect(jobs, &JobManager::jobStateChanged, this, &JobRowWidget::onJobStateChanged);
+}
+
+void JobRowWidget::setJobId(int id)
+{
+    if (id == m_jobId)
+        return;
+    RowReports::instance().follow(this, m_jobId, id);
+    m_jobId = id;
 }
 
 JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm, FormBuild build)
@@ -152,8 +205,9 @@ void JobRowWidget::showOutputChanged(bool changed)
 JobRowWidget::~JobRowWidget()
 {
     // The row's own form is gone: the stop of its job is not reported to it any more.
-    disconnect(JobManager::instance(), nullptr, this, nullptr);
-    JobManager::instance()->removeAndDeleteJob(jobId);
+    const int id = m_jobId;
+    setJobId(-1);
+    JobManager::instance()->removeAndDeleteJob(id);
 }
 
 void JobRowWidget::setRowControls(const RowControls &controls)
@@ -265,7 +319,8 @@ void JobRowWidget::onRenameOutputFile()
     setFileBaseName(text);
 }
 
-void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QString &waitingText)
+void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QString &waitingText,
+                                        bool idleAreaShown)
 {
     const bool idle = shown == AbstractJob::New || shown == AbstractJob::Stopped;
     const bool queued = shown == AbstractJob::Waiting || shown == AbstractJob::Running;
@@ -278,7 +333,7 @@ void JobRowWidget::showJobStateControls(AbstractJob::JobState shown, const QStri
     if (shown == AbstractJob::Running)
         progressBackground.setGeometry(0, 0, 0, 0);
     m_controls.btnRename->setVisible(idle);
-    m_controls.idleArea->setVisible(idle);
+    m_controls.idleArea->setVisible(idle || idleAreaShown);
     m_controls.queuedArea->setVisible(queued);
     // A finished row whose output was not recorded says so on the same line.
     const bool said = shown == AbstractJob::Failed
@@ -300,14 +355,14 @@ void JobRowWidget::replaceJob(AbstractJob *job)
     JobManager *jobs = JobManager::instance();
     jobs->removeAndDeleteJob(jobId);
     jobs->addJob(job);
-    jobId = job->getJobId();
+    setJobId(job->getJobId());
 }
 
 void JobRowWidget::queueJob(AbstractJob *job)
 {
     job->waitToStart();
     updateUI();
-    repaint();
+    update();
     JobManager::instance()->startNewJob();
 }
 
@@ -315,7 +370,7 @@ void JobRowWidget::stopJob()
 {
     jobState = AbstractJob::Stopped;
     updateUI();
-    repaint();
+    update();
     removeJob();
 }
 

@@ -23,6 +23,10 @@ class JobRowForm;
 // pointer is over the row, and the support message of a failed job (the texts and sizes of these
 // come from job_row_parts).
 //
+// Rows follow their jobs through one connection to JobManager for all of them: the reports of a
+// job reach only the rows whose job it is (looked up by id), so a list of thousands of rows costs
+// no more per report than a short one. A row's job id is set with setJobId.
+//
 // A row builds its form in its own constructor, after this base's, so every form widget lies
 // above the fill; it then hands its controls over with setRowControls. The converter and enhancer
 // rows share one form that this base owns (OnRowForm). A row that runs no job of its own (a merger
@@ -40,7 +44,7 @@ public:
     // Removes the row's job.
     ~JobRowWidget() override;
 
-    int getJobId() const { return jobId; }
+    int getJobId() const { return m_jobId; }
     AbstractJob::JobState getJobState() const { return jobState; }
     // A finished or failed row neither starts again nor stops.
     bool isJobDone() const;
@@ -163,15 +167,19 @@ protected:
     {
         showJobStateControls(jobState, waitingText);
     }
-    // The same for the look of `shown` (a row whose work before its job shows as waiting).
-    void showJobStateControls(AbstractJob::JobState shown, const QString &waitingText);
+    // The same for the look of `shown` (a row whose work before its job shows as waiting); with
+    // `idleAreaShown` the Convert area shows in any state (a failed row offering a new start).
+    void showJobStateControls(AbstractJob::JobState shown, const QString &waitingText,
+                              bool idleAreaShown = false);
 
+    // The row follows the job of that id from now on (-1: none).
+    void setJobId(int id);
     // Removes the row's previous job and hands `job` to JobManager as the row's job.
     void replaceJob(AbstractJob *job);
-    // Marks the job waiting, shows it and asks for a scheduling pass. The row is painted at once
-    // instead of letting events run, so no other handler runs inside a start.
+    // Marks the job waiting, shows it (painted with the next paint; no events run inside a start)
+    // and asks for a scheduling pass.
     void queueJob(AbstractJob *job);
-    // Stops the row at once: state 5 shown and painted, then the job removed and a pass asked for.
+    // Stops the row at once: state 5 shown, then the job removed and a pass asked for.
     void stopJob();
     // Removes the row's job and asks for a pass.
     void removeJob();
@@ -189,7 +197,8 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
-    int jobId = -1;
+    // The row's job id (set it with setJobId).
+    const int &jobId = m_jobId;
     AbstractJob::JobState jobState = AbstractJob::New;
     // A report of 0 or less hides the fill and a positive one shows it (else the state decides).
     bool fillFollowsProgress = false;
@@ -202,6 +211,7 @@ private:
     // Hears when the history record of the finished job's output is written after all.
     void followLateRecord(const AbstractJob *job);
 
+    int m_jobId = -1;
     std::unique_ptr<Ui::JobRowForm> m_form;
     // The form's own direct children, deleted when a form that follows the view is released.
     QList<QWidget *> m_formWidgets;

@@ -38,6 +38,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <signal.h>
 
 using widget_test::child;
 using widget_test::progress_fill_of;
@@ -105,6 +107,32 @@ bool grow_wav(const QString &file, qint64 bytes)
     };
     return write_size(4, bytes - 8) && write_size(data + 4, bytes - data - 8);
 }
+
+// A tmpfs of `size` mounted over `folder` while it lives, where the machine lets the test mount
+// one.
+class FullFolder
+{
+public:
+    FullFolder(const QString &folder, const QString &size)
+        : m_folder(QDir::cleanPath(folder))
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_folder});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
+                    && mount.exitCode() == 0;
+    }
+    ~FullFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {"-l", m_folder});
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 // `sequence` appears in `list` as consecutive elements.
 bool contains_run(const QStringList &list, const QStringList &sequence)
@@ -199,6 +227,12 @@ private slots:
     void failedRunShowsFailedLook();
     void failedExportSaysWhy_data();
     void failedExportSaysWhy();
+    void failureLinesSayWhy_data();
+    void failureLinesSayWhy();
+    void sourceChangingUnderTheDecodeFails_data();
+    void sourceChangingUnderTheDecodeFails();
+    void failedRowUnderThePointerUpdatesOnce();
+    void musicExportReadsTheWavAsItIsWritten();
     void applyToAllReachesOnlyFittingRows();
     void removedRowIsCutOff_data();
     void removedRowIsCutOff();
@@ -765,15 +799,28 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<EnhanceRun::Failure>("step");
-    QTest::newRow("no audio stream") << "no audio" << EnhanceRun::Failure::Denoise;
-    QTest::newRow("WAV conversion fails") << "wav" << EnhanceRun::Failure::Denoise;
-    QTest::newRow("loudness step fails") << "loudness" << EnhanceRun::Failure::Loudness;
+    QTest::addColumn<QString>("said"); // the line's text, and its tool tip
+    QTest::addColumn<QString>("tip");
+    // A known cause says why; where nothing is known the support line stays, its mark kept with
+    // the word before it.
+    const QString unknown = "Failed to convert. Please contact us >";
+    QTest::newRow("no audio stream")
+        << "no audio" << EnhanceRun::Failure::Denoise << QString("No sound track\u00A0>")
+        << "The file has no sound track.";
+    QTest::newRow("WAV conversion fails")
+        << "wav" << EnhanceRun::Failure::Denoise
+        << QString("Failed to convert. Please contact us\u00A0>") << unknown;
+    QTest::newRow("loudness step fails")
+        << "loudness" << EnhanceRun::Failure::Loudness
+        << QString("Failed to convert. Please contact us\u00A0>") << unknown;
 }
 
 void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
 {
     QFETCH(QString, failure);
     QFETCH(EnhanceRun::Failure, step);
+    QFETCH(QString, said);
+    QFETCH(QString, tip);
 
     // Shown as the list shows it, at the row's height.
     QWidget viewport;
@@ -803,11 +850,11 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QCOMPARE(row->widget->enhanceRun()->failure(), step);
         // At rest: the failure line alone, wrapped.
         auto *line = row->part<QLabel>("contactSupportTeam");
-        const QString failureText = "Failed to convert. Please contact us >";
         QVERIFY(row->shows("widget_finished") && row->shows("contactSupportTeam"));
         QVERIFY(!row->shows("btnOpen") && !row->shows("widget_converting")
                 && !row->shows("widget_convert"));
-        QCOMPARE(line->text(), failureText);
+        QCOMPARE(line->text(), said);
+        QCOMPARE(line->toolTip(), tip);
         // Under the pointer: the line on one line, whole in its tool tip, then the settings and
         // Enhance, all inside the row.
         QWidget *widget = row->widget.get();
@@ -815,7 +862,7 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QVERIFY(row->shows("contactSupportTeam") && row->shows("btnOutputFormat")
                 && row->shows("btnConvert"));
         QVERIFY(!line->wordWrap());
-        QCOMPARE(line->toolTip(), failureText);
+        QCOMPARE(line->toolTip(), tip);
         QVERIFY(line->fontMetrics().horizontalAdvance(line->text())
                 <= child<QWidget>(widget, "widget_right")->width());
         const auto inRow = [widget](const char *name) {
@@ -827,7 +874,7 @@ void TestAVEnhancerListItemWidget::failedRunShowsFailedLook()
         QVERIFY(inRow("contactSupportTeam").bottom() < inRow("btnOutputFormat").top());
         widget_test::send_leave(widget);
         QVERIFY(!row->shows("widget_convert"));
-        QCOMPARE(line->text(), failureText);
+        QCOMPARE(line->text(), said);
         if (failure != "loudness")
             QCOMPARE(decodeCalls(), attempt);
     }
@@ -945,6 +992,272 @@ void TestAVEnhancerListItemWidget::failedExportSaysWhy()
     const QString reason = row->widget->enhanceRun()->failureReason();
     QVERIFY2(log.contains(reason) && !reason.isEmpty(), qPrintable(reason));
     QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(), reason);
+}
+
+void TestAVEnhancerListItemWidget::failureLinesSayWhy_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("line");   // on the row, its mark kept with the word before it
+    QTest::addColumn<QString>("detail"); // a pattern of the tool tip and the support message
+
+    const QString nbsp = QString(QChar::Nbsp) + ">";
+    const QString full = "^There is no space left in "
+                         + QRegularExpression::escape(QDir::cleanPath(temp())) + "\\.$";
+    QTest::newRow("decoding into a full disk") << "pcm full"
+                                               << "No space left" + nbsp << full;
+    QTest::newRow("denoising into a full disk") << "tmpfs"
+                                                << "No space left" + nbsp << full;
+    // Music writes its WAV itself, and its export is queued to read it as it grows.
+    QTest::newRow("denoising into a full disk, the export reading")
+        << "tmpfs music"
+        << "No space left" + nbsp << full;
+    QTest::newRow("levelling into a full disk") << "loudnorm full"
+                                                << "No space left" + nbsp << full;
+    QTest::newRow("exporting into a full disk") << "export full"
+                                                << "No space left" + nbsp << full;
+    QTest::newRow("too short for any sound")
+        << "too short"
+        << "No sound" + nbsp << "^The result holds no sound; the file may be too short\\.$";
+    QTest::newRow("source gone") << "gone"
+                                 << "File not found" + nbsp
+                                 << "^The file is no longer there: .*/gone\\.wav$";
+    QTest::newRow("source unreadable")
+        << "unreadable"
+        << "File cannot be read" + nbsp << "^The file cannot be read: .*/unreadable\\.wav$";
+    QTest::newRow("no sound stream")
+        << "no audio"
+        << "No sound track" + nbsp << "^The file has no sound track\\.$";
+    QTest::newRow("ffmpeg cannot start")
+        << "unstartable"
+        << "Tool did not start" + nbsp
+        << "^ffmpeg, which the enhancer needs, could not be started\\.$";
+    QTest::newRow("decoder killed from outside")
+        << "killed"
+        << "Stopped from outside" + nbsp << "^The work was stopped by another program\\.$";
+    QTest::newRow("nothing known") << "wav exit"
+                                   << "Failed to convert. Please contact us" + nbsp
+                                   << "^Failed to convert\\. Please contact us >$";
+}
+
+void TestAVEnhancerListItemWidget::failureLinesSayWhy()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, line);
+    QFETCH(QString, detail);
+
+    QString file = m_voice;
+    std::unique_ptr<FullFolder> full;
+    if (cause == "pcm full") {
+        m_recorder->setFull("pcm");
+    } else if (cause.startsWith("tmpfs")) {
+        if (cause.endsWith("music"))
+            Config::instance()->setEnhancerSetting(true, false);
+        // Room for the decoded 2 s, not for the denoised ones beside them.
+        full = std::make_unique<FullFolder>(temp(), "250k");
+        if (!full->isMounted())
+            QSKIP("this machine does not let the test mount a tmpfs; the other rows fill a disk "
+                  "through /dev/full");
+    } else if (cause == "loudnorm full") {
+        Config::instance()->setEnhancerSetting(false, true);
+        m_recorder->setFull("loudnorm");
+    } else if (cause == "export full") {
+        m_recorder->setFull("export");
+    } else if (cause == "too short") {
+        file = m_media->tone("fifteen ms.wav", 440, 0.015, 48000, 1);
+    } else if (cause == "gone" || cause == "unreadable") {
+        file = m_media->toneInNoise(cause + ".wav", 220.0, 1.0, 48000, 1, 0.05);
+    } else if (cause == "no audio") {
+        file = m_mute;
+    } else if (cause == "unstartable") {
+        set_external_program_dir(write_unstartable_ffmpeg(m_dir.filePath("unstartable")));
+    } else if (cause == "killed") {
+        m_recorder->setPcmHang();
+    } else if (cause == "wav exit") {
+        m_recorder->setWavExit(1);
+    }
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    QWidget viewport;
+    viewport.resize(1047, 116);
+    auto row = makeRow("MP3", file);
+    row->widget->setParent(&viewport);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    viewport.show();
+    if (cause == "gone")
+        QVERIFY(QFile::remove(file));
+    if (cause == "unreadable")
+        QVERIFY(QFile::remove(file) && QDir().mkdir(file));
+    const int historyBefore = history_count();
+
+    row->widget->onBtnConvertClicked();
+    if (cause == "killed") {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_recorder->pids().isEmpty(), kRunMs);
+        QVERIFY(::kill(pid_t(m_recorder->pids().first()), SIGKILL) == 0);
+    }
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    auto *said = row->part<QLabel>("contactSupportTeam");
+    QVERIFY(row->shows("contactSupportTeam"));
+    QCOMPARE(said->text(), line);
+    QVERIFY2(said->toolTip().contains(QRegularExpression(detail)), qPrintable(said->toolTip()));
+    // The whole of it in the support message too, before the way to write to us.
+    QString message;
+    QVERIFY(widget_test::with_modal(
+        [&](QWidget *box) {
+            if (auto *dialog = qobject_cast<MessageDialog *>(box)) {
+                message = child<StdLabel>(dialog, "lblMessage")->text();
+                dialog->reject();
+            }
+        },
+        [&] { row->widget->onContactSupportTeamClicked(); }));
+    const QString lead = "Failed to convert. Please contact us via email";
+    QVERIFY2(message.startsWith(
+                 cause == "wav exit" ? lead : said->toolTip().toHtmlEscaped() + "<br>" + lead),
+             qPrintable(message));
+    // Nothing was filed or recorded.
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    if (cause == "unreadable")
+        QDir().rmdir(file);
+    row.reset();
+    full.reset();
+}
+
+void TestAVEnhancerListItemWidget::sourceChangingUnderTheDecodeFails_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("overwritten by a text") << "text";
+}
+
+void TestAVEnhancerListItemWidget::sourceChangingUnderTheDecodeFails()
+{
+    QFETCH(QString, change);
+    const QString file = m_media->tone("changing.mp3", 330, 20.0, 44100, 2);
+    QVERIFY2(!file.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = makeRow("MP3", file);
+    QCOMPARE(row->record->getDurationSeconds(), qint64(20));
+    // The file changes as soon as its decoding starts.
+    QObject watch;
+    bool changed = false;
+    connect(JobManager::instance(), &JobManager::jobStateChanged, &watch,
+            [&](int id, AbstractJob::JobState state) {
+                const AbstractJob *job = JobManager::instance()->getJob(id);
+                if (changed || state != AbstractJob::Running || !job
+                    || !job->objectName().endsWith(".pcm"))
+                    return;
+                changed = true;
+                QFile source(file);
+                if (change == "cut")
+                    QVERIFY(source.resize(source.size() / 10));
+                else
+                    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                            && source.write("not a song any more\n") > 0);
+            });
+    const int historyBefore = history_count();
+
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    QVERIFY(changed);
+    QCOMPARE(row->widget->enhanceRun()->failureReason(),
+             QString("The file changed while it was being read."));
+    QCOMPARE(row->part<QLabel>("contactSupportTeam")->toolTip(),
+             QString("The file changed while it was being read."));
+    // Nothing filed or recorded, nothing left behind.
+    QCOMPARE(history_count(), historyBefore);
+    QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(StoragePath::unfiledOutputPath()).entryList(QDir::Files).isEmpty());
+    QVERIFY(row->record->getOutputFileName().isEmpty());
+    QTRY_VERIFY(pending_files().isEmpty());
+}
+
+void TestAVEnhancerListItemWidget::failedRowUnderThePointerUpdatesOnce()
+{
+    // In a window of its own, failed, the pointer away from it.
+    QWidget window;
+    window.resize(1047, 116);
+    auto row = makeRow("MP3", m_mute);
+    row->widget->setParent(&window);
+    row->widget->setGeometry(0, 0, 1047, 116);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitForState(AbstractJob::Failed));
+    QVERIFY(!row->shows("widget_convert"));
+
+    // Whenever Enhance shows under the pointer, the row is entered again, as Qt does for a part
+    // shown under the pointer; an update of the row must not start another one of the same row.
+    int depth = 0;
+    int deepest = 0;
+    struct EnterAgain : QObject
+    {
+        std::function<void()> onShow;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                onShow();
+            return false;
+        }
+    } enterAgain;
+    enterAgain.onShow = [&] {
+        ++depth;
+        deepest = qMax(deepest, depth);
+        if (depth < 20) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(row->widget.get(), &enter);
+        }
+        --depth;
+    };
+    row->part("widget_convert")->installEventFilter(&enterAgain);
+    QWidget *right = row->part("widget_right");
+    QCursor::setPos(right->mapToGlobal(QPoint(right->width() / 2, right->height() - 20)));
+    QTRY_VERIFY(row->shows("widget_convert") && row->shows("btnConvert"));
+    for (int i = 0; i < 3; ++i)
+        row->widget->updateUI();
+    QVERIFY2(deepest <= 1, qPrintable(QString("%1 updates in one another").arg(deepest)));
+    QVERIFY(row->shows("widget_convert") && row->shows("contactSupportTeam"));
+    QVERIFY(!row->part<QLabel>("contactSupportTeam")->wordWrap());
+    // And away again: the failure line alone.
+    QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+    QTRY_VERIFY(!row->shows("widget_convert"));
+}
+
+void TestAVEnhancerListItemWidget::musicExportReadsTheWavAsItIsWritten()
+{
+    Config::instance()->setEnhancerSetting(true, false);
+    const QString song = m_media->song("song.wav", 2.0, 0.5, 44100);
+    QVERIFY2(!song.isEmpty(), qPrintable(m_media->lastError()));
+    auto row = makeRow("MP3", song);
+    QString wav;
+    QObject watch;
+    connect(row->widget->enhanceRun(), &EnhanceRun::sCommitConverter, &watch,
+            [&](const QString &path) { wav = path; });
+    // The WAV as the export began to read it, and when the run ended.
+    qint64 sizeWhenCommitted = -1;
+    connect(row->widget->enhanceRun(), &EnhanceRun::sCommitConverter, &watch,
+            [&](const QString &path) { sizeWhenCommitted = QFileInfo(path).size(); });
+    row->widget->onBtnConvertClicked();
+    QVERIFY(row->waitFor("finished"));
+    QVERIFY(wav.endsWith(".out.wav"));
+    QVERIFY(sizeWhenCommitted >= 44);
+
+    // One export, reading the whole WAV as it grew: up to the length its header gave at once.
+    const QStringList call = onlyExportCall();
+    QVERIFY2(contains_run(call, {"-follow", "1"}), qPrintable(call.join(' ')));
+    const int input = call.indexOf("-i");
+    QVERIFY(input > 0);
+    const QRegularExpression growing("^subfile,,start,0,end,(\\d+),,:file:(.*)$");
+    const QRegularExpressionMatch match = growing.match(call.value(input + 1));
+    QVERIFY2(match.hasMatch(), qPrintable(call.value(input + 1)));
+    QCOMPARE(match.captured(2), wav);
+    // 3 s of stereo at 48 kHz after a 44-byte header.
+    const qint64 bytes = match.captured(1).toLongLong();
+    QCOMPARE(bytes, 44 + qint64(3 * 48000) * 2 * 2);
+    // The whole song reached the output.
+    FFProbe probe;
+    QVERIFY(probe.run(row->record->getOutputFileName(), 10000));
+    QVERIFY2(qAbs(probe.mediaDuration() - 3.0) < 0.1,
+             qPrintable(QString::number(probe.mediaDuration())));
+    QCOMPARE(history_count() > 0, true);
 }
 
 void TestAVEnhancerListItemWidget::applyToAllReachesOnlyFittingRows()

@@ -11,6 +11,7 @@
 #include "common/external_program.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/std_delete_file_question_dialog.h"
+#include "enhancer/enhancer_scheduler.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
@@ -22,6 +23,7 @@
 #include "widgets/std_icon_dropdown.h"
 
 #include "enhancer_test_helpers.h"
+#include "enhancer_work_sampler.h"
 #include "filing_test_helpers.h"
 #include "history_test_helpers.h"
 #include "main_window_test_helpers.h"
@@ -61,6 +63,34 @@ bool nothing_runs()
     return true;
 }
 
+// The decoding calls the stand-in ffmpeg has seen (each writes a ".pcm").
+int decode_calls(const FfmpegRecorder &recorder)
+{
+    int count = 0;
+    for (const QStringList &call : recorder.calls())
+        count += !call.isEmpty() && call.last().endsWith(".pcm");
+    return count;
+}
+
+// Lets `denoise` denoise runs and `loudness` loudness steps run at once while it lives.
+class SchedulerLimits
+{
+public:
+    SchedulerLimits(int denoise, int loudness)
+    {
+        EnhancerScheduler *scheduler = EnhancerScheduler::instance();
+        scheduler->setLimit(EnhancerScheduler::Kind::Denoise, denoise);
+        scheduler->setLimit(EnhancerScheduler::Kind::Loudness, loudness);
+    }
+    ~SchedulerLimits()
+    {
+        EnhancerScheduler *scheduler = EnhancerScheduler::instance();
+        const int cores = qMax(1, QThread::idealThreadCount());
+        scheduler->setLimit(EnhancerScheduler::Kind::Denoise, cores);
+        scheduler->setLimit(EnhancerScheduler::Kind::Loudness, cores);
+    }
+};
+
 // Answers the next modal dialog of the page's call with its Yes (QuestionDialog) or Delete button.
 bool answer_yes(const std::function<void()> &call)
 {
@@ -86,6 +116,8 @@ private slots:
     void redDotForEnhancerItemsOnly();
     void addingFilesMakesRows();
     void denoisingRowsCountAsRunning();
+    void exportAllKeepsToTheBound();
+    void cancelAllEndsWaitingWork();
     void removalsCutRowsOffFirst_data();
     void removalsCutRowsOffFirst();
     void clearFinishedListDeletesFilesWhenAsked_data();
@@ -318,6 +350,91 @@ void TestAVEnhancerPage::denoisingRowsCountAsRunning()
     QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
     QVERIFY(m_recorder->callsWith("-hide_banner").isEmpty());
     QCOMPARE(row(0)->getJobId(), -1);
+}
+
+void TestAVEnhancerPage::exportAllKeepsToTheBound()
+{
+    // One place a core, by default.
+    EnhancerScheduler *scheduler = EnhancerScheduler::instance();
+    const int cores = qMax(1, QThread::idealThreadCount());
+    QCOMPARE(scheduler->limit(EnhancerScheduler::Kind::Denoise), cores);
+    QCOMPARE(scheduler->limit(EnhancerScheduler::Kind::Loudness), cores);
+    // Here two places of each, for six rows with Auto Volume.
+    const SchedulerLimits limits(2, 2);
+    Config::instance()->setEnhancerSetting(false, true);
+    const int rows = 6;
+    for (int i = 0; i < rows; ++i)
+        m_page->onFileAdded(infoOf(m_voice));
+    const auto historyCount = [] {
+        return Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
+    };
+    const int historyBefore = historyCount();
+
+    // The rows whose denoise runs start, in the order they start (rows leave the list as they
+    // finish: each is known by its work).
+    QList<QObject *> works;
+    for (int i = 0; i < rows; ++i)
+        works << row(i)->enhanceRun();
+    QList<int> started;
+    QObject watch;
+    connect(scheduler, &EnhancerScheduler::sUnitStarted, &watch, [&](EnhancerUnit *unit) {
+        if (unit->kind() == EnhancerUnit::Kind::Denoise && works.contains(unit->parent()))
+            started << works.indexOf(unit->parent());
+    });
+    EnhancerWorkSampler sampler;
+    QTest::mouseClick(part<QPushButton>("btnConvertAll"), Qt::LeftButton);
+    // Every row shows its turn to come, the first two work, the others wait in list order.
+    for (int i = 0; i < rows; ++i) {
+        QVERIFY(child<QWidget>(row(i), "widget_converting")->isVisible());
+        QCOMPARE(child<QLabel>(row(i), "progressText")->text(), QString("Waiting"));
+    }
+    QTRY_COMPARE(scheduler->runningCount(EnhancerScheduler::Kind::Denoise), 2);
+    QCOMPARE(scheduler->waitingCount(EnhancerScheduler::Kind::Denoise), rows - 2);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), rows, 4 * kRunMs);
+    QCOMPARE(started, (QList<int> {0, 1, 2, 3, 4, 5}));
+    QVERIFY(QTest::qWaitFor([&] { return list()->count() == 0; }, 4 * kRunMs));
+    sampler.stop();
+
+    QCOMPARE(historyCount(), historyBefore + rows);
+    QVERIFY2(sampler.mostDenoiseRuns() >= 1 && sampler.mostDenoiseRuns() <= 2,
+             qPrintable(QString::number(sampler.mostDenoiseRuns())));
+    QVERIFY2(sampler.mostLoudnessChildren() >= 1 && sampler.mostLoudnessChildren() <= 2,
+             qPrintable(QString::number(sampler.mostLoudnessChildren())));
+    QCOMPARE(decode_calls(*m_recorder), rows);
+}
+
+void TestAVEnhancerPage::cancelAllEndsWaitingWork()
+{
+    const SchedulerLimits limits(2, 2);
+    EnhancerScheduler *scheduler = EnhancerScheduler::instance();
+    // The two runs that start hang in their decoding; the other three wait for a place.
+    m_recorder->setPcmHang();
+    const int rows = 5;
+    for (int i = 0; i < rows; ++i)
+        m_page->onFileAdded(infoOf(m_voice));
+    auto *exportAll = part<QPushButton>("btnConvertAll");
+    QTest::mouseClick(exportAll, Qt::LeftButton);
+    QTRY_COMPARE(scheduler->runningCount(EnhancerScheduler::Kind::Denoise), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(decode_calls(*m_recorder), 2, kRunMs);
+    QCOMPARE(scheduler->waitingCount(EnhancerScheduler::Kind::Denoise), rows - 2);
+    QCOMPARE(exportAll->text(), QString("Cancel All"));
+
+    QVERIFY(answer_yes([&] { QTest::mouseClick(exportAll, Qt::LeftButton); }));
+    // At once: nothing waits, every row offers Enhance again.
+    QCOMPARE(scheduler->waitingCount(EnhancerScheduler::Kind::Denoise), 0);
+    for (int i = 0; i < rows; ++i) {
+        QVERIFY(!row(i)->isRunning());
+        QVERIFY(child<QWidget>(row(i), "widget_convert")->isVisible());
+    }
+    QCOMPARE(exportAll->text(), QString("Export All"));
+    // The running ones end too, with their children and files; the waiting ones never start.
+    QTRY_COMPARE(scheduler->runningCount(EnhancerScheduler::Kind::Denoise), 0);
+    QTRY_COMPARE(enhancer_denoise_threads_now(), 0);
+    QVERIFY(QTest::qWaitFor([] { return JobManager::instance()->jobs().isEmpty(); }, kRunMs));
+    for (qint64 pid : m_recorder->pids())
+        QTRY_VERIFY(process_ended(pid));
+    QTRY_VERIFY2(enhancer_run_files().isEmpty(), qPrintable(enhancer_run_files().join(' ')));
+    QCOMPARE(decode_calls(*m_recorder), 2);
 }
 
 void TestAVEnhancerPage::removalsCutRowsOffFirst_data()

@@ -114,7 +114,8 @@ private slots:
         const QString saved = out + "/held.mp3";
         QVERIFY(QFileInfo(saved).size() > 0);
         QCOMPARE(held->item()->filingOutcome().state, FilingOutcome::NotRecorded);
-        QCOMPARE(child<QLabel>(held, "contactSupportTeam")->text(),
+        // (The line keeps its closing mark with the word before it.)
+        QCOMPARE(child<QLabel>(held, "contactSupportTeam")->text().replace(QChar::Nbsp, ' '),
                  QString("Saved, but not in the Finished list >"));
         QCOMPARE(list()->count(), 2);
         QCOMPARE(records_of(saved), 0);

@@ -227,7 +227,15 @@ void TestEnhancerRoadOutcomes::noResultIsLost()
         auto *line = child<QLabel>(row, "contactSupportTeam");
         QVERIFY(!line->isHidden());
         QVERIFY(!row->failure().line.isEmpty());
-        QCOMPARE(line->text(), row->failure().line);
+        // As it fits the row: its closing mark kept with the word before it, what goes past the
+        // row's height elided before the mark.
+        const QString shown = line->text().replace(QChar::Nbsp, ' ').replace('\n', ' ');
+        const int cut = shown.indexOf(QChar(0x2026));
+        if (cut < 0)
+            QCOMPARE(shown, row->failure().line);
+        else
+            QVERIFY2(row->failure().line.startsWith(shown.left(cut)) && shown.endsWith(" >"),
+                     qPrintable(shown));
         QCOMPARE(line->toolTip(), said.userText());
         QVERIFY(line->toolTip().contains(QDir::toNativeSeparators(said.path)));
     }

@@ -43,7 +43,7 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, WindowServ
     , ui(new Ui::ImageConverterListItemWidget)
     , m_services(services)
 {
-    this->jobId = jobId;
+    setJobId(jobId);
     ui->setupUi(this);
     setWindowFlags(Qt::WindowFlags());
     progressBackground.setObjectName(QStringLiteral("progressFill"));
