@@ -1,5 +1,6 @@
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 
+#include "pages/common/row_info_columns.h"
 #include "pages/common/ui_job_row_form.h"
 
 #include "base/config.h"

@@ -130,7 +130,7 @@ private:
     JobRowFailure shownFailure(AbstractJob::JobState shown) const;
 
     // The shared row form (JobRowWidget owns it) with the row's Open button, while it is built.
-    Ui::JobRowForm *ui = nullptr;
+    JobRowUi *ui = nullptr;
     QPushButton *m_btnOpen = nullptr;
     const std::unique_ptr<EnhanceRun> m_run;
     AVEnhancerListWidgetItem *m_item = nullptr;

@@ -16,6 +16,7 @@
 #include "pages/common/av_converter_list_widget_item.h"
 #include "pages/common/job_row_parts.h"
 #include "pages/common/row_audio_settings.h"
+#include "pages/common/row_info_columns.h"
 #include "pages/common/tool_page_frame.h"
 #include "pages/common/window_services.h"
 

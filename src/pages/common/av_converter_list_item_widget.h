@@ -84,7 +84,7 @@ private:
     void showOutput();
 
     // The shared row form (JobRowWidget owns it).
-    Ui::JobRowForm *const ui;
+    JobRowUi *const ui;
     WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
     RowAudioSettings *m_audio;

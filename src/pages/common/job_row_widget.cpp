@@ -8,6 +8,7 @@
 #include "media/job_output_filing.h"
 #include "pages/common/av_media_list_widget.h"
 #include "pages/common/job_row_parts.h"
+#include "pages/common/row_info_columns.h"
 #include "widgets/style_sheets.h"
 
 #include <QApplication>
@@ -109,9 +110,9 @@ JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm, FormBuild build)
 
 void JobRowWidget::setUpRowForm()
 {
-    m_form.reset(new Ui::JobRowForm);
+    m_form.reset(new JobRowUi);
     const QObjectList before = children();
-    m_form->setupUi(this);
+    m_form->setupUi(this, &Ui::JobRowForm::widget_fileInfo, &Ui::JobRowForm::widget_outputFormatInfo);
     m_formWidgets.clear();
     for (QObject *child : children()) {
         if (child->isWidgetType() && !before.contains(child))

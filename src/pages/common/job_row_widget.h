@@ -16,6 +16,9 @@ class QPushButton;
 namespace Ui {
 class JobRowForm;
 }
+template<class Form> class RowFormWithInfo;
+// The shared row form with its source and output columns (row_info_columns.h).
+using JobRowUi = RowFormWithInfo<Ui::JobRowForm>;
 
 // What the job rows of the compressor, converter and GIF pages share: the one job a row follows by
 // id through JobManager (its state taken over once per change), the progress fill that lies
@@ -117,7 +120,7 @@ protected:
     enum class FormBuild { Now, InView };
     JobRowWidget(QWidget *parent, OnRowForm, FormBuild build = FormBuild::Now);
     // The shared form, or null for a row with a form of its own or whose form is not built now.
-    Ui::JobRowForm *rowForm() const { return m_form.get(); }
+    JobRowUi *rowForm() const { return m_form.get(); }
     // A row whose form follows the view: after its form is built, before the base shows the
     // row's state on it (updateUI and the progress), the row adds its own parts and texts.
     virtual void onFormBuilt() { }
@@ -212,7 +215,7 @@ private:
     void followLateRecord(const AbstractJob *job);
 
     int m_jobId = -1;
-    std::unique_ptr<Ui::JobRowForm> m_form;
+    std::unique_ptr<JobRowUi> m_form;
     // The form's own direct children, deleted when a form that follows the view is released.
     QList<QWidget *> m_formWidgets;
     RowControls m_controls;
