@@ -46,7 +46,8 @@ bool reports_write_failure(const QString &line)
     static const QRegularExpression failure(QStringLiteral(
         "(Error writing trailer of |Error closing file |av_interleaved_write_frame\\(\\): )"));
     const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(QLatin1String("Input #")) || trimmed.startsWith(QLatin1String("Output #")))
+    if (trimmed.startsWith(QLatin1String("Input #"))
+        || trimmed.startsWith(QLatin1String("Output #")))
         return false;
     return failure.match(trimmed).hasMatch();
 }

@@ -42,7 +42,10 @@ private slots:
         const QString log = tonvexa.standardError();
         QVERIFY2(tonvexa.process().exitStatus() == QProcess::NormalExit
                      && tonvexa.process().exitCode() == 0,
-                 qPrintable(log));
+                 qPrintable(QStringLiteral("status %1, code %2\n%3")
+                                .arg(tonvexa.process().exitStatus())
+                                .arg(tonvexa.process().exitCode())
+                                .arg(log)));
         QCOMPARE(log.count(QLatin1String("Clean Temp Dir:")), 1);
         QVERIFY(!QFile::exists(home.tempFolder() + "left.txt"));
     }

@@ -346,7 +346,8 @@ private slots:
             << true << QStringList {"-y", "-f", "lavfi", "-i", "sine=d=2", "-f", "mp3", "/dev/full"}
             << true;
         QTest::newRow("flac to a full device")
-            << true << QStringList {"-y", "-f", "lavfi", "-i", "sine=d=2", "-f", "flac", "/dev/full"}
+            << true
+            << QStringList {"-y", "-f", "lavfi", "-i", "sine=d=2", "-f", "flac", "/dev/full"}
             << true;
         QTest::newRow("trailer line run into a progress line")
             << false

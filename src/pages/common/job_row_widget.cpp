@@ -112,7 +112,8 @@ void JobRowWidget::setUpRowForm()
 {
     m_form.reset(new JobRowUi);
     const QObjectList before = children();
-    m_form->setupUi(this, &Ui::JobRowForm::widget_fileInfo, &Ui::JobRowForm::widget_outputFormatInfo);
+    m_form->setupUi(this, &Ui::JobRowForm::widget_fileInfo,
+                    &Ui::JobRowForm::widget_outputFormatInfo);
     m_formWidgets.clear();
     for (QObject *child : children()) {
         if (child->isWidgetType() && !before.contains(child))
