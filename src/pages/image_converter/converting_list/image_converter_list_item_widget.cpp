@@ -291,3 +291,9 @@ void ImageConverterListItemWidget::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+void ImageConverterListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (m_item)
+        m_item->record().storeFilingOutcome(outcome);
+}
