@@ -277,6 +277,12 @@ void ImageConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
     }
 }
 
+void ImageConverterListItemWidget::onRecordedLater()
+{
+    if (mayLeaveList())
+        emit sItemFinished(this);
+}
+
 void ImageConverterListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

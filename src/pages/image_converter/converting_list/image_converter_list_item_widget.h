@@ -63,6 +63,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
     void onFilingReported(const FilingOutcome &outcome) override;
+    void onRecordedLater() override;
     void onRenamed(const QString &name) override;
 
 private:
