@@ -190,7 +190,7 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
                                                   item->getOutputFormat(), item->getVideoCutInfo(),
                                                   &compressSetting));
     send_audio_quality_event(item->getOutputFormat());
-    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),
                                                        false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
@@ -287,4 +287,10 @@ void AVCompressorListItemWidget::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void AVCompressorListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (item)
+        item->record().storeFilingOutcome(outcome);
 }

@@ -453,7 +453,8 @@ void AVEnhancerListItemWidget::doConverter()
         Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    auto *filing = new AVEnhancerPostJobAction(output, &m_item->record(),
+    m_item->setFilingOutcome(FilingOutcome());
+    auto *filing = new AVEnhancerPostJobAction(output, m_item->record(),
                                                ringtone ? QStringLiteral("m4r") : QString(), false,
                                                m_item->getThumbnail());
     QPointer<EnhanceRun> run(m_run.get());
@@ -675,4 +676,10 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
     // The form puts back its placeholder; the row's audio choice stays on the button.
     m_audio->showText(m_audio->text(), m_audio->toolTip());
     fitColumns();
+}
+
+void AVEnhancerListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (m_item)
+        m_item->record().storeFilingOutcome(outcome);
 }

@@ -99,6 +99,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
+    void onFilingReported(const FilingOutcome &outcome) override;
     void onRenamed(const QString &name) override;
     void onRecordedLater() override;
     void onFormBuilt() override;

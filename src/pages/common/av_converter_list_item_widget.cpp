@@ -183,7 +183,7 @@ void AVConverterListItemWidget::onBtnConvertClicked()
                              fast);
     send_audio_quality_event(format);
     job->setDurationMS(outputDurationMs(*item));
-    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),
                                                        false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
@@ -225,6 +225,7 @@ void AVConverterListItemWidget::onBtnCutClicked()
             &AVConverterListItemWidget::onVideoCutInfoChanged, Qt::UniqueConnection);
     dialog->initData();
     dialog->setEditingItem(item);
+    dialog->setEditingMedia(item->getMediaInfo(), item->getConvertType());
     dialog->showWidgetGifOutputSize(false);
     dialog->playVideoFile(item->getFileName());
     dialog->setVideoCutInfo(item->getVideoCutInfo());
@@ -245,10 +246,10 @@ void AVConverterListItemWidget::onAudioCutInfoChanged(const AVCutInfo &info)
 
 void AVConverterListItemWidget::onVideoCutInfoChanged(const AVCutInfo &info)
 {
-    Q_UNUSED(info)
-    // The dialog serves every row; it has stored the info into the record it edits.
+    // The dialog serves every row.
     if (!item || !m_openedCutDialog || m_openedCutDialog->getEditingItem() != item)
         return;
+    item->setVideoCutInfo(info);
     showOutput();
     const bool changed = outputDurationMs(*item) / 1000 != item->getDurationSeconds();
     ui->outputDuration->setStyleSheet(QLatin1String(changed ? kChangedStyle : ""));
@@ -345,4 +346,10 @@ AVConverterListItemWidget *install_converter_row(ToolPageFrame *page, AVConverte
                          }
                      });
     return row;
+}
+
+void AVConverterListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (item)
+        item->record().storeFilingOutcome(outcome);
 }

@@ -64,6 +64,11 @@ private:
             jobs, &JobManager::jobStateChanged, this, [this](int id, AbstractJob::JobState state) {
                 deliver(id, [id, state](JobRowWidget *row) { row->onJobStateChanged(id, state); });
             });
+        connect(
+            jobs, &JobManager::sFilingReported, this, [this](int id, const FilingOutcome &outcome) {
+                deliver(id,
+                        [id, outcome](JobRowWidget *row) { row->takeFilingReport(id, outcome); });
+            });
     }
 
     template<class Report> void deliver(int id, Report report)
@@ -256,6 +261,12 @@ void JobRowWidget::onProgressUpdated(int jobId, double progress)
         showProgress(progress);
 }
 
+void JobRowWidget::takeFilingReport(int jobId, const FilingOutcome &outcome)
+{
+    if (jobId == this->jobId)
+        onFilingReported(outcome);
+}
+
 void JobRowWidget::showProgress(double progress)
 {
     m_progress = progress;
@@ -358,6 +369,8 @@ void JobRowWidget::replaceJob(AbstractJob *job)
     jobs->removeAndDeleteJob(jobId);
     jobs->addJob(job);
     setJobId(job->getJobId());
+    // What became of an earlier output is no longer the row's news.
+    onFilingReported(FilingOutcome());
 }
 
 void JobRowWidget::queueJob(AbstractJob *job)

@@ -80,6 +80,10 @@ public:
     // or the focus is in it (then false).
     bool releaseForm();
 
+    // What the filing of the row's job made of its output (JobManager::sFilingReported), heard
+    // before the job's end state and again when a late history record is written.
+    void takeFilingReport(int jobId, const FilingOutcome &outcome);
+
 public slots:
     void onProgressUpdated(int jobId, double progress);
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
@@ -162,6 +166,9 @@ protected:
     // record now: the row has nothing more to say, and is shown so (a row that leaves its list
     // when it finishes leaves it now).
     virtual void onRecordedLater() { }
+    // The row's job reported what its filing made of the output: the row stores it in its
+    // record (see takeFilingReport).
+    virtual void onFilingReported(const FilingOutcome &) { }
 
     // Shows the state areas, the fill (empty when the job starts running) and the rename button of
     // the current state; the progress text reads `waitingText` while the job waits and 0% when
