@@ -2,11 +2,15 @@
 
 #include "base/config.h"
 #include "base/storage_path.h"
+#include "enhancer/av_enhancer_post_job_action.h"
 #include "enhancer/denoise_unit.h"
 #include "enhancer/loudness_unit.h"
 #include "enhancer/wav_file.h"
+#include "media/conversion_arguments.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
+#include "media/media_row_record.h"
+#include "media/post_job_action.h"
 #include "network/ganalytics.h"
 
 #include <QDebug>
@@ -124,6 +128,34 @@ bool EnhanceRun::runPending(const QString &stem) const
     return false;
 }
 
+AbstractJob::JobState EnhanceRun::jobState() const
+{
+    switch (m_stage) {
+    case Stage::Idle:
+        return m_exportState == AbstractJob::Stopped ? AbstractJob::Stopped : AbstractJob::New;
+    case Stage::Denoising:
+    case Stage::Levelling:
+        return AbstractJob::New;
+    case Stage::Exporting:
+        return m_exportState == AbstractJob::New ? AbstractJob::Waiting : m_exportState;
+    case Stage::Finished:
+        return AbstractJob::Finished;
+    case Stage::Failed:
+        return AbstractJob::Failed;
+    }
+    return AbstractJob::New;
+}
+
+void EnhanceRun::tellJobState()
+{
+    const AbstractJob::JobState state = jobState();
+    if (state == m_toldState && m_exportJobId == m_toldJobId)
+        return;
+    m_toldState = state;
+    m_toldJobId = m_exportJobId;
+    emit sJobStateChanged(state);
+}
+
 bool EnhanceRun::isWorking() const
 {
     return m_stage == Stage::Denoising || m_stage == Stage::Levelling
@@ -146,6 +178,7 @@ void EnhanceRun::setStage(Stage stage)
         JobManager::instance()->holdWork(this);
     else
         JobManager::instance()->releaseWork(this);
+    tellJobState();
     emit sStageChanged(stage);
 }
 
@@ -184,6 +217,7 @@ QString EnhanceRun::startEnhancer(bool interactive)
         m_latestExportRun = runId;
         m_streamingRun = 0;
         removeExportJob();
+        m_exportState = AbstractJob::New;
         m_exportStem.clear();
         m_failure = Failure::None;
         m_failureReason = EnhancerFailure();
@@ -412,6 +446,40 @@ void EnhanceRun::commit(const QString &resultStem, const QString &path, int mode
     }
 }
 
+bool EnhanceRun::startExport(const QString &source, const EnhancerExportChoice &choice)
+{
+    if (m_stage == Stage::Finished || !m_record) {
+        qWarning().noquote() << "[enhancer] no export of" << source << "for" << m_input.fileName
+                             << (m_record ? "(the work has finished)" : "(no record)");
+        return false;
+    }
+    m_record->setSourceFileName(source);
+    const AVOutputFormat &format = choice.format;
+    auto *job = new FfmpegJob;
+    job->setDurationMS(choice.durationMs);
+    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
+    const QString output = conversion_temp_path(*job, format.suffix);
+    auto *filing = new AVEnhancerPostJobAction(output, m_record,
+                                               ringtone ? QStringLiteral("m4r") : QString(), false,
+                                               choice.thumbnail);
+    QPointer<EnhanceRun> run(this);
+    filing->setRefusedHandler([run](const EnhancerFailure &reason) {
+        if (run)
+            run->setFailureReason(reason);
+    });
+    job->setPostJobAction(filing);
+    set_conversion_arguments(job, source, output, format, choice.cut, choice.fast);
+    job->setObjectName(output);
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
+    return startExport(job);
+}
+
+void EnhanceRun::onExportJobStateChanged(int jobId, AbstractJob::JobState state)
+{
+    if (jobId == m_exportJobId)
+        onExportJobState(state);
+}
+
 bool EnhanceRun::startExport(AbstractJob *job)
 {
     if (m_stage == Stage::Finished) {
@@ -421,6 +489,7 @@ bool EnhanceRun::startExport(AbstractJob *job)
         return false;
     }
     removeExportJob();
+    m_exportState = AbstractJob::New;
     m_failure = Failure::None;
     m_failureReason = EnhancerFailure();
     if (m_streamingRun) {
@@ -443,11 +512,13 @@ bool EnhanceRun::startExport(AbstractJob *job)
     connect(job, &QObject::destroyed, this, [this] {
         m_exportJobId = -1;
         m_exportStem.clear();
+        m_exportState = AbstractJob::New;
         if (m_stage == Stage::Exporting)
             setStage(Stage::Idle);
     });
     job->waitToStart();
     setStage(Stage::Exporting);
+    tellJobState();
     jobs->startNewJob();
     return true;
 }
@@ -467,7 +538,15 @@ EnhancerFailure EnhanceRun::exportFailure() const
 
 void EnhanceRun::onExportJobState(AbstractJob::JobState state)
 {
+    if (state == m_exportState)
+        return;
+    m_exportState = state;
     switch (state) {
+    case AbstractJob::Waiting:
+    case AbstractJob::Running:
+        setStage(Stage::Exporting);
+        tellJobState();
+        break;
     case AbstractJob::Finished:
         m_exportStem.clear();
         m_streamingRun = 0;
@@ -493,6 +572,7 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
         // Stopped from outside, as at quit.
         if (m_stage == Stage::Exporting)
             setStage(Stage::Idle);
+        tellJobState();
         break;
     default:
         break;
@@ -600,7 +680,15 @@ void EnhanceRun::endEverything()
 
 void EnhanceRun::cancel()
 {
+    // Shown stopped first, then back to the start.
+    const bool shown = isWorking() || jobState() != AbstractJob::New;
     endEverything();
+    if (shown) {
+        m_exportState = AbstractJob::Stopped;
+        setStage(Stage::Idle);
+        tellJobState();
+    }
+    m_exportState = AbstractJob::New;
     m_musicStem.clear();
     m_voiceStem.clear();
     m_failedStems.clear();
@@ -610,4 +698,5 @@ void EnhanceRun::cancel()
     m_failureReason = EnhancerFailure();
     reloadStoredSetting();
     setStage(Stage::Idle);
+    tellJobState();
 }
