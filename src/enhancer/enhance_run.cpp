@@ -4,6 +4,7 @@
 #include "base/storage_path.h"
 #include "enhancer/av_enhancer_post_job_action.h"
 #include "enhancer/denoise_unit.h"
+#include "enhancer/export_unit.h"
 #include "enhancer/loudness_unit.h"
 #include "enhancer/wav_file.h"
 #include "media/conversion_arguments.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <utility>
 
 namespace {
 
@@ -36,7 +36,9 @@ void remove_stem_files(const QString &stem)
 EnhanceRun::EnhanceRun(const EnhancerInput &input, QObject *parent)
     : QObject(parent)
     , m_input(input)
+    , m_export(new ExportUnit(this))
 {
+    connect(m_export, &ExportUnit::sStateChanged, this, &EnhanceRun::onExportJobState);
     // Quitting with Yes to the quit question ends the work with the jobs.
     connect(JobManager::instance(), &JobManager::sCleanup, this, [this] {
         if (isWorking())
@@ -132,12 +134,13 @@ AbstractJob::JobState EnhanceRun::jobState() const
 {
     switch (m_stage) {
     case Stage::Idle:
-        return m_exportState == AbstractJob::Stopped ? AbstractJob::Stopped : AbstractJob::New;
+        return m_export->state() == AbstractJob::Stopped ? AbstractJob::Stopped
+                                                          : AbstractJob::New;
     case Stage::Denoising:
     case Stage::Levelling:
         return AbstractJob::New;
     case Stage::Exporting:
-        return m_exportState == AbstractJob::New ? AbstractJob::Waiting : m_exportState;
+        return m_export->state() == AbstractJob::New ? AbstractJob::Waiting : m_export->state();
     case Stage::Finished:
         return AbstractJob::Finished;
     case Stage::Failed:
@@ -149,10 +152,10 @@ AbstractJob::JobState EnhanceRun::jobState() const
 void EnhanceRun::tellJobState()
 {
     const AbstractJob::JobState state = jobState();
-    if (state == m_toldState && m_exportJobId == m_toldJobId)
+    if (state == m_toldState && m_export->jobId() == m_toldJobId)
         return;
     m_toldState = state;
-    m_toldJobId = m_exportJobId;
+    m_toldJobId = m_export->jobId();
     emit sJobStateChanged(state);
 }
 
@@ -216,8 +219,7 @@ QString EnhanceRun::startEnhancer(bool interactive)
         // This run's result is exported instead of whatever an earlier export was doing.
         m_latestExportRun = runId;
         m_streamingRun = 0;
-        removeExportJob();
-        m_exportState = AbstractJob::New;
+        m_export->clear();
         m_exportStem.clear();
         m_failure = Failure::None;
         m_failureReason = EnhancerFailure();
@@ -257,7 +259,7 @@ void EnhanceRun::onSpeedxpState(int runId, int state)
             if (streaming) {
                 // The export read a WAV that will never be whole.
                 m_streamingRun = 0;
-                removeExportJob();
+                m_export->clear();
                 m_exportStem.clear();
             }
             m_failureReason = run.unit ? run.unit->failure() : EnhancerFailure();
@@ -474,10 +476,14 @@ bool EnhanceRun::startExport(const QString &source, const EnhancerExportChoice &
     return startExport(job);
 }
 
+int EnhanceRun::exportJobId() const
+{
+    return m_export->jobId();
+}
+
 void EnhanceRun::onExportJobStateChanged(int jobId, AbstractJob::JobState state)
 {
-    if (jobId == m_exportJobId)
-        onExportJobState(state);
+    m_export->takeReport(jobId, state);
 }
 
 bool EnhanceRun::startExport(AbstractJob *job)
@@ -488,8 +494,7 @@ bool EnhanceRun::startExport(AbstractJob *job)
         delete job;
         return false;
     }
-    removeExportJob();
-    m_exportState = AbstractJob::New;
+    m_export->clear();
     m_failure = Failure::None;
     m_failureReason = EnhancerFailure();
     if (m_streamingRun) {
@@ -502,30 +507,15 @@ bool EnhanceRun::startExport(AbstractJob *job)
                     ffmpeg->getSecondStageArguments(), m_streamingWav, m_streamingBytes));
         }
     }
-    JobManager *jobs = JobManager::instance();
-    jobs->addJob(job);
-    m_exportJob = job;
-    m_exportJobId = job->getJobId();
-    connect(job, &AbstractJob::jobStateChanged, this,
-            [this](int, AbstractJob::JobState state) { onExportJobState(state); });
-    // Deleted without an end (the queue cleared at quit): nothing is exporting any more.
-    connect(job, &QObject::destroyed, this, [this] {
-        m_exportJobId = -1;
-        m_exportStem.clear();
-        m_exportState = AbstractJob::New;
-        if (m_stage == Stage::Exporting)
-            setStage(Stage::Idle);
-    });
-    job->waitToStart();
-    setStage(Stage::Exporting);
+    // Its reports move the work on (Exporting as soon as it waits).
+    m_export->start(job);
     tellJobState();
-    jobs->startNewJob();
     return true;
 }
 
 EnhancerFailure EnhanceRun::exportFailure() const
 {
-    const AbstractJob *job = m_exportJob;
+    const AbstractJob *job = m_export->job();
     if (!job || job->failure() == AbstractJob::FilingFailure)
         return {};
     ToolEnd end;
@@ -538,9 +528,6 @@ EnhancerFailure EnhanceRun::exportFailure() const
 
 void EnhanceRun::onExportJobState(AbstractJob::JobState state)
 {
-    if (state == m_exportState)
-        return;
-    m_exportState = state;
     switch (state) {
     case AbstractJob::Waiting:
     case AbstractJob::Running:
@@ -561,9 +548,9 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
         // it all (ffmpeg may still end well); a result not filed says so through its outcome.
         if (!m_failureReason.isKnown())
             m_failureReason = exportFailure();
-        else if (m_exportJob && tool_ran_out_of_space(m_exportJob->log()))
-            m_failureReason =
-                EnhancerFailure::noSpace(QFileInfo(m_exportJob->objectName()).absolutePath());
+        else if (m_export->job() && tool_ran_out_of_space(m_export->job()->log()))
+            m_failureReason = EnhancerFailure::noSpace(
+                QFileInfo(m_export->job()->objectName()).absolutePath());
         fail(Failure::Export);
         dropRunsWithoutDuty();
         sweepStems();
@@ -577,19 +564,6 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
     default:
         break;
     }
-}
-
-void EnhanceRun::removeExportJob()
-{
-    if (m_exportJob)
-        disconnect(m_exportJob, nullptr, this, nullptr);
-    m_exportJob = nullptr;
-    const int id = std::exchange(m_exportJobId, -1);
-    if (id < 0)
-        return;
-    JobManager *jobs = JobManager::instance();
-    jobs->removeAndDeleteJob(id);
-    jobs->startNewJob();
 }
 
 void EnhanceRun::dropRun(const Run &run)
@@ -671,7 +645,7 @@ void EnhanceRun::endEverything()
         dropStep(step);
     m_loudness.clear();
     m_streamingRun = 0;
-    removeExportJob();
+    m_export->clear();
     m_exportStem.clear();
     for (const QString &known : qAsConst(m_stems))
         remove_stem_files(known);
@@ -684,11 +658,11 @@ void EnhanceRun::cancel()
     const bool shown = isWorking() || jobState() != AbstractJob::New;
     endEverything();
     if (shown) {
-        m_exportState = AbstractJob::Stopped;
+        m_export->stop();
         setStage(Stage::Idle);
         tellJobState();
     }
-    m_exportState = AbstractJob::New;
+    m_export->clear();
     m_musicStem.clear();
     m_voiceStem.clear();
     m_failedStems.clear();

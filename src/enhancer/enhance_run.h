@@ -14,6 +14,7 @@
 #include <QString>
 
 class DenoiseUnit;
+class ExportUnit;
 class LoudnessUnit;
 class MediaRowRecord;
 
@@ -143,7 +144,7 @@ public:
     // Takes an export job (ownership goes to the job queue): the previous export job goes, this
     // one is queued and followed. Refused (the job deleted, false) once the work has finished.
     bool startExport(AbstractJob *job);
-    int exportJobId() const { return m_exportJobId; }
+    int exportJobId() const;
     // A report of the job queue about job `jobId`: taken when it is the export job's (-1 before
     // the first) and tells a new state.
     void onExportJobStateChanged(int jobId, AbstractJob::JobState state);
@@ -218,7 +219,6 @@ private:
     void onExportJobState(AbstractJob::JobState state);
     // Why the export job failed, when its end tells (the result check says so itself).
     EnhancerFailure exportFailure() const;
-    void removeExportJob();
     // An export run that no longer commits, a display run that is no longer the latest of its
     // mode: cancelled and forgotten.
     void dropRunsWithoutDuty();
@@ -254,10 +254,8 @@ private:
     Stage m_stage = Stage::Idle;
     Failure m_failure = Failure::None;
     EnhancerFailure m_failureReason;
-    int m_exportJobId = -1;
-    QPointer<AbstractJob> m_exportJob;
-    // The export job's last state (New before it was queued).
-    AbstractJob::JobState m_exportState = AbstractJob::New;
+    // The last stage: the export job, once there is one.
+    ExportUnit *const m_export;
     // What sJobStateChanged last told, and of which export job.
     AbstractJob::JobState m_toldState = AbstractJob::New;
     int m_toldJobId = -1;
