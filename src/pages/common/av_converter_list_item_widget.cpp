@@ -8,6 +8,7 @@
 #include "dialogs/output_format_dialog.h"
 #include "dialogs/video_cut_dialog.h"
 #include "media/av_converter_post_job_action.h"
+#include "media/conversion_arguments.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"

@@ -86,7 +86,9 @@ public:
 
 public slots:
     void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    // Stores and shows the state of the row's job; a row whose work follows the job itself
+    // passes the report on there instead.
+    virtual void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
     void onBtnRenameClicked();
     void onRenameOutputFile();
 
