@@ -11,12 +11,12 @@
 #include "base/config.h"
 #include "base/storage_path.h"
 #include "common/external_program.h"
+#include "media/conversion_arguments.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
 #include "pages/rows/av_converter_list_item_widget.h"
 #include "pages/rows/av_converter_list_widget_item.h"
-#include "pages/rows/job_row_parts.h"
 
 #include "media_factory.h"
 #include "window_stand_in.h"

@@ -1,6 +1,7 @@
-// The enhancer page inside the main window, run as a user runs it: a 10-minute voice file to MP3
-// by Export All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured
-// in the same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
+// The enhancer page among the window's pages (the tests' stand-in of the main window, with every
+// page of the tool page table), run as a user runs it: a 10-minute voice file to MP3 by Export
+// All in each mode beside its bare steps (decode, frame loop, WAV, MP3 encode) measured in the
+// same run; 12 one-minute files by one Export All; adding 100 and 500 files (wall time,
 // peak memory growth, CPU used by the idle window afterwards); adding 1000 files of their own
 // (wall time, memory per row, CPU of the window at rest with the 1000 rows); building 1000 rows
 // alone, without the add pipeline (wall time, memory per row, rows with a form, dialogs and
@@ -17,7 +18,6 @@
 #include "dialogs/question_dialog.h"
 #include "enhancer/rnnoise_mode.h"
 #include "enhancer/speexdsp_mode.h"
-#include "main_window/main_window.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffprobe.h"
 #include "media/job_manager.h"
@@ -29,10 +29,9 @@
 #include "platform/cef_view_widget.h"
 #include "widgets/base_dialog.h"
 
-#include "client_configuration.h"
 #include "enhancer_work_sampler.h"
 #include "media_factory.h"
-#include "test_http_server.h"
+#include "window_stand_in.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +64,7 @@ struct Fixture
 {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MediaFactory> media;
-    std::unique_ptr<TestHttpServer> configurationHost;
+    std::unique_ptr<StandInWindow> window;
     AVEnhancerPage *page = nullptr;
     QString tenMinutes;
     QStringList oneMinute; // 12 files
@@ -612,18 +611,15 @@ int main(int argc, char **argv)
         return 1;
     }
     Config::instance()->enableUltrafastConversion(false);
-    // A local configuration without Products page, as the tests give the window.
-    f.configurationHost = std::make_unique<TestHttpServer>();
-    if (!f.configurationHost->start())
-        return 1;
-    serve_client_configuration(*f.configurationHost, {{"productUrl", ""}});
-    MainWindow *window = MainWindow::instance();
-    window->show();
-    f.page = window->findChild<AVEnhancerPage *>("audioEnhancerPage");
+    f.window = std::make_unique<StandInWindow>(StandInWindow::AllPages);
+    f.window->showPage(WindowPage::Enhancer);
+    f.window->show();
+    f.page = f.window->findChild<AVEnhancerPage *>("audioEnhancerPage");
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     clear_page();
     JobManager::instance()->cleanup();
+    f.window.reset();
     return 0;
 }

@@ -5,22 +5,21 @@
 // event loop is idle, and the memory the filled tab holds (resident size before and after). One
 // pass per size: a second pass would reuse the memory the first one gave back.
 //
-// BM_WindowStart: the main window made and shown with 0, 1000 and 5000 records for each of the
-// seven tools, each start in a fresh process of this program: time from the first line of the
-// window's making until it is shown and the event loop is idle again, the resident memory it
-// took, the cost of that start over the start with no records (counter "over_empty_ms"), the
-// time until the enhancer's Finished tab, clicked once the window is up, has painted its rows, and
-// the CPU share of the window at rest afterwards (over 3 s).
+// BM_WindowStart: every page of the tool page table made and shown in the tests' stand-in of the
+// main window, with 0, 1000 and 5000 records for each of the seven tools, each start in a fresh
+// process of this program: time from the first line of the window's making until it is shown and
+// the event loop is idle again, the resident memory it took, the cost of that start over the start
+// with no records (counter "over_empty_ms"), the time until the enhancer's Finished tab, clicked
+// once the window is up, has painted its rows, and the CPU share of the window at rest afterwards
+// (over 3 s).
 //
 // Run by hand: build/bench/bin/bench_finished_list [--benchmark_filter=...]
 // It works in a temporary home of its own, so the user's history is never touched.
 #include "base/database.h"
-#include "main_window/main_window.h"
 #include "pages/av_enhancer/av_enhancer_page.h"
 #include "pages/finished/finished_wd.h"
 
-#include "client_configuration.h"
-#include "test_http_server.h"
+#include "window_stand_in.h"
 
 #include <benchmark/benchmark.h>
 
@@ -149,21 +148,18 @@ double cpu_seconds()
 // <CPU percent at rest>".
 int window_start()
 {
-    TestHttpServer configurationHost;
-    if (!configurationHost.start())
-        return 1;
-    serve_client_configuration(configurationHost, {{"productUrl", ""}});
     Database::instance();
     const long before = resident_kb();
     QElapsedTimer clock;
     clock.start();
-    MainWindow *window = MainWindow::instance();
+    auto window = std::make_unique<StandInWindow>(StandInWindow::AllPages);
+    window->showPage(WindowPage::Enhancer);
     window->show();
     wait_until_idle();
     const double startMs = double(clock.nsecsElapsed()) / 1e6;
     const long grown = resident_kb() - before;
 
-    // The window's own start steps (the configuration fetch, the enhancer tab) have run.
+    // What the pages start once shown has run.
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();

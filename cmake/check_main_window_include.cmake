@@ -1,13 +1,13 @@
 # Fails when a file outside the main window's own folders includes main_window.h: pages, dialogs
-# and the rest reach the window through WindowServices. Checked: src/ and tests/ under ROOT, but
-# src/main_window/, tests/main_window/ and the program's entry point src/main.cpp.
+# and the rest reach the window through WindowServices. Checked: src/, tests/ and bench/ under
+# ROOT, but src/main_window/, tests/main_window/ and the program's entry point src/main.cpp.
 # cmake -DROOT=<source tree> -P check_main_window_include.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
 set(_found)
 foreach(pattern *.cpp *.h)
-  file(GLOB_RECURSE _files ${ROOT}/src/${pattern} ${ROOT}/tests/${pattern})
+  file(GLOB_RECURSE _files ${ROOT}/src/${pattern} ${ROOT}/tests/${pattern} ${ROOT}/bench/${pattern})
   list(APPEND _found ${_files})
 endforeach()
 list(FILTER _found EXCLUDE REGEX "^${ROOT}/(src|tests)/main_window/")

@@ -1,6 +1,7 @@
 #include "user_manager.h"
 
 #include "config.h"
+#include "current_user.h"
 #include "dialogs/change_default_password_window.h"
 #include "dialogs/change_password_window.h"
 #include "dialogs/forgetpwd_window.h"
@@ -51,6 +52,11 @@ UserManager *UserManager::Instance()
         }
     }
     return g_instance;
+}
+
+User *ormel_internal::current_user()
+{
+    return UserManager::Instance();
 }
 
 void UserManager::destroyInstance()

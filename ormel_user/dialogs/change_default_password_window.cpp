@@ -2,10 +2,11 @@
 
 #include "account_reply.h"
 #include "config.h"
+#include "current_user.h"
 #include "dialogs/password_rule.h"
 #include "dialogs/password_submission.h"
 #include "parse.h"
-#include "user_manager.h"
+#include "user.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -73,7 +74,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
             &ChangeDefaultPasswordWindow::onChangePwd2EditEnter);
     connect(this, &ChangeDefaultPasswordWindow::sBeginNetworkLogin, this,
             &ChangeDefaultPasswordWindow::onBeginNetworkLogin);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this,
+    connect(ormel_internal::current_user(), &User::sPerformRemoteUrl, this,
             &ChangeDefaultPasswordWindow::onPerformRemoteUrl);
 
     QTimer::singleShot(10, this, [this] { setStyleSheet(styleSheet()); });

@@ -2,10 +2,11 @@
 
 #include "account_reply.h"
 #include "config.h"
+#include "current_user.h"
 #include "dialogs/password_rule.h"
 #include "dialogs/password_submission.h"
 #include "parse.h"
-#include "user_manager.h"
+#include "user.h"
 
 #include <QEvent>
 
@@ -71,7 +72,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     connect(ui.submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
     connect(this, &ChangePasswordWindow::sBeginNetworkLogin, this,
             &ChangePasswordWindow::onBeginNetworkLogin);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this,
+    connect(ormel_internal::current_user(), &User::sPerformRemoteUrl, this,
             &ChangePasswordWindow::onPerformRemoteUrl);
     setStyleSheet(styleSheet());
 

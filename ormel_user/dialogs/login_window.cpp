@@ -2,11 +2,12 @@
 
 #include "account_reply.h"
 #include "config.h"
+#include "current_user.h"
 #include "database.h"
 #include "dialogs/login_item_delegate.h"
 #include "dialogs/password_rule.h"
 #include "parse.h"
-#include "user_manager.h"
+#include "user.h"
 #include "widgets/auto_close_failed_box.h"
 #include "widgets/auto_close_message_box.h"
 #include "widgets/loading_wd.h"
@@ -122,7 +123,7 @@ LoginWindow::LoginWindow(QWidget *parent)
         ui.loginPwdEdit->styleSheet()
         + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(parse->normal_color));
 
-    UserManager *user = UserManager::Instance();
+    User *user = ormel_internal::current_user();
     auto *delegate = new LoginItemDelegate(this);
     connect(ui.closeBtn, &QPushButton::clicked, this, &LoginWindow::onClose);
     connect(ui.loginPwdEye, &QPushButton::toggled, this, &LoginWindow::onPwdEyeToggle);
@@ -206,8 +207,8 @@ bool LoginWindow::checkEmail(bool sendCheck)
         const QString body = one_line_body({{QStringLiteral("email"), email},
                                             {QStringLiteral("site"), parse->site},
                                             {QStringLiteral("action"), QStringLiteral("reset")}});
-        checkEmailCallbackId =
-            UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
+        checkEmailCallbackId = ormel_internal::current_user()->performRemoteUrl(
+            parse->check_email_url, body, true, {});
     }
     return true;
 }
@@ -315,7 +316,7 @@ void LoginWindow::processResponse(const QString &body)
         retry();
         return;
     }
-    UserManager::Instance()->setUserToken(token);
+    ormel_internal::current_user()->setUserToken(token);
     Config *config = Config::Instance();
     config->setRememberUserAccount(currentEmail);
     const bool remember = ui.rememberCheck->isChecked();
@@ -363,7 +364,7 @@ void LoginWindow::onPerformRemoteUrl(int callbackId, int httperror, QString resp
     const AccountReply answer = read_account_reply(response);
     if (!answer.readable || answer.success)
         return;
-    QString text = UserManager::Instance()->emailErrorCodeMsg(answer.code);
+    QString text = ormel_internal::current_user()->emailErrorCodeMsg(answer.code);
     if (text.isEmpty())
         text = answer.msg;
     ui.loginEmailLabel->setText(text);

@@ -2,9 +2,10 @@
 
 #include "account_reply.h"
 #include "config.h"
+#include "current_user.h"
 #include "dialogs/password_rule.h"
 #include "parse.h"
-#include "user_manager.h"
+#include "user.h"
 #include "widgets/auto_close_message_box.h"
 #include "widgets/base_dialog.h"
 #include "widgets/loading_wd.h"
@@ -75,7 +76,7 @@ bool PasswordSubmission::running() const
 void PasswordSubmission::send(const QString &url, const QString &body,
                               const QMap<QString, QString> &headers)
 {
-    callbackId = UserManager::Instance()->performRemoteUrl(url, body, true, headers);
+    callbackId = ormel_internal::current_user()->performRemoteUrl(url, body, true, headers);
 }
 
 PasswordSubmission::Outcome PasswordSubmission::read(int id, int httperror, const QString &response)
@@ -122,7 +123,7 @@ void PasswordSubmission::succeed(const QString &email, const QString &pwd, const
     config->setRememberUserAccount(email);
     // The user's choice holds: a password nobody asked to remember is not kept.
     config->setRememberUserPwd(config->getRememberUserLogin() ? pwd : QString());
-    UserManager::Instance()->login(email, pwd);
+    ormel_internal::current_user()->login(email, pwd);
     QPointer<ormel_internal::BaseDialog> alive(window);
     AutoCloseMessageBox::show(toast, window->geometry(), window, 0, toastMs, false, true);
     if (alive)

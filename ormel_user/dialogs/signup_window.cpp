@@ -2,9 +2,10 @@
 
 #include "account_reply.h"
 #include "config.h"
+#include "current_user.h"
 #include "dialogs/password_rule.h"
 #include "parse.h"
-#include "user_manager.h"
+#include "user.h"
 #include "widgets/auto_close_message_box.h"
 #include "widgets/loading_wd.h"
 #include "widgets/std_lineedit.h"
@@ -78,7 +79,7 @@ SignupWindow::SignupWindow(QWidget *parent)
             &SignupWindow::onSignupPwdEditFocusIn);
     connect(ui.signupPwdEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
     connect(ui.signupBtn, &QPushButton::clicked, this, &SignupWindow::onSignupBtnClicked);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this,
+    connect(ormel_internal::current_user(), &User::sPerformRemoteUrl, this,
             &SignupWindow::onPerformRemoteUrl);
     connect(this, &SignupWindow::sBeginNetworkLogin, this, &SignupWindow::onBeginNetworkLogin);
 
@@ -142,8 +143,8 @@ bool SignupWindow::checkEmail(bool send)
         const QString body = one_line_body({{QStringLiteral("email"), typedEmail()},
                                             {QStringLiteral("site"), parse->site},
                                             {QStringLiteral("action"), QStringLiteral("store")}});
-        checkEmailCallbackId =
-            UserManager::Instance()->performRemoteUrl(parse->check_email_url, body, true, {});
+        checkEmailCallbackId = ormel_internal::current_user()->performRemoteUrl(
+            parse->check_email_url, body, true, {});
     }
     return true;
 }
@@ -210,7 +211,7 @@ void SignupWindow::onBeginNetworkLogin(QString newEmail, QString name, QString n
                                         {QStringLiteral("product"), parse->product},
                                         {QStringLiteral("platform"), parse->platform}});
     registerCallbackId =
-        UserManager::Instance()->performRemoteUrl(parse->register_url, body, true, {});
+        ormel_internal::current_user()->performRemoteUrl(parse->register_url, body, true, {});
 }
 
 void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, QString response)
@@ -253,7 +254,7 @@ void SignupWindow::processRegisterReply(int httperror, const QString &response)
         stopRegister(answer.msg);
         return;
     }
-    UserManager::Instance()->setUserToken(token);
+    ormel_internal::current_user()->setUserToken(token);
     Config *config = Config::Instance();
     config->setRememberUserAccount(email);
     config->setRememberUserPwd(pwd);

@@ -1,6 +1,7 @@
 #include "dialogs/uc_normal.h"
 
-#include "user_manager.h"
+#include "current_user.h"
+#include "user.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -31,7 +32,7 @@ UcNormal::~UcNormal()
 
 void UcNormal::showUser()
 {
-    UserManager *user = UserManager::Instance();
+    User *user = ormel_internal::current_user();
     ui.ucNormalEmailLabel->setText(user->getUserMemberEmail());
     ui.ucNormalNameLabel->setText(user->getUserMemberName());
 }
@@ -44,7 +45,7 @@ void UcNormal::onChangePwdClicked()
 
 void UcNormal::onLogoutClicked()
 {
-    UserManager::Instance()->logout();
+    ormel_internal::current_user()->logout();
     hide();
 }
 

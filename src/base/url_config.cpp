@@ -9,8 +9,8 @@
 
 #include "base/config.h"
 #include "base/qaes_encryption.h"
+#include "common/url_policy.h"
 #include "common/utils_net.h"
-#include "network/url_policy.h"
 
 namespace {
 const char *const kWebSite = "https://www.tonvexa.com";

@@ -2,9 +2,9 @@
 
 #include "ui_audio_trimmer_page.h"
 
-#include "common/audio_preview_copy.h"
 #include "common/utils_net.h"
 #include "common/web_page_script.h"
+#include "media/audio_preview_copy.h"
 #include "platform/cef_view_widget.h"
 #include "platform/qcef_setting.h"
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/url_policy.h"
 #include "common/utils_net.h"
-#include "network/url_policy.h"
 #include "ui_report_an_issue.h"
 #include "widgets/auto_close_float_tip.h"
 #include "widgets/loading_wd.h"

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "common/utils_format.h"
-#include "pages/rows/av_converter_list_widget_item.h"
 #include "player/player_panel.h"
 #include "ui_video_cut_dialog.h"
 #include "widgets/resizable_widget.h"
@@ -141,17 +140,32 @@ void VideoCutDialog::playVideoFile(const QString &path)
 
 void VideoCutDialog::setEditingItem(AVConverterListWidgetItem *item)
 {
+    if (item != m_item) {
+        m_media = FFProbe::MediaInfo();
+        m_type = Database::Convert;
+    }
     m_item = item;
+    updateSave();
+}
+
+void VideoCutDialog::setEditingMedia(const FFProbe::MediaInfo &media, Database::ConvertType type)
+{
+    m_media = media;
+    m_type = type;
     updateSave();
 }
 
 void VideoCutDialog::setVideoCutInfo(const AVCutInfo &info)
 {
     m_info = info;
-    // Without a probe of the file the record's own facts stand in.
+    // Without a probe of the file the record's own facts stand in, then the row's media info.
     if (!m_probed) {
-        const QSize source(info.sourceWidth, info.sourceHeight);
-        const qint64 duration = qint64(std::llround(qMax(0.0, info.sourceDuration) * 1000.0));
+        QSize source(info.sourceWidth, info.sourceHeight);
+        if (source.width() <= 0 || source.height() <= 0)
+            source = QSize(m_media.video.width, m_media.video.height);
+        const double seconds =
+            info.sourceDuration > 0 ? info.sourceDuration : m_media.meta.duration;
+        const qint64 duration = qint64(std::llround(qMax(0.0, seconds) * 1000.0));
         if (source != m_source || duration != m_durationMs)
             setSource(source, duration);
     }
@@ -268,7 +282,7 @@ void VideoCutDialog::changeEvent(QEvent *event)
 
 bool VideoCutDialog::isGifRecord() const
 {
-    return m_item && m_item->getConvertType() == Database::ToGif;
+    return m_item && m_type == Database::ToGif;
 }
 
 void VideoCutDialog::setSource(const QSize &picture, qint64 durationMs)
@@ -434,10 +448,7 @@ void VideoCutDialog::updateSave()
 
 void VideoCutDialog::save()
 {
-    const AVCutInfo info = currentCutInfo();
-    if (m_item)
-        m_item->setVideoCutInfo(info);
-    emit videoCutInfoChanged(info);
+    emit videoCutInfoChanged(currentCutInfo());
 }
 
 void VideoCutDialog::fitToContent()

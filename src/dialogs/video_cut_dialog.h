@@ -6,7 +6,9 @@
 #include <QString>
 #include <memory>
 
+#include "base/database.h"
 #include "media/av_cut_info.h"
+#include "media/ffprobe.h"
 #include "widgets/base_dialog.h"
 
 class AVConverterListWidgetItem;
@@ -17,10 +19,11 @@ namespace Ui {
 class VideoCutDialog;
 }
 
-// The range, crop and GIF-size editor of a file row. One dialog serves every row: the row loads
-// its file and edit record, shows the dialog modeless-in-code but modal to the user, and takes
-// the record back from videoCutInfoChanged. The crop is kept in pixels of the picture as the
-// dialog shows it (the preview), with the preview and source sizes beside it.
+// The range, crop and GIF-size editor of a file row. One dialog serves every row: the row names
+// itself, loads its file, media info and edit record (values; the dialog holds nothing of the
+// row's), shows the dialog modeless-in-code but modal to the user, and stores the new edit record
+// that videoCutInfoChanged reports. The crop is kept in pixels of the picture as the dialog shows
+// it (the preview), with the preview and source sizes beside it.
 class VideoCutDialog : public BaseDialog
 {
     Q_OBJECT
@@ -34,9 +37,14 @@ public:
     void initData();
     // Probes the file (at most 3000 ms) and loads it into the player, paused.
     void playVideoFile(const QString &path);
-    // The record Save writes into; not owned.
+    // The row the dialog edits for, so that the rows sharing it know whose videoCutInfoChanged it
+    // is; only compared, never read (null: none). A new row forgets the media info of the last.
     void setEditingItem(AVConverterListWidgetItem *item);
     AVConverterListWidgetItem *getEditingItem() const { return m_item; }
+    // The edited file's media info and the row's tool kind (a ToGif row mends its range itself).
+    // The media info stands in for what the edit record does not say when the file cannot be
+    // probed.
+    void setEditingMedia(const FFProbe::MediaInfo &media, Database::ConvertType type);
     // Shows the record's range, crop and GIF size; what the dialog does not edit is kept from it.
     void setVideoCutInfo(const AVCutInfo &info);
     void showWidgetGifOutputSize(bool show);
@@ -84,7 +92,9 @@ private:
     QWidget *m_cropHost; // lies over the picture, inside the picture area
     ResizableWidgetContainer *m_cropBox;
 
-    AVConverterListWidgetItem *m_item = nullptr;
+    AVConverterListWidgetItem *m_item = nullptr; // compared only
+    FFProbe::MediaInfo m_media;
+    Database::ConvertType m_type = Database::Convert;
     AVCutInfo m_info;      // the record last loaded
     bool m_probed = false; // the file was probed; else the record's facts stand in
     QSize m_source {0, 0}; // the file's picture; 0x0 without

@@ -9,12 +9,11 @@
 #include <QDebug>
 #include <QFileInfo>
 
-AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath, MediaRowRecord *row,
+AVEnhancerPostJobAction::AVEnhancerPostJobAction(const QString &tempPath, const MediaRowRecord &row,
                                                  QString suffixOverride, bool flag,
                                                  const QPixmap &thumbnail)
     : JobOutputFilingAction(tempPath, row, std::move(suffixOverride), thumbnail)
     , m_flag(flag)
-    , m_row(row)
 {
 }
 
@@ -34,11 +33,9 @@ bool AVEnhancerPostJobAction::accept(const EnhancerFailure &problem, QString *lo
 ExportSource AVEnhancerPostJobAction::source() const
 {
     ExportSource source;
-    if (!m_row)
-        return source;
-    source.wav = m_row->getSourceFileName();
-    source.addedFile = m_row->getFileName();
-    const FFProbe::MediaInfo info = m_row->getMediaInfo();
+    source.wav = row().getSourceFileName();
+    source.addedFile = row().getFileName();
+    const FFProbe::MediaInfo info = row().getMediaInfo();
     source.addedSeconds = info.meta.duration;
     source.addedSize = info.meta.size > 0 ? info.meta.size : -1;
     return source;

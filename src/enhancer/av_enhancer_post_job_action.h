@@ -19,15 +19,15 @@ class MediaRowRecord;
 // JobOutputFilingAction) once the result has passed its check (check_export_result: it holds
 // sound, about as long as the enhanced file the export read, which is as long as the row showed
 // the added file unless that changed meanwhile). A result that fails the check is not filed and
-// nothing is recorded; the job fails with the reason in its log. The row is not owned and must
-// outlive the job.
+// nothing is recorded; the job fails with the reason in its log. It works on a copy of the row's
+// record; the job reports the outcome and the row's list stores it.
 class AVEnhancerPostJobAction : public JobOutputFilingAction
 {
 public:
     // `suffixOverride`: "m4r" for ringtones (whose job writes m4a), else empty. `thumbnail`: the
     // row's picture, for the history record.
-    AVEnhancerPostJobAction(const QString &tempPath, MediaRowRecord *row, QString suffixOverride,
-                            bool flag, const QPixmap &thumbnail);
+    AVEnhancerPostJobAction(const QString &tempPath, const MediaRowRecord &row,
+                            QString suffixOverride, bool flag, const QPixmap &thumbnail);
 
     // Told, on the job's thread, why a result was refused.
     void setRefusedHandler(std::function<void(const EnhancerFailure &reason)> handler)
@@ -46,7 +46,6 @@ private:
     ExportSource source() const;
 
     bool m_flag;
-    MediaRowRecord *m_row;
     std::function<void(const EnhancerFailure &)> m_onRefused;
     std::shared_ptr<std::atomic_bool> m_checkCancelled;
     QObject m_checkReceiver; // of the check's result; goes with the action

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "media/media_row_record.h"
 #include "media/post_job_action.h"
 
 #include <QString>
-
-class MediaRowRecord;
 
 // Success action of a denoise run's PCM job: the decoded PCM stays where the job wrote it.
 class AVPcmPostJobAction : public PostJobAction
 {
 public:
-    AVPcmPostJobAction(const QString &tempPath, const MediaRowRecord *row, QString suffixOverride,
+    // `row`: a copy of the row's record, kept and not read.
+    AVPcmPostJobAction(const QString &tempPath, const MediaRowRecord &row, QString suffixOverride,
                        bool flag);
 
     // Does nothing; true.
@@ -21,6 +21,6 @@ public:
 private:
     QString m_tempPath;
     QString m_suffixOverride;
-    const MediaRowRecord *m_row;
+    MediaRowRecord m_row;
     bool m_flag;
 };

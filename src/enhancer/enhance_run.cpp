@@ -2,11 +2,16 @@
 
 #include "base/config.h"
 #include "base/storage_path.h"
+#include "enhancer/av_enhancer_post_job_action.h"
 #include "enhancer/denoise_unit.h"
+#include "enhancer/export_unit.h"
 #include "enhancer/loudness_unit.h"
 #include "enhancer/wav_file.h"
+#include "media/conversion_arguments.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
+#include "media/media_row_record.h"
+#include "media/post_job_action.h"
 #include "network/ganalytics.h"
 
 #include <QDebug>
@@ -14,7 +19,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <utility>
 
 namespace {
 
@@ -32,7 +36,9 @@ void remove_stem_files(const QString &stem)
 EnhanceRun::EnhanceRun(const EnhancerInput &input, QObject *parent)
     : QObject(parent)
     , m_input(input)
+    , m_export(new ExportUnit(this))
 {
+    connect(m_export, &ExportUnit::sStateChanged, this, &EnhanceRun::onExportJobState);
     // Quitting with Yes to the quit question ends the work with the jobs.
     connect(JobManager::instance(), &JobManager::sCleanup, this, [this] {
         if (isWorking())
@@ -124,6 +130,35 @@ bool EnhanceRun::runPending(const QString &stem) const
     return false;
 }
 
+AbstractJob::JobState EnhanceRun::jobState() const
+{
+    switch (m_stage) {
+    case Stage::Idle:
+        return m_export->state() == AbstractJob::Stopped ? AbstractJob::Stopped
+                                                          : AbstractJob::New;
+    case Stage::Denoising:
+    case Stage::Levelling:
+        return AbstractJob::New;
+    case Stage::Exporting:
+        return m_export->state() == AbstractJob::New ? AbstractJob::Waiting : m_export->state();
+    case Stage::Finished:
+        return AbstractJob::Finished;
+    case Stage::Failed:
+        return AbstractJob::Failed;
+    }
+    return AbstractJob::New;
+}
+
+void EnhanceRun::tellJobState()
+{
+    const AbstractJob::JobState state = jobState();
+    if (state == m_toldState && m_export->jobId() == m_toldJobId)
+        return;
+    m_toldState = state;
+    m_toldJobId = m_export->jobId();
+    emit sJobStateChanged(state);
+}
+
 bool EnhanceRun::isWorking() const
 {
     return m_stage == Stage::Denoising || m_stage == Stage::Levelling
@@ -146,6 +181,7 @@ void EnhanceRun::setStage(Stage stage)
         JobManager::instance()->holdWork(this);
     else
         JobManager::instance()->releaseWork(this);
+    tellJobState();
     emit sStageChanged(stage);
 }
 
@@ -183,7 +219,7 @@ QString EnhanceRun::startEnhancer(bool interactive)
         // This run's result is exported instead of whatever an earlier export was doing.
         m_latestExportRun = runId;
         m_streamingRun = 0;
-        removeExportJob();
+        m_export->clear();
         m_exportStem.clear();
         m_failure = Failure::None;
         m_failureReason = EnhancerFailure();
@@ -223,7 +259,7 @@ void EnhanceRun::onSpeedxpState(int runId, int state)
             if (streaming) {
                 // The export read a WAV that will never be whole.
                 m_streamingRun = 0;
-                removeExportJob();
+                m_export->clear();
                 m_exportStem.clear();
             }
             m_failureReason = run.unit ? run.unit->failure() : EnhancerFailure();
@@ -412,6 +448,45 @@ void EnhanceRun::commit(const QString &resultStem, const QString &path, int mode
     }
 }
 
+bool EnhanceRun::startExport(const QString &source, const EnhancerExportChoice &choice)
+{
+    if (m_stage == Stage::Finished || !m_record) {
+        qWarning().noquote() << "[enhancer] no export of" << source << "for" << m_input.fileName
+                             << (m_record ? "(the work has finished)" : "(no record)");
+        return false;
+    }
+    m_record->setSourceFileName(source);
+    m_record->setFilingOutcome(FilingOutcome());
+    const AVOutputFormat &format = choice.format;
+    auto *job = new FfmpegJob;
+    job->setDurationMS(choice.durationMs);
+    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
+    const QString output = conversion_temp_path(*job, format.suffix);
+    auto *filing = new AVEnhancerPostJobAction(output, *m_record,
+                                               ringtone ? QStringLiteral("m4r") : QString(), false,
+                                               choice.thumbnail);
+    QPointer<EnhanceRun> run(this);
+    filing->setRefusedHandler([run](const EnhancerFailure &reason) {
+        if (run)
+            run->setFailureReason(reason);
+    });
+    job->setPostJobAction(filing);
+    set_conversion_arguments(job, source, output, format, choice.cut, choice.fast);
+    job->setObjectName(output);
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
+    return startExport(job);
+}
+
+int EnhanceRun::exportJobId() const
+{
+    return m_export->jobId();
+}
+
+void EnhanceRun::onExportJobStateChanged(int jobId, AbstractJob::JobState state)
+{
+    m_export->takeReport(jobId, state);
+}
+
 bool EnhanceRun::startExport(AbstractJob *job)
 {
     if (m_stage == Stage::Finished) {
@@ -420,7 +495,7 @@ bool EnhanceRun::startExport(AbstractJob *job)
         delete job;
         return false;
     }
-    removeExportJob();
+    m_export->clear();
     m_failure = Failure::None;
     m_failureReason = EnhancerFailure();
     if (m_streamingRun) {
@@ -433,28 +508,15 @@ bool EnhanceRun::startExport(AbstractJob *job)
                     ffmpeg->getSecondStageArguments(), m_streamingWav, m_streamingBytes));
         }
     }
-    JobManager *jobs = JobManager::instance();
-    jobs->addJob(job);
-    m_exportJob = job;
-    m_exportJobId = job->getJobId();
-    connect(job, &AbstractJob::jobStateChanged, this,
-            [this](int, AbstractJob::JobState state) { onExportJobState(state); });
-    // Deleted without an end (the queue cleared at quit): nothing is exporting any more.
-    connect(job, &QObject::destroyed, this, [this] {
-        m_exportJobId = -1;
-        m_exportStem.clear();
-        if (m_stage == Stage::Exporting)
-            setStage(Stage::Idle);
-    });
-    job->waitToStart();
-    setStage(Stage::Exporting);
-    jobs->startNewJob();
+    // Its reports move the work on (Exporting as soon as it waits).
+    m_export->start(job);
+    tellJobState();
     return true;
 }
 
 EnhancerFailure EnhanceRun::exportFailure() const
 {
-    const AbstractJob *job = m_exportJob;
+    const AbstractJob *job = m_export->job();
     if (!job || job->failure() == AbstractJob::FilingFailure)
         return {};
     ToolEnd end;
@@ -468,6 +530,11 @@ EnhancerFailure EnhanceRun::exportFailure() const
 void EnhanceRun::onExportJobState(AbstractJob::JobState state)
 {
     switch (state) {
+    case AbstractJob::Waiting:
+    case AbstractJob::Running:
+        setStage(Stage::Exporting);
+        tellJobState();
+        break;
     case AbstractJob::Finished:
         m_exportStem.clear();
         m_streamingRun = 0;
@@ -482,9 +549,9 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
         // it all (ffmpeg may still end well); a result not filed says so through its outcome.
         if (!m_failureReason.isKnown())
             m_failureReason = exportFailure();
-        else if (m_exportJob && tool_ran_out_of_space(m_exportJob->log()))
-            m_failureReason =
-                EnhancerFailure::noSpace(QFileInfo(m_exportJob->objectName()).absolutePath());
+        else if (m_export->job() && tool_ran_out_of_space(m_export->job()->log()))
+            m_failureReason = EnhancerFailure::noSpace(
+                QFileInfo(m_export->job()->objectName()).absolutePath());
         fail(Failure::Export);
         dropRunsWithoutDuty();
         sweepStems();
@@ -493,23 +560,11 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
         // Stopped from outside, as at quit.
         if (m_stage == Stage::Exporting)
             setStage(Stage::Idle);
+        tellJobState();
         break;
     default:
         break;
     }
-}
-
-void EnhanceRun::removeExportJob()
-{
-    if (m_exportJob)
-        disconnect(m_exportJob, nullptr, this, nullptr);
-    m_exportJob = nullptr;
-    const int id = std::exchange(m_exportJobId, -1);
-    if (id < 0)
-        return;
-    JobManager *jobs = JobManager::instance();
-    jobs->removeAndDeleteJob(id);
-    jobs->startNewJob();
 }
 
 void EnhanceRun::dropRun(const Run &run)
@@ -591,7 +646,7 @@ void EnhanceRun::endEverything()
         dropStep(step);
     m_loudness.clear();
     m_streamingRun = 0;
-    removeExportJob();
+    m_export->clear();
     m_exportStem.clear();
     for (const QString &known : qAsConst(m_stems))
         remove_stem_files(known);
@@ -600,7 +655,15 @@ void EnhanceRun::endEverything()
 
 void EnhanceRun::cancel()
 {
+    // Shown stopped first, then back to the start.
+    const bool shown = isWorking() || jobState() != AbstractJob::New;
     endEverything();
+    if (shown) {
+        m_export->stop();
+        setStage(Stage::Idle);
+        tellJobState();
+    }
+    m_export->clear();
     m_musicStem.clear();
     m_voiceStem.clear();
     m_failedStems.clear();
@@ -610,4 +673,5 @@ void EnhanceRun::cancel()
     m_failureReason = EnhancerFailure();
     reloadStoredSetting();
     setStage(Stage::Idle);
+    tellJobState();
 }

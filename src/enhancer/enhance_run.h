@@ -1,17 +1,36 @@
 #pragma once
 
+#include "common/av_output_format.h"
 #include "enhancer/enhancer_failure.h"
 #include "enhancer/enhancer_mode.h"
 #include "media/abstract_job.h"
+#include "media/av_cut_info.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
 class DenoiseUnit;
+class ExportUnit;
 class LoudnessUnit;
+class MediaRowRecord;
+
+// What the export of a result is made of, as the row's controls chose it.
+struct EnhancerExportChoice
+{
+    // The output format with the row's audio choice.
+    AVOutputFormat format;
+    AVCutInfo cut;
+    // A stream-copy first stage (ultrafast conversion, where the record allows it).
+    bool fast = false;
+    // The base of the progress percentage.
+    qint64 durationMs = 0;
+    // The row's picture, for the history record.
+    QPixmap thumbnail;
+};
 
 // The work of one enhancer row, outside the widgets that show it: denoise runs (decode, denoise,
 // stereo WAV) in Music or Voice mode, the loudness step with Auto Volume, the latest result of
@@ -39,9 +58,16 @@ class LoudnessUnit;
 // object.
 //
 // The row's work (stage) is the export chain: Denoising and Levelling for an export run, then
-// Exporting while the export job the row built from the committed result (startExport) waits or
-// runs, then Finished or Failed. Display runs are not the row's work. While the row works, the
-// job queue counts it as incomplete (JobManager::holdWork), and its cleanup at quit cancels it.
+// Exporting while the export job built from the committed result (startExport) waits or runs,
+// then Finished or Failed. The export job is a job of the job queue, built here from the row's
+// choices and filed for the bound record; the run follows it as the chain's last stage. Display
+// runs are not the row's work. While the row works, the job queue counts it as incomplete
+// (JobManager::holdWork), and its cleanup at quit cancels it.
+//
+// The row shows one state, jobState(): New before the export job (also while the export run
+// denoises and levels, which the row shows as waiting), the export job's state while it waits or
+// runs, Finished or Failed at the end of the chain, Stopped once the export job was stopped from
+// outside (a cancel passes through it on the way back to New).
 class EnhanceRun : public QObject
 {
     Q_OBJECT
@@ -61,6 +87,9 @@ public:
     // The file that later runs decode and its length.
     void setInput(const EnhancerInput &input) { m_input = input; }
     EnhancerInput input() const { return m_input; }
+    // The record an export job files its output for (not owned; null: none). It must outlive the
+    // export job, or be unbound first.
+    void setRecord(MediaRowRecord *record) { m_record = record; }
 
     // The selection: mode, Auto Volume and "Apply to entire list". Mode and Auto Volume come from
     // the stored enhancer setting until they are set.
@@ -107,11 +136,18 @@ public:
     // that mode runs for export. Nothing once the work has finished.
     void exportSelected();
 
-    // Takes the export job built from the committed result (ownership goes to the job queue):
-    // the previous export job goes, this one is queued and followed. Refused (the job deleted,
-    // false) once the work has finished.
+    // Builds the export job of `source` (the committed result) from the row's choices: its
+    // output in the temporary folder, filed for the bound record, which names `source` as what
+    // its export reads; then queues and follows it (below). Refused (false) once the work has
+    // finished, or without a record.
+    bool startExport(const QString &source, const EnhancerExportChoice &choice);
+    // Takes an export job (ownership goes to the job queue): the previous export job goes, this
+    // one is queued and followed. Refused (the job deleted, false) once the work has finished.
     bool startExport(AbstractJob *job);
-    int exportJobId() const { return m_exportJobId; }
+    int exportJobId() const;
+    // A report of the job queue about job `jobId`: taken when it is the export job's (-1 before
+    // the first) and tells a new state.
+    void onExportJobStateChanged(int jobId, AbstractJob::JobState state);
 
     // Stops every stage at once: the denoise runs (their decoding job stopped, their thread
     // cancelled), the loudness steps (their ffmpeg ended) and the export job (removed from the
@@ -120,6 +156,8 @@ public:
     void cancel();
 
     Stage stage() const { return m_stage; }
+    // The state the row shows (see above).
+    AbstractJob::JobState jobState() const;
     // From the start of an export run until its export job has ended.
     bool isWorking() const;
     Failure failure() const { return m_failure; }
@@ -143,6 +181,8 @@ signals:
     // The loudness step of `stem` ended.
     void sLoudnessEnded(QString stem, bool ok);
     void sStageChanged(EnhanceRun::Stage stage);
+    // jobState() or the export job changed; emitted before the sStageChanged of the same change.
+    void sJobStateChanged(AbstractJob::JobState state);
 
 private:
     struct Run
@@ -162,6 +202,8 @@ private:
     void readSettingOnce() const;
     QString newStem(int mode) const;
     void setStage(Stage stage);
+    // Emits sJobStateChanged when jobState() or the export job is not the one last told.
+    void tellJobState();
     void fail(Failure failure);
     // True while the latest run is awaited: its worker is then cancelled and no longer heard.
     bool takeLatestReport();
@@ -177,7 +219,6 @@ private:
     void onExportJobState(AbstractJob::JobState state);
     // Why the export job failed, when its end tells (the result check says so itself).
     EnhancerFailure exportFailure() const;
-    void removeExportJob();
     // An export run that no longer commits, a display run that is no longer the latest of its
     // mode: cancelled and forgotten.
     void dropRunsWithoutDuty();
@@ -188,6 +229,7 @@ private:
     void endEverything();
 
     EnhancerInput m_input;
+    MediaRowRecord *m_record = nullptr;
     mutable bool m_settingRead = false;
     mutable int m_mode = Voice;
     mutable bool m_autoVolume = false;
@@ -212,8 +254,11 @@ private:
     Stage m_stage = Stage::Idle;
     Failure m_failure = Failure::None;
     EnhancerFailure m_failureReason;
-    int m_exportJobId = -1;
-    QPointer<AbstractJob> m_exportJob;
+    // The last stage: the export job, once there is one.
+    ExportUnit *const m_export;
+    // What sJobStateChanged last told, and of which export job.
+    AbstractJob::JobState m_toldState = AbstractJob::New;
+    int m_toldJobId = -1;
     // The stem whose result the export job reads.
     QString m_exportStem;
 };

@@ -111,7 +111,7 @@ void EnhancerMode::queuePcmJob(const PcmFormat &format)
 
     job->setDurationMS(m_durationSeconds * 1000);
     job->setObjectName(m_sourceFile);
-    job->setPostJobAction(new AVPcmPostJobAction(m_sourceFile, nullptr, QString(), false));
+    job->setPostJobAction(new AVPcmPostJobAction(m_sourceFile, MediaRowRecord(), QString(), false));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(m_sourceFile));
     job->setArguments(FFmpegCommand::convertAudioToPcm(m_inputFile, m_sourceFile, parameterText));
     job->waitToStart();

@@ -64,8 +64,14 @@ bool mask_held_by_other_window(bool anyFileDialog)
 
 MainWindow *MainWindow::instance()
 {
-    if (!g_instance)
+    if (!g_instance) {
         g_instance = new MainWindow();
+        // The window ends with the event loop, once: the loop's last deferred deletions take it,
+        // whether a close at quit asked for that (Qt::WA_DeleteOnClose) or the loop ended from
+        // elsewhere (a signal, the end of the session).
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_instance,
+                &QObject::deleteLater);
+    }
     return g_instance;
 }
 
@@ -145,7 +151,10 @@ MainWindow::~MainWindow()
     QDir(temp).removeRecursively();
     qDebug().noquote() << "Clean Temp Dir:" << temp;
 
-    // The pages go while the window they were handed is still whole.
+    // The pages go while the window they were handed is still whole, and without showing one
+    // another: the stack shows the next page when its current one goes, and a page shown now (the
+    // Products page's browser view) would need a drawing surface the quit may not have.
+    ui->rightWd->hide();
     qDeleteAll(m_pages);
     m_pages.clear();
     if (g_instance == this)
@@ -414,6 +423,8 @@ void MainWindow::addFileToMerger(const QString &fileName)
     addFileToPage(WindowPage::Merger, fileName);
 }
 
+// The title bar keeps its minimise, maximise and restore buttons hidden; their signals change
+// nothing.
 void MainWindow::onBtnMinClicked() { }
 
 void MainWindow::onBtnMaxRestoreClicked() { }
@@ -488,6 +499,7 @@ void MainWindow::onOptionAbout()
         StdUpgradeManager::getInstance()->checkForUpdates();
 }
 
+// The language entries of the option menu change the language themselves (changeLang).
 void MainWindow::onChangeLanguage() { }
 
 void MainWindow::onAnalysisReply(QString data)
@@ -565,10 +577,9 @@ void MainWindow::sendCloseToCompanion()
 
 void MainWindow::onAboutToQuit()
 {
-    // The jobs stop before their temporary folder goes with the window.
+    // The jobs stop before their temporary folder goes with the window (instance()).
     JobManager::instance()->cleanup();
     sendCloseToCompanion();
-    delete this;
 }
 
 void MainWindow::showInstance()

@@ -28,6 +28,8 @@ class MainWindow : public QMainWindow, public WindowServices
     Q_OBJECT
 
 public:
+    // The one window, made on the first call; it is deleted once, with the last deferred
+    // deletions of the event loop that ends the program (or earlier by whoever deletes it).
     static MainWindow *instance();
     // The window has been made (instance() has returned it once).
     static bool hasInstance();
@@ -85,14 +87,18 @@ public slots:
     void addFileToTrimmer(const QString &fileName);
     void addFileToMerger(const QString &fileName);
 
+    // The title bar's minimise, maximise and restore signals: they do nothing (the title bar keeps
+    // those buttons hidden).
     void onBtnMinClicked();
     void onBtnMaxRestoreClicked();
+    // Shows the title bar's restore button (true) or its maximise button; nothing connects it.
     void onMaximizedChanged(bool maximized);
     void onBtnFeedbackClicked();
     void onBtnOptionClicked(const QPoint &menuPos);
     void onOptionOpenHelpCenter();
     void onCheckUpdate();
     void onOptionAbout();
+    // Does nothing: the option menu's language entries change the language (changeLang).
     void onChangeLanguage();
     // A message of the download companion.
     void onAnalysisReply(QString data);
@@ -133,7 +139,8 @@ private:
     bool confirmQuit();
     // The window's part of a quit: the companion is told "close", once.
     void sendCloseToCompanion();
-    // A quit that did not come through the window (the end of the session): the window goes too.
+    // The event loop ends: the jobs stop and the companion is told "close" (once), also for a quit
+    // that did not come through the window; the window itself goes after the loop (instance()).
     void onAboutToQuit();
     // Whether a closed window can be brought back (the desktop shows the program's tray icon).
     static bool canReopen();

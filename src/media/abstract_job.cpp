@@ -15,6 +15,7 @@ QAtomicInt g_nextJobId {0};
 int register_job_state_type()
 {
     qRegisterMetaType<AbstractJob::JobState>();
+    qRegisterMetaType<FilingOutcome>();
     return qRegisterMetaType<AbstractJob::JobState>("AbstractJob::JobState");
 }
 
@@ -85,6 +86,10 @@ void AbstractJob::setPostJobAction(PostJobAction *action)
     if (action != m_postJobAction)
         m_inPostJobAction = false;
     replace_action(m_postJobAction, action);
+    // The action goes with the job, and so does what it may still tell.
+    if (m_postJobAction)
+        m_postJobAction->setOutcomeListener(
+            [this](const FilingOutcome &outcome) { reportFiling(outcome); });
 }
 
 void AbstractJob::setPostJobFailedAction(PostJobAction *action)
@@ -95,6 +100,9 @@ void AbstractJob::setPostJobFailedAction(PostJobAction *action)
 void AbstractJob::start()
 {
     m_failure = NoFailure;
+    // A new run: what became of an earlier output is no longer news.
+    if (m_filingOutcome.state != FilingOutcome::None)
+        reportFiling(FilingOutcome());
     setJobState(Running);
     m_timer.restart();
     emit progressUpdated(0.0);
@@ -154,9 +162,19 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     }
 }
 
+void AbstractJob::reportFiling(const FilingOutcome &outcome)
+{
+    m_filingOutcome = outcome;
+    emit sFilingReported(m_jobId, outcome);
+}
+
 void AbstractJob::endSucceededRun(bool filed, const QString &logLine, const QString &elapsed)
 {
     m_inPostJobAction = false;
+    // Before the end state, so that the row's record holds where the output went when the row
+    // hears of the end.
+    if (m_postJobAction)
+        reportFiling(m_postJobAction->outcome());
     if (!logLine.isEmpty())
         appendToLog(logLine + QLatin1Char('\n'));
     if (getJobState() == Stopped) {

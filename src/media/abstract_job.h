@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/filing_outcome.h"
 #include "media/tied_process.h"
 
 #include <QAtomicInt>
@@ -40,6 +41,11 @@ public:
     int getJobId() const { return m_jobId; }
     // NoFailure unless the last run ended as Failed.
     Failure failure() const { return m_failure; }
+    // What the success action made of the last run's output (its PostJobAction::outcome), part of
+    // the job's finish report: set, and told by sFilingReported, before the job reports Finished
+    // (or Failed, for an output that could not be filed), and again when it changes later. None
+    // while a run goes on and for a run whose success action did not report.
+    FilingOutcome filingOutcome() const { return m_filingOutcome; }
 
     QString log() const { return m_log; }
     void appendToLog(const QString &text);
@@ -83,6 +89,9 @@ public slots:
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);
     void progressUpdated(double percent);
+    // The filing outcome of the job's last run (see filingOutcome): whoever keeps the row's
+    // record stores it.
+    void sFilingReported(int jobId, const FilingOutcome &outcome);
 
 protected:
     // Starts `program` under "nice" "-n" "3" with `arguments` (read-write). An empty program
@@ -105,6 +114,8 @@ private:
     // After the success action: `filed` is its result, `logLine` its line for the log.
     void endSucceededRun(bool filed, const QString &logLine, const QString &elapsed);
     void endStoppedRun(const QString &elapsed);
+    // Takes and reports the success action's outcome.
+    void reportFiling(const FilingOutcome &outcome);
 
     QElapsedTimer m_timer;
     QString m_log;
@@ -116,6 +127,7 @@ private:
     int m_run = 0; // counts process starts, so a late start failure cannot end a newer run
     bool m_inPostJobAction = false; // the success action was started and has not reported
     Failure m_failure = NoFailure;
+    FilingOutcome m_filingOutcome;
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

@@ -4,7 +4,6 @@
 #include "base/storage_path.h"
 #include "media/ffmpeg_encoder_list.h"
 #include "media/hardware_encoder_check.h"
-#include "network/ganalytics.h"
 
 #include <QDebug>
 #include <QFile>
@@ -155,13 +154,19 @@ static QStringList to_ffmpeg_bitrate(const AudioFormat &audio)
     }
 }
 
-// The analytics event of the audio quality that to_ffmpeg_bitrate applies.
-static void send_quality_event(const AudioFormat &audio)
+QString FFmpegCommand::audioQualityEvent(const AVOutputFormat &format)
 {
-    if (audio.quality == AudioFormat::HighQuality)
-        GAnalytics::instance()->sendEvent("export_files_resolution_High_Quality");
-    else if (audio.quality == AudioFormat::MediumQuality)
-        GAnalytics::instance()->sendEvent("export_files_resolution_Medium_Quality");
+    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
+    if (format.mediaType != 0 && !ringtone)
+        return QString();
+    switch (format.audioFormat.quality) {
+    case AudioFormat::HighQuality:
+        return QStringLiteral("export_files_resolution_High_Quality");
+    case AudioFormat::MediumQuality:
+        return QStringLiteral("export_files_resolution_Medium_Quality");
+    default:
+        return QString();
+    }
 }
 
 // Whether the format carries audio options chosen by the user.
@@ -396,8 +401,6 @@ QStringList FFmpegCommand::convertVideo(const QString &input, const QString &out
                                         const AVOutputFormat &format, const AVCutInfo &cutInfo,
                                         const CompressOptions *compress)
 {
-    if (format.mediaType == 0)
-        send_quality_event(format.audioFormat);
     return convertVideo(input, output, format, cutInfo, compress,
                         conversionContext(format, cutInfo, compress));
 }
@@ -521,7 +524,6 @@ QStringList FFmpegCommand::convertVideoToM4R(const QString &input, const QString
         args << "-ss" << cutInfo.startTime;
     if (!cutInfo.endTime.isEmpty())
         args << "-to" << cutInfo.endTime;
-    send_quality_event(format.audioFormat);
     args << "-vn"
          << "-c:a"
          << "aac" << to_ffmpeg_bitrate(format.audioFormat) << output;

@@ -11,7 +11,8 @@
 // Builds the ffmpeg argument lists of every tool: one list element per program argument, never a
 // shell line. Static operations only; nothing is kept between calls. The builders read no
 // settings, start no process and write no file, so any thread may use them; the few marked
-// "GUI thread" fill what they need first (see Context) or send analytics events.
+// "GUI thread" fill what they need first (see Context). They send no analytics: the caller that
+// builds a job for the user sends what it decided (audioQualityEvent).
 class FFmpegCommand
 {
 public:
@@ -45,8 +46,7 @@ public:
     static QStringList convertVideo(const QString &input, const QString &output,
                                     const AVOutputFormat &format, const AVCutInfo &cutInfo,
                                     const CompressOptions *compress, const Context &context);
-    // GUI thread: the same with conversionContext(); sends the analytics event of a high or
-    // medium audio quality for audio outputs.
+    // GUI thread: the same with conversionContext().
     static QStringList convertVideo(const QString &input, const QString &output,
                                     const AVOutputFormat &format, const AVCutInfo &cutInfo,
                                     const CompressOptions *compress);
@@ -55,10 +55,13 @@ public:
     static QStringList convertVideoFast(const QString &input, const QString &output,
                                         const AVCutInfo &cutInfo, const QString &audioJson,
                                         bool disableAudio);
-    // Ringtone: AAC audio only (callers write ".m4a" and rename to ".m4r"). Sends the analytics
-    // event of a high or medium audio quality.
+    // Ringtone: AAC audio only (callers write ".m4a" and rename to ".m4r").
     static QStringList convertVideoToM4R(const QString &input, const QString &output,
                                          const AVOutputFormat &format, const AVCutInfo &cutInfo);
+    // The analytics event of the audio bit rate a conversion to `format` carries (an audio output
+    // or a ringtone): "export_files_resolution_High_Quality" (320000) or "..._Medium_Quality"
+    // (256000); empty for the other qualities and for video outputs.
+    static QString audioQualityEvent(const AVOutputFormat &format);
     // Raw signed 16-bit little-endian PCM; `json`: empty (16000 Hz mono) or an object with
     // "sampleRate" and "channel" strings.
     static QStringList convertAudioToPcm(const QString &input, const QString &output,

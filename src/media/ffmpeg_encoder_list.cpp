@@ -15,17 +15,29 @@ namespace {
 
 constexpr int kListingTimeoutMs = 30000;
 
+FfmpegEncoderList *g_instance = nullptr;
+
+// The application's list goes with the application, waiting for a listing still running, so that
+// the worker never runs on while the program's statics go.
+void delete_instance()
+{
+    delete std::exchange(g_instance, nullptr);
+}
+
 } // namespace
 
 FfmpegEncoderList *FfmpegEncoderList::instance()
 {
-    static FfmpegEncoderList *list = [] {
-        auto *l = new FfmpegEncoderList;
-        if (QCoreApplication *app = QCoreApplication::instance())
-            l->moveToThread(app->thread());
-        return l;
+    static const bool made = [] {
+        g_instance = new FfmpegEncoderList;
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            g_instance->moveToThread(app->thread());
+            qAddPostRoutine(delete_instance);
+        }
+        return true;
     }();
-    return list;
+    Q_UNUSED(made)
+    return g_instance;
 }
 
 FfmpegEncoderList::FfmpegEncoderList(QObject *parent)

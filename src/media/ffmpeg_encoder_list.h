@@ -14,6 +14,7 @@ class FfmpegEncoderList : public QObject
 {
     Q_OBJECT
 public:
+    // The application's list, made on the first call; it goes with the application (null after).
     static FfmpegEncoderList *instance();
 
     // Tests make their own list; the program uses instance().

@@ -4,6 +4,7 @@
 #include "common/utils_format.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUuid>
 
@@ -36,9 +37,27 @@ void FfmpegJob::setFakeProgress()
     m_fakeProgress = true;
 }
 
+namespace {
+
+// ffmpeg ends with status 0 when its output could not be written out (a full disk): these lines
+// are the only sign. Progress lines may run into them, hence no anchor at the start.
+bool reports_write_failure(const QString &line)
+{
+    static const QRegularExpression failure(QStringLiteral(
+        "(Error writing trailer of |Error closing file |av_interleaved_write_frame\\(\\): )"));
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1String("Input #"))
+        || trimmed.startsWith(QLatin1String("Output #")))
+        return false;
+    return failure.match(trimmed).hasMatch();
+}
+
+} // namespace
+
 void FfmpegJob::start()
 {
     AbstractJob::start();
+    m_writeFailure.clear();
     if (m_fakeProgress)
         m_fakeProgressTimer->start();
     if (!m_durationSet)
@@ -62,6 +81,8 @@ void FfmpegJob::onReadyRead()
         const QString line = QString::fromUtf8(data);
         appendToLog(line);
         qDebug().noquote() << line.trimmed();
+        if (m_writeFailure.isEmpty() && reports_write_failure(line))
+            m_writeFailure = line.trimmed();
         if (!m_fakeProgress && (m_secondStageArguments.isEmpty() || m_inSecondStage))
             parseLine(line);
     }
@@ -101,6 +122,15 @@ void FfmpegJob::onFakeProgressTick()
 void FfmpegJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     m_fakeProgressTimer->stop();
+    if (isOpen())
+        onReadyRead();
+    if (exitStatus == QProcess::NormalExit && exitCode == 0 && !m_writeFailure.isEmpty()
+        && getJobState() != Stopped) {
+        qWarning().noquote() << "[job] ffmpeg ended with 0 but could not write its output:"
+                             << m_writeFailure;
+        appendToLog(QString("Output not written: %1\n").arg(m_writeFailure));
+        exitCode = 1;
+    }
     if (!m_secondStageArguments.isEmpty() && exitCode != 0 && !m_inSecondStage) {
         if (getJobState() != Stopped) {
             m_inSecondStage = true;

@@ -8,7 +8,8 @@ class QTimer;
 
 // Runs the application folder's ffmpeg under "nice" "-n" "3" with a built argument list, turns
 // its standard error into progress, and can run a fallback argument list once when the first run
-// fails. Callers store the temporary output path (temporary folder + getTempFileName() + "." +
+// fails; a run that reports its output unwritten (a full disk) fails even when ffmpeg exits 0.
+// Callers store the temporary output path (temporary folder + getTempFileName() + "." +
 // suffix) as objectName; that file is deleted with the job unless a success action moved it.
 class FfmpegJob : public AbstractJob
 {
@@ -55,4 +56,6 @@ private:
     QTimer *m_fakeProgressTimer;
     bool m_fakeProgress = false;
     double m_lastProgress = 0.0;
+    // ffmpeg's first line saying the output could not be written, for the current run.
+    QString m_writeFailure;
 };

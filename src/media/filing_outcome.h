@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMetaType>
 #include <QString>
 
 // What became of a finished job's result, for its row to show: filed (and recorded in the
 // history or not), kept with the unfiled outputs, left where the job wrote it, or not there at all.
+// A job reports it with its end (AbstractJob::sFilingReported); the row's record stores it.
 struct FilingOutcome
 {
     Q_DECLARE_TR_FUNCTIONS(FilingOutcome)
@@ -30,3 +32,5 @@ public:
     // What the row says, in the user's words: empty for None and Filed.
     QString userText() const;
 };
+
+Q_DECLARE_METATYPE(FilingOutcome)

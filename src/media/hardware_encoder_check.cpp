@@ -8,15 +8,31 @@
 
 #include <utility>
 
+namespace {
+
+HardwareEncoderCheck *g_instance = nullptr;
+
+// The application's check goes with the application, waiting for a test still running, so that
+// the worker never runs on while the program's statics go.
+void delete_instance()
+{
+    delete std::exchange(g_instance, nullptr);
+}
+
+} // namespace
+
 HardwareEncoderCheck *HardwareEncoderCheck::instance()
 {
-    static HardwareEncoderCheck *check = [] {
-        auto *c = new HardwareEncoderCheck;
-        if (QCoreApplication *app = QCoreApplication::instance())
-            c->moveToThread(app->thread());
-        return c;
+    static const bool made = [] {
+        g_instance = new HardwareEncoderCheck;
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            g_instance->moveToThread(app->thread());
+            qAddPostRoutine(delete_instance);
+        }
+        return true;
     }();
-    return check;
+    Q_UNUSED(made)
+    return g_instance;
 }
 
 HardwareEncoderCheck::HardwareEncoderCheck(QObject *parent)

@@ -16,6 +16,7 @@ class HardwareEncoderCheck : public QObject
 {
     Q_OBJECT
 public:
+    // The application's check, made on the first call; it goes with the application (null after).
     static HardwareEncoderCheck *instance();
 
     explicit HardwareEncoderCheck(QObject *parent = nullptr);

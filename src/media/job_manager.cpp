@@ -37,6 +37,7 @@ void JobManager::addJob(AbstractJob *job)
     connect(job, &AbstractJob::jobStateChanged, this, &JobManager::onJobStateChanged);
     connect(job, &AbstractJob::progressUpdated, this,
             [this, job](double percent) { emit jobProgressUpdated(job->getJobId(), percent); });
+    connect(job, &AbstractJob::sFilingReported, this, &JobManager::sFilingReported);
     const quint64 key = m_nextKey++;
     m_jobs.insert(key, job);
     m_keys[job->getJobId()].append(key);

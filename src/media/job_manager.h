@@ -10,9 +10,9 @@
 #include <QVector>
 
 // The process-wide queue that owns every queued job, starts waiting jobs in the order they were
-// added with at most three running, re-publishes each job's state and progress under its id and
-// deletes the ".pending" output of jobs that fail or are stopped. Lives on the GUI thread;
-// startNewJob() may be called from any thread.
+// added with at most three running, re-publishes each job's state, progress and filing report
+// under its id and deletes the ".pending" output of jobs that fail or are stopped. Lives on the GUI
+// thread; startNewJob() may be called from any thread.
 //
 // Calling order of a tool row: create the job; addJob; remember getJobId(); set objectName to
 // the temporary output path, the arguments and both actions; waitToStart(); startNewJob().
@@ -62,6 +62,9 @@ public slots:
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState jobState);
     void jobProgressUpdated(int jobId, double percent);
+    // Re-emitted for every filing report of every listed job (AbstractJob::sFilingReported),
+    // before the job's end state.
+    void sFilingReported(int jobId, const FilingOutcome &outcome);
     void sCleanup();
 
 private:

@@ -102,28 +102,24 @@ FilingResult carry_out(const FilingPlan &plan, const std::atomic_bool *cancel)
     return result;
 }
 
-// GUI thread: the row, the history record, the recently used formats and the events; what became
-// of the output is also stored in the row.
-FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result, MediaRowRecord *row,
-                            const QPixmap &thumbnail, QString *logLine)
+// GUI thread: the history record, the recently used formats and the events; the outcome says what
+// became of the output.
+FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result,
+                            const MediaRowRecord &row, const QPixmap &thumbnail, QString *logLine)
 {
-    if (!result.move.filed) {
-        const FilingOutcome outcome = unfiled_outcome(plan.source, result.move, logLine);
-        row->setFilingOutcome(outcome);
-        return outcome;
-    }
+    if (!result.move.filed)
+        return unfiled_outcome(plan.source, result.move, logLine);
     const QString &destination = result.move.destination;
-    row->setOutputFileName(destination);
 
     Database::ConvertHistoryItem item;
     item.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    item.src_path = row->getFileName();
-    item.dest_path = row->getOutputFileName();
-    item.convertType = row->getConvertType();
+    item.src_path = row.getFileName();
+    item.dest_path = destination;
+    item.convertType = row.getConvertType();
     item.thumbnail = thumbnail;
-    item.resolution = row->getOutputResolutionText();
-    const AVCutInfo cut = row->getVideoCutInfo();
-    item.duration = cut.endTime.isEmpty() ? row->getDurationSeconds() : cut.durationSeconds();
+    item.resolution = row.getOutputResolutionText();
+    const AVCutInfo cut = row.getVideoCutInfo();
+    item.duration = cut.endTime.isEmpty() ? row.getDurationSeconds() : cut.durationSeconds();
 
     if (result.probed) {
         const FFProbe::MediaInfo &info = result.info;
@@ -141,9 +137,8 @@ FilingOutcome record_filing(const FilingPlan &plan, const FilingResult &result, 
 
     const FilingOutcome outcome =
         filed_outcome(destination, Database::instance()->addConvertHistoryItem(item), logLine);
-    row->setFilingOutcome(outcome);
 
-    OutputFormatRecently::instance()->addItem(row->getOutputFormat());
+    OutputFormatRecently::instance()->addItem(row.getOutputFormat());
     OutputFormatRecently::instance()->writeConfig();
 
     ga_send_event_export_file_suffix(plan.extension);
@@ -240,58 +235,14 @@ QString output_base_name(const MediaRowRecord &row)
     return output_base_name(row.getFileName(), row.getNewFileName());
 }
 
-bool file_job_output(const QString &tempPath, const QString &suffixOverride, MediaRowRecord *row,
-                     const QPixmap &thumbnail, QString *logLine)
+FilingOutcome file_job_output(const QString &tempPath, const QString &suffixOverride,
+                              const MediaRowRecord &row, const QPixmap &thumbnail, QString *logLine)
 {
-    if (!row) {
-        qWarning().noquote() << "[filing] no row for" << tempPath;
-        return false;
-    }
-    const FilingPlan plan = plan_filing(tempPath, suffixOverride, *row);
-    return record_filing(plan, carry_out(plan, nullptr), row, thumbnail, logLine).isSaved();
+    const FilingPlan plan = plan_filing(tempPath, suffixOverride, row);
+    return record_filing(plan, carry_out(plan, nullptr), row, thumbnail, logLine);
 }
 
-JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, MediaRowRecord *row,
-                                             QString suffixOverride, const QPixmap &thumbnail)
-    : m_tempPath(tempPath)
-    , m_suffixOverride(std::move(suffixOverride))
-    , m_row(row)
-    , m_thumbnail(thumbnail)
-{
-    // A new job for the row: what became of an earlier output is no longer its news.
-    if (m_row)
-        m_row->setFilingOutcome(FilingOutcome());
-}
-
-bool JobOutputFilingAction::doAction()
-{
-    if (!m_row)
-        return file_job_output(m_tempPath, m_suffixOverride, m_row, m_thumbnail);
-    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
-    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, m_thumbnail, nullptr);
-    followLateRecord();
-    return m_outcome.isSaved();
-}
-
-void JobOutputFilingAction::startAction(Done done)
-{
-    if (!m_row) {
-        done(doAction(), QString());
-        return;
-    }
-    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, *m_row);
-    startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
-                      [this, plan](const FilingResult &result, QString *logLine) {
-                          const FilingOutcome outcome =
-                              record_filing(plan, result, m_row, m_thumbnail, logLine);
-                          m_outcome = outcome;
-                          followLateRecord();
-                          return outcome;
-                      },
-                      std::move(done));
-}
-
-void JobOutputFilingAction::followLateRecord()
+void BackgroundFilingAction::followLateRecord()
 {
     Database *db = Database::instance();
     if (m_outcome.state != FilingOutcome::NotRecorded || !db->isWaitingToRecord(m_outcome.path))
@@ -304,7 +255,34 @@ void JobOutputFilingAction::followLateRecord()
                          QObject::disconnect(Database::instance(), nullptr, &m_lateRecord, nullptr);
                          m_outcome.state = FilingOutcome::Filed;
                          m_outcome.reason.clear();
-                         if (m_row)
-                             m_row->setFilingOutcome(m_outcome);
+                         if (m_listener)
+                             m_listener(m_outcome);
                      });
+}
+
+JobOutputFilingAction::JobOutputFilingAction(const QString &tempPath, const MediaRowRecord &row,
+                                             QString suffixOverride, const QPixmap &thumbnail)
+    : m_tempPath(tempPath)
+    , m_suffixOverride(std::move(suffixOverride))
+    , m_row(row)
+    , m_thumbnail(thumbnail)
+{
+}
+
+bool JobOutputFilingAction::doAction()
+{
+    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, m_row);
+    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, m_thumbnail, nullptr);
+    followLateRecord();
+    return m_outcome.isSaved();
+}
+
+void JobOutputFilingAction::startAction(Done done)
+{
+    const FilingPlan plan = plan_filing(m_tempPath, m_suffixOverride, m_row);
+    startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
+                      [this, plan](const FilingResult &result, QString *logLine) {
+                          return record_filing(plan, result, m_row, m_thumbnail, logLine);
+                      },
+                      std::move(done));
 }

@@ -2,6 +2,7 @@
 
 #include "common/background_call.h"
 #include "media/filing_outcome.h"
+#include "media/media_row_record.h"
 #include "media/post_job_action.h"
 
 #include <QObject>
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <memory>
 #include <utility>
-
-class MediaRowRecord;
 
 // Where the move of one job output into the output folder ended.
 struct OutputMove
@@ -46,24 +45,23 @@ FilingOutcome filed_outcome(const QString &destination, bool recorded, QString *
 // name of the source, made safe for paths (a dot in a typed name is part of the name).
 QString output_base_name(const QString &sourcePath, const QString &typedName);
 
-// Files the temporary output of a finished job for its row: moves it into the output folder under
-// a free name made from the row's output base name (or the source's base name), stores that path
-// in the row, writes the history record (with `thumbnail`, the row's picture, which the record
-// does not hold; probing the filed file for its length and size, and making a thumbnail of GIF
-// outputs instead), keeps the row's format among the recently used ones and
-// sends the export events. `suffixOverride`, when not empty, replaces the temporary file's suffix.
+// Files the temporary output of a finished job for the row `row` (a copy of the row's record):
+// moves it into the output folder under a free name made from the row's output base name (or the
+// source's base name), writes the history record (with `thumbnail`, the row's picture, which the
+// record does not hold; probing the filed file for its length and size, and making a thumbnail of
+// GIF outputs instead), keeps the row's format among the recently used ones and sends the export
+// events. `suffixOverride`, when not empty, replaces the temporary file's suffix. The result says
+// what became of the output; the row's record takes it (MediaRowRecord::storeFilingOutcome).
 //
-// When the move fails nothing is recorded: the row keeps its output name, no history record is
-// written, the temporary output is kept in the folder of unfiled outputs (StoragePath::
-// unfiledOutputPath, which quitting does not clear) under the wanted name, or else left where it
-// is, the reason is logged, and the result is false. `logLine` (when given) then gets a line for
-// the job's log with the reason and the path of the result. A history record that cannot be
-// written leaves the output filed (the result is true); one that another program's lock kept
-// out is written later (Database::addConvertHistoryItem).
-//
-// The row's filing outcome (MediaRowRecord::filingOutcome) tells what became of it.
-bool file_job_output(const QString &tempPath, const QString &suffixOverride, MediaRowRecord *row,
-                     const QPixmap &thumbnail, QString *logLine = nullptr);
+// When the move fails nothing is recorded: no history record is written, the temporary output is
+// kept in the folder of unfiled outputs (StoragePath::unfiledOutputPath, which quitting does not
+// clear) under the wanted name, or else left where it is, the reason is logged, and the outcome
+// says so. `logLine` (when given) then gets a line for the job's log with the reason and the path
+// of the result. A history record that cannot be written leaves the output filed (NotRecorded);
+// one that another program's lock kept out is written later (Database::addConvertHistoryItem).
+FilingOutcome file_job_output(const QString &tempPath, const QString &suffixOverride,
+                              const MediaRowRecord &row, const QPixmap &thumbnail,
+                              QString *logLine = nullptr);
 
 // The name an output of the row is filed under (see above), from its typed new file name.
 QString output_base_name(const MediaRowRecord &row);
@@ -84,16 +82,18 @@ public:
     }
 
     // What became of the output at the last run (None before one has ended).
-    const FilingOutcome &outcome() const { return m_outcome; }
+    FilingOutcome outcome() const override { return m_outcome; }
     bool outputLeftInPlace() const override
     {
         return m_outcome.state == FilingOutcome::LeftInPlace;
     }
+    void setOutcomeListener(OutcomeListener listener) override { m_listener = std::move(listener); }
 
 protected:
     // `work(cancel)` runs on a worker thread with copies of what it reads; its result then goes,
     // on this action's thread and only while the action lives, to `finish(result, &logLine)`,
-    // which gives the outcome; `done` is told whether the output was saved, and the log line.
+    // which gives the outcome (a late record followed); `done` is told whether the output was
+    // saved, and the log line.
     template<typename Work, typename Finish>
     void startInBackground(Work work, Finish finish, Done done)
     {
@@ -104,28 +104,38 @@ protected:
             [this, finish = std::move(finish), done = std::move(done)](const auto &result) {
                 QString logLine;
                 m_outcome = finish(result, &logLine);
+                followLateRecord();
                 done(m_outcome.isSaved(), logLine);
             });
     }
+
+    // An output filed but not yet recorded because the history's lock kept its record out:
+    // once the record is written, the outcome becomes Filed and the listener is told.
+    void followLateRecord();
 
     FilingOutcome m_outcome;
 
 private:
     QObject m_receiver; // of the worker's result; goes with the action
     std::shared_ptr<std::atomic_bool> m_cancel;
+    OutcomeListener m_listener;
+    QObject m_lateRecord; // of the history's late records; goes with the action
 };
 
 // The success action of the jobs whose output is filed for a row (see file_job_output). Run by a
 // job's ending step, the move, the probe and the GIF thumbnail run on a worker thread and only the
-// record is written on the GUI thread. The row is not owned and must outlive the job; the list
-// entry that holds it sees the filed path and the outcome in it. An output whose record waits
-// for the history's lock to end becomes Filed, here and in the row, when the record is written.
+// history is written on the GUI thread. The action files for a copy of the row's record taken
+// when the job was built, and holds no pointer into the list: the outcome goes back with the
+// job's finish report (AbstractJob::filingOutcome), and the list stores it in the row's record.
+// An output whose record waits for the history's lock to end is reported again as Filed once the
+// record is written.
 class JobOutputFilingAction : public BackgroundFilingAction
 {
 public:
-    // `thumbnail`: the row's picture, for the history record.
-    JobOutputFilingAction(const QString &tempPath, MediaRowRecord *row, QString suffixOverride,
-                          const QPixmap &thumbnail);
+    // `row`: the row's record as the job is built; `thumbnail`: the row's picture, for the
+    // history record.
+    JobOutputFilingAction(const QString &tempPath, const MediaRowRecord &row,
+                          QString suffixOverride, const QPixmap &thumbnail);
 
     // Files at once, on the calling thread; false when the output could not be filed.
     bool doAction() override;
@@ -133,14 +143,12 @@ public:
 
     QString tempPath() const { return m_tempPath; }
     QString suffixOverride() const { return m_suffixOverride; }
+    // The row's record the action files for.
+    const MediaRowRecord &row() const { return m_row; }
 
 private:
-    // Follows the record of an output that was filed but not yet recorded.
-    void followLateRecord();
-
     QString m_tempPath;
     QString m_suffixOverride;
-    MediaRowRecord *m_row;
+    MediaRowRecord m_row;
     QPixmap m_thumbnail;
-    QObject m_lateRecord; // of the history's late records; goes with the action
 };

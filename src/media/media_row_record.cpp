@@ -20,6 +20,13 @@ void MediaRowRecord::setMediaInfo(const FFProbe::MediaInfo &info)
     m_cutInfo.sourceDuration = info.meta.duration;
 }
 
+void MediaRowRecord::storeFilingOutcome(const FilingOutcome &outcome)
+{
+    m_filingOutcome = outcome;
+    if (outcome.isSaved())
+        m_outputFileName = outcome.path;
+}
+
 qint64 MediaRowRecord::getDurationSeconds() const
 {
     return qint64(m_mediaInfo.meta.duration);

@@ -11,7 +11,8 @@
 // What a file row of a media tool page holds, as a plain value: the source file with its probe
 // result, the user's choices (output format, edits, output base name) and where the output was
 // filed. Pure computation over its fields. The row's thumbnail is not part of it: the list item
-// keeps it.
+// keeps it. Jobs and their actions work on copies; what comes back (a filing's outcome, a new edit
+// record) the list stores in its own record.
 class MediaRowRecord
 {
 public:
@@ -32,9 +33,12 @@ public:
     QString getSourceFileName() const { return m_sourceFileName; }
     void setOutputFormat(const AVOutputFormat &format) { m_outputFormat = format; }
     AVOutputFormat getOutputFormat() const { return m_outputFormat; }
-    // What became of the last filed output (set by the filing; None before one ended).
+    // What became of the last filed output (None before one ended).
     void setFilingOutcome(const FilingOutcome &outcome) { m_filingOutcome = outcome; }
     FilingOutcome filingOutcome() const { return m_filingOutcome; }
+    // Takes what a job's filing reported (AbstractJob::filingOutcome): the outcome, and, when the
+    // output was saved, its path as the output file name.
+    void storeFilingOutcome(const FilingOutcome &outcome);
     void setVideoCutInfo(const AVCutInfo &info) { m_cutInfo = info; }
     AVCutInfo getVideoCutInfo() const { return m_cutInfo; }
 

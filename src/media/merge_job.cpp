@@ -71,10 +71,10 @@ QString prepare_merge_job(FfmpegJob *job, const QList<MediaRowRecord *> &clips,
     if (format.suffix.toLower() == QLatin1String("m4r")) {
         output = StoragePath::defaultTempPath() + job->getTempFileName() + ".m4a";
         job->setPostJobAction(
-            new AVConverterPostJobAction(output, first, QStringLiteral("m4r"), true, thumbnail));
+            new AVConverterPostJobAction(output, *first, QStringLiteral("m4r"), true, thumbnail));
     } else {
         job->setPostJobAction(
-            new AVConverterPostJobAction(output, first, format.suffix, true, thumbnail));
+            new AVConverterPostJobAction(output, *first, format.suffix, true, thumbnail));
     }
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setObjectName(output);

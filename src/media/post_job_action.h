@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/filing_outcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,6 +13,8 @@ class PostJobAction
 public:
     // The result of a started action, and a line for the job's log (empty for none).
     using Done = std::function<void(bool ok, const QString &logLine)>;
+    // Told of an outcome that changed after the action reported (see setOutcomeListener).
+    using OutcomeListener = std::function<void(const FilingOutcome &outcome)>;
 
     PostJobAction() = default;
     virtual ~PostJobAction() = default;
@@ -29,6 +33,13 @@ public:
     // After a run whose output the action could not file: true when the output could not be put
     // anywhere else either and stays where the job wrote it, so the job must not delete it.
     virtual bool outputLeftInPlace() const { return false; }
+    // What the action made of the output at its last run: where it was filed or kept, and
+    // whether it was recorded (None for an action that files nothing, or before a run ended).
+    // The job reports it with its end; the action keeps no pointer to whoever stores it.
+    virtual FilingOutcome outcome() const { return FilingOutcome(); }
+    // The job that holds the action hears through `listener`, on the action's thread, when the
+    // outcome changes after the action reported (a history record written once a lock ended).
+    virtual void setOutcomeListener(OutcomeListener) { }
 
     PostJobAction(const PostJobAction &) = delete;
     PostJobAction &operator=(const PostJobAction &) = delete;

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "base/storage_path.h"
+#include "common/url_policy.h"
 #include "common/utils_file.h"
 #include "dialogs/message_dialog.h"
 #include "network/http_client.h"
 #include "network/http_response.h"
-#include "network/url_policy.h"
 #include "upgrade_manage/upgrade_checking_dialog.h"
 #include "upgrade_manage/upgrade_dialog.h"
 #include "upgrade_manage/upgrade_download_dialog.h"

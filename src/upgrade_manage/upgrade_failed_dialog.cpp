@@ -1,7 +1,7 @@
 #include "upgrade_manage/upgrade_failed_dialog.h"
 
+#include "common/url_policy.h"
 #include "common/utils_file.h"
-#include "network/url_policy.h"
 #include "ui_upgrade_failed_dialog.h"
 
 UpgradeFailedDialog::UpgradeFailedDialog(Reason reason, const QString &version,

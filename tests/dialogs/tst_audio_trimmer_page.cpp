@@ -8,8 +8,8 @@
 
 #include "base/database.h"
 #include "base/storage_path.h"
-#include "common/audio_preview_copy.h"
 #include "common/external_program.h"
+#include "media/audio_preview_copy.h"
 #include "media/ffmpeg_command.h"
 #include "media/ffmpeg_job.h"
 #include "media/ffprobe.h"

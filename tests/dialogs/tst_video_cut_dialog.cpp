@@ -46,13 +46,20 @@ std::unique_ptr<AVConverterListWidgetItem> record(Database::ConvertType type, co
     return item;
 }
 
-// Opens the dialog on the record in the order the rows use, and waits until it is on screen.
+// Opens the dialog on the record in the order the rows use, and waits until it is on screen. As a
+// row does, the record takes what the dialog reports.
 bool open_on(VideoCutDialog &dialog, AVConverterListWidgetItem *item, bool gifSizes = false)
 {
+    QObject::connect(&dialog, &VideoCutDialog::videoCutInfoChanged, &dialog,
+                     [&dialog, item](const AVCutInfo &info) {
+                         if (dialog.getEditingItem() == item)
+                             item->setVideoCutInfo(info);
+                     });
     dialog.initData();
     dialog.setModal(true);
     dialog.playVideoFile(item->getFileName());
     dialog.setEditingItem(item);
+    dialog.setEditingMedia(item->getMediaInfo(), item->getConvertType());
     dialog.setVideoCutInfo(item->getVideoCutInfo());
     dialog.showWidgetGifOutputSize(gifSizes);
     dialog.show();

@@ -106,8 +106,9 @@ private slots:
         const int eventsBefore = queued_event_names().size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
 
-        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
+        AVEnhancerPostJobAction action(pending, row, QString(), false, thumbnail());
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QCOMPARE(row.getOutputFileName(), out + "/my voice take.mp3");
         QVERIFY(!QFile::exists(pending));
@@ -154,9 +155,10 @@ private slots:
         MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/lecture.flac");
         row.setNewFileName(newName);
-        AVEnhancerPostJobAction action(make_pending(temp(), "mp3", m_mp3), &row, QString(), false,
+        AVEnhancerPostJobAction action(make_pending(temp(), "mp3", m_mp3), row, QString(), false,
                                        thumbnail());
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
         QTEST(QFileInfo(row.getOutputFileName()).fileName(), "filed");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp3));
         if (taken > 0)
@@ -168,9 +170,10 @@ private slots:
         const QString out = useNewOutputFolder();
         MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/bell.wav");
-        AVEnhancerPostJobAction action(make_pending(temp(), "m4a", m_m4a), &row, "m4r", false,
+        AVEnhancerPostJobAction action(make_pending(temp(), "m4a", m_m4a), row, "m4r", false,
                                        thumbnail());
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
         QCOMPARE(row.getOutputFileName(), out + "/bell.m4r");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_m4a));
     }
@@ -184,8 +187,9 @@ private slots:
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
-        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
+        AVEnhancerPostJobAction action(pending, row, QString(), false, thumbnail());
         QVERIFY(!action.doAction());
+        row.storeFilingOutcome(action.outcome());
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);
         QCOMPARE(read_all(StoragePath::unfiledOutputPath() + "podcast.mp3"), read_all(m_mp3));
@@ -227,7 +231,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^\\[enhancer\\] export result .* refused: "));
 
-        AVEnhancerPostJobAction action(pending, &row, QString(), false, thumbnail());
+        AVEnhancerPostJobAction action(pending, row, QString(), false, thumbnail());
         QStringList told;
         action.setRefusedHandler([&told](const EnhancerFailure &why) { told << why.detail; });
         bool ok = true;
@@ -244,6 +248,7 @@ private slots:
         } else {
             ok = action.doAction();
         }
+        row.storeFilingOutcome(action.outcome());
         QVERIFY(!ok);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QRegularExpression(reason)), qPrintable(told.first()));
@@ -266,8 +271,9 @@ private slots:
         MediaRowRecord row(Database::Enhancer);
         fillRow(row, "/in/noisy.wav");
         const int before = Database::instance()->getConvertHistoryItems(Database::Enhancer).size();
-        AVPcmPostJobAction action(pcm, &row, QString(), false);
+        AVPcmPostJobAction action(pcm, row, QString(), false);
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
         QCOMPARE(read_all(pcm), QByteArray(3200, '\1'));
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(Database::instance()->getConvertHistoryItems(Database::Enhancer).size(), before);

@@ -14,9 +14,11 @@
 #include "common/external_program.h"
 #include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
+#include "media/media_row_record.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"
+#include "output_format_records.h"
 
 #include <QPointer>
 #include <QSemaphore>
@@ -55,6 +57,8 @@ private slots:
     void workCountsForTheQuitInEveryStage();
     void lateReportOfAnEndedRunChangesNothing_data();
     void lateReportOfAnEndedRunChangesNothing();
+    void exportJobIsBuiltFromTheChoices_data();
+    void exportJobIsBuiltFromTheChoices();
 
 private:
     // The runs' reports, in order.
@@ -352,6 +356,63 @@ void TestEnhanceRun::lateReportOfAnEndedRunChangesNothing()
     QVERIFY(w.reports.last().startsWith("stage Idle"));
     QVERIFY(std::any_of(w.reports.cbegin(), w.reports.cend(),
                         [](const QString &report) { return report.startsWith("commit "); }));
+}
+
+void TestEnhanceRun::exportJobIsBuiltFromTheChoices_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<QString>("written"); // the suffix of the job's temporary output
+    QTest::newRow("MP3") << "MP3" << false << "mp3";
+    QTest::newRow("MP3, stream copy first") << "MP3" << true << "mp3";
+    QTest::newRow("ringtone") << "M4R" << false << "m4a";
+}
+
+void TestEnhanceRun::exportJobIsBuiltFromTheChoices()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, fast);
+    QFETCH(QString, written);
+
+    EnhanceRun run(m_input);
+    QList<int> told;
+    connect(&run, &EnhanceRun::sJobStateChanged, &run,
+            [&told](AbstractJob::JobState state) { told << state; });
+    EnhancerExportChoice choice;
+    choice.format = make_audio_output(suffix, AudioFormat::SameAsSource, "Same as source");
+    choice.fast = fast;
+    choice.durationMs = 1000;
+    const QString source = m_input.fileName;
+
+    // Without a record there is nothing to file the export for.
+    QVERIFY(!run.startExport(source, choice));
+    QCOMPARE(run.exportJobId(), -1);
+
+    MediaRowRecord record(Database::Enhancer);
+    record.setFileName(m_input.fileName);
+    run.setRecord(&record);
+    QVERIFY(run.startExport(source, choice));
+    QCOMPARE(record.getSourceFileName(), source);
+    const auto *job = qobject_cast<const FfmpegJob *>(JobManager::instance()->getJob(run.exportJobId()));
+    QVERIFY(job);
+    const QFileInfo output(job->objectName());
+    QCOMPARE(output.absolutePath(), QFileInfo(StoragePath::defaultTempPath()).absolutePath());
+    QCOMPARE(output.suffix(), written);
+    QVERIFY(job->getArguments().contains(source));
+    QVERIFY(job->getArguments().contains(output.absoluteFilePath()));
+    QCOMPARE(!job->getSecondStageArguments().isEmpty(), fast);
+    QCOMPARE(run.stage(), EnhanceRun::Stage::Exporting);
+    QCOMPARE(told.value(0), int(AbstractJob::Waiting));
+    QVERIFY(run.jobState() == AbstractJob::Waiting || run.jobState() == AbstractJob::Running);
+
+    // Cancel shows the work stopped, then new; the job goes.
+    const int id = run.exportJobId();
+    told.clear();
+    run.cancel();
+    QCOMPARE(told, QList<int>({AbstractJob::Stopped, AbstractJob::New}));
+    QVERIFY(!JobManager::instance()->getJob(id));
+    QCOMPARE(run.exportJobId(), -1);
+    run.setRecord(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestEnhanceRun)

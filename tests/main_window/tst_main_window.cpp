@@ -379,6 +379,30 @@ private slots:
         QCOMPARE(checkedButtons(), QStringList {"btnEnhancer"});
     }
 
+    // The title bar's window-button slots and the menu's old language slot stay slots that change
+    // nothing: state, size, page and the checked entry are as before.
+    void slotsThatDoNothing_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("onBtnMinClicked") << "onBtnMinClicked";
+        QTest::newRow("onBtnMaxRestoreClicked") << "onBtnMaxRestoreClicked";
+        QTest::newRow("onChangeLanguage") << "onChangeLanguage";
+    }
+
+    void slotsThatDoNothing()
+    {
+        QFETCH(QString, slot);
+        const QRect geometry = m_window->geometry();
+        const int events = queued_event_names().size();
+        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(slot)));
+        QCOMPARE(m_window->windowState(), Qt::WindowNoState);
+        QCOMPARE(m_window->geometry(), geometry);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(currentPage(), QString("audioEnhancerPage"));
+        QCOMPARE(checkedButtons(), QStringList {"btnEnhancer"});
+        QCOMPARE(queued_event_names().size(), events);
+    }
+
     // One window without a parent, which comes back from the task bar when asked.
     void mainWindowIsOneAndComesBack()
     {

@@ -112,8 +112,12 @@ class TestAVConverterPostJobAction : public QObject
             ffmpegJob->setObjectName(pending);
             ffmpegJob->setArguments({"-i", "/in/big result.mov", pending});
             ffmpegJob->setPostJobAction(
-                new AVConverterPostJobAction(pending, &row, QString(), false, QPixmap()));
+                new AVConverterPostJobAction(pending, row, QString(), false, QPixmap()));
             ffmpegJob->setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
+            // The row's list stores what the job reports.
+            QObject::connect(
+                ffmpegJob, &AbstractJob::sFilingReported, ffmpegJob,
+                [this](int, const FilingOutcome &outcome) { row.storeFilingOutcome(outcome); });
             ffmpegJob->start();
             return true;
         }
@@ -270,8 +274,9 @@ private slots:
         MediaRowRecord row(Database::Convert);
         row.setFileName(source);
         row.setNewFileName(newName);
-        AVConverterPostJobAction action(pending, &row, override, false, QPixmap());
+        AVConverterPostJobAction action(pending, row, override, false, QPixmap());
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QCOMPARE(row.getOutputFileName(), out + "/" + filed);
         QCOMPARE(read_all(row.getOutputFileName()), QByteArray("result"));
@@ -350,8 +355,9 @@ private slots:
         const int before = historyCount(type);
         const int eventsBefore = queued_event_names().size();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-        AVConverterPostJobAction action(pending, &row, QString(), false, thumbnail);
+        AVConverterPostJobAction action(pending, row, QString(), false, thumbnail);
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QCOMPARE(added.count(), 1);
         const auto announced = added.first().first().value<Database::ConvertHistoryItem>();
@@ -386,8 +392,9 @@ private slots:
         MediaRowRecord row(Database::Convert);
         row.setFileName("/in/-dash.wav");
         row.setOutputFormat(audio_format("MP3"));
-        AVConverterPostJobAction action(pending, &row, QString(), false, QPixmap());
+        AVConverterPostJobAction action(pending, row, QString(), false, QPixmap());
         const bool filed = action.doAction();
+        row.storeFilingOutcome(action.outcome());
         QDir::setCurrent(cwd);
         QVERIFY(filed);
 
@@ -406,8 +413,9 @@ private slots:
         MediaRowRecord row(Database::ToGif);
         row.setFileName("/in/party.mp4");
         const QPixmap thumbnail = filled(Qt::red);
-        AVConverterPostJobAction action(pending, &row, "gif", false, thumbnail);
+        AVConverterPostJobAction action(pending, row, "gif", false, thumbnail);
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QCOMPARE(QFileInfo(row.getOutputFileName()).fileName(), QString("party.gif"));
         // The picture the thumbnail was made from does not stay behind.
@@ -438,9 +446,10 @@ private slots:
             MediaRowRecord row(Database::Convert);
             row.setFileName("/in/a.wav");
             row.setOutputFormat(format);
-            AVConverterPostJobAction action(make_pending(temp(), "mp3"), &row, QString(), false,
+            AVConverterPostJobAction action(make_pending(temp(), "mp3"), row, QString(), false,
                                             QPixmap());
             QVERIFY(action.doAction());
+            row.storeFilingOutcome(action.outcome());
         }
 
         OutputFormatRecently reread;
@@ -489,8 +498,9 @@ private slots:
         row.setOutputFormat(audio_format("AAC"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] output not filed"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[filing\\] unfiled output kept"));
-        AVConverterPostJobAction action(pending, &row, QString(), false, QPixmap());
+        AVConverterPostJobAction action(pending, row, QString(), false, QPixmap());
         QVERIFY(!action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QVERIFY(row.getOutputFileName().isEmpty());
         QCOMPARE(added.count(), 0);
@@ -520,8 +530,9 @@ private slots:
         const QString pending = make_pending(temp(), "mp4", m_mp4);
         MediaRowRecord row(Database::Merge);
         row.setFileName("/in/joined.mov");
-        AVConverterPostJobAction action(pending, &row, QString(), true, QPixmap());
+        AVConverterPostJobAction action(pending, row, QString(), true, QPixmap());
         QVERIFY(action.doAction());
+        row.storeFilingOutcome(action.outcome());
 
         QCOMPARE(row.getOutputFileName(), other + "/joined.mp4");
         QCOMPARE(read_all(row.getOutputFileName()), read_all(m_mp4));
@@ -683,8 +694,10 @@ private slots:
             job.setArguments(
                 {"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
             job.setPostJobAction(
-                new AVConverterPostJobAction(pending, &row, QString(), false, QPixmap()));
+                new AVConverterPostJobAction(pending, row, QString(), false, QPixmap()));
             job.setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
+            connect(&job, &AbstractJob::sFilingReported, &job,
+                    [&row](int, const FilingOutcome &outcome) { row.storeFilingOutcome(outcome); });
             if (refused) {
                 QTest::ignoreMessage(QtWarningMsg,
                                      QRegularExpression("^\\[filing\\] output not filed"));
@@ -745,6 +758,70 @@ private slots:
             QFile::remove(said.path);
             break;
         }
+    }
+
+    // The action files for the record as the job was built, holds nothing of the row's, and the
+    // outcome reaches whoever keeps the row through the job's reports: before the job's end state,
+    // and again as Filed once a record that a lock kept out is written.
+    void outcomeComesWithTheJobsReports()
+    {
+        const QString out = useNewOutputFolder();
+        MediaRowRecord row(Database::Convert);
+        row.setFileName("/in/held back.wav");
+        row.setOutputFormat(audio_format("MP3"));
+        const int before = historyCount(Database::Convert);
+
+        JobManager queue;
+        auto *job = new FfmpegJob;
+        queue.addJob(job);
+        const QString pending = temp() + job->getTempFileName() + ".mp3";
+        job->setObjectName(pending);
+        job->setArguments({"-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5", pending});
+        job->setPostJobAction(
+            new AVConverterPostJobAction(pending, row, QString(), false, QPixmap()));
+        job->setPostJobFailedAction(new ConvertPostJobFailedAction(pending));
+        // Changed in the list after the job was built: the filing does not see it.
+        row.setNewFileName("renamed later");
+
+        QStringList reports;
+        connect(&queue, &JobManager::sFilingReported, this,
+                [&](int id, const FilingOutcome &outcome) {
+                    QCOMPARE(id, job->getJobId());
+                    reports << QString("filing %1").arg(outcome.state);
+                    row.storeFilingOutcome(outcome);
+                });
+        connect(&queue, &JobManager::jobStateChanged, this, [&](int, AbstractJob::JobState state) {
+            if (state == AbstractJob::Finished)
+                reports << "finished";
+        });
+
+        auto lock = std::make_unique<HistoryLock>();
+        QVERIFY(lock->isHeld());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[db\\] history row not stored"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[filing\\] filed .* but no history"));
+        job->start();
+        QVERIFY(wait_for_end(*job));
+        QCOMPARE(job->getJobState(), AbstractJob::Finished);
+        const QString filed = out + "/held back.mp3";
+        QCOMPARE(reports,
+                 QStringList({QString("filing %1").arg(FilingOutcome::NotRecorded), "finished"}));
+        QCOMPARE(job->filingOutcome().state, FilingOutcome::NotRecorded);
+        QCOMPARE(row.filingOutcome().state, FilingOutcome::NotRecorded);
+        QCOMPARE(row.getOutputFileName(), filed);
+        QCOMPARE(historyCount(Database::Convert), before);
+
+        QSignalSpy late(&queue, &JobManager::sFilingReported);
+        lock.reset();
+        QVERIFY(late.wait(30000));
+        QCOMPARE(late.count(), 1);
+        QCOMPARE(row.filingOutcome().state, FilingOutcome::Filed);
+        QCOMPARE(row.filingOutcome().path, filed);
+        QCOMPARE(job->filingOutcome().state, FilingOutcome::Filed);
+        // (Records that earlier cases left waiting are written with it.)
+        const auto items = Database::instance()->getConvertHistoryItems(Database::Convert);
+        QVERIFY(std::any_of(items.begin(), items.end(),
+                            [&](const auto &item) { return item.dest_path == filed; }));
     }
 };
 

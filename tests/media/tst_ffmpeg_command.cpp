@@ -438,7 +438,9 @@ private slots:
         const QStringList args = FFmpegCommand::convertVideo("<in>", output, fmt, cutInfo,
                                                              compressed ? &compress : nullptr);
         QCOMPARE(withPicturePlaceholder(args), expected);
-        QCOMPARE(GAnalytics::instance()->queueSize() - queued, event.isEmpty() ? 0 : 1);
+        // The builder sends nothing; the event of the list's audio bit rate is the caller's.
+        QCOMPARE(GAnalytics::instance()->queueSize(), queued);
+        QCOMPARE(FFmpegCommand::audioQualityEvent(fmt), event);
     }
 
     // With a context the settings, the stored encoder answers and the disk do not count: the

@@ -336,6 +336,55 @@ private slots:
         QVERIFY(job.log().contains(QRegularExpression("Failed with exit code [1-9]\\d*\n$")));
     }
 
+    // ffmpeg exits 0 when its output cannot be written out; its lines are the only sign.
+    void unwrittenOutputFails_data()
+    {
+        QTest::addColumn<bool>("realFfmpeg");
+        QTest::addColumn<QStringList>("arguments"); // stub: the text it prints, its exit code
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("mp3 to a full device")
+            << true << QStringList {"-y", "-f", "lavfi", "-i", "sine=d=2", "-f", "mp3", "/dev/full"}
+            << true;
+        QTest::newRow("flac to a full device")
+            << true
+            << QStringList {"-y", "-f", "lavfi", "-i", "sine=d=2", "-f", "flac", "/dev/full"}
+            << true;
+        QTest::newRow("trailer line run into a progress line")
+            << false
+            << QStringList {"size=  0kB time=00:00:00.00 speed= 0x    Error writing trailer of "
+                            "/out/a.mp3: No space left on device\n",
+                            "0"}
+            << true;
+        QTest::newRow("the words in an input's name")
+            << false
+            << QStringList {"Input #0, mp3, from '/in/Error closing file x: y.mp3':\n", "0"}
+            << false;
+    }
+
+    void unwrittenOutputFails()
+    {
+        QFETCH(bool, realFfmpeg);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fails);
+        if (realFfmpeg) {
+            if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+                QSKIP("no writable /dev/full");
+            set_external_program_dir(QString());
+        } else {
+            const QString text = m_work.filePath("stderr.txt");
+            QVERIFY(touch_file(text, arguments.first().toUtf8()));
+            arguments.first() = text;
+        }
+        FfmpegJob job;
+        job.setArguments(arguments);
+        if (fails)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("ffmpeg ended with 0 but could not write"));
+        QVERIFY(runToEnd(job));
+        QCOMPARE(job.getJobState(), fails ? AbstractJob::Failed : AbstractJob::Finished);
+        QCOMPARE(job.log().contains("Output not written: "), fails);
+    }
+
     void destructorRemovesPendingOutput_data()
     {
         QTest::addColumn<QString>("name");

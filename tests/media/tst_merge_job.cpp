@@ -100,6 +100,11 @@ class TestMergeJob : public QObject
         const int id = job->getJobId();
         Run run;
         run.output = prepare_merge_job(job, clips, format, QPixmap());
+        // The page stores the outcome in the first clip's record.
+        QObject::connect(job, &AbstractJob::sFilingReported, job,
+                         [first = clips.first()](int, const FilingOutcome &outcome) {
+                             first->storeFilingOutcome(outcome);
+                         });
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         job->start();
         const bool ended = QTest::qWaitFor(

@@ -8,6 +8,7 @@
 #include "media/ffmpeg_command.h"
 #include "network/ganalytics.h"
 #include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/job_row_parts.h"
 #include "widgets/opaque_window_frame.h"
 #include "widgets/style_sheets.h"
 
@@ -253,6 +254,7 @@ void AVCompressorItemSettingsDialog::onBtnPreviewClicked()
 
     previewJob.setArguments(
         FFmpegCommand::convertVideo(item->getFileName(), previewFile, format, cutInfo, &options));
+    send_audio_quality_event(format);
     previewJob.start();
 }
 

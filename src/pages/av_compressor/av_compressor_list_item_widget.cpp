@@ -189,7 +189,8 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     job->setArguments(FFmpegCommand::convertVideo(item->getFileName(), tempPath,
                                                   item->getOutputFormat(), item->getVideoCutInfo(),
                                                   &compressSetting));
-    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+    send_audio_quality_event(item->getOutputFormat());
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),
                                                        false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
@@ -286,4 +287,10 @@ void AVCompressorListItemWidget::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void AVCompressorListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (item)
+        item->record().storeFilingOutcome(outcome);
 }

@@ -57,6 +57,7 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
+    void onFilingReported(const FilingOutcome &outcome) override;
     void onRenamed(const QString &name) override;
 
 private:

@@ -2,11 +2,11 @@
 
 #include "ui_audio_enhancer_setting.h"
 
-#include "common/audio_preview_copy.h"
 #include "common/utils_format.h"
 #include "common/web_page_script.h"
 #include "enhancer/enhance_run.h"
 #include "enhancer/enhancer_mode.h"
+#include "media/audio_preview_copy.h"
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "platform/cef_view_widget.h"

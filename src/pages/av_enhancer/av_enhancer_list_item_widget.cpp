@@ -1,19 +1,15 @@
 #include "pages/av_enhancer/av_enhancer_list_item_widget.h"
 
+#include "pages/rows/row_info_columns.h"
 #include "pages/rows/ui_job_row_form.h"
 
 #include "base/config.h"
-#include "base/storage_path.h"
 #include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "dialogs/audio_setting_dlg.h"
 #include "dialogs/message_dialog.h"
-#include "enhancer/av_enhancer_post_job_action.h"
 #include "enhancer/enhancer_mode.h"
-#include "media/ffmpeg_command.h"
-#include "media/ffmpeg_job.h"
 #include "media/job_manager.h"
-#include "media/post_job_action.h"
 #include "network/ganalytics.h"
 #include "pages/av_enhancer/audio_enhancer_setting.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
@@ -24,8 +20,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -103,6 +97,8 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
             &AVEnhancerListItemWidget::sUpdateAllSetting);
     connect(m_run.get(), &EnhanceRun::sStageChanged, this,
             &AVEnhancerListItemWidget::onRunStageChanged);
+    connect(m_run.get(), &EnhanceRun::sJobStateChanged, this,
+            &AVEnhancerListItemWidget::onRunJobStateChanged);
     if (!formFollowsView())
         buildForm();
 }
@@ -183,13 +179,13 @@ void AVEnhancerListItemWidget::detachFromRecord()
         releaseEnhancerSetting();
     }
     m_item = nullptr;
+    m_run->setRecord(nullptr);
     m_audio->setItem(nullptr);
 }
 
 bool AVEnhancerListItemWidget::isRunning() const
 {
-    return m_run->isWorking() || jobState == AbstractJob::Waiting
-           || jobState == AbstractJob::Running;
+    return m_run->isWorking();
 }
 
 void AVEnhancerListItemWidget::noteRunning()
@@ -207,6 +203,7 @@ void AVEnhancerListItemWidget::setItem(AVEnhancerListWidgetItem *item)
     if (!item)
         return;
     m_run->setInput(enhancer_input(item->record()));
+    m_run->setRecord(&item->record());
     item->adjustOutputFormatFor4K();
 
     const QFileInfo added(item->getFileName());
@@ -337,8 +334,8 @@ void AVEnhancerListItemWidget::updateUI()
 
 void AVEnhancerListItemWidget::showState()
 {
-    // Before its export job the row's work shows as waiting; a failed run as failed.
-    AbstractJob::JobState shown = jobState;
+    // Before its export job the row's work shows as waiting.
+    AbstractJob::JobState shown = m_run->jobState();
     if (m_run->stage() == EnhanceRun::Stage::Denoising
         || m_run->stage() == EnhanceRun::Stage::Levelling)
         shown = AbstractJob::Waiting;
@@ -400,24 +397,23 @@ void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
 
 void AVEnhancerListItemWidget::onRunStageChanged(EnhanceRun::Stage stage)
 {
-    switch (stage) {
-    case EnhanceRun::Stage::Denoising:
-    case EnhanceRun::Stage::Levelling:
-        // Work started again (the dialog's Export, too): the row follows it from the start.
-        if (jobState != AbstractJob::Waiting && jobState != AbstractJob::Running)
-            jobState = AbstractJob::New;
-        break;
-    case EnhanceRun::Stage::Failed:
-        if (jobState != AbstractJob::Failed) {
-            qWarning().noquote() << "[enhancer row] no enhanced file to export for"
-                                 << (m_item ? m_item->getFileName() : QString());
-            jobState = AbstractJob::Failed;
-        }
-        break;
-    default:
-        break;
-    }
+    if (stage == EnhanceRun::Stage::Failed && m_run->failure() != EnhanceRun::Failure::Export)
+        qWarning().noquote() << "[enhancer row] no enhanced file to export for"
+                             << (m_item ? m_item->getFileName() : QString());
     updateUI();
+    noteRunning();
+}
+
+void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    m_run->onExportJobStateChanged(jobId, jobState);
+}
+
+void AVEnhancerListItemWidget::onRunJobStateChanged(AbstractJob::JobState state)
+{
+    // The row follows the progress of the run's export job.
+    setJobId(m_run->exportJobId());
+    JobRowWidget::onJobStateChanged(jobId, state);
     noteRunning();
 }
 
@@ -426,7 +422,6 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     // A working row is not started twice (Export All reaches every row); a finished one is done.
     if (!m_item || m_run->isWorking() || jobState == AbstractJob::Finished)
         return;
-    jobState = AbstractJob::New;
     m_run->startEnhancer(false);
 }
 
@@ -434,52 +429,42 @@ void AVEnhancerListItemWidget::onCommitConverter(QString path)
 {
     if (!m_item || jobState == AbstractJob::Stopped)
         return;
-    m_item->setSourceFileName(path);
-    doConverter();
+    exportResult(path);
 }
 
 void AVEnhancerListItemWidget::doConverter()
 {
-    if (!m_item || jobState == AbstractJob::Finished)
+    if (m_item)
+        exportResult(m_item->getSourceFileName());
+}
+
+void AVEnhancerListItemWidget::exportResult(const QString &source)
+{
+    if (jobState == AbstractJob::Finished)
         return;
     send_event("Converterting");
-    const AVCutInfo cut = m_item->getVideoCutInfo();
-    const AVOutputFormat format = m_audio->exportFormat();
+    const EnhancerExportChoice choice = exportChoice();
+    send_audio_quality_event(choice.format);
+    m_run->startExport(source, choice);
+}
 
-    auto *job = new FfmpegJob;
-    job->setDurationMS(m_item->getDurationSeconds() * 1000);
-    const bool fast =
-        Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
-    const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
-    const QString output = conversion_temp_path(*job, format.suffix);
-    auto *filing = new AVEnhancerPostJobAction(output, &m_item->record(),
-                                               ringtone ? QStringLiteral("m4r") : QString(), false,
-                                               m_item->getThumbnail());
-    QPointer<EnhanceRun> run(m_run.get());
-    filing->setRefusedHandler([run](const EnhancerFailure &reason) {
-        if (run)
-            run->setFailureReason(reason);
-    });
-    job->setPostJobAction(filing);
-    set_conversion_arguments(job, m_item->getSourceFileName(), output, format, cut, fast);
-    job->setObjectName(output);
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
-    // The row follows the job from its first report; the previous job's stop is not its own.
-    const int previous = jobId;
-    setJobId(job->getJobId());
-    if (!m_run->startExport(job)) {
-        setJobId(previous);
-        return;
-    }
-    // Shown with the next paint; no events run inside a start.
-    updateUI();
-    update();
+EnhancerExportChoice AVEnhancerListItemWidget::exportChoice() const
+{
+    EnhancerExportChoice choice;
+    choice.format = m_audio->exportFormat();
+    choice.cut = m_item->getVideoCutInfo();
+    choice.fast = Config::instance()->isUltrafastConversionEnabled() && m_item->canFastConvert();
+    choice.durationMs = m_item->getDurationSeconds() * 1000;
+    choice.thumbnail = m_item->getThumbnail();
+    return choice;
 }
 
 void AVEnhancerListItemWidget::onJobStateTaken(AbstractJob::JobState state)
 {
     noteRunning();
-    if (state != AbstractJob::Finished && state != AbstractJob::Failed)
+    // The ends of the export job; a denoise run or loudness step that failed was no export.
+    if (state != AbstractJob::Finished
+        && (state != AbstractJob::Failed || m_run->failure() != EnhanceRun::Failure::Export))
         return;
     send_event(state == AbstractJob::Finished ? "Converter_success" : "Converter_failed");
     const qint64 elapsed = jobElapsedMs();
@@ -516,18 +501,13 @@ void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
     if (!m_run->isWorking() && isJobDone())
         return;
     // Every stage at once: the decoding job, the denoise thread, the loudness step, the export.
-    jobState = AbstractJob::Stopped;
-    updateUI();
-    update();
+    // The run shows itself stopped, then new.
     m_run->cancel();
     JobManager::instance()->startNewJob();
     if (m_enhancerSetting) {
         m_enhancerSetting->close();
         releaseEnhancerSetting();
     }
-    jobState = AbstractJob::New;
-    updateUI();
-    noteRunning();
 }
 
 void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
@@ -673,4 +653,10 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
     // The form puts back its placeholder; the row's audio choice stays on the button.
     m_audio->showText(m_audio->text(), m_audio->toolTip());
     fitColumns();
+}
+
+void AVEnhancerListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (m_item)
+        m_item->record().storeFilingOutcome(outcome);
 }

@@ -19,10 +19,11 @@ class RowAudioSettings;
 //
 // The row's work belongs to its EnhanceRun: Enhance starts an export run there without a dialog,
 // and the enhanced WAV it commits is re-encoded into the row's output format by an export job that
-// the row builds (it needs the record) and hands to the run, which queues and follows it. The
-// settings dialog is a view of the same run, made when the user opens it and deleted when it
-// closes; a row that was never opened has no dialog. A row whose export finishes while its dialog
-// is open stays in the list, finished, until the dialog is closed.
+// the run builds from the row's choices (doConverter hands them over) and follows. The row shows
+// the run's state (EnhanceRun::jobState) and keeps none of its own: the job reports the row
+// receives go to the run. The settings dialog is a view of the same run, made when the user opens
+// it and deleted when it closes; a row that was never opened has no dialog. A row whose export
+// finishes while its dialog is open stays in the list, finished, until the dialog is closed.
 //
 // The row is "running" (isRunning) while its run works: during the denoise run, which is no job,
 // and while the export job waits or runs. A failure anywhere leaves the failed look, from which
@@ -56,7 +57,8 @@ public:
     void updateSetting();
     // Applies a format, unless the row's export job is waiting, running, finished or failed.
     void setOutputFormat(const AVOutputFormat &format) override;
-    // Builds the export job of the committed enhanced file and hands it to the run.
+    // The run builds and queues the export job of the committed enhanced file from the row's
+    // choices.
     void doConverter();
 
     // Stores an audio choice (codec as the dialog gave it, channels "1" or "2") in `format` and
@@ -84,6 +86,8 @@ signals:
     void sRunningChanged(AVEnhancerListItemWidget *row, bool running);
 
 public slots:
+    // Goes to the run, which follows its export job.
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked();
     void onBtnConvertClicked();
     void onBtnOutputFormatClicked();
@@ -99,6 +103,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
+    void onFilingReported(const FilingOutcome &outcome) override;
     void onRenamed(const QString &name) override;
     void onRecordedLater() override;
     void onFormBuilt() override;
@@ -121,6 +126,12 @@ private:
     // The dialog was closed: it goes, and a row that finished meanwhile leaves the list now.
     void releaseEnhancerSetting();
     void onRunStageChanged(EnhanceRun::Stage stage);
+    // The run's state as the shared row parts keep and show it.
+    void onRunJobStateChanged(AbstractJob::JobState state);
+    // What the row's controls chose for the export.
+    EnhancerExportChoice exportChoice() const;
+    // The run exports `source` with the row's choices, unless the row has finished.
+    void exportResult(const QString &source);
     // A finished row with nothing to say leaves the list, once its dialog is closed.
     void leaveListWhenDone();
     // Emits sRunningChanged when isRunning() changed since the last call.
@@ -130,7 +141,7 @@ private:
     JobRowFailure shownFailure(AbstractJob::JobState shown) const;
 
     // The shared row form (JobRowWidget owns it) with the row's Open button, while it is built.
-    Ui::JobRowForm *ui = nullptr;
+    JobRowUi *ui = nullptr;
     QPushButton *m_btnOpen = nullptr;
     const std::unique_ptr<EnhanceRun> m_run;
     AVEnhancerListWidgetItem *m_item = nullptr;

@@ -5,20 +5,26 @@
 #include "common/utils_file.h"
 #include "common/utils_format.h"
 #include "pages/rows/av_converter_list_widget_item.h"
+#include "pages/rows/row_info_columns.h"
 #include "widgets/style_sheets.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QUrl>
 
 #include <cmath>
 
 AVMergerListItemWidget::AVMergerListItemWidget(QWidget *parent)
     : JobRowWidget(parent)
-    , ui(new Ui::AVMergerListItemWidget)
+    , ui(new RowFormWithInfo<Ui::AVMergerListItemWidget>)
 {
-    ui->setupUi(this);
+    ui->setupUi(this, &Ui::AVMergerListItemWidget::widget_fileInfo,
+                &Ui::AVMergerListItemWidget::areaOutputFormat);
+    // The row is shorter than its parts ask for: the source column gives way, down to the height
+    // of the spacers beside it.
+    ui->fileInfo->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     RowControls controls;
     controls.thumbnail = ui->thumbnail;

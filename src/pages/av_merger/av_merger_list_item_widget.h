@@ -59,6 +59,6 @@ protected:
     void onRenamed(const QString &) override { }
 
 private:
-    const std::unique_ptr<Ui::AVMergerListItemWidget> ui;
+    const std::unique_ptr<RowFormWithInfo<Ui::AVMergerListItemWidget>> ui;
     QString filePath;
 };

@@ -38,6 +38,14 @@ AVMergerPage::AVMergerPage(WindowServices &services, QWidget *parent)
     JobManager *jobs = JobManager::instance();
     connect(jobs, &JobManager::jobStateChanged, this, &AVMergerPage::onMergeStateChanged);
     connect(jobs, &JobManager::jobProgressUpdated, this, &AVMergerPage::onMergeProgressUpdated);
+    // The merge is filed for its first clip, whose record keeps where it went.
+    connect(jobs, &JobManager::sFilingReported, this,
+            [this](int jobId, const FilingOutcome &outcome) {
+                if (jobId != mergeJobId || mergedItems.isEmpty())
+                    return;
+                if (auto *first = dynamic_cast<AVConverterListWidgetItem *>(mergedItems.first()))
+                    first->record().storeFilingOutcome(outcome);
+            });
 }
 
 AVMergerPage::~AVMergerPage()

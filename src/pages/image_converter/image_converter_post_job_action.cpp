@@ -33,7 +33,7 @@ struct ImageFilingResult
 };
 
 ImageFilingPlan plan_filing(const QString &tempPath, const QString &outputSuffix,
-                            const ImageConverterListWidgetItem &item)
+                            const ImageRowRecord &item)
 {
     ImageFilingPlan plan;
     plan.source = QFileInfo(tempPath).absoluteFilePath();
@@ -69,37 +69,32 @@ ImageFilingResult carry_out(const ImageFilingPlan &plan, const std::atomic_bool 
     return result;
 }
 
-// GUI thread: the row, the history record and the recently used formats; what became of the
-// output is also stored in the row.
+// GUI thread: the history record and the recently used formats; the outcome says what became of
+// the output.
 FilingOutcome record_filing(const ImageFilingPlan &plan, const ImageFilingResult &result,
-                            ImageConverterListWidgetItem *item, QString *logLine)
+                            const ImageRowRecord &item, QString *logLine)
 {
-    if (!result.move.filed) {
-        const FilingOutcome outcome = unfiled_outcome(plan.source, result.move, logLine);
-        item->setFilingOutcome(outcome);
-        return outcome;
-    }
-    item->setOutputFileName(result.move.destination);
+    if (!result.move.filed)
+        return unfiled_outcome(plan.source, result.move, logLine);
 
     Database::ConvertHistoryItem history;
     history.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    history.src_path = item->fileName();
-    history.dest_path = item->outputFileName();
-    history.convertType = item->getConvertType();
+    history.src_path = item.fileName();
+    history.dest_path = result.move.destination;
+    history.convertType = item.getConvertType();
     history.duration = 0;
-    history.thumbnail = item->thumbnail();
+    history.thumbnail = item.thumbnail();
     if (result.size.isValid()) {
         history.resolution =
             QStringLiteral("%1*%2").arg(result.size.width()).arg(result.size.height());
     } else {
         qDebug().noquote() << "[filing] no size measured of" << result.move.destination;
-        history.resolution = item->outputImageSizeString();
+        history.resolution = item.outputImageSizeString();
     }
     const FilingOutcome outcome = filed_outcome(
         result.move.destination, Database::instance()->addConvertHistoryItem(history), logLine);
-    item->setFilingOutcome(outcome);
 
-    ImageOutputFormatRecently::instance()->addItem(item->imageOutputFormat());
+    ImageOutputFormatRecently::instance()->addItem(item.imageOutputFormat());
     ImageOutputFormatRecently::instance()->writeConfig();
     return outcome;
 }
@@ -107,37 +102,46 @@ FilingOutcome record_filing(const ImageFilingPlan &plan, const ImageFilingResult
 } // namespace
 
 ImageConverterPostJobAction::ImageConverterPostJobAction(const QString &tempFilePath,
-                                                         ImageConverterListWidgetItem *item,
+                                                         const ImageRowRecord &row,
                                                          const QString &outputSuffix)
     : m_tempFilePath(tempFilePath)
     , m_outputSuffix(outputSuffix)
-    , m_item(item)
+    , m_row(row)
+    , m_hasRow(true)
 {
-    if (m_item)
-        m_item->setFilingOutcome(FilingOutcome());
+}
+
+ImageConverterPostJobAction::ImageConverterPostJobAction(const QString &tempFilePath,
+                                                         ImageConverterListWidgetItem *item,
+                                                         const QString &outputSuffix)
+    : ImageConverterPostJobAction(tempFilePath, item ? item->record() : ImageRowRecord(),
+                                  outputSuffix)
+{
+    m_hasRow = item != nullptr;
 }
 
 bool ImageConverterPostJobAction::doAction()
 {
-    if (!m_item) {
+    if (!m_hasRow) {
         qWarning().noquote() << "[filing] no row for" << m_tempFilePath;
         return false;
     }
-    const ImageFilingPlan plan = plan_filing(m_tempFilePath, m_outputSuffix, *m_item);
-    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_item, nullptr);
+    const ImageFilingPlan plan = plan_filing(m_tempFilePath, m_outputSuffix, m_row);
+    m_outcome = record_filing(plan, carry_out(plan, nullptr), m_row, nullptr);
+    followLateRecord();
     return m_outcome.isSaved();
 }
 
 void ImageConverterPostJobAction::startAction(Done done)
 {
-    if (!m_item) {
+    if (!m_hasRow) {
         done(doAction(), QString());
         return;
     }
-    const ImageFilingPlan plan = plan_filing(m_tempFilePath, m_outputSuffix, *m_item);
+    const ImageFilingPlan plan = plan_filing(m_tempFilePath, m_outputSuffix, m_row);
     startInBackground([plan](const std::atomic_bool *cancel) { return carry_out(plan, cancel); },
                       [this, plan](const ImageFilingResult &result, QString *logLine) {
-                          return record_filing(plan, result, m_item, logLine);
+                          return record_filing(plan, result, m_row, logLine);
                       },
                       std::move(done));
 }

@@ -10,6 +10,7 @@
 #include "dialogs/video_cut_dialog.h"
 #include "interfaces/window_services.h"
 #include "media/av_converter_post_job_action.h"
+#include "media/conversion_arguments.h"
 #include "media/ffmpeg_job.h"
 #include "media/post_job_action.h"
 #include "network/ganalytics.h"
@@ -17,6 +18,7 @@
 #include "pages/rows/av_converter_list_widget_item.h"
 #include "pages/rows/job_row_parts.h"
 #include "pages/rows/row_audio_settings.h"
+#include "pages/rows/row_info_columns.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -179,8 +181,9 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     job->setObjectName(tempPath);
     set_conversion_arguments(job, item->getFileName(), tempPath, format, item->getVideoCutInfo(),
                              fast);
+    send_audio_quality_event(format);
     job->setDurationMS(outputDurationMs(*item));
-    job->setPostJobAction(new AVConverterPostJobAction(tempPath, &item->record(),
+    job->setPostJobAction(new AVConverterPostJobAction(tempPath, item->record(),
                                                        ringtone ? QStringLiteral("m4r") : QString(),
                                                        false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
@@ -223,6 +226,7 @@ void AVConverterListItemWidget::onBtnCutClicked()
             &AVConverterListItemWidget::onVideoCutInfoChanged, Qt::UniqueConnection);
     dialog->initData();
     dialog->setEditingItem(item);
+    dialog->setEditingMedia(item->getMediaInfo(), item->getConvertType());
     dialog->showWidgetGifOutputSize(false);
     dialog->playVideoFile(item->getFileName());
     dialog->setVideoCutInfo(item->getVideoCutInfo());
@@ -243,10 +247,10 @@ void AVConverterListItemWidget::onAudioCutInfoChanged(const AVCutInfo &info)
 
 void AVConverterListItemWidget::onVideoCutInfoChanged(const AVCutInfo &info)
 {
-    Q_UNUSED(info)
-    // The dialog serves every row; it has stored the info into the record it edits.
+    // The dialog serves every row.
     if (!item || !m_openedCutDialog || m_openedCutDialog->getEditingItem() != item)
         return;
+    item->setVideoCutInfo(info);
     showOutput();
     const bool changed = outputDurationMs(*item) / 1000 != item->getDurationSeconds();
     ui->outputDuration->setStyleSheet(QLatin1String(changed ? kChangedStyle : ""));
@@ -320,4 +324,10 @@ void AVConverterListItemWidget::resizeEvent(QResizeEvent *event)
     JobRowWidget::resizeEvent(event);
     if (item)
         setFileBaseName(getFileBaseName());
+}
+
+void AVConverterListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (item)
+        item->record().storeFilingOutcome(outcome);
 }

@@ -76,6 +76,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
+    void onFilingReported(const FilingOutcome &outcome) override;
     void onRenamed(const QString &name) override;
     void onRecordedLater() override;
 
@@ -84,7 +85,7 @@ private:
     void showOutput();
 
     // The shared row form (JobRowWidget owns it).
-    Ui::JobRowForm *const ui;
+    JobRowUi *const ui;
     WindowServices &m_services;
     AVConverterListWidgetItem *item = nullptr;
     RowAudioSettings *m_audio;

@@ -9,14 +9,11 @@
 #include <initializer_list>
 #include <utility>
 
-class FfmpegJob;
+struct AVOutputFormat;
 struct FilingOutcome;
 class QAbstractButton;
 class QIcon;
 class QLabel;
-struct AudioFormat;
-struct AVCutInfo;
-struct AVOutputFormat;
 class QLineEdit;
 class QWidget;
 
@@ -79,15 +76,7 @@ QString job_row_failure_text(const QString &detail, const QString &leadText);
 QString job_duration_bucket_event(const QString &prefix, qint64 elapsedMs);
 // "<prefix>_1_60", "_60_600", "_600_1800" or "_1800_more" by the whole MiB of `bytes`.
 QString file_size_bucket_event(const QString &prefix, qint64 bytes);
-
-// The audio options of a stream-copy stage as JSON: empty unless the choice differs from the
-// source.
-QString fast_conversion_audio_options(const AudioFormat &audio);
-// Where a conversion job writes: the temporary folder, the job's pending name and `suffix` in
-// lower case, "m4r" written as "m4a" (the post-job action files it as m4r).
-QString conversion_temp_path(const FfmpegJob &job, const QString &suffix);
-// The job's arguments for converting `source` into `output`: the ringtone builder for M4R, else
-// the full conversion; with `fast` a stream-copy first stage comes first and the conversion is
-// the second stage. GUI thread.
-void set_conversion_arguments(FfmpegJob *job, const QString &source, const QString &output,
-                              const AVOutputFormat &format, const AVCutInfo &cut, bool fast);
+// Sends the analytics event of the audio quality a job converting to `format` encodes with
+// (FFmpegCommand::audioQualityEvent), if it has one: the row that builds the job for the user
+// calls it. GUI thread.
+void send_audio_quality_event(const AVOutputFormat &format);

@@ -8,6 +8,7 @@
 #include "media/job_output_filing.h"
 #include "pages/rows/av_media_list_widget.h"
 #include "pages/rows/job_row_parts.h"
+#include "pages/rows/row_info_columns.h"
 #include "widgets/style_sheets.h"
 
 #include <QApplication>
@@ -63,6 +64,11 @@ private:
             jobs, &JobManager::jobStateChanged, this, [this](int id, AbstractJob::JobState state) {
                 deliver(id, [id, state](JobRowWidget *row) { row->onJobStateChanged(id, state); });
             });
+        connect(
+            jobs, &JobManager::sFilingReported, this, [this](int id, const FilingOutcome &outcome) {
+                deliver(id,
+                        [id, outcome](JobRowWidget *row) { row->takeFilingReport(id, outcome); });
+            });
     }
 
     template<class Report> void deliver(int id, Report report)
@@ -109,9 +115,10 @@ JobRowWidget::JobRowWidget(QWidget *parent, OnRowForm, FormBuild build)
 
 void JobRowWidget::setUpRowForm()
 {
-    m_form.reset(new Ui::JobRowForm);
+    m_form.reset(new JobRowUi);
     const QObjectList before = children();
-    m_form->setupUi(this);
+    m_form->setupUi(this, &Ui::JobRowForm::widget_fileInfo,
+                    &Ui::JobRowForm::widget_outputFormatInfo);
     m_formWidgets.clear();
     for (QObject *child : children()) {
         if (child->isWidgetType() && !before.contains(child))
@@ -254,6 +261,12 @@ void JobRowWidget::onProgressUpdated(int jobId, double progress)
         showProgress(progress);
 }
 
+void JobRowWidget::takeFilingReport(int jobId, const FilingOutcome &outcome)
+{
+    if (jobId == this->jobId)
+        onFilingReported(outcome);
+}
+
 void JobRowWidget::showProgress(double progress)
 {
     m_progress = progress;
@@ -356,6 +369,8 @@ void JobRowWidget::replaceJob(AbstractJob *job)
     jobs->removeAndDeleteJob(jobId);
     jobs->addJob(job);
     setJobId(job->getJobId());
+    // What became of an earlier output is no longer the row's news.
+    onFilingReported(FilingOutcome());
 }
 
 void JobRowWidget::queueJob(AbstractJob *job)

@@ -16,6 +16,9 @@ class QPushButton;
 namespace Ui {
 class JobRowForm;
 }
+template<class Form> class RowFormWithInfo;
+// The shared row form with its source and output columns (row_info_columns.h).
+using JobRowUi = RowFormWithInfo<Ui::JobRowForm>;
 
 // What the job rows of the compressor, converter and GIF pages share: the one job a row follows by
 // id through JobManager (its state taken over once per change), the progress fill that lies
@@ -77,9 +80,15 @@ public:
     // or the focus is in it (then false).
     bool releaseForm();
 
+    // What the filing of the row's job made of its output (JobManager::sFilingReported), heard
+    // before the job's end state and again when a late history record is written.
+    void takeFilingReport(int jobId, const FilingOutcome &outcome);
+
 public slots:
     void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    // Stores and shows the state of the row's job; a row whose work follows the job itself
+    // passes the report on there instead.
+    virtual void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
     void onBtnRenameClicked();
     void onRenameOutputFile();
 
@@ -117,7 +126,7 @@ protected:
     enum class FormBuild { Now, InView };
     JobRowWidget(QWidget *parent, OnRowForm, FormBuild build = FormBuild::Now);
     // The shared form, or null for a row with a form of its own or whose form is not built now.
-    Ui::JobRowForm *rowForm() const { return m_form.get(); }
+    JobRowUi *rowForm() const { return m_form.get(); }
     // A row whose form follows the view: after its form is built, before the base shows the
     // row's state on it (updateUI and the progress), the row adds its own parts and texts.
     virtual void onFormBuilt() { }
@@ -159,6 +168,9 @@ protected:
     // record now: the row has nothing more to say, and is shown so (a row that leaves its list
     // when it finishes leaves it now).
     virtual void onRecordedLater() { }
+    // The row's job reported what its filing made of the output: the row stores it in its
+    // record (see takeFilingReport).
+    virtual void onFilingReported(const FilingOutcome &) { }
 
     // Shows the state areas, the fill (empty when the job starts running) and the rename button of
     // the current state; the progress text reads `waitingText` while the job waits and 0% when
@@ -212,7 +224,7 @@ private:
     void followLateRecord(const AbstractJob *job);
 
     int m_jobId = -1;
-    std::unique_ptr<Ui::JobRowForm> m_form;
+    std::unique_ptr<JobRowUi> m_form;
     // The form's own direct children, deleted when a form that follows the view is released.
     QList<QWidget *> m_formWidgets;
     RowControls m_controls;

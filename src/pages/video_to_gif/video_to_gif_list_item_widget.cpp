@@ -133,6 +133,7 @@ void VideoToGifListItemWidget::onBtnCutClicked()
     dialog->setModal(true);
     dialog->playVideoFile(item->getFileName());
     dialog->setEditingItem(item);
+    dialog->setEditingMedia(item->getMediaInfo(), item->getConvertType());
     dialog->setVideoCutInfo(item->getVideoCutInfo());
     dialog->showWidgetGifOutputSize(true);
     dialog->show();
@@ -142,8 +143,7 @@ void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 {
     if (m_services.videoCutDialog()->getEditingItem() != item)
         return;
-    const AVCutInfo stored = item->getVideoCutInfo();
-    trimInfo.endTime = limit_duration(stored.startTime, stored.endTime);
+    trimInfo.endTime = limit_duration(trimInfo.startTime, trimInfo.endTime);
     item->setVideoCutInfo(trimInfo);
     item->adjustOutputFormatFor4K();
 
@@ -167,7 +167,7 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
         StoragePath::defaultTempPath() + job->getTempFileName() + QStringLiteral(".gif");
     job->setObjectName(tempPath);
     job->setPostJobAction(new AVConverterPostJobAction(
-        tempPath, &item->record(), QStringLiteral("gif"), false, item->getThumbnail()));
+        tempPath, item->record(), QStringLiteral("gif"), false, item->getThumbnail()));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(tempPath));
     job->setArguments(
         FFmpegCommand::videoToGif(item->getFileName(), tempPath, item->getVideoCutInfo()));
@@ -248,4 +248,10 @@ void VideoToGifListItemWidget::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void VideoToGifListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (item)
+        item->record().storeFilingOutcome(outcome);
 }

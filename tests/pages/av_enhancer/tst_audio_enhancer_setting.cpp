@@ -8,9 +8,9 @@
 
 #include "base/config.h"
 #include "base/storage_path.h"
-#include "common/audio_preview_copy.h"
 #include "common/external_program.h"
 #include "enhancer/enhance_run.h"
+#include "media/audio_preview_copy.h"
 #include "media/ffprobe.h"
 #include "pages/av_enhancer/av_enhancer_list_widget_item.h"
 #include "platform/cef_view_widget.h"

@@ -225,6 +225,37 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
+    // Converted while another program holds the history: the row says the image is saved but
+    // not listed, its record holds where it went, and once the record is written the record says
+    // Filed and the row leaves the list as it would have at once.
+    void recordWrittenOnceTheLockEnds()
+    {
+        auto row = makeRow("svga");
+        QSignalSpy finished(row->widget.get(), &ImageConverterListItemWidget::sItemFinished);
+        auto lock = std::make_unique<HistoryLock>();
+        QVERIFY(lock->isHeld());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[db\\] history row not stored"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[filing\\] filed .* but no history"));
+        convert(*row);
+        QVERIFY(wait_for_queued_end(row->jobId));
+        QCOMPARE(stateOf(*row), AbstractJob::Finished);
+        const FilingOutcome held = row->item->filingOutcome();
+        QCOMPARE(held.state, FilingOutcome::NotRecorded);
+        QCOMPARE(row->item->outputFileName(), held.path);
+        QCOMPARE(QFileInfo(held.path).absolutePath() + "/", StoragePath::storagePath());
+        auto *line = child<QLabel>(row->widget.get(), "label_contact_support_team");
+        QCOMPARE(line->text().replace(QChar::Nbsp, ' '),
+                 QString("Saved, but not in the Finished list >"));
+        QCOMPARE(finished.count(), 0);
+
+        lock.reset();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(row->item->filingOutcome().state, FilingOutcome::Filed);
+        QCOMPARE(row->item->filingOutcome().path, held.path);
+        QVERIFY(row->widget->failure().line.isEmpty());
+    }
+
     void dropDownAndFormats()
     {
         auto row = makeRow("svga");

@@ -74,6 +74,11 @@ class TestImageConverterPostJobAction : public QObject
         job->setArguments(ImageConverterListItemWidget::conversionArguments(*item, output));
         job->setPostJobAction(new ImageConverterPostJobAction(output, item, QString()));
         job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
+        // The row stores what the job reports.
+        QObject::connect(job, &AbstractJob::sFilingReported, job,
+                         [item](int, const FilingOutcome &outcome) {
+                             item->record().storeFilingOutcome(outcome);
+                         });
         job->waitToStart();
         JobManager::instance()->startNewJob();
         return job->getJobId();
@@ -157,6 +162,7 @@ private slots:
         item->setOutputFileName(typed);
         ImageConverterPostJobAction action(pending, item.get(), outputSuffix);
         QVERIFY(action.doAction());
+        item->record().storeFilingOutcome(action.outcome());
 
         QCOMPARE(item->outputFileName(), QDir(out).absoluteFilePath(filed));
         QCOMPARE(read_all(item->outputFileName()), read_all(m_jpg));

@@ -331,6 +331,49 @@ private slots:
         QCOMPARE(events_since(before), QStringList {"Convert_cancel"});
     }
 
+    // Starting a row sends the event of the audio quality its job encodes with, once, at the
+    // start: the row decided, the argument builders send nothing.
+    void startSendsTheAudioQualityEvent_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QStringList>("events");
+
+        const QString high = "export_files_resolution_High_Quality";
+        QTest::newRow("mp3 high") << 0 << "MP3" << int(AudioFormat::HighQuality)
+                                  << QStringList {high};
+        QTest::newRow("mp3 medium") << 0 << "MP3" << int(AudioFormat::MediumQuality)
+                                    << QStringList {"export_files_resolution_Medium_Quality"};
+        QTest::newRow("mp3 low") << 0 << "MP3" << int(AudioFormat::LowQuality) << QStringList();
+        QTest::newRow("ringtone high")
+            << 0 << "M4R" << int(AudioFormat::HighQuality) << QStringList {high};
+        QTest::newRow("video, high audio")
+            << 1 << "MP4" << int(AudioFormat::HighQuality) << QStringList();
+    }
+
+    void startSendsTheAudioQualityEvent()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(QString, suffix);
+        QFETCH(int, quality);
+        QFETCH(QStringList, events);
+
+        m_ffmpeg->setMode("hang");
+        auto record = converter_record(m_clip, mediaType, suffix);
+        QVERIFY(record);
+        AVOutputFormat format = record->getOutputFormat();
+        format.audioFormat.quality = AudioFormat::AudioQuality(quality);
+        record->setOutputFormat(format);
+        auto row = makeRow(record.get());
+        const QRegularExpression qualityEvent("^export_files_resolution_(High|Medium)_Quality$");
+        const int before = queued_event_names().size();
+        row->onBtnConvertClicked();
+        QCOMPARE(events_since(before).filter(qualityEvent), events);
+        row->onBtnCancelConvertClicked();
+        QCOMPARE(events_since(before).filter(qualityEvent), events);
+    }
+
     // The remove button the pointer brings up shows its cross on the row, without a dark
     // square behind it.
     void hoverRemoveButtonHasNoBackground()

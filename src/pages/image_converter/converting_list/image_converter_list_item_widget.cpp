@@ -277,6 +277,12 @@ void ImageConverterListItemWidget::onJobStateTaken(AbstractJob::JobState state)
     }
 }
 
+void ImageConverterListItemWidget::onRecordedLater()
+{
+    if (mayLeaveList())
+        emit sItemFinished(this);
+}
+
 void ImageConverterListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -290,4 +296,10 @@ void ImageConverterListItemWidget::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void ImageConverterListItemWidget::onFilingReported(const FilingOutcome &outcome)
+{
+    if (m_item)
+        m_item->record().storeFilingOutcome(outcome);
 }

@@ -62,6 +62,8 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void onJobStateTaken(AbstractJob::JobState state) override;
+    void onFilingReported(const FilingOutcome &outcome) override;
+    void onRecordedLater() override;
     void onRenamed(const QString &name) override;
 
 private:

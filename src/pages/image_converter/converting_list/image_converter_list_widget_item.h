@@ -1,62 +1,51 @@
 #pragma once
 
-#include "base/database.h"
-#include "common/image_output_format.h"
-#include "media/filing_outcome.h"
+#include "media/image_row_record.h"
 
 #include <QListWidgetItem>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-// The data of one image row: source path, thumbnail, source size, chosen output format and the
-// output name (the typed one, then the final path after a successful conversion). Its row widget
-// is set on it as the item's widget.
+// The list entry of one image row: the row's record (an ImageRowRecord, of which jobs and their
+// actions take copies). The accessors are those of the record. Its row widget is set on it as the
+// item's widget.
 class ImageConverterListWidgetItem : public QListWidgetItem
 {
 public:
     ImageConverterListWidgetItem();
     ~ImageConverterListWidgetItem() override;
 
-    // The history type of this tool.
-    Database::ConvertType getConvertType() const { return Database::ImageConverter; }
+    ImageRowRecord &record() { return m_record; }
+    const ImageRowRecord &record() const { return m_record; }
 
-    void setThumbnail(const QPixmap &thumbnail) { m_thumbnail = thumbnail; }
-    QPixmap thumbnail() const { return m_thumbnail; }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
-    QString fileName() const { return m_fileName; }
-    void setOutputFileName(const QString &outputFileName) { m_outputFileName = outputFileName; }
-    QString outputFileName() const { return m_outputFileName; }
-    // What became of the last filed output (set by the filing; None before one ended).
-    void setFilingOutcome(const FilingOutcome &outcome) { m_filingOutcome = outcome; }
-    FilingOutcome filingOutcome() const { return m_filingOutcome; }
-    void setImageOutputFormat(const ImageOutputFormat &format) { m_imageOutputFormat = format; }
-    ImageOutputFormat imageOutputFormat() const { return m_imageOutputFormat; }
-    void setImageSize(const QSize &size) { m_imageSize = size; }
-    // -1x-1 until set.
-    QSize imageSize() const { return m_imageSize; }
+    Database::ConvertType getConvertType() const { return m_record.getConvertType(); }
 
-    // "800*600".
-    QString imageSizeString() const;
-    // The format's size when both its sides are positive, else the source size.
-    QSize outputImageSize() const;
-    QString outputImageSizeString() const;
+    void setThumbnail(const QPixmap &thumbnail) { m_record.setThumbnail(thumbnail); }
+    QPixmap thumbnail() const { return m_record.thumbnail(); }
+    void setFileName(const QString &fileName) { m_record.setFileName(fileName); }
+    QString fileName() const { return m_record.fileName(); }
+    void setOutputFileName(const QString &name) { m_record.setOutputFileName(name); }
+    QString outputFileName() const { return m_record.outputFileName(); }
+    void setFilingOutcome(const FilingOutcome &outcome) { m_record.setFilingOutcome(outcome); }
+    FilingOutcome filingOutcome() const { return m_record.filingOutcome(); }
+    void setImageOutputFormat(const ImageOutputFormat &format)
+    {
+        m_record.setImageOutputFormat(format);
+    }
+    ImageOutputFormat imageOutputFormat() const { return m_record.imageOutputFormat(); }
+    void setImageSize(const QSize &size) { m_record.setImageSize(size); }
+    QSize imageSize() const { return m_record.imageSize(); }
 
-    // The source path ends with the letters (any case, no dot needed) and the output suffix,
-    // in lower case, is another one.
-    bool isPngToOtherFormat() const;
-    bool isPsdToOtherFormat() const;
-    bool isGifToOtherFormat() const;
-    // The output suffix in lower case is "ico", whatever the source.
-    bool isToIconFormat() const;
+    QString imageSizeString() const { return m_record.imageSizeString(); }
+    QSize outputImageSize() const { return m_record.outputImageSize(); }
+    QString outputImageSizeString() const { return m_record.outputImageSizeString(); }
+
+    bool isPngToOtherFormat() const { return m_record.isPngToOtherFormat(); }
+    bool isPsdToOtherFormat() const { return m_record.isPsdToOtherFormat(); }
+    bool isGifToOtherFormat() const { return m_record.isGifToOtherFormat(); }
+    bool isToIconFormat() const { return m_record.isToIconFormat(); }
 
 private:
-    bool isSourceToOtherFormat(const QString &type) const;
-
-    QPixmap m_thumbnail;
-    QString m_fileName;
-    QString m_outputFileName;
-    QSize m_imageSize {-1, -1};
-    ImageOutputFormat m_imageOutputFormat;
-    FilingOutcome m_filingOutcome;
+    ImageRowRecord m_record;
 };

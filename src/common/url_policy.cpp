@@ -1,4 +1,4 @@
-#include "network/url_policy.h"
+#include "common/url_policy.h"
 
 #include <QHostAddress>
 

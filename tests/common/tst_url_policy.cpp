@@ -1,7 +1,7 @@
 // Which addresses the program may fetch from.
 #include <QtTest>
 
-#include "network/url_policy.h"
+#include "common/url_policy.h"
 
 class TestUrlPolicy : public QObject
 {

@@ -1,4 +1,4 @@
-#include "common/audio_preview_copy.h"
+#include "media/audio_preview_copy.h"
 
 #include "base/storage_path.h"
 #include "common/external_program.h"

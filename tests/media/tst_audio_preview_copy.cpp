@@ -2,8 +2,8 @@
 // and copies made, failed, cut short and asked for twice, with the real ffmpeg behind a wrapper
 // that records its calls.
 
-#include "common/audio_preview_copy.h"
 #include "common/external_program.h"
+#include "media/audio_preview_copy.h"
 
 #include "enhancer_test_helpers.h"
 #include "media_factory.h"
