@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-
 namespace {
 
 const char kWavSuffix[] = ".out.wav";
@@ -134,8 +133,7 @@ AbstractJob::JobState EnhanceRun::jobState() const
 {
     switch (m_stage) {
     case Stage::Idle:
-        return m_export->state() == AbstractJob::Stopped ? AbstractJob::Stopped
-                                                          : AbstractJob::New;
+        return m_export->state() == AbstractJob::Stopped ? AbstractJob::Stopped : AbstractJob::New;
     case Stage::Denoising:
     case Stage::Levelling:
         return AbstractJob::New;
@@ -462,9 +460,8 @@ bool EnhanceRun::startExport(const QString &source, const EnhancerExportChoice &
     job->setDurationMS(choice.durationMs);
     const bool ringtone = format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) == 0;
     const QString output = conversion_temp_path(*job, format.suffix);
-    auto *filing = new AVEnhancerPostJobAction(output, *m_record,
-                                               ringtone ? QStringLiteral("m4r") : QString(), false,
-                                               choice.thumbnail);
+    auto *filing = new AVEnhancerPostJobAction(
+        output, *m_record, ringtone ? QStringLiteral("m4r") : QString(), false, choice.thumbnail);
     QPointer<EnhanceRun> run(this);
     filing->setRefusedHandler([run](const EnhancerFailure &reason) {
         if (run)
@@ -550,8 +547,8 @@ void EnhanceRun::onExportJobState(AbstractJob::JobState state)
         if (!m_failureReason.isKnown())
             m_failureReason = exportFailure();
         else if (m_export->job() && tool_ran_out_of_space(m_export->job()->log()))
-            m_failureReason = EnhancerFailure::noSpace(
-                QFileInfo(m_export->job()->objectName()).absolutePath());
+            m_failureReason =
+                EnhancerFailure::noSpace(QFileInfo(m_export->job()->objectName()).absolutePath());
         fail(Failure::Export);
         dropRunsWithoutDuty();
         sweepStems();

@@ -2,7 +2,6 @@
 
 #include "media/job_manager.h"
 
-
 ExportUnit::ExportUnit(QObject *parent)
     : QObject(parent)
 {

@@ -393,7 +393,8 @@ void TestEnhanceRun::exportJobIsBuiltFromTheChoices()
     run.setRecord(&record);
     QVERIFY(run.startExport(source, choice));
     QCOMPARE(record.getSourceFileName(), source);
-    const auto *job = qobject_cast<const FfmpegJob *>(JobManager::instance()->getJob(run.exportJobId()));
+    const auto *job =
+        qobject_cast<const FfmpegJob *>(JobManager::instance()->getJob(run.exportJobId()));
     QVERIFY(job);
     const QFileInfo output(job->objectName());
     QCOMPARE(output.absolutePath(), QFileInfo(StoragePath::defaultTempPath()).absolutePath());
