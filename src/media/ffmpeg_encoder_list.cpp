@@ -1,9 +1,9 @@
 #include "media/ffmpeg_encoder_list.h"
 
+#include "common/application_instance.h"
 #include "common/external_program.h"
 #include "media/tied_process.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,29 +15,11 @@ namespace {
 
 constexpr int kListingTimeoutMs = 30000;
 
-FfmpegEncoderList *g_instance = nullptr;
-
-// The application's list goes with the application, waiting for a listing still running, so that
-// the worker never runs on while the program's statics go.
-void delete_instance()
-{
-    delete std::exchange(g_instance, nullptr);
-}
-
 } // namespace
 
 FfmpegEncoderList *FfmpegEncoderList::instance()
 {
-    static const bool made = [] {
-        g_instance = new FfmpegEncoderList;
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            g_instance->moveToThread(app->thread());
-            qAddPostRoutine(delete_instance);
-        }
-        return true;
-    }();
-    Q_UNUSED(made)
-    return g_instance;
+    return application_instance<FfmpegEncoderList>();
 }
 
 FfmpegEncoderList::FfmpegEncoderList(QObject *parent)

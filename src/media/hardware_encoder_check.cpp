@@ -1,38 +1,16 @@
 #include "media/hardware_encoder_check.h"
 
+#include "common/application_instance.h"
 #include "media/hardware_acceleration_detect.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 
 #include <utility>
 
-namespace {
-
-HardwareEncoderCheck *g_instance = nullptr;
-
-// The application's check goes with the application, waiting for a test still running, so that
-// the worker never runs on while the program's statics go.
-void delete_instance()
-{
-    delete std::exchange(g_instance, nullptr);
-}
-
-} // namespace
-
 HardwareEncoderCheck *HardwareEncoderCheck::instance()
 {
-    static const bool made = [] {
-        g_instance = new HardwareEncoderCheck;
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            g_instance->moveToThread(app->thread());
-            qAddPostRoutine(delete_instance);
-        }
-        return true;
-    }();
-    Q_UNUSED(made)
-    return g_instance;
+    return application_instance<HardwareEncoderCheck>();
 }
 
 HardwareEncoderCheck::HardwareEncoderCheck(QObject *parent)
