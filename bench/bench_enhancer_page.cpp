@@ -170,6 +170,24 @@ void clear_page()
     wait_until([] { return JobManager::instance()->jobs().isEmpty(); });
 }
 
+// Adds the row of the i-th one-minute file to the page's list as the page would, without a probe.
+void add_row(AVEnhancerPage *page, const FFProbe::MediaInfo &info, int i)
+{
+    auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
+    record->setSizeHint(QSize(600, 116));
+    record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
+    QPixmap thumbnail(130, 84);
+    thumbnail.fill(Qt::white);
+    record->setThumbnail(thumbnail);
+    record->setMediaInfo(info);
+    list()->addItem(record);
+    auto *row = new AVEnhancerListItemWidget(list()->viewport());
+    row->setItem(record);
+    row->updateUI();
+    list()->setItemWidget(record, row);
+    row->setOutputFormat(page->outputFormat());
+}
+
 // Adds the files through the page's worker and waits for the action's end.
 void add_files(const QStringList &files)
 {
@@ -320,19 +338,7 @@ void BM_PageBuildRows(benchmark::State &state)
         const long before = resident_kb();
         state.ResumeTiming();
         for (int i = 0; i < rows; ++i) {
-            auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
-            record->setSizeHint(QSize(600, 116));
-            record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
-            QPixmap thumbnail(130, 84);
-            thumbnail.fill(Qt::white);
-            record->setThumbnail(thumbnail);
-            record->setMediaInfo(info);
-            list()->addItem(record);
-            auto *row = new AVEnhancerListItemWidget(list()->viewport());
-            row->setItem(record);
-            row->updateUI();
-            list()->setItemWidget(record, row);
-            row->setOutputFormat(page->outputFormat());
+            add_row(page, info, i);
         }
         page->updateUI();
         // The layouts and paints the rows asked for.
@@ -448,19 +454,7 @@ void BM_PageThousandRowsActions(benchmark::State &state)
         clear_page();
         Config::instance()->setEnhancerSetting(false, true);
         for (int i = 0; i < kRows; ++i) {
-            auto *record = new AVEnhancerListWidgetItem(Database::Enhancer);
-            record->setSizeHint(QSize(600, 116));
-            record->setFileName(fixture().oneMinute.at(i % fixture().oneMinute.size()));
-            QPixmap thumbnail(130, 84);
-            thumbnail.fill(Qt::white);
-            record->setThumbnail(thumbnail);
-            record->setMediaInfo(info);
-            list()->addItem(record);
-            auto *row = new AVEnhancerListItemWidget(list()->viewport());
-            row->setItem(record);
-            row->updateUI();
-            list()->setItemWidget(record, row);
-            row->setOutputFormat(page->outputFormat());
+            add_row(page, info, i);
         }
         list()->updateAllSetting();
         page->updateUI();

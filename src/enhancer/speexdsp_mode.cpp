@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -304,6 +305,23 @@ bool channels_fit(int channels)
     return false;
 }
 
+// The loop of `channels` channels between the two files, opened; null (with a line on standard
+// error, and nothing left open) when the channels do not fit, a file cannot be opened or the
+// preprocessors cannot be made.
+std::unique_ptr<FrameLoop> open_loop(const QString &input, const QByteArray &outputName,
+                                     int channels, FILE **in, FILE **out)
+{
+    if (!channels_fit(channels) || !open_files(QFile::encodeName(input), outputName, in, out))
+        return nullptr;
+    auto loop = std::make_unique<FrameLoop>(channels);
+    if (loop->isReady())
+        return loop;
+    fprintf(stderr, "err Speex \n");
+    fclose(*in);
+    fclose(*out);
+    return nullptr;
+}
+
 } // namespace
 
 bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, int channels,
@@ -311,21 +329,13 @@ bool SpeexdspMode::denoiseFile(const QString &input, const QString &output, int 
 {
     if (writeError)
         *writeError = 0;
-    if (!channels_fit(channels))
-        return false;
     const QByteArray outputName = QFile::encodeName(output);
     FILE *in = nullptr;
     FILE *out = nullptr;
-    if (!open_files(QFile::encodeName(input), outputName, &in, &out))
+    const std::unique_ptr<FrameLoop> loop = open_loop(input, outputName, channels, &in, &out);
+    if (!loop)
         return false;
-    FrameLoop loop(channels);
-    if (!loop.isReady()) {
-        fprintf(stderr, "err Speex \n");
-        fclose(in);
-        fclose(out);
-        return false;
-    }
-    return loop_and_close(loop, in, out, outputName, cancel, writeError);
+    return loop_and_close(*loop, in, out, outputName, cancel, writeError);
 }
 
 bool SpeexdspMode::denoiseToWav(const QString &input, const QString &wavPath, int channels,
@@ -334,20 +344,12 @@ bool SpeexdspMode::denoiseToWav(const QString &input, const QString &wavPath, in
 {
     if (writeError)
         *writeError = 0;
-    if (!channels_fit(channels))
-        return false;
     const QByteArray outputName = QFile::encodeName(wavPath);
     FILE *in = nullptr;
     FILE *out = nullptr;
-    if (!open_files(QFile::encodeName(input), outputName, &in, &out))
+    const std::unique_ptr<FrameLoop> loop = open_loop(input, outputName, channels, &in, &out);
+    if (!loop)
         return false;
-    FrameLoop loop(channels);
-    if (!loop.isReady()) {
-        fprintf(stderr, "err Speex \n");
-        fclose(in);
-        fclose(out);
-        return false;
-    }
     // Every whole sample frame of the input comes out.
     const qint64 frameBytes = 2LL * channels;
     const qint64 dataBytes = QFileInfo(input).size() / frameBytes * frameBytes;
@@ -363,7 +365,7 @@ bool SpeexdspMode::denoiseToWav(const QString &input, const QString &wavPath, in
     }
     if (started)
         started(header.size() + dataBytes);
-    if (!loop_and_close(loop, in, out, outputName, cancel, writeError))
+    if (!loop_and_close(*loop, in, out, outputName, cancel, writeError))
         return false;
     // A read error cut the sound short of what the header says.
     return QFileInfo(wavPath).size() == header.size() + dataBytes;
